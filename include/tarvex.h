@@ -1,0 +1,9 @@
+/* tarvex: image kernels for raw video frames. Umbrella header. */
+#ifndef TARVEX_H_
+#define TARVEX_H_
+
+#include "tarvex/cpu_features.h"
+#include "tarvex/row_kernels.h"
+#include "tarvex/to_yuv.h"
+
+#endif /* TARVEX_H_ */
