@@ -4,6 +4,7 @@
 
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
+#include "tarvex/scale.h"
 #include "tarvex/to_yuv.h"
 
 #endif /* TARVEX_H_ */

@@ -1,0 +1,48 @@
+/* Scaling: filter modes, geometry and every scaling entry point. */
+#ifndef TARVEX_SCALE_H_
+#define TARVEX_SCALE_H_
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "tarvex/export.h"
+
+TARVEX_BEGIN_DECLS
+
+typedef enum FilterMode {
+  kScaleFilterPoint = 0,    /* nearest source pixel */
+  kScaleFilterLinear = 1,   /* horizontal linear, rows point-sampled */
+  kScaleFilterBilinear = 2, /* linear in both axes */
+  kScaleFilterBox = 3       /* area average; kept only when both axes shrink by more than 2 */
+} FilterMode;
+
+/* ---- Geometry ----------------------------------------------------------------------------- */
+/* The cheapest mode that gives the same result as `filtering` for these sizes. */
+TARVEX_API FilterMode ScaleFilterReduce(int src_width, int src_height, int dst_width,
+                                        int dst_height, FilterMode filtering);
+/* 16.16 start positions and steps; a negative src_width mirrors horizontally. */
+TARVEX_API void ScaleSlope(int src_width, int src_height, int dst_width, int dst_height,
+                           FilterMode filtering, int* x, int* y, int* dx, int* dy);
+/* (num << 16) / div and (num * 65536 - 65537) / (div - 1), truncated toward zero. */
+TARVEX_API int FixedDiv_C(int num, int div);
+TARVEX_API int FixedDiv1_C(int num, int div);
+#if TARVEX_HAS_X86
+TARVEX_API int FixedDiv_X86(int num, int div);
+TARVEX_API int FixedDiv1_X86(int num, int div);
+#endif
+
+/* ---- Plane copy strategies and bilinear, point and vertical plane scaling ------------------ */
+
+/* ---- Plane scaler dispatch ---------------------------------------------------------------- */
+
+/* ---- ARGB scaling ------------------------------------------------------------------------- */
+
+/* ---- Two-times enlargement ---------------------------------------------------------------- */
+
+/* ---- Interleaved UV scaling --------------------------------------------------------------- */
+
+/* ---- Multi-plane scaling ------------------------------------------------------------------ */
+
+TARVEX_END_DECLS
+
+#endif /* TARVEX_SCALE_H_ */

@@ -1,0 +1,23 @@
+// Internal: the fixed-point division every scaler uses inline.
+#ifndef TARVEX_SOURCE_SCALE_GEOMETRY_H_
+#define TARVEX_SOURCE_SCALE_GEOMETRY_H_
+
+#include <stdint.h>
+
+namespace tarvex {
+namespace detail {
+
+// (num << 16) / div with a 64-bit dividend; callers keep |num / div| below 32768.
+inline int FixedDiv(int num, int div) {
+  return static_cast<int>((static_cast<int64_t>(num) * 65536) / div);
+}
+// (num * 65536 - 65537) / (div - 1): the up-scaling step that lands the last pixel just short
+// of the last source pixel.
+inline int FixedDiv1(int num, int div) {
+  return static_cast<int>((static_cast<int64_t>(num) * 65536 - 65537) / (div - 1));
+}
+
+}  // namespace detail
+}  // namespace tarvex
+
+#endif  // TARVEX_SOURCE_SCALE_GEOMETRY_H_
