@@ -21,6 +21,8 @@ void ARGBToUVRow_Any_AVX2(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int 
 
 // ---- Scaling ----------------------------------------------------------------------------------
 
+// Plane fixed-ratio shrinkers, box and point (plane scaler dispatch)
+
 // ---- ARGB scaling -----------------------------------------------------------------------------
 
 // ---- Two-times enlargement --------------------------------------------------------------------

@@ -34,6 +34,8 @@ TARVEX_API void ARGBToUVRow_Any_AVX2(const uint8_t* src_argb, int src_stride_arg
 
 /* ---- Scaling ------------------------------------------------------------------------------ */
 
+/* Plane fixed-ratio shrinkers, box and point (plane scaler dispatch) */
+
 /* ---- ARGB scaling ------------------------------------------------------------------------- */
 
 /* ---- Two-times enlargement ---------------------------------------------------------------- */
