@@ -2,8 +2,9 @@
 // (read plus written) as the conversion does: the memory-bandwidth limit for the same traffic.
 //
 // Counters: vs_ref = reference time / this time, vs_memcpy = memcpy time / this time (both are
-// speed ratios; higher is faster). Each is filled once its baseline at the same size has run,
-// which the registration order ensures.
+// speed ratios; higher is faster), against the fastest baseline run so far at the same size;
+// the registration order runs the baselines first. The closing summary compares fastest runs;
+// --benchmark_repetitions=N steadies it on a busy machine.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -91,7 +92,8 @@ Frame& FrameFor(const Size& size) {
   return *frame;
 }
 
-// Seconds per iteration of the latest run of each benchmark, by name.
+// Fastest seconds per iteration seen for each benchmark, by name: the least disturbed by other
+// work on the machine.
 std::map<std::string, double>& Timings() {
   static std::map<std::string, double> timings;
   return timings;
@@ -104,7 +106,8 @@ void Record(benchmark::State& state, const std::string& key, Clock::time_point s
   if (state.iterations() == 0) return;
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   const double per_iteration = seconds / static_cast<double>(state.iterations());
-  Timings()[key] = per_iteration;
+  const auto best = Timings().find(key);
+  if (best == Timings().end() || per_iteration < best->second) Timings()[key] = per_iteration;
   const auto memcpy_time = Timings().find("memcpy/" + size_name);
   if (memcpy_time != Timings().end()) {
     state.counters["vs_memcpy"] = memcpy_time->second / per_iteration;
@@ -151,7 +154,7 @@ void BM_ARGBToI420(benchmark::State& state, Size size, Path path) {
 }
 
 void PrintSummary() {
-  std::fprintf(stderr, "\nARGBToI420 speed ratios (higher is faster):\n");
+  std::fprintf(stderr, "\nARGBToI420 speed ratios, fastest runs (higher is faster):\n");
   for (const Size& size : kSizes) {
     const auto& t = Timings();
     const auto memcpy_time = t.find("memcpy/" + size.Name());
