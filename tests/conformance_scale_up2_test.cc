@@ -21,22 +21,22 @@ using Bilinear16 = void (*)(const uint16_t*, ptrdiff_t, uint16_t*, ptrdiff_t, in
 enum class Depth { k8, k12, k16 };
 
 // Inner kernels read dst_width / 2 + 1 source samples; whole-row forms (dst_width + 1) / 2.
-RowSpec SourceSpec(Depth depth, bool whole_row, int rows) {
+RowSpec SourceRows(Depth depth, bool whole_row, int rows) {
   const int bytes = depth == Depth::k8 ? 1 : 2;
-  RowSpec spec{whole_row ? PerPixelPair(bytes)
-                         : RowBytes([bytes](int w) { return static_cast<size_t>(w / 2 + 1) * bytes; })};
-  spec.rows = rows;
-  spec.sample_bytes = bytes;
-  if (depth == Depth::k12) spec.sample_mask = 0x0FFF;
-  return spec;
+  const RowBytes inner = [bytes](int w) { return static_cast<size_t>(w / 2 + 1) * bytes; };
+  RowSpec layout{whole_row ? PerPixelPair(bytes) : inner};
+  layout.rows = rows;
+  layout.sample_bytes = bytes;
+  if (depth == Depth::k12) layout.sample_mask = 0x0FFF;
+  return layout;
 }
 
-RowSpec DestinationSpec(Depth depth, int rows) {
+RowSpec DestinationRows(Depth depth, int rows) {
   const int bytes = depth == Depth::k8 ? 1 : 2;
-  RowSpec spec{PerPixel(bytes)};
-  spec.rows = rows;
-  spec.sample_bytes = bytes;
-  return spec;
+  RowSpec layout{PerPixel(bytes)};
+  layout.rows = rows;
+  layout.sample_bytes = bytes;
+  return layout;
 }
 
 KernelCase Base(const char* name, int flag, int step, bool whole_row, Depth depth, int rows) {
@@ -45,8 +45,8 @@ KernelCase Base(const char* name, int flag, int step, bool whole_row, Depth dept
   c.flag = flag;
   c.step = step;
   c.any_width = whole_row;
-  c.inputs = {SourceSpec(depth, whole_row, rows)};
-  c.outputs = {DestinationSpec(depth, rows)};
+  c.inputs = {SourceRows(depth, whole_row, rows)};
+  c.outputs = {DestinationRows(depth, rows)};
   return c;
 }
 
@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kernels, ScaleUp2Conformance,
     ::testing::Values(
         Linear8Case("ScaleRowUp2_Linear_SSE2", kFeatureSse2, 16, kInner, ScaleRowUp2_Linear_SSE2),
-        Linear8Case("ScaleRowUp2_Linear_SSSE3", kFeatureSsse3, 16, kInner, ScaleRowUp2_Linear_SSSE3),
+        Linear8Case("ScaleRowUp2_Linear_SSSE3", kFeatureSsse3, 16, kInner,
+                    ScaleRowUp2_Linear_SSSE3),
         Linear8Case("ScaleRowUp2_Linear_AVX2", kFeatureAvx2, 32, kInner, ScaleRowUp2_Linear_AVX2),
         Linear8Case("ScaleRowUp2_Linear_Any_SSE2", kFeatureSse2, 16, kWhole,
                     ScaleRowUp2_Linear_Any_SSE2),

@@ -232,21 +232,23 @@ TEST_F(ScaleUp2, WorkedValues) {
 }
 
 TEST_F(ScaleUp2, TwelveBitFullScaleStaysFullScale) {
-  std::vector<uint16_t> src(40 * 5, 4095), dst(80 * 10);
+  const std::vector<uint16_t> src(40 * 5, 4095);
+  std::vector<uint16_t> dst(80 * 10);
+  const Driver<uint16_t> drivers[] = {ScalePlaneUp2_12_Linear, ScalePlaneUp2_12_Bilinear};
   for (int mask : kMasks) {
-    for (int dst_width : {79, 80}) {
-      for (int dst_height : {9, 10}) {
-        std::fill(dst.begin(), dst.end(), 0);
-        MaskCpuFlags(mask);
-        ScalePlaneUp2_12_Bilinear(40, 5, dst_width, dst_height, 40, 80, src.data(), dst.data());
-        for (int y = 0; y < dst_height; ++y)
-          for (int x = 0; x < dst_width; ++x)
-            ASSERT_EQ(4095, dst[y * 80 + x]) << "bilinear, mask " << mask << " at " << x << ", " << y;
-        std::fill(dst.begin(), dst.end(), 0);
-        ScalePlaneUp2_12_Linear(40, 5, dst_width, dst_height, 40, 80, src.data(), dst.data());
-        for (int y = 0; y < dst_height; ++y)
-          for (int x = 0; x < dst_width; ++x)
-            ASSERT_EQ(4095, dst[y * 80 + x]) << "linear, mask " << mask << " at " << x << ", " << y;
+    for (Driver<uint16_t> driver : drivers) {
+      for (int dst_width : {79, 80}) {
+        for (int dst_height : {9, 10}) {
+          std::fill(dst.begin(), dst.end(), 0);
+          MaskCpuFlags(mask);
+          driver(40, 5, dst_width, dst_height, 40, 80, src.data(), dst.data());
+          for (int y = 0; y < dst_height; ++y) {
+            for (int x = 0; x < dst_width; ++x) {
+              ASSERT_EQ(4095, dst[y * 80 + x]) << (driver == drivers[0] ? "linear" : "bilinear")
+                                               << ", mask " << mask << " at " << x << ", " << y;
+            }
+          }
+        }
       }
     }
   }

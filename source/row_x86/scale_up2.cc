@@ -1,6 +1,6 @@
 // x86 kernels: enlargement by two with fixed 3:1 weights, byte-identical to the reference (the
-// _12 kernels for samples below 4096). Each step of k source columns reads columns k ... k + 8
-// (or k + 16) exactly, never one more, so the whole-row wrappers need no padding.
+// _12 kernels for samples below 4096). A step of 2m outputs from source column k reads columns
+// k ... k + m and not one more, so the whole-row wrappers need no padding.
 //
 // The bilinear blend is computed as two horizontal sums per source row, h = 3 * near + far,
 // then (3 * h_near_row + h_far_row + 8) >> 4: that is the 9:3:3:1 weighting, exact in integers.
@@ -103,7 +103,9 @@ TARVEX_TARGET_SSE2 inline void Store12x16(uint16_t* d, __m128i even, __m128i odd
 
 // ---- 16-bit: 32-bit lanes ----------------------------------------------------------------------
 
-TARVEX_TARGET_SSE2 inline __m128i Times3(__m128i v) { return _mm_add_epi32(v, _mm_slli_epi32(v, 1)); }
+TARVEX_TARGET_SSE2 inline __m128i Times3(__m128i v) {
+  return _mm_add_epi32(v, _mm_slli_epi32(v, 1));
+}
 TARVEX_TARGET_AVX2 inline __m256i Times3(__m256i v) {
   return _mm256_add_epi32(v, _mm256_slli_epi32(v, 1));
 }
