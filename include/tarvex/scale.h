@@ -9,7 +9,13 @@
 
 TARVEX_BEGIN_DECLS
 
-typedef enum FilterMode {
+/* In C++ every int is a valid mode (callers pass user input through unchecked). */
+#ifdef __cplusplus
+#define TARVEX_FILTER_MODE_BASE : int
+#else
+#define TARVEX_FILTER_MODE_BASE
+#endif
+typedef enum FilterMode TARVEX_FILTER_MODE_BASE {
   kScaleFilterPoint = 0,    /* nearest source pixel */
   kScaleFilterLinear = 1,   /* horizontal linear, rows point-sampled */
   kScaleFilterBilinear = 2, /* linear in both axes */
