@@ -1,0 +1,102 @@
+/* Plane operations that keep the colour model. Strides of 8-bit planes and packed pixels count
+ * bytes; strides of 16-bit planes count samples. A negative height flips the image vertically.
+ * Functions returning int return 0, or -1 with nothing written when an argument is refused. */
+#ifndef TARVEX_PLANAR_H_
+#define TARVEX_PLANAR_H_
+
+#include <stdint.h>
+
+#include "tarvex/export.h"
+
+TARVEX_BEGIN_DECLS
+
+/* ---- Copy, fill and bit depth ---- */
+
+/* Building blocks: no argument checks (valid planes, width > 0). */
+TARVEX_API void CopyPlane(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y,
+                          int dst_stride_y, int width, int height);
+/* No flip: a height <= 0 copies nothing. */
+TARVEX_API void CopyPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y,
+                             int dst_stride_y, int width, int height);
+/* Fills with the low byte of value. */
+TARVEX_API void SetPlane(uint8_t* dst_y, int dst_stride_y, int width, int height, uint32_t value);
+/* min(255, (sample * scale) >> 16), with 256 <= scale <= 32768 (16384 for 10-bit samples,
+ * 4096 for 12-bit); a scale outside that range stops the process. */
+TARVEX_API void Convert16To8Plane(const uint16_t* src_y, int src_stride_y, uint8_t* dst_y,
+                                  int dst_stride_y, int scale, int width, int height);
+/* (sample * scale * 257) >> 16 with scale = 2^depth (1024 for 10 bits); scale 65536 gives
+ * full 16-bit samples, larger factors saturate at 65535. */
+TARVEX_API void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* dst_y,
+                                  int dst_stride_y, int scale, int width, int height);
+/* Moves depth-bit samples from the low bits to the top of the word, and back. */
+TARVEX_API void ConvertToMSBPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y,
+                                     int dst_stride_y, int width, int height, int depth);
+TARVEX_API void ConvertToLSBPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y,
+                                     int dst_stride_y, int width, int height, int depth);
+
+/* Fills the rectangle at (x, y) of width x height luma pixels, and the matching chroma
+ * rectangle, with values 0..255. */
+TARVEX_API int I420Rect(uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
+                        uint8_t* dst_v, int dst_stride_v, int x, int y, int width, int height,
+                        int value_y, int value_u, int value_v);
+/* Fills the rectangle at pixel (x, y) with the little-endian word value. */
+TARVEX_API int ARGBRect(uint8_t* dst_argb, int dst_stride_argb, int x, int y, int width,
+                        int height, uint32_t value);
+
+/* Image copies. A null destination Y skips the Y plane. */
+TARVEX_API int I420Copy(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                        int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                        int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                        int dst_stride_v, int width, int height);
+TARVEX_API int I422Copy(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                        int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                        int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                        int dst_stride_v, int width, int height);
+TARVEX_API int I444Copy(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                        int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                        int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                        int dst_stride_v, int width, int height);
+TARVEX_API int I010Copy(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                        int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                        uint16_t* dst_y, int dst_stride_y, uint16_t* dst_u, int dst_stride_u,
+                        uint16_t* dst_v, int dst_stride_v, int width, int height);
+TARVEX_API int I400ToI400(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y,
+                          int dst_stride_y, int width, int height);
+/* The chroma planes are ignored and may be null. */
+TARVEX_API int I420ToI400(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                          int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                          uint8_t* dst_y, int dst_stride_y, int width, int height);
+TARVEX_API int ARGBCopy(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                        int dst_stride_argb, int width, int height);
+
+/* 10- and 12-bit (low-bit aligned) images to 8 bits, saturating. */
+TARVEX_API int I010ToI420(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                          int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                          uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
+                          uint8_t* dst_v, int dst_stride_v, int width, int height);
+TARVEX_API int I012ToI420(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                          int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                          uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
+                          uint8_t* dst_v, int dst_stride_v, int width, int height);
+TARVEX_API int I210ToI422(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                          int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                          uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
+                          uint8_t* dst_v, int dst_stride_v, int width, int height);
+TARVEX_API int I212ToI422(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                          int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                          uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
+                          uint8_t* dst_v, int dst_stride_v, int width, int height);
+TARVEX_API int I410ToI444(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                          int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                          uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
+                          uint8_t* dst_v, int dst_stride_v, int width, int height);
+TARVEX_API int I412ToI444(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                          int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                          uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
+                          uint8_t* dst_v, int dst_stride_v, int width, int height);
+
+/* ---- ARGB alpha ---- */
+
+TARVEX_END_DECLS
+
+#endif /* TARVEX_PLANAR_H_ */
