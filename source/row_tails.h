@@ -25,8 +25,8 @@ struct Plane {
   static_assert(Pixels == 1 || Pixels == 2, "pixels per unit");
   // Bytes that hold `pixels` pixels: whole units, so an odd 4:2:2 tail gets its full group.
   static constexpr int Size(int pixels) { return (pixels + Pixels - 1) / Pixels * Bytes; }
-  // Byte offset of pixel `n` (n is a whole number of units).
-  static constexpr int Offset(int n) { return n / Pixels * Bytes; }
+  // Byte offset of pixel `n` (n is a whole number of units); wider than int for long rows.
+  static constexpr ptrdiff_t Offset(int n) { return static_cast<ptrdiff_t>(n / Pixels) * Bytes; }
 };
 
 template <typename... P>
