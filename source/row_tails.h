@@ -25,8 +25,8 @@ struct Plane {
   static_assert(Pixels == 1 || Pixels == 2, "pixels per unit");
   // Bytes that hold `pixels` pixels: whole units, so an odd 4:2:2 tail gets its full group.
   static constexpr int Size(int pixels) { return (pixels + Pixels - 1) / Pixels * Bytes; }
-  // Byte offset of pixel `n` (n is a whole number of units).
-  static constexpr int Offset(int n) { return n / Pixels * Bytes; }
+  // Byte offset of pixel `n` (n is a whole number of units); wider than int for long rows.
+  static constexpr ptrdiff_t Offset(int n) { return static_cast<ptrdiff_t>(n / Pixels) * Bytes; }
 };
 
 template <typename... P>
@@ -322,8 +322,9 @@ template <size_t DstIndex, int SrcNum, int SrcDen, int DstBytes>
 struct AdvanceRows {
   template <typename Tuple>
   static void Apply(Tuple& t, int n) {
-    Point(std::get<0>(t), MutableBytes(std::get<0>(t)) + n * SrcNum / SrcDen);
-    Point(std::get<DstIndex>(t), MutableBytes(std::get<DstIndex>(t)) + n * DstBytes);
+    Point(std::get<0>(t), MutableBytes(std::get<0>(t)) + static_cast<ptrdiff_t>(n) * SrcNum / SrcDen);
+    Point(std::get<DstIndex>(t),
+          MutableBytes(std::get<DstIndex>(t)) + static_cast<ptrdiff_t>(n) * DstBytes);
   }
 };
 
@@ -334,7 +335,7 @@ struct AdvanceEven {
   static void Apply(Tuple& t, int n) {
     const ptrdiff_t stepx = std::get<2>(t);
     Point(std::get<0>(t), MutableBytes(std::get<0>(t)) + n * stepx * BytesPerPixel);
-    Point(std::get<3>(t), MutableBytes(std::get<3>(t)) + n * BytesPerPixel);
+    Point(std::get<3>(t), MutableBytes(std::get<3>(t)) + static_cast<ptrdiff_t>(n) * BytesPerPixel);
   }
 };
 
