@@ -20,6 +20,9 @@ void ARGBToUVRow_Any_AVX2(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int 
 // ---- Plane copy, fill and bit depth -----------------------------------------------------------
 
 // ---- Scaling ----------------------------------------------------------------------------------
+// Plane bilinear, point and vertical
+void InterpolateRow_Any_SSSE3(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) { InterpolateTail<InterpolateRow_SSSE3, 16, 1>::Run(d, s, ss, w, f); }
+void InterpolateRow_Any_AVX2(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) { InterpolateTail<InterpolateRow_AVX2, 32, 1>::Run(d, s, ss, w, f); }
 
 // ---- ARGB scaling -----------------------------------------------------------------------------
 
