@@ -33,6 +33,9 @@ void ScaleRowDown2Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int 
 void ScaleRowDown2Box_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2Box_AVX2, ScaleRowDown2Box_C, 32, AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
 
 // Plane fixed-ratio shrinkers, box and point (plane scaler dispatch)
+// Plane bilinear, point and vertical
+void InterpolateRow_Any_SSSE3(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) { InterpolateTail<InterpolateRow_SSSE3, 16, 1>::Run(d, s, ss, w, f); }
+void InterpolateRow_Any_AVX2(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) { InterpolateTail<InterpolateRow_AVX2, 32, 1>::Run(d, s, ss, w, f); }
 
 // ---- ARGB scaling -----------------------------------------------------------------------------
 

@@ -101,6 +101,44 @@ TARVEX_API void ScaleRowDown2Box_Odd_AVX2(const uint8_t* src_ptr, ptrdiff_t src_
 #endif
 
 /* Plane fixed-ratio shrinkers, box and point (plane scaler dispatch) */
+/* Plane bilinear, point and vertical */
+/* Vertical blend: dst = src * (256 - f) / 256 + src[stride] * f / 256 with f = source_y_fraction
+ * (0 copies the first row and does not read the second). Stride and width in bytes; for _16 in
+ * samples. */
+TARVEX_API void InterpolateRow_C(uint8_t* dst_ptr, const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                 int width, int source_y_fraction);
+TARVEX_API void InterpolateRow_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr,
+                                    ptrdiff_t src_stride, int width, int source_y_fraction);
+/* Column passes: destination column i samples the source at 16.16 position x + i * dx. */
+TARVEX_API void ScaleFilterCols_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                                  int dx);
+TARVEX_API void ScaleFilterCols64_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
+                                    int x, int dx);
+TARVEX_API void ScaleCols_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                            int dx);
+TARVEX_API void ScaleColsUp2_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                               int dx);
+TARVEX_API void ScaleFilterCols_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width,
+                                     int x, int dx);
+TARVEX_API void ScaleFilterCols64_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width,
+                                       int x, int dx);
+TARVEX_API void ScaleCols_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width, int x,
+                               int dx);
+TARVEX_API void ScaleColsUp2_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width,
+                                  int x, int dx);
+#if TARVEX_HAS_X86
+TARVEX_API void InterpolateRow_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                     ptrdiff_t src_stride, int width, int source_y_fraction);
+TARVEX_API void InterpolateRow_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                    ptrdiff_t src_stride, int width, int source_y_fraction);
+TARVEX_API void InterpolateRow_Any_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                         ptrdiff_t src_stride, int width, int source_y_fraction);
+TARVEX_API void InterpolateRow_Any_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                        ptrdiff_t src_stride, int width, int source_y_fraction);
+/* Any width; the source row is at most 32767 samples wide. */
+TARVEX_API void ScaleFilterCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
+                                      int x, int dx);
+#endif
 
 /* ---- ARGB scaling ------------------------------------------------------------------------- */
 
