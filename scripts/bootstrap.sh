@@ -1,15 +1,21 @@
 # Shared by scripts/demo, scripts/test, scripts/bench and .ci/run (sourced, not run).
 #
-#   tarvex_bootstrap [m32]
+#   tarvex_bootstrap [m32] [peers]
 #
 # Installs the build dependencies that are missing, with apt-get, and nothing else: cmake, g++,
 # make, pkg-config, GoogleTest's sources (/usr/src/googletest) and Google Benchmark; with "m32",
-# also g++-multilib unless g++ can already build and link 32-bit programs. Runs as root, or
-# through sudo when that is there. Needs no terminal.
+# also g++-multilib unless g++ can already build and link 32-bit programs; with "peers" (only
+# scripts/bench asks), the development packages of the benchmark peers: FFmpeg's libswscale and
+# OpenCV's core and imgproc. Runs as root, or through sudo when that is there. Needs no terminal.
 
 TARVEX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 tarvex_say() { printf 'tarvex: %s\n' "$*" >&2; }
+
+# True when the Debian package is installed.
+tarvex_has_package() {
+  dpkg-query -W -f='${Status}\n' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
 
 # Packages whose files are absent, on stdout, one a line.
 tarvex_missing_packages() {
@@ -18,13 +24,16 @@ tarvex_missing_packages() {
   command -v make >/dev/null 2>&1 || echo make
   command -v pkg-config >/dev/null 2>&1 || echo pkg-config
   [ -f /usr/src/googletest/CMakeLists.txt ] || echo googletest
-  if ! dpkg-query -W -f='${Status}\n' libbenchmark-dev 2>/dev/null | grep -q 'install ok installed'; then
-    echo libbenchmark-dev
-  fi
-  local want
+  tarvex_has_package libbenchmark-dev || echo libbenchmark-dev
+  local want package
   for want in "$@"; do
     case "$want" in
       m32) tarvex_can_build_m32 || echo g++-multilib ;;
+      peers)
+        for package in libswscale-dev libopencv-core-dev libopencv-imgproc-dev; do
+          tarvex_has_package "$package" || echo "$package"
+        done
+        ;;
     esac
   done
 }
