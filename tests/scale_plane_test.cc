@@ -138,11 +138,13 @@ void PutRow(Image* dst, int y, const std::vector<int>& row) {
   for (int x = 0; x < dst->w; ++x) dst->set(x, y) = static_cast<uint8_t>(row[x]);
 }
 
-// Rows only, from row 0 with the plain ratio; clamped one unit above the last row pair.
+// Rows only, from row 0 with the plain ratio. Blends are clamped one unit short of the last
+// row (the last pair at fraction 255); point sampling may reach the last row itself.
 Image Vertical(const Image& src, int dh, FilterMode mode) {
   Image dst(src.w, dh);
   const int64_t dy = (static_cast<int64_t>(src.h) << 16) / dh;
-  const int64_t limit = src.h > 1 ? static_cast<int64_t>(src.h) * 65536 - 65537 : 0;
+  const int64_t last = static_cast<int64_t>(src.h - 1) << 16;
+  const int64_t limit = src.h == 1 ? 0 : mode == kPoint ? last : last - 1;
   int64_t y = 0;
   for (int j = 0; j < dh; ++j, y += dy) {
     const int64_t p = std::min(y, limit);
