@@ -1,7 +1,7 @@
-// Conformance of the fixed-ratio shrinker and box-accumulator x86 kernels and wrappers. The
-// 3/4 box and 3/8 two-row box x86 kernels blend rows before filtering; they are held exactly to
-// that arithmetic (written out below), and their wrappers to it on the x86 part of the row and
-// to the reference kernel on the rest.
+// Conformance of the fixed-ratio shrinker, box-accumulator and column-doubling x86 kernels and
+// wrappers. The 3/4 box and 3/8 two-row box x86 kernels blend rows before filtering; they are
+// held exactly to that arithmetic (written out below), and their wrappers to it on the x86 part
+// of the row and to the reference kernel on the rest.
 #include <gtest/gtest.h>
 #include <string.h>
 
@@ -168,12 +168,31 @@ KernelCase AddRowCase(const char* name, int flag, int step, bool any, AddRow ker
   return c;
 }
 
+// Columns doubled; no driver selects the x86 form, so only whole steps exist.
+KernelCase ColsUp2Case() {
+  KernelCase c;
+  c.name = "ScaleColsUp2_SSE2";
+  c.flag = kFeatureSse2;
+  c.step = 32;
+  c.any_width = false;
+  c.inputs = {{PerPixelPair(1)}};
+  c.outputs = {{PerPixel(1)}};
+  c.kernel = [](const Rows& r, int w) {
+    ScaleColsUp2_SSE2(r.out[0], r.in[0], w, static_cast<int>(r.param & 0x7FFF), 32768);
+  };
+  c.reference = [](const Rows& r, int w) {
+    ScaleColsUp2_C(r.out[0], r.in[0], w, static_cast<int>(r.param & 0x7FFF), 32768);
+  };
+  return c;
+}
+
 std::vector<KernelCase> AllCases() {
   std::vector<KernelCase> cases = DownCases();
   cases.push_back(AddRowCase("ScaleAddRow_SSE2", kFeatureSse2, 16, false, ScaleAddRow_SSE2));
   cases.push_back(AddRowCase("ScaleAddRow_AVX2", kFeatureAvx2, 32, false, ScaleAddRow_AVX2));
   cases.push_back(AddRowCase("ScaleAddRow_Any_SSE2", kFeatureSse2, 16, true, ScaleAddRow_Any_SSE2));
   cases.push_back(AddRowCase("ScaleAddRow_Any_AVX2", kFeatureAvx2, 32, true, ScaleAddRow_Any_AVX2));
+  cases.push_back(ColsUp2Case());
   return cases;
 }
 

@@ -13,6 +13,21 @@ inline void Filter34(const uint8_t* s, int* h) {
   h[2] = (s[2] + 3 * s[3] + 2) >> 2;
 }
 
+// Filtered rows weighted upper:(4 - upper) toward the row at the pointer; upper 2 is the 1:1
+// mean (h + h' + 1) >> 1.
+inline void Down34Box(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst, int dst_width,
+                      int upper) {
+  const uint8_t* t = src_ptr + src_stride;
+  for (int x = 0; x < dst_width; x += 3, src_ptr += 4, t += 4) {
+    int hs[3], ht[3];
+    Filter34(src_ptr, hs);
+    Filter34(t, ht);
+    for (int k = 0; k < 3; ++k) {
+      dst[x + k] = static_cast<uint8_t>((upper * hs[k] + (4 - upper) * ht[k] + 2) >> 2);
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -60,29 +75,16 @@ void ScaleRowDown34_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst
   }
 }
 
-// Rows weighted 3:1 toward the row at the pointer.
 void ScaleRowDown34_0_Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
                             int dst_width) {
   TARVEX_ASSERT((dst_width % 3 == 0) && (dst_width > 0));
-  const uint8_t* t = src_ptr + src_stride;
-  for (int x = 0; x < dst_width; x += 3, src_ptr += 4, t += 4) {
-    int hs[3], ht[3];
-    Filter34(src_ptr, hs);
-    Filter34(t, ht);
-    for (int k = 0; k < 3; ++k) dst[x + k] = static_cast<uint8_t>((3 * hs[k] + ht[k] + 2) >> 2);
-  }
+  Down34Box(src_ptr, src_stride, dst, dst_width, 3);
 }
 
 void ScaleRowDown34_1_Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
                             int dst_width) {
   TARVEX_ASSERT((dst_width % 3 == 0) && (dst_width > 0));
-  const uint8_t* t = src_ptr + src_stride;
-  for (int x = 0; x < dst_width; x += 3, src_ptr += 4, t += 4) {
-    int hs[3], ht[3];
-    Filter34(src_ptr, hs);
-    Filter34(t, ht);
-    for (int k = 0; k < 3; ++k) dst[x + k] = static_cast<uint8_t>((hs[k] + ht[k] + 1) >> 1);
-  }
+  Down34Box(src_ptr, src_stride, dst, dst_width, 2);
 }
 
 void ScaleRowDown38_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
