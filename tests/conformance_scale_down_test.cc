@@ -102,6 +102,20 @@ KernelCall Plain(DownRow f) {
   return [f](const Rows& r, int w) { f(r.in[0], r.in_stride[0], r.out[0], w); };
 }
 
+// The kernels stop the process on widths the ratio tests exclude.
+TEST(ScaleDownAssertions, StateTheirConditions) {
+  uint8_t src[64] = {0}, dst[16];
+  uint16_t sums[4] = {0};
+  const char* box = "assertion failed: \\(dst_width % 3 == 0\\) && \\(dst_width > 0\\)";
+  EXPECT_DEATH(ScaleRowDown34_C(src, 8, dst, 4), box);
+  EXPECT_DEATH(ScaleRowDown34_0_Box_C(src, 8, dst, 0), box);
+  EXPECT_DEATH(ScaleRowDown34_1_Box_C(src, 8, dst, 5), box);
+  EXPECT_DEATH(ScaleRowDown38_3_Box_C(src, 8, dst, 0), box);
+  EXPECT_DEATH(ScaleRowDown38_2_Box_C(src, 8, dst, 4), box);
+  EXPECT_DEATH(ScaleRowDown38_C(src, 8, dst, 4), "assertion failed: dst_width % 3 == 0");
+  EXPECT_DEATH(ScaleAddRow_C(src, sums, 0), "assertion failed: src_width > 0");
+}
+
 #if TARVEX_HAS_X86
 std::vector<KernelCase> DownCases() {
   const int S3 = kFeatureSsse3, A2 = kFeatureAvx2;
