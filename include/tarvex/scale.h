@@ -72,6 +72,14 @@ TARVEX_API void ScalePlaneVertical_16(int src_height, int dst_width, int dst_hei
                                       FilterMode filtering);
 
 /* ---- Plane scaler dispatch ---------------------------------------------------------------- */
+/* Scales one plane of 8-bit samples with the cheapest strategy that gives the requested
+ * filter's result: a copy, a vertical-only scale, an exact 3/4, 1/2, 3/8 or 1/4 shrink, the
+ * box average, the two-times enlargers, point sampling or the bilinear scalers. A negative
+ * src_height reads the source bottom-up; a negative src_width mirrors (general ratios only).
+ * Checks nothing (sources up to 32768 a side). Returns 0, or -1 when scratch memory runs out. */
+TARVEX_API int ScalePlane(const uint8_t* src, int src_stride, int src_width, int src_height,
+                          uint8_t* dst, int dst_stride, int dst_width, int dst_height,
+                          FilterMode filtering);
 
 /* ---- ARGB scaling ------------------------------------------------------------------------- */
 
