@@ -231,6 +231,8 @@ std::vector<Operation>& Operations() {
     for (const auto& s : {std::make_pair(1280, 720), std::make_pair(1920, 1080)}) {
       add("CopyPlane", "CopyPlane", Kind::kCopyPlane, s.first, s.second, s.first, s.second,
           kScaleFilterPoint);
+    }
+    for (const auto& s : {std::make_pair(1280, 720), std::make_pair(1920, 1080)}) {
       add("ARGBAttenuate", "ARGBAttenuate", Kind::kAttenuate, s.first, s.second, s.first,
           s.second, kScaleFilterPoint);
     }
