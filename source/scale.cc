@@ -213,8 +213,9 @@ void BoxColsVariable(int dst_width, int boxheight, int x, int dx, const uint16_t
   }
 }
 
-// Boxes too tall for 16-bit sums (more than 257 rows of 255) or too large for a 16-bit
-// reciprocal (more than 65536 samples, where it would be 0): 32-bit sums, exact division.
+// Boxes of more than 257 samples: a truncated 16-bit reciprocal would be off by more than one
+// level (a flat white box of 40000 samples would come out 155), and more than 257 rows would
+// overflow the 16-bit sums. 32-bit sums and an exact division give the true (truncated) mean.
 void BoxColsWide(int dst_width, int boxheight, int x, int dx, const uint32_t* src_ptr,
                  uint8_t* dst_ptr) {
   for (int i = 0; i < dst_width; ++i) {
@@ -259,7 +260,7 @@ int ScalePlaneArea(int src_width, int src_height, int dst_width, int dst_height,
   // The largest box: ceil of the steps.
   const int64_t max_rows = (static_cast<int64_t>(dy) + 65535) >> 16;
   const int64_t max_cols = (static_cast<int64_t>(dx) + 65535) >> 16;
-  const bool wide = max_rows > 257 || max_rows * max_cols > 65536;
+  const bool wide = max_rows * max_cols > 257;
 
   AlignedRow scratch(static_cast<size_t>(width) * (wide ? 4 : 2));
   if (!scratch.ok()) return -1;
