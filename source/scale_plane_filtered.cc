@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "aligned_buffer.h"
 #include "row_dispatch.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
@@ -23,21 +24,7 @@ template <typename T>
 using ColsFn = void (*)(T*, const T*, int, int, int);
 
 // Heap scratch rounded up to a 64-byte boundary, released when it goes out of scope.
-class Scratch {
- public:
-  explicit Scratch(size_t bytes) : block_(malloc(bytes + 63)) {}
-  ~Scratch() { free(block_); }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  bool ok() const { return block_ != nullptr; }
-  template <typename T>
-  T* rows() const {
-    return reinterpret_cast<T*>((reinterpret_cast<uintptr_t>(block_) + 63) & ~uintptr_t{63});
-  }
-
- private:
-  void* block_;
-};
+using detail::AlignedBuffer;
 
 struct Slope {
   int x = 0, y = 0, dx = 0, dy = 0;
@@ -178,13 +165,13 @@ void ScalePlaneBilinearDown(int src_width, int src_height, int dst_width, int ds
                             uint8_t* dst_ptr, FilterMode filtering) {
   filtering = KnownMode(filtering);
   const int w = abs(src_width);
-  Scratch scratch(static_cast<size_t>(w));
+  AlignedBuffer scratch(static_cast<size_t>(w));
   if (!scratch.ok()) return;
   const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
   const InterpolateFn<uint8_t> interpolate = ChooseInterpolateRow(w);
   const ColsFn<uint8_t> cols = ChooseFilterCols(src_width > 32767, w, dst_width);
   BilinearDownRows(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
-                   dst_ptr, filtering, s, scratch.rows<uint8_t>(), interpolate, cols);
+                   dst_ptr, filtering, s, scratch.get<uint8_t>(), interpolate, cols);
 }
 
 void ScalePlaneBilinearUp(int src_width, int src_height, int dst_width, int dst_height,
@@ -201,10 +188,10 @@ void ScalePlaneBilinearUp(int src_width, int src_height, int dst_width, int dst_
     cols = ScaleColsUp2_C;
   }
   const int row_size = (dst_width + 31) & ~31;
-  Scratch scratch(2 * static_cast<size_t>(row_size));
+  AlignedBuffer scratch(2 * static_cast<size_t>(row_size));
   if (!scratch.ok()) return;
   BilinearUpRows(src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr, dst_ptr,
-                 filtering, s, scratch.rows<uint8_t>(), row_size, interpolate, cols);
+                 filtering, s, scratch.get<uint8_t>(), row_size, interpolate, cols);
 }
 
 void ScalePlaneBilinearDown_16(int src_width, int src_height, int dst_width, int dst_height,
@@ -212,12 +199,12 @@ void ScalePlaneBilinearDown_16(int src_width, int src_height, int dst_width, int
                                uint16_t* dst_ptr, FilterMode filtering) {
   filtering = KnownMode(filtering);
   const int w = abs(src_width);
-  Scratch scratch(2 * static_cast<size_t>(w));
+  AlignedBuffer scratch(2 * static_cast<size_t>(w));
   if (!scratch.ok()) return;
   const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
   const ColsFn<uint16_t> cols = src_width > 32767 ? ScaleFilterCols64_16_C : ScaleFilterCols_16_C;
   BilinearDownRows(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
-                   dst_ptr, filtering, s, scratch.rows<uint16_t>(), InterpolateRow_16_C, cols);
+                   dst_ptr, filtering, s, scratch.get<uint16_t>(), InterpolateRow_16_C, cols);
 }
 
 void ScalePlaneBilinearUp_16(int src_width, int src_height, int dst_width, int dst_height,
@@ -232,11 +219,11 @@ void ScalePlaneBilinearUp_16(int src_width, int src_height, int dst_width, int d
     cols = doubled ? ScaleColsUp2_16_C : ScaleCols_16_C;
   }
   const int row_size = (dst_width + 31) & ~31;
-  Scratch scratch(4 * static_cast<size_t>(row_size));
+  AlignedBuffer scratch(4 * static_cast<size_t>(row_size));
   if (!scratch.ok()) return;
   // Linear mode copies the upper row: InterpolateRow_16_C at fraction 0 is a plain copy.
   BilinearUpRows(src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr, dst_ptr,
-                 filtering, s, scratch.rows<uint16_t>(), row_size, InterpolateRow_16_C, cols);
+                 filtering, s, scratch.get<uint16_t>(), row_size, InterpolateRow_16_C, cols);
 }
 
 void ScalePlaneVertical(int src_height, int dst_width, int dst_height, int src_stride,
