@@ -24,6 +24,11 @@ void ARGBToUVRow_Any_AVX2(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int 
 // Plane fixed-ratio shrinkers, box and point (plane scaler dispatch)
 
 // ---- ARGB scaling -----------------------------------------------------------------------------
+void ScaleARGBRowDown2_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDown2_SSE2, ScaleARGBRowDown2_C, 4, AdvanceRows<2, 8, 1, 4>>::Run(s, ss, d, w); }
+void ScaleARGBRowDown2Linear_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDown2Linear_SSE2, ScaleARGBRowDown2Linear_C, 4, AdvanceRows<2, 8, 1, 4>>::Run(s, ss, d, w); }
+void ScaleARGBRowDown2Box_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDown2Box_SSE2, ScaleARGBRowDown2Box_C, 4, AdvanceRows<2, 8, 1, 4>>::Run(s, ss, d, w); }
+void ScaleARGBRowDownEven_Any_SSE2(const uint8_t* s, ptrdiff_t ss, int sx, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDownEven_SSE2, ScaleARGBRowDownEven_C, 4, AdvanceEven<4>>::Run(s, ss, sx, d, w); }
+void ScaleARGBRowDownEvenBox_Any_SSE2(const uint8_t* s, ptrdiff_t ss, int sx, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDownEvenBox_SSE2, ScaleARGBRowDownEvenBox_C, 4, AdvanceEven<4>>::Run(s, ss, sx, d, w); }
 
 // ---- Two-times enlargement --------------------------------------------------------------------
 
