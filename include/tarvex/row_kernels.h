@@ -97,6 +97,103 @@ TARVEX_API void ScaleARGBFilterCols_SSSE3(uint8_t* dst_argb, const uint8_t* src_
 
 
 /* ---- Two-times enlargement ---------------------------------------------------------------- */
+/* Fixed 3:1 weights. Linear: (src, dst, dst_width). Bilinear: (src, src_stride, dst, dst_stride,
+ * dst_width), reading two source rows and writing two destination rows; 8-bit strides count
+ * bytes, 16-bit strides samples. Inner kernels (no _Any_) take an even width and write interior
+ * samples only, reading dst_width / 2 + 1 source samples; the whole-row forms (_Any_) write a
+ * whole row of any width, edges included, from (dst_width + 1) / 2 source samples. The _12
+ * kernels are exact for samples below 4096 only. */
+TARVEX_API void ScaleRowUp2_Linear_C(const uint8_t* src_ptr, uint8_t* dst_ptr, int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_16_C(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                        int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_C(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                       uint8_t* dst_ptr, ptrdiff_t dst_stride, int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                          uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                          int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_Any_C(const uint8_t* src_ptr, uint8_t* dst_ptr, int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_16_Any_C(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                            int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_Any_C(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                           uint8_t* dst_ptr, ptrdiff_t dst_stride,
+                                           int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_16_Any_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                              uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                              int dst_width);
+/* One row of the bilinear blend (the upper output row), any width; an odd last sample is
+ * blended like the even ones, so the source rows hold (dst_width + 1) / 2 + 1 samples. */
+TARVEX_API void ScaleRowUp2_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride, uint16_t* dst,
+                                 int dst_width);
+#if TARVEX_HAS_X86
+TARVEX_API void ScaleRowUp2_Linear_SSE2(const uint8_t* src_ptr, uint8_t* dst_ptr, int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_SSSE3(const uint8_t* src_ptr, uint8_t* dst_ptr,
+                                         int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_AVX2(const uint8_t* src_ptr, uint8_t* dst_ptr, int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_12_SSSE3(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                            int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_12_AVX2(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                           int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_16_SSE2(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                           int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_16_AVX2(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                           int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_SSE2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                          uint8_t* dst_ptr, ptrdiff_t dst_stride, int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                           uint8_t* dst_ptr, ptrdiff_t dst_stride,
+                                           int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                          uint8_t* dst_ptr, ptrdiff_t dst_stride, int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_12_SSSE3(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                              uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                              int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_12_AVX2(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                             uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                             int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_16_SSE2(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                             uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                             int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_16_AVX2(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                             uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                             int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_Any_SSE2(const uint8_t* src_ptr, uint8_t* dst_ptr,
+                                            int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_Any_SSSE3(const uint8_t* src_ptr, uint8_t* dst_ptr,
+                                             int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_Any_AVX2(const uint8_t* src_ptr, uint8_t* dst_ptr,
+                                            int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_12_Any_SSSE3(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                                int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_12_Any_AVX2(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                               int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_16_Any_SSE2(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                               int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_16_Any_AVX2(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                               int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_Any_SSE2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                              uint8_t* dst_ptr, ptrdiff_t dst_stride,
+                                              int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                               uint8_t* dst_ptr, ptrdiff_t dst_stride,
+                                               int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_Any_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                              uint8_t* dst_ptr, ptrdiff_t dst_stride,
+                                              int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_12_Any_SSSE3(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                                  uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                                  int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_12_Any_AVX2(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                                 uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                                 int dst_width);
+/* Wraps ScaleRowUp2_Bilinear_16_SSE2; chosen under the SSSE3 flag. */
+TARVEX_API void ScaleRowUp2_Bilinear_16_Any_SSSE3(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                                  uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                                  int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_16_Any_AVX2(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                                 uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                                 int dst_width);
+#endif
+
 
 /* ---- Interleaved UV scaling --------------------------------------------------------------- */
 

@@ -9,7 +9,13 @@
 
 TARVEX_BEGIN_DECLS
 
-typedef enum FilterMode {
+/* In C++ every int is a valid mode (callers pass user input through unchecked). */
+#ifdef __cplusplus
+#define TARVEX_FILTER_MODE_BASE : int
+#else
+#define TARVEX_FILTER_MODE_BASE
+#endif
+typedef enum FilterMode TARVEX_FILTER_MODE_BASE {
   kScaleFilterPoint = 0,    /* nearest source pixel */
   kScaleFilterLinear = 1,   /* horizontal linear, rows point-sampled */
   kScaleFilterBilinear = 2, /* linear in both axes */
@@ -50,6 +56,28 @@ TARVEX_API int ARGBScaleClip(const uint8_t* src_argb, int src_stride_argb, int s
                              int rect_width, int rect_height, FilterMode filtering);
 
 /* ---- Two-times enlargement ---------------------------------------------------------------- */
+/* Enlargement by two with fixed 3:1 weights. Linear: the width doubles
+ * (src_width == (dst_width + 1) / 2), rows are point-sampled end to end. Bilinear: both axes
+ * double. Sizes positive; 16-bit strides count samples; the _12 forms need samples below 4096. */
+TARVEX_API void ScalePlaneUp2_Linear(int src_width, int src_height, int dst_width,
+                                     int dst_height, int src_stride, int dst_stride,
+                                     const uint8_t* src_ptr, uint8_t* dst_ptr);
+TARVEX_API void ScalePlaneUp2_Bilinear(int src_width, int src_height, int dst_width,
+                                       int dst_height, int src_stride, int dst_stride,
+                                       const uint8_t* src_ptr, uint8_t* dst_ptr);
+TARVEX_API void ScalePlaneUp2_12_Linear(int src_width, int src_height, int dst_width,
+                                        int dst_height, int src_stride, int dst_stride,
+                                        const uint16_t* src_ptr, uint16_t* dst_ptr);
+TARVEX_API void ScalePlaneUp2_12_Bilinear(int src_width, int src_height, int dst_width,
+                                          int dst_height, int src_stride, int dst_stride,
+                                          const uint16_t* src_ptr, uint16_t* dst_ptr);
+TARVEX_API void ScalePlaneUp2_16_Linear(int src_width, int src_height, int dst_width,
+                                        int dst_height, int src_stride, int dst_stride,
+                                        const uint16_t* src_ptr, uint16_t* dst_ptr);
+TARVEX_API void ScalePlaneUp2_16_Bilinear(int src_width, int src_height, int dst_width,
+                                          int dst_height, int src_stride, int dst_stride,
+                                          const uint16_t* src_ptr, uint16_t* dst_ptr);
+
 
 /* ---- Interleaved UV scaling --------------------------------------------------------------- */
 

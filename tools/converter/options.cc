@@ -1,5 +1,230 @@
+// Command line of tarvex-convert: option globals, argument scan, size completion and help.
 #include "options.h"
-int image_width = 0, image_height = 0, dst_width = 0, dst_height = 0, num_skip_org = 0,
-    num_frames = 0, filter = 1, num_rec = 0, fileindex_org = 0, fileindex_rec = 0;
-bool attenuate = false, unattenuate = false, verbose = false;
-void ParseOptions(int, const char**) {}
+
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <limits>
+
+int image_width = 0;
+int image_height = 0;
+int dst_width = 0;
+int dst_height = 0;
+int num_skip_org = 0;
+int num_frames = 0;
+int filter = 1;
+bool attenuate = false;
+bool unattenuate = false;
+bool verbose = false;
+int num_rec = 0;
+int fileindex_org = 0;
+int fileindex_rec = 0;
+
+namespace {
+
+constexpr int64_t kIntMax = std::numeric_limits<int>::max();
+constexpr int64_t kIntMin = std::numeric_limits<int>::min();
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The white space strtol and sscanf skip in the C locale.
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+struct Decimal {
+  bool has_digits = false;
+  bool in_range = true;  // fits a 32-bit signed integer
+  int value = 0;         // 0 unless has_digits and in_range
+  const char* end = nullptr;
+};
+
+// Reads a base-10 integer the way strtol does (leading white space, optional sign, digits up to
+// the first non-digit), but reports values that do not fit an int instead of clamping them.
+Decimal ReadDecimal(const char* text) {
+  Decimal d;
+  const char* p = text;
+  while (IsSpace(*p)) ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') {
+    negative = *p == '-';
+    ++p;
+  }
+  const int64_t limit = negative ? -kIntMin : kIntMax;
+  int64_t magnitude = 0;
+  for (; IsDigit(*p); ++p) {
+    d.has_digits = true;
+    if (magnitude <= limit) magnitude = magnitude * 10 + (*p - '0');  // stays far below int64 max
+  }
+  if (!d.has_digits) {
+    d.end = text;
+    return d;
+  }
+  d.end = p;
+  d.in_range = magnitude <= limit;
+  if (d.in_range) d.value = static_cast<int>(negative ? -magnitude : magnitude);
+  return d;
+}
+
+enum class NameSize { kNone, kFound, kOutOfRange };
+
+// Finds the first "<digits>x<integer>" that follows a '.' or '_'. The second integer may carry
+// white space and a sign, as "%dx%d" scanning allows. A match whose numbers do not fit an int is
+// still the match; it is reported as out of range rather than passed over.
+NameSize ScanNameSize(const char* name, int* width, int* height) {
+  for (const char* p = name; *p != '\0'; ++p) {
+    if ((*p != '.' && *p != '_') || !IsDigit(p[1])) continue;
+    const Decimal first = ReadDecimal(p + 1);
+    if (*first.end != 'x') continue;
+    const Decimal second = ReadDecimal(first.end + 1);
+    if (!second.has_digits) continue;
+    if (!first.in_range || !second.in_range) return NameSize::kOutOfRange;
+    *width = first.value;
+    *height = second.value;
+    return NameSize::kFound;
+  }
+  return NameSize::kNone;
+}
+
+// Reads an option value; remembers the first one that does not fit so the scan can finish
+// (a later "-h" still wins) before the run is refused.
+int ReadOptionValue(const char* text, const char** first_out_of_range) {
+  const Decimal d = ReadDecimal(text);
+  if (!d.in_range && *first_out_of_range == nullptr) *first_out_of_range = text;
+  return d.value;
+}
+
+[[noreturn]] void Refuse(const char* format, const char* text) {
+  fprintf(stderr, format, text);
+  exit(1);
+}
+
+[[noreturn]] void RefuseSize(const char* format, int width, int height) {
+  fprintf(stderr, format, width, height);
+  exit(1);
+}
+
+[[noreturn]] void FailWithHelp(const char* message, const char* program) {
+  fputs(message, stderr);
+  PrintHelp(program);
+}
+
+}  // namespace
+
+void PrintHelp(const char* program) {
+  static const char* const kLines[] = {
+      " -s <width> <height> .... specify source resolution.  Optional if name contains\n"
+      "                          resolution (ie. name.1920x800_24Hz_P420.yuv)\n"
+      "                          Negative value mirrors.",
+      " -d <width> <height> .... specify destination resolution.",
+      " -f <filter> ............ 0 = point, 1 = bilinear (default).",
+      " -skip <src_argb> ....... Number of frame to skip of src_argb",
+      " -frames <num> .......... Number of frames to convert",
+      " -attenuate ............. Attenuate the ARGB image",
+      " -unattenuate ........... Unattenuate the ARGB image",
+      " -v ..................... verbose",
+      " -h ..................... this help",
+  };
+  // An exec with an empty argument vector leaves no program name.
+  printf("%s [-options] src_argb.raw dst_yuv.raw\n", program != nullptr ? program : "tarvex-convert");
+  for (const char* line : kLines) printf("%s\n", line);
+  exit(0);
+}
+
+bool ExtractResolutionFromFilename(const char* name, int* width, int* height) {
+  return ScanNameSize(name, width, height) == NameSize::kFound;
+}
+
+void ParseOptions(int argc, const char** argv) {
+  const char* program = argc > 0 ? argv[0] : nullptr;
+  if (argc < 2) PrintHelp(program);
+
+  const char* out_of_range = nullptr;
+  for (int c = 1; c < argc; ++c) {
+    const char* arg = argv[c];
+    const bool two_follow = c + 2 < argc;
+    const bool one_follows = c + 1 < argc;
+    if (strcmp(arg, "-v") == 0) {
+      verbose = true;
+    } else if (strcmp(arg, "-attenuate") == 0) {
+      attenuate = true;
+    } else if (strcmp(arg, "-unattenuate") == 0) {
+      unattenuate = true;
+    } else if (strcmp(arg, "-h") == 0 || strcmp(arg, "-help") == 0) {
+      PrintHelp(program);
+    } else if (strcmp(arg, "-s") == 0 && two_follow) {
+      image_width = ReadOptionValue(argv[++c], &out_of_range);
+      image_height = ReadOptionValue(argv[++c], &out_of_range);
+    } else if (strcmp(arg, "-d") == 0 && two_follow) {
+      dst_width = ReadOptionValue(argv[++c], &out_of_range);
+      dst_height = ReadOptionValue(argv[++c], &out_of_range);
+    } else if (strcmp(arg, "-skip") == 0 && one_follows) {
+      num_skip_org = ReadOptionValue(argv[++c], &out_of_range);
+    } else if (strcmp(arg, "-frames") == 0 && one_follows) {
+      num_frames = ReadOptionValue(argv[++c], &out_of_range);
+    } else if (strcmp(arg, "-f") == 0 && one_follows) {
+      filter = ReadOptionValue(argv[++c], &out_of_range);
+    } else if (arg[0] == '-') {
+      fprintf(stderr, "Unknown option. %s\n", arg);
+    } else if (fileindex_org == 0) {
+      fileindex_org = c;
+    } else if (fileindex_rec == 0) {
+      fileindex_rec = c;
+      num_rec = 1;
+    } else {
+      ++num_rec;
+    }
+  }
+
+  // A value that does not fit would otherwise be silently truncated.
+  if (out_of_range != nullptr) Refuse("Value out of range: %s\n", out_of_range);
+
+  if (fileindex_org == 0 || fileindex_rec == 0) FailWithHelp("Missing filenames\n", program);
+  if (num_skip_org < 0) FailWithHelp("Skipped frames incorrect\n", program);
+  if (num_frames < 0) FailWithHelp("Number of frames incorrect\n", program);
+
+  const char* org_name = argv[fileindex_org];
+  const char* rec_name = argv[fileindex_rec];
+  int org_width = 0, org_height = 0, rec_width = 0, rec_height = 0;
+  const NameSize org_size = ScanNameSize(org_name, &org_width, &org_height);
+  const NameSize rec_size = ScanNameSize(rec_name, &rec_width, &rec_height);
+
+  // A size in a name counts only where it is used; one that does not fit refuses the run then.
+  if (image_width == 0 || image_height == 0) {
+    if (org_size == NameSize::kOutOfRange) Refuse("Size out of range in file name: %s\n", org_name);
+    if (org_size == NameSize::kFound) {
+      image_width = org_width;
+      image_height = org_height;
+    } else {
+      if (rec_size == NameSize::kOutOfRange) Refuse("Size out of range in file name: %s\n", rec_name);
+      if (rec_size != NameSize::kFound) FailWithHelp("Missing dimensions.\n", program);
+      image_width = rec_width;
+      image_height = rec_height;
+    }
+  }
+  // Frames are sized by the absolute source size: a zero side would make every read succeed
+  // with nothing, and the magnitude of INT_MIN does not fit an int.
+  if (image_width == 0 || image_height == 0) {
+    RefuseSize("Source size must not be zero: %dx%d\n", image_width, image_height);
+  }
+  if (image_width == kIntMin || image_height == kIntMin) {
+    RefuseSize("Source size out of range: %dx%d\n", image_width, image_height);
+  }
+
+  if (dst_width == 0 || dst_height == 0) {
+    if (rec_size == NameSize::kOutOfRange) Refuse("Size out of range in file name: %s\n", rec_name);
+    if (rec_size == NameSize::kFound) {
+      dst_width = rec_width;
+      dst_height = rec_height;
+    } else {
+      dst_width = abs(image_width);
+      dst_height = abs(image_height);
+    }
+  }
+  // The frame loop sizes its buffers from the destination size.
+  if (dst_width <= 0 || dst_height <= 0) {
+    RefuseSize("Destination size must be positive: %dx%d\n", dst_width, dst_height);
+  }
+}

@@ -1,0 +1,94 @@
+# Shared by scripts/demo, scripts/test, scripts/bench and .ci/run (sourced, not run).
+#
+#   tarvex_bootstrap [m32]
+#
+# Installs the build dependencies that are missing, with apt-get, and nothing else: cmake, g++,
+# make, pkg-config, GoogleTest's sources (/usr/src/googletest) and Google Benchmark; with "m32",
+# also g++-multilib unless g++ can already build and link 32-bit programs. Runs as root, or
+# through sudo when that is there. Needs no terminal.
+
+TARVEX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+tarvex_say() { printf 'tarvex: %s\n' "$*" >&2; }
+
+# Packages whose files are absent, on stdout, one a line.
+tarvex_missing_packages() {
+  command -v cmake >/dev/null 2>&1 || echo cmake
+  command -v g++ >/dev/null 2>&1 || echo g++
+  command -v make >/dev/null 2>&1 || echo make
+  command -v pkg-config >/dev/null 2>&1 || echo pkg-config
+  [ -f /usr/src/googletest/CMakeLists.txt ] || echo googletest
+  if ! dpkg-query -W -f='${Status}\n' libbenchmark-dev 2>/dev/null | grep -q 'install ok installed'; then
+    echo libbenchmark-dev
+  fi
+  local want
+  for want in "$@"; do
+    case "$want" in
+      m32) tarvex_can_build_m32 || echo g++-multilib ;;
+    esac
+  done
+}
+
+# True when g++ builds and links a 32-bit C++ program that uses the standard library.
+tarvex_can_build_m32() {
+  command -v g++ >/dev/null 2>&1 || return 1
+  local dir rc
+  dir="$(mktemp -d)"
+  printf '#include <string>\nint main() { std::string s("x"); return static_cast<int>(s.size()) - 1; }\n' \
+    >"$dir/probe.cc"
+  g++ -m32 -o "$dir/probe" "$dir/probe.cc" >/dev/null 2>&1
+  rc=$?
+  rm -rf "$dir"
+  return $rc
+}
+
+tarvex_bootstrap() {
+  local missing
+  missing="$(tarvex_missing_packages "$@" | tr '\n' ' ')"
+  missing="${missing% }"
+  [ -z "$missing" ] && return 0
+
+  if ! command -v apt-get >/dev/null 2>&1; then
+    tarvex_say "missing build dependencies: $missing"
+    tarvex_say "this machine has no apt-get; install them with its package manager and run again"
+    return 1
+  fi
+  local -a as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      tarvex_say "missing build dependencies: $missing"
+      tarvex_say "run as root, or install them: apt-get install $missing"
+      return 1
+    fi
+    # Without a terminal sudo cannot ask for a password: fail at once instead of hanging.
+    if [ -t 0 ]; then as_root=(sudo); else as_root=(sudo -n); fi
+  fi
+
+  tarvex_say "installing build dependencies: $missing"
+  export DEBIAN_FRONTEND=noninteractive
+  local -a apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q
+                -o DPkg::Lock::Timeout=600)
+  # One package-list refresh per run, however many times this is called.
+  local log
+  log="$(mktemp)"
+  if [ -z "${TARVEX_APT_UPDATED:-}" ]; then
+    "${apt[@]}" update >"$log" 2>&1 || {
+      cat "$log"; rm -f "$log"; tarvex_say "apt-get update failed"; return 1; }
+    export TARVEX_APT_UPDATED=1
+  fi
+  # shellcheck disable=SC2086
+  "${apt[@]}" install --no-install-recommends $missing >"$log" 2>&1 || {
+    cat "$log"; rm -f "$log"; tarvex_say "apt-get install failed: $missing"; return 1; }
+  rm -f "$log"
+
+  missing="$(tarvex_missing_packages "$@" | tr '\n' ' ')"
+  if [ -n "${missing% }" ]; then
+    tarvex_say "still missing after install: $missing"
+    return 1
+  fi
+}
+
+# Parallel jobs: TARVEX_JOBS, else every processor.
+tarvex_jobs() {
+  if [ -n "${TARVEX_JOBS:-}" ]; then echo "$TARVEX_JOBS"; else nproc 2>/dev/null || echo 2; fi
+}

@@ -1,0 +1,361 @@
+// x86 kernels: enlargement by two with fixed 3:1 weights, byte-identical to the reference (the
+// _12 kernels for samples below 4096). A step of 2m outputs from source column k reads columns
+// k ... k + m and not one more, so the whole-row wrappers need no padding.
+//
+// The bilinear blend is computed as two horizontal sums per source row, h = 3 * near + far,
+// then (3 * h_near_row + h_far_row + 8) >> 4: that is the 9:3:3:1 weighting, exact in integers.
+#include "row_x86/x86_target.h"
+#include "tarvex/row_kernels.h"
+
+#if TARVEX_HAS_X86
+
+namespace tarvex {
+namespace {
+
+// ---- 8-bit -----------------------------------------------------------------------------------
+
+// 16-bit lanes: h_even = 3a + b, h_odd = a + 3b for a = columns k..k+7, b = k+1..k+8.
+TARVEX_TARGET_SSE2 inline void Sums8x8(const uint8_t* p, __m128i* even, __m128i* odd) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+  const __m128i b =
+      _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 1)), zero);
+  const __m128i ab = _mm_add_epi16(a, b);
+  *even = _mm_add_epi16(ab, _mm_add_epi16(a, a));
+  *odd = _mm_add_epi16(ab, _mm_add_epi16(b, b));
+}
+
+// The same from interleaved column pairs, by multiply-add.
+TARVEX_TARGET_SSSE3 inline void Sums8x8Madd(const uint8_t* p, __m128i* even, __m128i* odd) {
+  const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+  const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 1));
+  const __m128i pairs = _mm_unpacklo_epi8(a, b);
+  *even = _mm_maddubs_epi16(pairs, _mm_set1_epi16(0x0103));  // bytes 3, 1
+  *odd = _mm_maddubs_epi16(pairs, _mm_set1_epi16(0x0301));   // bytes 1, 3
+}
+
+// 16 columns: lane 0 holds k..k+7, lane 1 k+8..k+15.
+TARVEX_TARGET_AVX2 inline void Sums8x16(const uint8_t* p, __m256i* even, __m256i* odd) {
+  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+  const __m256i pairs = _mm256_set_m128i(_mm_unpackhi_epi8(a, b), _mm_unpacklo_epi8(a, b));
+  *even = _mm256_maddubs_epi16(pairs, _mm256_set1_epi16(0x0103));
+  *odd = _mm256_maddubs_epi16(pairs, _mm256_set1_epi16(0x0301));
+}
+
+// (h + 2) >> 2, even and odd outputs interleaved and packed to 16 bytes.
+TARVEX_TARGET_SSE2 inline __m128i LinearPack8(__m128i even, __m128i odd) {
+  const __m128i two = _mm_set1_epi16(2);
+  even = _mm_srli_epi16(_mm_add_epi16(even, two), 2);
+  odd = _mm_srli_epi16(_mm_add_epi16(odd, two), 2);
+  return _mm_packus_epi16(_mm_unpacklo_epi16(even, odd), _mm_unpackhi_epi16(even, odd));
+}
+
+// Per lane the interleave and pack keep the order, so 16 columns give 32 ordered bytes.
+TARVEX_TARGET_AVX2 inline __m256i LinearPack8(__m256i even, __m256i odd) {
+  const __m256i two = _mm256_set1_epi16(2);
+  even = _mm256_srli_epi16(_mm256_add_epi16(even, two), 2);
+  odd = _mm256_srli_epi16(_mm256_add_epi16(odd, two), 2);
+  return _mm256_packus_epi16(_mm256_unpacklo_epi16(even, odd), _mm256_unpackhi_epi16(even, odd));
+}
+
+// (3 * near + far + 8) >> 4 on 16-bit lanes (both sums below 4 * 4096, so no lane overflows).
+TARVEX_TARGET_SSE2 inline __m128i Vertical16(__m128i near, __m128i far) {
+  const __m128i sum = _mm_add_epi16(_mm_add_epi16(near, _mm_add_epi16(near, near)), far);
+  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(8)), 4);
+}
+TARVEX_TARGET_AVX2 inline __m256i Vertical16(__m256i near, __m256i far) {
+  const __m256i sum =
+      _mm256_add_epi16(_mm256_add_epi16(near, _mm256_add_epi16(near, near)), far);
+  return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(8)), 4);
+}
+
+TARVEX_TARGET_SSE2 inline __m128i Interleave8(__m128i even, __m128i odd) {
+  return _mm_packus_epi16(_mm_unpacklo_epi16(even, odd), _mm_unpackhi_epi16(even, odd));
+}
+TARVEX_TARGET_AVX2 inline __m256i Interleave8(__m256i even, __m256i odd) {
+  return _mm256_packus_epi16(_mm256_unpacklo_epi16(even, odd), _mm256_unpackhi_epi16(even, odd));
+}
+
+// ---- 12-bit: 16-bit lanes, 16 * 4095 + 8 fits ------------------------------------------------
+
+TARVEX_TARGET_SSE2 inline void Sums12x8(const uint16_t* p, __m128i* even, __m128i* odd) {
+  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+  const __m128i ab = _mm_add_epi16(a, b);
+  *even = _mm_add_epi16(ab, _mm_add_epi16(a, a));
+  *odd = _mm_add_epi16(ab, _mm_add_epi16(b, b));
+}
+
+TARVEX_TARGET_AVX2 inline void Sums12x16(const uint16_t* p, __m256i* even, __m256i* odd) {
+  const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
+  const __m256i ab = _mm256_add_epi16(a, b);
+  *even = _mm256_add_epi16(ab, _mm256_add_epi16(a, a));
+  *odd = _mm256_add_epi16(ab, _mm256_add_epi16(b, b));
+}
+
+// Stores 8 even and 8 odd samples interleaved: 16 ordered samples.
+TARVEX_TARGET_SSE2 inline void Store12x16(uint16_t* d, __m128i even, __m128i odd) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi16(even, odd));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_unpackhi_epi16(even, odd));
+}
+
+// ---- 16-bit: 32-bit lanes ----------------------------------------------------------------------
+
+TARVEX_TARGET_SSE2 inline __m128i Times3(__m128i v) {
+  return _mm_add_epi32(v, _mm_slli_epi32(v, 1));
+}
+TARVEX_TARGET_AVX2 inline __m256i Times3(__m256i v) {
+  return _mm256_add_epi32(v, _mm256_slli_epi32(v, 1));
+}
+
+// Four columns k..k+3 (and k+1..k+4) widened to 32 bits.
+TARVEX_TARGET_SSE2 inline void Sums16x4(const uint16_t* p, __m128i* even, __m128i* odd) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i a = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+  const __m128i b =
+      _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 1)), zero);
+  *even = _mm_add_epi32(Times3(a), b);
+  *odd = _mm_add_epi32(a, Times3(b));
+}
+
+TARVEX_TARGET_AVX2 inline void Sums16x8(const uint16_t* p, __m256i* even, __m256i* odd) {
+  const __m256i a = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+  const __m256i b =
+      _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)));
+  *even = _mm256_add_epi32(Times3(a), b);
+  *odd = _mm256_add_epi32(a, Times3(b));
+}
+
+// Unsigned 32-to-16 pack without SSE4.1: bias into the signed range, pack, unbias.
+TARVEX_TARGET_SSE2 inline __m128i PackU32(__m128i lo, __m128i hi) {
+  const __m128i bias32 = _mm_set1_epi32(32768);
+  const __m128i packed = _mm_packs_epi32(_mm_sub_epi32(lo, bias32), _mm_sub_epi32(hi, bias32));
+  return _mm_xor_si128(packed, _mm_set1_epi16(static_cast<short>(0x8000)));
+}
+
+// 4 even and 4 odd 32-bit results interleaved into 8 ordered samples.
+TARVEX_TARGET_SSE2 inline __m128i Interleave16(__m128i even, __m128i odd) {
+  return PackU32(_mm_unpacklo_epi32(even, odd), _mm_unpackhi_epi32(even, odd));
+}
+// 8 and 8 into 16 ordered samples (per lane the order holds).
+TARVEX_TARGET_AVX2 inline __m256i Interleave16(__m256i even, __m256i odd) {
+  return _mm256_packus_epi32(_mm256_unpacklo_epi32(even, odd), _mm256_unpackhi_epi32(even, odd));
+}
+
+// (v + 2^(Shift - 1)) >> Shift.
+template <int Shift>
+TARVEX_TARGET_SSE2 inline __m128i Round32(__m128i v) {
+  return _mm_srli_epi32(_mm_add_epi32(v, _mm_set1_epi32(1 << (Shift - 1))), Shift);
+}
+template <int Shift>
+TARVEX_TARGET_AVX2 inline __m256i Round32(__m256i v) {
+  return _mm256_srli_epi32(_mm256_add_epi32(v, _mm256_set1_epi32(1 << (Shift - 1))), Shift);
+}
+
+}  // namespace
+
+extern "C" {
+
+// ---- Linear -----------------------------------------------------------------------------------
+
+TARVEX_TARGET_SSE2 void ScaleRowUp2_Linear_SSE2(const uint8_t* src_ptr, uint8_t* dst_ptr,
+                                                int dst_width) {
+  for (int x = 0; x < dst_width; x += 16) {
+    __m128i even, odd;
+    Sums8x8(src_ptr + x / 2, &even, &odd);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + x), LinearPack8(even, odd));
+  }
+}
+
+TARVEX_TARGET_SSSE3 void ScaleRowUp2_Linear_SSSE3(const uint8_t* src_ptr, uint8_t* dst_ptr,
+                                                  int dst_width) {
+  for (int x = 0; x < dst_width; x += 16) {
+    __m128i even, odd;
+    Sums8x8Madd(src_ptr + x / 2, &even, &odd);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + x), LinearPack8(even, odd));
+  }
+}
+
+TARVEX_TARGET_AVX2 void ScaleRowUp2_Linear_AVX2(const uint8_t* src_ptr, uint8_t* dst_ptr,
+                                                int dst_width) {
+  for (int x = 0; x < dst_width; x += 32) {
+    __m256i even, odd;
+    Sums8x16(src_ptr + x / 2, &even, &odd);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + x), LinearPack8(even, odd));
+  }
+}
+
+TARVEX_TARGET_SSSE3 void ScaleRowUp2_Linear_12_SSSE3(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                                     int dst_width) {
+  const __m128i two = _mm_set1_epi16(2);
+  for (int x = 0; x < dst_width; x += 16) {
+    __m128i even, odd;
+    Sums12x8(src_ptr + x / 2, &even, &odd);
+    Store12x16(dst_ptr + x, _mm_srli_epi16(_mm_add_epi16(even, two), 2),
+               _mm_srli_epi16(_mm_add_epi16(odd, two), 2));
+  }
+}
+
+TARVEX_TARGET_AVX2 void ScaleRowUp2_Linear_12_AVX2(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                                   int dst_width) {
+  const __m256i two = _mm256_set1_epi16(2);
+  for (int x = 0; x < dst_width; x += 32) {
+    __m256i even, odd;
+    Sums12x16(src_ptr + x / 2, &even, &odd);
+    even = _mm256_srli_epi16(_mm256_add_epi16(even, two), 2);
+    odd = _mm256_srli_epi16(_mm256_add_epi16(odd, two), 2);
+    // Lane 0 holds outputs 0..15, lane 1 outputs 16..31, each split across lo and hi.
+    const __m256i lo = _mm256_unpacklo_epi16(even, odd);
+    const __m256i hi = _mm256_unpackhi_epi16(even, odd);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + x),
+                        _mm256_permute2x128_si256(lo, hi, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + x + 16),
+                        _mm256_permute2x128_si256(lo, hi, 0x31));
+  }
+}
+
+TARVEX_TARGET_SSE2 void ScaleRowUp2_Linear_16_SSE2(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                                   int dst_width) {
+  for (int x = 0; x < dst_width; x += 8) {
+    __m128i even, odd;
+    Sums16x4(src_ptr + x / 2, &even, &odd);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + x),
+                     Interleave16(Round32<2>(even), Round32<2>(odd)));
+  }
+}
+
+TARVEX_TARGET_AVX2 void ScaleRowUp2_Linear_16_AVX2(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                                   int dst_width) {
+  for (int x = 0; x < dst_width; x += 16) {
+    __m256i even, odd;
+    Sums16x8(src_ptr + x / 2, &even, &odd);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + x),
+                        Interleave16(Round32<2>(even), Round32<2>(odd)));
+  }
+}
+
+// ---- Bilinear ---------------------------------------------------------------------------------
+
+TARVEX_TARGET_SSE2 void ScaleRowUp2_Bilinear_SSE2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                                  uint8_t* dst_ptr, ptrdiff_t dst_stride,
+                                                  int dst_width) {
+  for (int x = 0; x < dst_width; x += 16) {
+    __m128i s_even, s_odd, t_even, t_odd;
+    Sums8x8(src_ptr + x / 2, &s_even, &s_odd);
+    Sums8x8(src_ptr + src_stride + x / 2, &t_even, &t_odd);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + x),
+                     Interleave8(Vertical16(s_even, t_even), Vertical16(s_odd, t_odd)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + dst_stride + x),
+                     Interleave8(Vertical16(t_even, s_even), Vertical16(t_odd, s_odd)));
+  }
+}
+
+TARVEX_TARGET_SSSE3 void ScaleRowUp2_Bilinear_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                                    uint8_t* dst_ptr, ptrdiff_t dst_stride,
+                                                    int dst_width) {
+  for (int x = 0; x < dst_width; x += 16) {
+    __m128i s_even, s_odd, t_even, t_odd;
+    Sums8x8Madd(src_ptr + x / 2, &s_even, &s_odd);
+    Sums8x8Madd(src_ptr + src_stride + x / 2, &t_even, &t_odd);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + x),
+                     Interleave8(Vertical16(s_even, t_even), Vertical16(s_odd, t_odd)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + dst_stride + x),
+                     Interleave8(Vertical16(t_even, s_even), Vertical16(t_odd, s_odd)));
+  }
+}
+
+TARVEX_TARGET_AVX2 void ScaleRowUp2_Bilinear_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                                  uint8_t* dst_ptr, ptrdiff_t dst_stride,
+                                                  int dst_width) {
+  for (int x = 0; x < dst_width; x += 32) {
+    __m256i s_even, s_odd, t_even, t_odd;
+    Sums8x16(src_ptr + x / 2, &s_even, &s_odd);
+    Sums8x16(src_ptr + src_stride + x / 2, &t_even, &t_odd);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + x),
+                        Interleave8(Vertical16(s_even, t_even), Vertical16(s_odd, t_odd)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + dst_stride + x),
+                        Interleave8(Vertical16(t_even, s_even), Vertical16(t_odd, s_odd)));
+  }
+}
+
+TARVEX_TARGET_SSSE3 void ScaleRowUp2_Bilinear_12_SSSE3(const uint16_t* src_ptr,
+                                                       ptrdiff_t src_stride, uint16_t* dst_ptr,
+                                                       ptrdiff_t dst_stride, int dst_width) {
+  for (int x = 0; x < dst_width; x += 16) {
+    __m128i s_even, s_odd, t_even, t_odd;
+    Sums12x8(src_ptr + x / 2, &s_even, &s_odd);
+    Sums12x8(src_ptr + src_stride + x / 2, &t_even, &t_odd);
+    Store12x16(dst_ptr + x, Vertical16(s_even, t_even), Vertical16(s_odd, t_odd));
+    Store12x16(dst_ptr + dst_stride + x, Vertical16(t_even, s_even), Vertical16(t_odd, s_odd));
+  }
+}
+
+// Eight columns a step, the upper source row in lane 0 and the lower in lane 1: exchanging the
+// lanes pairs each row's sums with the other row's.
+TARVEX_TARGET_AVX2 void ScaleRowUp2_Bilinear_12_AVX2(const uint16_t* src_ptr,
+                                                     ptrdiff_t src_stride, uint16_t* dst_ptr,
+                                                     ptrdiff_t dst_stride, int dst_width) {
+  for (int x = 0; x < dst_width; x += 16) {
+    const uint16_t* s = src_ptr + x / 2;
+    const uint16_t* t = s + src_stride;
+    const __m256i a =
+        _mm256_set_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+    const __m256i b =
+        _mm256_set_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + 1)),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 1)));
+    const __m256i ab = _mm256_add_epi16(a, b);
+    const __m256i even = _mm256_add_epi16(ab, _mm256_add_epi16(a, a));
+    const __m256i odd = _mm256_add_epi16(ab, _mm256_add_epi16(b, b));
+    const __m256i out_even = Vertical16(even, _mm256_permute2x128_si256(even, even, 0x01));
+    const __m256i out_odd = Vertical16(odd, _mm256_permute2x128_si256(odd, odd, 0x01));
+    // Lane 0: the upper output row, lane 1: the lower one.
+    const __m256i lo = _mm256_unpacklo_epi16(out_even, out_odd);
+    const __m256i hi = _mm256_unpackhi_epi16(out_even, out_odd);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + x),
+                        _mm256_permute2x128_si256(lo, hi, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + dst_stride + x),
+                        _mm256_permute2x128_si256(lo, hi, 0x31));
+  }
+}
+
+TARVEX_TARGET_SSE2 void ScaleRowUp2_Bilinear_16_SSE2(const uint16_t* src_ptr,
+                                                     ptrdiff_t src_stride, uint16_t* dst_ptr,
+                                                     ptrdiff_t dst_stride, int dst_width) {
+  for (int x = 0; x < dst_width; x += 8) {
+    __m128i s_even, s_odd, t_even, t_odd;
+    Sums16x4(src_ptr + x / 2, &s_even, &s_odd);
+    Sums16x4(src_ptr + src_stride + x / 2, &t_even, &t_odd);
+    const __m128i d_even = Round32<4>(_mm_add_epi32(Times3(s_even), t_even));
+    const __m128i d_odd = Round32<4>(_mm_add_epi32(Times3(s_odd), t_odd));
+    const __m128i e_even = Round32<4>(_mm_add_epi32(Times3(t_even), s_even));
+    const __m128i e_odd = Round32<4>(_mm_add_epi32(Times3(t_odd), s_odd));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + x), Interleave16(d_even, d_odd));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + dst_stride + x),
+                     Interleave16(e_even, e_odd));
+  }
+}
+
+TARVEX_TARGET_AVX2 void ScaleRowUp2_Bilinear_16_AVX2(const uint16_t* src_ptr,
+                                                     ptrdiff_t src_stride, uint16_t* dst_ptr,
+                                                     ptrdiff_t dst_stride, int dst_width) {
+  for (int x = 0; x < dst_width; x += 16) {
+    __m256i s_even, s_odd, t_even, t_odd;
+    Sums16x8(src_ptr + x / 2, &s_even, &s_odd);
+    Sums16x8(src_ptr + src_stride + x / 2, &t_even, &t_odd);
+    const __m256i d_even = Round32<4>(_mm256_add_epi32(Times3(s_even), t_even));
+    const __m256i d_odd = Round32<4>(_mm256_add_epi32(Times3(s_odd), t_odd));
+    const __m256i e_even = Round32<4>(_mm256_add_epi32(Times3(t_even), s_even));
+    const __m256i e_odd = Round32<4>(_mm256_add_epi32(Times3(t_odd), s_odd));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + x), Interleave16(d_even, d_odd));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + dst_stride + x),
+                        Interleave16(e_even, e_odd));
+  }
+}
+
+}  // extern "C"
+}  // namespace tarvex
+
+#endif  // TARVEX_HAS_X86

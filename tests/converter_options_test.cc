@@ -1,0 +1,419 @@
+// The converter's command line: the program is run as a process for its messages, help and
+// exit status, and the parser is called in-process for the values it leaves in the globals.
+#include <gtest/gtest.h>
+#include <limits.h>
+#include <poll.h>
+#include <stdio.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "options.h"
+
+namespace tarvex_test {
+namespace {
+
+const char kProgram[] = "tarvex-convert";
+
+// The usage text, as it must appear for the program name "tarvex-convert".
+const char kHelp[] =
+    "tarvex-convert [-options] src_argb.raw dst_yuv.raw\n"
+    " -s <width> <height> .... specify source resolution.  Optional if name contains\n"
+    "                          resolution (ie. name.1920x800_24Hz_P420.yuv)\n"
+    "                          Negative value mirrors.\n"
+    " -d <width> <height> .... specify destination resolution.\n"
+    " -f <filter> ............ 0 = point, 1 = bilinear (default).\n"
+    " -skip <src_argb> ....... Number of frame to skip of src_argb\n"
+    " -frames <num> .......... Number of frames to convert\n"
+    " -attenuate ............. Attenuate the ARGB image\n"
+    " -unattenuate ........... Unattenuate the ARGB image\n"
+    " -v ..................... verbose\n"
+    " -h ..................... this help\n";
+
+struct Outcome {
+  std::string out;
+  std::string err;
+  int status = -1;  // exit status, or -1 when the child did not exit normally
+};
+
+// Runs `body` in a child process with its standard output and error captured separately.
+Outcome RunInChild(const std::function<void()>& body) {
+  Outcome result;
+  int out_pipe[2], err_pipe[2];
+  if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) {
+    ADD_FAILURE() << "pipe failed";
+    return result;
+  }
+  fflush(stdout);
+  fflush(stderr);
+  const pid_t pid = fork();
+  if (pid < 0) {
+    ADD_FAILURE() << "fork failed";
+    return result;
+  }
+  if (pid == 0) {
+    dup2(out_pipe[1], STDOUT_FILENO);
+    dup2(err_pipe[1], STDERR_FILENO);
+    close(out_pipe[0]);
+    close(out_pipe[1]);
+    close(err_pipe[0]);
+    close(err_pipe[1]);
+    body();
+    fflush(stdout);
+    fflush(stderr);
+    _exit(99);  // the body was expected to end the process itself
+  }
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+  pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+  std::string* sinks[2] = {&result.out, &result.err};
+  int open_fds = 2;
+  while (open_fds > 0) {
+    if (poll(fds, 2, -1) < 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buf[4096];
+      const ssize_t n = read(fds[i].fd, buf, sizeof(buf));
+      if (n > 0) {
+        sinks[i]->append(buf, static_cast<size_t>(n));
+      } else {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open_fds;
+      }
+    }
+  }
+  int wstatus = 0;
+  waitpid(pid, &wstatus, 0);
+  result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+  return result;
+}
+
+Outcome RunConverter(const std::vector<std::string>& args) {
+  return RunInChild([&args] {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(kProgram));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(TARVEX_CONVERT_PATH, argv.data());
+    _exit(127);
+  });
+}
+
+std::string Join(const std::vector<std::string>& args) {
+  std::string line;
+  for (const std::string& a : args) line += " '" + a + "'";
+  return line;
+}
+
+// ---- The program as a process ----
+
+struct ProcessCase {
+  std::vector<std::string> args;
+  int status;
+  bool help;        // standard output holds the help (else it is empty)
+  std::string err;  // standard error, exactly
+};
+
+const std::string kBig = "99999999999";
+
+const ProcessCase kProcessCases[] = {
+    // A usable line: nothing printed, status 0 (the frame loop is not part of this program yet).
+    {{"-s", "640", "360", "in_ARGB.raw", "out.320x180_P420.yuv"}, 0, false, ""},
+    {{"in.1280x720_ARGB.raw", "out_P420.yuv"}, 0, false, ""},
+
+    // Help.
+    {{}, 0, true, ""},
+    {{"-h"}, 0, true, ""},
+    {{"-help"}, 0, true, ""},
+    {{"in_ARGB.raw", "out_P420.yuv", "-h"}, 0, true, ""},
+    {{"-skip", "-1", "-h"}, 0, true, ""},                    // before any check
+    {{"-s", kBig, "360", "-h", "in", "out"}, 0, true, ""},   // a later -h wins over a refusal
+    {{"-x", "-h"}, 0, true, "Unknown option. -x\n"},
+    {{"-help", "-x"}, 0, true, ""},                          // ends the scan at once
+
+    // The messages that end with the help.
+    {{"in_ARGB.raw"}, 0, true, "Missing filenames\n"},
+    {{"-v", "-s", "640", "360"}, 0, true, "Missing filenames\n"},
+    {{"-skip", "-1", "in"}, 0, true, "Missing filenames\n"},  // names are checked first
+    {{"in_ARGB.raw", "out_P420.yuv"}, 0, true, "Missing dimensions.\n"},
+    {{"-s", "640", "0", "in_ARGB.raw", "out_P420.yuv"}, 0, true, "Missing dimensions.\n"},
+    {{"clip_640X360_ARGB.raw", "out_P420.yuv"}, 0, true, "Missing dimensions.\n"},
+    {{"-skip", "-1", "in.64x32_ARGB.raw", "out_P420.yuv"}, 0, true, "Skipped frames incorrect\n"},
+    {{"-skip", "-1", "-frames", "-2", "in", "out"}, 0, true, "Skipped frames incorrect\n"},
+    {{"-frames", "-2", "in.64x32_ARGB.raw", "out_P420.yuv"}, 0, true,
+     "Number of frames incorrect\n"},
+    {{"-frames", "-2", "in_ARGB.raw", "out_P420.yuv"}, 0, true, "Number of frames incorrect\n"},
+
+    // Unknown options and options short of values are reported and passed over.
+    {{"-x", "in.64x32_ARGB.raw", "out_P420.yuv"}, 0, false, "Unknown option. -x\n"},
+    {{"-", "in.64x32_ARGB.raw", "out_P420.yuv"}, 0, false, "Unknown option. -\n"},
+    {{"in.64x32_ARGB.raw", "out_P420.yuv", "-s", "640"}, 0, false, "Unknown option. -s\n"},
+    {{"in.64x32_ARGB.raw", "out_P420.yuv", "-d", "320"}, 0, false, "Unknown option. -d\n"},
+    {{"in.64x32_ARGB.raw", "out_P420.yuv", "-f"}, 0, false, "Unknown option. -f\n"},
+    {{"in.64x32_ARGB.raw", "out_P420.yuv", "-skip"}, 0, false, "Unknown option. -skip\n"},
+    {{"-y", "-frames", "in.64x32_ARGB.raw"}, 0, true,
+     "Unknown option. -y\nMissing filenames\n"},  // "-frames" took the name as its value
+    {{"-s", "640"}, 0, true, "Unknown option. -s\nMissing filenames\n"},
+
+    // Refusals: one line on standard error, status 1, no help.
+    {{"-d", "-640", "480", "-s", "640", "360", "in", "out"}, 1, false,
+     "Destination size must be positive: -640x480\n"},
+    {{"-d", "640", "-1", "-s", "640", "360", "in", "out"}, 1, false,
+     "Destination size must be positive: 640x-1\n"},
+    {{"-s", "640", "480", "in_ARGB.raw", "out_640x-480_ARGB.raw"}, 1, false,
+     "Destination size must be positive: 640x-480\n"},
+    {{"in_ARGB.raw", "out_640x-480_ARGB.raw"}, 1, false,
+     "Destination size must be positive: 640x-480\n"},
+    {{"-s", "640", "480", "in_ARGB.raw", "out_0x480_ARGB.raw"}, 1, false,
+     "Destination size must be positive: 0x480\n"},
+    {{"-s", kBig, "360", "in", "out"}, 1, false, "Value out of range: 99999999999\n"},
+    {{"-s", "640", "-2147483649", "in", "out"}, 1, false, "Value out of range: -2147483649\n"},
+    {{"-d", "4294967296", "360", "-s", "1", "1", "in", "out"}, 1, false,
+     "Value out of range: 4294967296\n"},
+    {{"-skip", "4294967296", "in", "out"}, 1, false, "Value out of range: 4294967296\n"},
+    {{"-frames", "-" + kBig, "in", "out"}, 1, false, "Value out of range: -99999999999\n"},
+    {{"-f", " +" + kBig + "abc", "in", "out"}, 1, false, "Value out of range:  +99999999999abc\n"},
+    {{"-f", kBig, "-f", "1", "in"}, 1, false, "Value out of range: 99999999999\n"},  // before names
+    {{"in_99999999999x360_ARGB.raw", "out_P420.yuv"}, 1, false,
+     "Size out of range in file name: in_99999999999x360_ARGB.raw\n"},
+    {{"in_ARGB.raw", "out_640x2147483648_P420.yuv"}, 1, false,
+     "Size out of range in file name: out_640x2147483648_P420.yuv\n"},
+    {{"-s", "640", "360", "in_ARGB.raw", "out_640x2147483648_P420.yuv"}, 1, false,
+     "Size out of range in file name: out_640x2147483648_P420.yuv\n"},
+    {{"in_0x360_ARGB.raw", "out_P420.yuv"}, 1, false, "Source size must not be zero: 0x360\n"},
+    {{"-s", "-2147483648", "360", "-d", "64", "64", "in", "out"}, 1, false,
+     "Source size out of range: -2147483648x360\n"},
+
+    // Values at the edge of the range, and sizes in names that are not used, are accepted.
+    {{"-s", "2147483647", "-2147483647", "in", "out"}, 0, false, ""},
+    {{"-s", "640", "360", "in_99999999999x1_ARGB.raw", "out_P420.yuv"}, 0, false, ""},
+    {{"-d", "64", "64", "in_32x32_ARGB.raw", "out_1x99999999999_P420.yuv"}, 0, false, ""},
+    {{"in_99999999999Hz_640x360_ARGB.raw", "out_P420.yuv"}, 0, false, ""},
+};
+
+class ConverterProcess : public testing::TestWithParam<ProcessCase> {};
+
+TEST_P(ConverterProcess, MessagesHelpAndStatus) {
+  const ProcessCase& c = GetParam();
+  const Outcome r = RunConverter(c.args);
+  SCOPED_TRACE("tarvex-convert" + Join(c.args));
+  EXPECT_EQ(r.status, c.status);
+  EXPECT_EQ(r.err, c.err);
+  EXPECT_EQ(r.out, c.help ? std::string(kHelp) : std::string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConverterProcess, testing::ValuesIn(kProcessCases));
+
+// ---- The parser in-process ----
+
+void ResetOptions() {
+  image_width = image_height = dst_width = dst_height = 0;
+  num_skip_org = num_frames = 0;
+  filter = 1;
+  attenuate = unattenuate = verbose = false;
+  num_rec = fileindex_org = fileindex_rec = 0;
+}
+
+// Parses "tarvex-convert <args>" from the default state; the strings outlive the call so the
+// stored indices can be looked up.
+class ParsedLine {
+ public:
+  explicit ParsedLine(std::vector<std::string> args) : args_(std::move(args)) {
+    argv_.push_back(kProgram);
+    for (const std::string& a : args_) argv_.push_back(a.c_str());
+    ResetOptions();
+    ParseOptions(static_cast<int>(argv_.size()), argv_.data());
+  }
+  std::string Arg(int index) const { return argv_.at(static_cast<size_t>(index)); }
+
+ private:
+  std::vector<std::string> args_;
+  std::vector<const char*> argv_;
+};
+
+struct SizeCase {
+  std::vector<std::string> args;
+  int image_width, image_height, dst_width, dst_height;
+};
+
+const SizeCase kSizeCases[] = {
+    {{"-s", "640", "360", "in_ARGB.raw", "out.320x180_P420.yuv"}, 640, 360, 320, 180},
+    {{"in.1280x720_ARGB.raw", "out_P420.yuv"}, 1280, 720, 1280, 720},
+    {{"in_ARGB.raw", "out.320x240_ARGB.raw"}, 320, 240, 320, 240},
+    {{"in.1280x720_ARGB.raw", "out.320x240_ARGB.raw"}, 1280, 720, 320, 240},
+    {{"-s", "-640", "360", "in_ARGB.raw", "out_P420.yuv"}, -640, 360, 640, 360},
+    {{"-s", "640", "-360", "in_ARGB.raw", "out_P420.yuv"}, 640, -360, 640, 360},
+    {{"in_640x-360_ARGB.raw", "out_P420.yuv"}, 640, -360, 640, 360},
+    {{"-s", "640", "360", "-d", "320", "0", "in_ARGB.raw", "out_P420.yuv"}, 640, 360, 640, 360},
+    {{"-s", "640", "360", "-d", "0", "180", "in_ARGB.raw", "out.160x90_P420.yuv"},
+     640, 360, 160, 90},
+    {{"-s", "640", "360", "-d", "320", "180", "in.64x32_ARGB.raw", "out.160x90_P420.yuv"},
+     640, 360, 320, 180},
+    // One zero value drops both "-s" values; the input name comes before the output name.
+    {{"-s", "640", "0", "in.1280x720_ARGB.raw", "out.320x240_P420.yuv"}, 1280, 720, 320, 240},
+    {{"-s", "0", "360", "in_ARGB.raw", "out.320x240_P420.yuv"}, 320, 240, 320, 240},
+    {{"-s", "640", "360", "-s", "64", "32", "in", "out"}, 64, 32, 64, 32},
+    {{"-d", "100", "50", "-s", "640", "360", "in", "out"}, 640, 360, 100, 50},
+    // strtol-style reading.
+    {{"-s", " 640", "+360", "in", "out"}, 640, 360, 640, 360},
+    {{"-s", "640abc", "36.5", "in", "out"}, 640, 36, 640, 36},
+    {{"-s", "\t\n-64", "0032", "in", "out"}, -64, 32, 64, 32},
+    {{"-s", "2147483647", "-2147483647", "in", "out"}, INT_MAX, -INT_MAX, INT_MAX, INT_MAX},
+};
+
+TEST(ConverterParse, CompletesSizes) {
+  for (const SizeCase& c : kSizeCases) {
+    SCOPED_TRACE(Join(c.args));
+    ParsedLine line(c.args);
+    EXPECT_EQ(image_width, c.image_width);
+    EXPECT_EQ(image_height, c.image_height);
+    EXPECT_EQ(dst_width, c.dst_width);
+    EXPECT_EQ(dst_height, c.dst_height);
+  }
+}
+
+TEST(ConverterParse, SizeOnlyFromFirstOutputName) {
+  // Ends the process, so it runs in a child.
+  const Outcome r = RunInChild([] {
+    ParsedLine line({"in_ARGB.raw", "out_P420.yuv", "out.320x240_P420.yuv"});
+  });
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "Missing dimensions.\n");
+  EXPECT_EQ(r.out, kHelp);
+}
+
+TEST(ConverterParse, FileNamesWhereverTheyStand) {
+  {
+    ParsedLine line({"-s", "64", "32", "in", "out1", "out2", "out3"});
+    EXPECT_EQ(line.Arg(fileindex_org), "in");
+    EXPECT_EQ(fileindex_org, 4);
+    EXPECT_EQ(fileindex_rec, 5);
+    EXPECT_EQ(num_rec, 3);
+  }
+  {
+    // Outputs are counted wherever they stand, but taken as consecutive entries.
+    ParsedLine line({"-s", "64", "32", "in", "out1", "-v", "out2"});
+    EXPECT_EQ(fileindex_rec, 5);
+    EXPECT_EQ(num_rec, 2);
+    EXPECT_EQ(line.Arg(fileindex_rec + 1), "-v");
+    EXPECT_TRUE(verbose);
+  }
+  {
+    // "-s" short of values: reported, and its value becomes a file name.
+    ParsedLine line({"in.64x32_ARGB.raw", "out_P420.yuv", "-s", "640"});
+    EXPECT_EQ(num_rec, 2);
+    EXPECT_EQ(line.Arg(fileindex_rec + 1), "-s");
+    EXPECT_EQ(image_width, 64);
+    EXPECT_EQ(image_height, 32);
+  }
+  {
+    // A value that looks like a name is still a value.
+    ParsedLine line({"-f", "in", "-skip", "out", "in.8x8_ARGB.raw", "out_P420.yuv"});
+    EXPECT_EQ(filter, 0);
+    EXPECT_EQ(num_skip_org, 0);
+    EXPECT_EQ(line.Arg(fileindex_org), "in.8x8_ARGB.raw");
+    EXPECT_EQ(num_rec, 1);
+  }
+}
+
+TEST(ConverterParse, CountsFilterAndFlags) {
+  {
+    ParsedLine line({"-s", "64", "32", "in", "out"});
+    EXPECT_EQ(filter, 1);
+    EXPECT_EQ(num_skip_org, 0);
+    EXPECT_EQ(num_frames, 0);
+    EXPECT_FALSE(attenuate);
+    EXPECT_FALSE(unattenuate);
+    EXPECT_FALSE(verbose);
+  }
+  {
+    ParsedLine line({"-f", "0", "-skip", "2", "-frames", "3", "-attenuate", "-unattenuate", "-v",
+                     "-f", "2", "-s", "64", "32", "in", "out", "-x"});
+    EXPECT_EQ(filter, 2);  // the later value wins
+    EXPECT_EQ(num_skip_org, 2);
+    EXPECT_EQ(num_frames, 3);
+    EXPECT_TRUE(attenuate);
+    EXPECT_TRUE(unattenuate);
+    EXPECT_TRUE(verbose);
+  }
+  {
+    // No range test on the filter; text without digits reads as 0.
+    ParsedLine line({"-f", "-7", "-frames", "abc", "-skip", "+", "-s", "64", "32", "in", "out"});
+    EXPECT_EQ(filter, -7);
+    EXPECT_EQ(num_frames, 0);
+    EXPECT_EQ(num_skip_org, 0);
+  }
+}
+
+TEST(ConverterParse, HelpInProcess) {
+  // An empty argument vector (argc 0) still prints the help, under the program's own name.
+  const Outcome empty = RunInChild([] {
+    const char* argv[] = {nullptr};
+    ParseOptions(0, argv);
+  });
+  EXPECT_EQ(empty.status, 0);
+  EXPECT_EQ(empty.err, "");
+  EXPECT_EQ(empty.out, kHelp);
+
+  const Outcome named = RunInChild([] { PrintHelp("./bin/conv"); });
+  EXPECT_EQ(named.status, 0);
+  EXPECT_EQ(named.out, "./bin/conv" + std::string(kHelp).substr(sizeof(kProgram) - 1));
+}
+
+// ---- Sizes in file names ----
+
+struct NameCase {
+  const char* name;
+  bool found;
+  int width, height;
+};
+
+const NameCase kNameCases[] = {
+    {"name.1920x800_24Hz_P420.yuv", true, 1920, 800},
+    {"clip_24Hz_640x360.raw", true, 640, 360},
+    {"clip_640X360.raw", false, 0, 0},
+    {"clip_640x-360.raw", true, 640, -360},
+    {"clip_640x+360.raw", true, 640, 360},
+    {"clip_640x \t360.raw", true, 640, 360},
+    {"clip_640x- 360.raw", false, 0, 0},
+    {"clip_640x.raw", false, 0, 0},
+    {"clip_640 x360.raw", false, 0, 0},
+    {"clip_640x360x480.raw", true, 640, 360},
+    {"clip_0640x00360.raw", true, 640, 360},
+    {"clip_00000000000000000000640x360.raw", true, 640, 360},
+    {"clip_1x2", true, 1, 2},
+    {"clip__64x32", true, 64, 32},
+    {"clip_-64x32", false, 0, 0},  // a sign after the separator is no digit
+    {"640x360.raw", false, 0, 0},  // no separator before the digits
+    {"clip-640x360.raw", false, 0, 0},
+    {"dir_320x240/clip.raw", true, 320, 240},  // directories are part of the name
+    {"clip_12_640x360", true, 640, 360},
+    {"clip_640x360_320x240", true, 640, 360},
+    {"", false, 0, 0},
+    {"_", false, 0, 0},
+    {"clip_2147483647x-2147483648.raw", true, INT_MAX, INT_MIN},
+    {"clip_99999999999Hz_640x360.raw", true, 640, 360},  // only the first integer: passed over
+    {"clip_99999999999x360.raw", false, 0, 0},           // the match does not fit
+    {"clip_640x2147483648.raw", false, 0, 0},
+    {"clip_640x-2147483649_1x1.raw", false, 0, 0},
+};
+
+TEST(ConverterFileName, ExtractsResolution) {
+  for (const NameCase& c : kNameCases) {
+    SCOPED_TRACE(c.name);
+    int width = -12345, height = -12345;
+    const bool found = ExtractResolutionFromFilename(c.name, &width, &height);
+    EXPECT_EQ(found, c.found);
+    if (found && c.found) {
+      EXPECT_EQ(width, c.width);
+      EXPECT_EQ(height, c.height);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvex_test
