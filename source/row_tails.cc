@@ -18,10 +18,41 @@ void ARGBToUVRow_Any_SSSE3(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int
 void ARGBToUVRow_Any_AVX2(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) { RowPairTail<ARGBToUVRow_AVX2, 32, Plane<4>, Planes<Plane<1, 2>, Plane<1, 2>>, true>::Run(s, ss, u, v, w); }
 
 // ---- Plane copy, fill and bit depth -----------------------------------------------------------
+void CopyRow_Any_SSE2(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<CopyRow_SSE2, 32, Planes<Plane<1>>, Planes<Plane<1>>>::Run(s, d, w); }
+void CopyRow_Any_AVX(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<CopyRow_AVX, 64, Planes<Plane<1>>, Planes<Plane<1>>>::Run(s, d, w); }
+void SetRow_Any_X86(uint8_t* d, uint8_t v8, int w) { FillTail<SetRow_X86, 4>::Run(d, v8, w); }
+void Convert16To8Row_Any_SSSE3(const uint16_t* s, uint8_t* d, int scale, int w) { TemporaryTail<Convert16To8Row_SSSE3, 16, Planes<Plane<2>>, Planes<Plane<1>>>::Run(s, d, scale, w); }
+void Convert16To8Row_Any_AVX2(const uint16_t* s, uint8_t* d, int scale, int w) { TemporaryTail<Convert16To8Row_AVX2, 32, Planes<Plane<2>>, Planes<Plane<1>>>::Run(s, d, scale, w); }
+void Convert8To16Row_Any_SSE2(const uint8_t* s, uint16_t* d, int scale, int w) { TemporaryTail<Convert8To16Row_SSE2, 16, Planes<Plane<1>>, Planes<Plane<2>>>::Run(s, d, scale, w); }
+void Convert8To16Row_Any_AVX2(const uint8_t* s, uint16_t* d, int scale, int w) { TemporaryTail<Convert8To16Row_AVX2, 32, Planes<Plane<1>>, Planes<Plane<2>>>::Run(s, d, scale, w); }
+void MultiplyRow_16_Any_AVX2(const uint16_t* s, uint16_t* d, int scale, int w) { TemporaryTail<MultiplyRow_16_AVX2, 32, Planes<Plane<2>>, Planes<Plane<2>>>::Run(s, d, scale, w); }
+void DivideRow_16_Any_AVX2(const uint16_t* s, uint16_t* d, int scale, int w) { TemporaryTail<DivideRow_16_AVX2, 32, Planes<Plane<2>>, Planes<Plane<2>>>::Run(s, d, scale, w); }
 
 // ---- Scaling ----------------------------------------------------------------------------------
+void ScaleRowDown2Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2Box_SSSE3, ScaleRowDown2Box_C, 16, AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown2Box_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2Box_AVX2, ScaleRowDown2Box_C, 32, AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
 
 // Plane fixed-ratio shrinkers, box and point (plane scaler dispatch)
+void ScaleRowDown2_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2_SSSE3, ScaleRowDown2_C, 16, AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown2Linear_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2Linear_SSSE3, ScaleRowDown2Linear_C, 16, AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown2_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2_AVX2, ScaleRowDown2_C, 32, AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown2Linear_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2Linear_AVX2, ScaleRowDown2Linear_C, 32, AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown4_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown4_SSSE3, ScaleRowDown4_C, 8, AdvanceRows<2, 4, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown4Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown4Box_SSSE3, ScaleRowDown4Box_C, 8, AdvanceRows<2, 4, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown4_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown4_AVX2, ScaleRowDown4_C, 16, AdvanceRows<2, 4, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown4Box_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown4Box_AVX2, ScaleRowDown4Box_C, 16, AdvanceRows<2, 4, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown34_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown34_SSSE3, ScaleRowDown34_C, 24, AdvanceRows<2, 4, 3, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown34_0_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown34_0_Box_SSSE3, ScaleRowDown34_0_Box_C, 24, AdvanceRows<2, 4, 3, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown34_1_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown34_1_Box_SSSE3, ScaleRowDown34_1_Box_C, 24, AdvanceRows<2, 4, 3, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown38_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown38_SSSE3, ScaleRowDown38_C, 12, AdvanceRows<2, 8, 3, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown38_3_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown38_3_Box_SSSE3, ScaleRowDown38_3_Box_C, 12, AdvanceRows<2, 8, 3, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown38_2_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown38_2_Box_SSSE3, ScaleRowDown38_2_Box_C, 12, AdvanceRows<2, 8, 3, 1>>::Run(s, ss, d, w); }
+void ScaleAddRow_Any_SSE2(const uint8_t* s, uint16_t* d, int w) { ReferenceTail<ScaleAddRow_SSE2, ScaleAddRow_C, 16, AdvanceRows<1, 1, 1, 2>>::Run(s, d, w); }
+void ScaleAddRow_Any_AVX2(const uint8_t* s, uint16_t* d, int w) { ReferenceTail<ScaleAddRow_AVX2, ScaleAddRow_C, 32, AdvanceRows<1, 1, 1, 2>>::Run(s, d, w); }
+
+// Plane bilinear, point and vertical
+void InterpolateRow_Any_SSSE3(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) { InterpolateTail<InterpolateRow_SSSE3, 16, 1>::Run(d, s, ss, w, f); }
+void InterpolateRow_Any_AVX2(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) { InterpolateTail<InterpolateRow_AVX2, 32, 1>::Run(d, s, ss, w, f); }
 
 // ---- ARGB scaling -----------------------------------------------------------------------------
 void ScaleARGBRowDown2_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDown2_SSE2, ScaleARGBRowDown2_C, 4, AdvanceRows<2, 8, 1, 4>>::Run(s, ss, d, w); }
@@ -55,6 +86,18 @@ void ScaleRowUp2_Bilinear_16_Any_AVX2(const uint16_t* s, ptrdiff_t ss, uint16_t*
 // ---- Interleaved UV scaling -------------------------------------------------------------------
 
 // ---- ARGB alpha -------------------------------------------------------------------------------
+void ARGBAttenuateRow_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<ARGBAttenuateRow_SSSE3, 4, Planes<Plane<4>>, Planes<Plane<4>>>::Run(s, d, w); }
+void ARGBAttenuateRow_Any_AVX2(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<ARGBAttenuateRow_AVX2, 8, Planes<Plane<4>>, Planes<Plane<4>>>::Run(s, d, w); }
+void ARGBUnattenuateRow_Any_SSE2(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<ARGBUnattenuateRow_SSE2, 4, Planes<Plane<4>>, Planes<Plane<4>>>::Run(s, d, w); }
+void ARGBUnattenuateRow_Any_AVX2(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<ARGBUnattenuateRow_AVX2, 8, Planes<Plane<4>>, Planes<Plane<4>>>::Run(s, d, w); }
+void BlendPlaneRow_Any_SSSE3(const uint8_t* s0, const uint8_t* s1, const uint8_t* a, uint8_t* d, int w) { TemporaryTail<BlendPlaneRow_SSSE3, 8, Planes<Plane<1>, Plane<1>, Plane<1>>, Planes<Plane<1>>>::Run(s0, s1, a, d, w); }
+void BlendPlaneRow_Any_AVX2(const uint8_t* s0, const uint8_t* s1, const uint8_t* a, uint8_t* d, int w) { TemporaryTail<BlendPlaneRow_AVX2, 32, Planes<Plane<1>, Plane<1>, Plane<1>>, Planes<Plane<1>>>::Run(s0, s1, a, d, w); }
+void ARGBCopyAlphaRow_Any_SSE2(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<ARGBCopyAlphaRow_SSE2, 8, Planes<Plane<4>>, Planes<Plane<4>>, true>::Run(s, d, w); }
+void ARGBCopyAlphaRow_Any_AVX2(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<ARGBCopyAlphaRow_AVX2, 16, Planes<Plane<4>>, Planes<Plane<4>>, true>::Run(s, d, w); }
+void ARGBExtractAlphaRow_Any_SSE2(const uint8_t* s, uint8_t* a, int w) { TemporaryTail<ARGBExtractAlphaRow_SSE2, 8, Planes<Plane<4>>, Planes<Plane<1>>>::Run(s, a, w); }
+void ARGBExtractAlphaRow_Any_AVX2(const uint8_t* s, uint8_t* a, int w) { TemporaryTail<ARGBExtractAlphaRow_AVX2, 32, Planes<Plane<4>>, Planes<Plane<1>>>::Run(s, a, w); }
+void ARGBCopyYToAlphaRow_Any_SSE2(const uint8_t* y, uint8_t* d, int w) { TemporaryTail<ARGBCopyYToAlphaRow_SSE2, 8, Planes<Plane<1>>, Planes<Plane<4>>, true>::Run(y, d, w); }
+void ARGBCopyYToAlphaRow_Any_AVX2(const uint8_t* y, uint8_t* d, int w) { TemporaryTail<ARGBCopyYToAlphaRow_AVX2, 16, Planes<Plane<1>>, Planes<Plane<4>>, true>::Run(y, d, w); }
 
 #endif  // TARVEX_HAS_X86
 

@@ -25,8 +25,8 @@ struct Plane {
   static_assert(Pixels == 1 || Pixels == 2, "pixels per unit");
   // Bytes that hold `pixels` pixels: whole units, so an odd 4:2:2 tail gets its full group.
   static constexpr int Size(int pixels) { return (pixels + Pixels - 1) / Pixels * Bytes; }
-  // Byte offset of pixel `n` (n is a whole number of units).
-  static constexpr int Offset(int n) { return n / Pixels * Bytes; }
+  // Byte offset of pixel `n` (n is a whole number of units); wider than int for long rows.
+  static constexpr ptrdiff_t Offset(int n) { return static_cast<ptrdiff_t>(n / Pixels) * Bytes; }
 };
 
 template <typename... P>
@@ -179,7 +179,8 @@ struct RowPairTail<Kernel, Step, InPlane, Planes<Out...>, DuplicateOddPixel> {
 };
 
 // Shape 2 for the vertical blend, whose destination comes first and whose fraction follows the
-// width: kernel(dst, src, src_stride, width, fraction). Temporary rows are 64 bytes apart.
+// width: kernel(dst, src, src_stride, width, fraction). Temporary rows are 64 bytes apart; at
+// fraction 0 only the first row is read.
 template <auto Kernel, int Step, int BytesPerPixel>
 struct InterpolateTail {
   static constexpr int kRow = 64;
@@ -195,7 +196,11 @@ struct InterpolateTail {
     memset(temp, 0, sizeof(temp));
     const uint8_t* row0 = Bytes(src) + n * BytesPerPixel;
     memcpy(temp, row0, r * BytesPerPixel);
-    memcpy(temp + kRow, row0 + src_stride * static_cast<ptrdiff_t>(sizeof(T)), r * BytesPerPixel);
+    // Fraction 0 copies the first row and must not touch the second: it may not exist.
+    if (fraction != 0) {
+      memcpy(temp + kRow, row0 + src_stride * static_cast<ptrdiff_t>(sizeof(T)),
+             r * BytesPerPixel);
+    }
     Kernel(reinterpret_cast<T*>(temp + 2 * kRow), reinterpret_cast<const T*>(temp),
            static_cast<Stride>(kRow / sizeof(T)), Step, fraction);
     memcpy(MutableBytes(dst) + n * BytesPerPixel, temp + 2 * kRow, r * BytesPerPixel);
@@ -322,8 +327,9 @@ template <size_t DstIndex, int SrcNum, int SrcDen, int DstBytes>
 struct AdvanceRows {
   template <typename Tuple>
   static void Apply(Tuple& t, int n) {
-    Point(std::get<0>(t), MutableBytes(std::get<0>(t)) + n * SrcNum / SrcDen);
-    Point(std::get<DstIndex>(t), MutableBytes(std::get<DstIndex>(t)) + n * DstBytes);
+    Point(std::get<0>(t), MutableBytes(std::get<0>(t)) + static_cast<ptrdiff_t>(n) * SrcNum / SrcDen);
+    Point(std::get<DstIndex>(t),
+          MutableBytes(std::get<DstIndex>(t)) + static_cast<ptrdiff_t>(n) * DstBytes);
   }
 };
 
@@ -334,7 +340,7 @@ struct AdvanceEven {
   static void Apply(Tuple& t, int n) {
     const ptrdiff_t stepx = std::get<2>(t);
     Point(std::get<0>(t), MutableBytes(std::get<0>(t)) + n * stepx * BytesPerPixel);
-    Point(std::get<3>(t), MutableBytes(std::get<3>(t)) + n * BytesPerPixel);
+    Point(std::get<3>(t), MutableBytes(std::get<3>(t)) + static_cast<ptrdiff_t>(n) * BytesPerPixel);
   }
 };
 

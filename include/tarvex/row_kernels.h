@@ -31,10 +31,219 @@ TARVEX_API void ARGBToUVRow_Any_AVX2(const uint8_t* src_argb, int src_stride_arg
 #endif
 
 /* ---- Plane copy, fill and bit depth ------------------------------------------------------- */
+/* CopyRow copies width bytes; CopyRow_16 width samples. */
+TARVEX_API void CopyRow_C(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void CopyRow_16_C(const uint16_t* src, uint16_t* dst, int width);
+/* SetRow stores v8 in width bytes; ARGBSetRow stores the word v32 in width 4-byte pixels. */
+TARVEX_API void SetRow_C(uint8_t* dst, uint8_t v8, int width);
+TARVEX_API void ARGBSetRow_C(uint8_t* dst_argb, uint32_t v32, int width);
+/* min(255, (sample * scale) >> 16); 256 <= scale <= 32768. */
+TARVEX_API void Convert16To8Row_C(const uint16_t* src_y, uint8_t* dst_y, int scale, int width);
+/* (sample * scale * 257) >> 16, saturated to 16 bits. */
+TARVEX_API void Convert8To16Row_C(const uint8_t* src_y, uint16_t* dst_y, int scale, int width);
+/* Low 16 bits of sample * (scale & 0xFFFF). */
+TARVEX_API void MultiplyRow_16_C(const uint16_t* src_y, uint16_t* dst_y, int scale, int width);
+/* (sample * scale) >> 16; 1 <= scale <= 65536. */
+TARVEX_API void DivideRow_16_C(const uint16_t* src_y, uint16_t* dst_y, int scale, int width);
+#if TARVEX_HAS_X86
+TARVEX_API void CopyRow_SSE2(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void CopyRow_AVX(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void CopyRow_ERMS(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void CopyRow_Any_SSE2(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void CopyRow_Any_AVX(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void SetRow_X86(uint8_t* dst, uint8_t v8, int width);
+TARVEX_API void SetRow_ERMS(uint8_t* dst, uint8_t v8, int width);
+TARVEX_API void SetRow_Any_X86(uint8_t* dst, uint8_t v8, int width);
+TARVEX_API void ARGBSetRow_X86(uint8_t* dst_argb, uint32_t v32, int width);
+TARVEX_API void Convert16To8Row_SSSE3(const uint16_t* src_y, uint8_t* dst_y, int scale,
+                                      int width);
+TARVEX_API void Convert16To8Row_AVX2(const uint16_t* src_y, uint8_t* dst_y, int scale, int width);
+TARVEX_API void Convert16To8Row_Any_SSSE3(const uint16_t* src_y, uint8_t* dst_y, int scale,
+                                          int width);
+TARVEX_API void Convert16To8Row_Any_AVX2(const uint16_t* src_y, uint8_t* dst_y, int scale,
+                                         int width);
+TARVEX_API void Convert8To16Row_SSE2(const uint8_t* src_y, uint16_t* dst_y, int scale, int width);
+TARVEX_API void Convert8To16Row_AVX2(const uint8_t* src_y, uint16_t* dst_y, int scale, int width);
+TARVEX_API void Convert8To16Row_Any_SSE2(const uint8_t* src_y, uint16_t* dst_y, int scale,
+                                         int width);
+TARVEX_API void Convert8To16Row_Any_AVX2(const uint8_t* src_y, uint16_t* dst_y, int scale,
+                                         int width);
+TARVEX_API void MultiplyRow_16_AVX2(const uint16_t* src_y, uint16_t* dst_y, int scale, int width);
+TARVEX_API void MultiplyRow_16_Any_AVX2(const uint16_t* src_y, uint16_t* dst_y, int scale,
+                                        int width);
+TARVEX_API void DivideRow_16_AVX2(const uint16_t* src_y, uint16_t* dst_y, int scale, int width);
+TARVEX_API void DivideRow_16_Any_AVX2(const uint16_t* src_y, uint16_t* dst_y, int scale,
+                                      int width);
+#endif
 
 /* ---- Scaling ------------------------------------------------------------------------------ */
+/* 2x2 box: dst[i] = (s[2i] + s[2i+1] + t[2i] + t[2i+1] + 2) >> 2, t one src_stride below s.
+ * The odd form reads 2 * dst_width - 1 source columns; its last output averages the lone last
+ * column of the two rows, rounded. */
+TARVEX_API void ScaleRowDown2Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                   int dst_width);
+TARVEX_API void ScaleRowDown2Box_Odd_C(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                       uint8_t* dst, int dst_width);
+#if TARVEX_HAS_X86
+TARVEX_API void ScaleRowDown2Box_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                       int dst_width);
+TARVEX_API void ScaleRowDown2Box_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                      int dst_width);
+TARVEX_API void ScaleRowDown2Box_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                           uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown2Box_Any_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                          uint8_t* dst, int dst_width);
+/* Any dst_width: x86 steps on the whole steps before the last output, reference on the rest. */
+TARVEX_API void ScaleRowDown2Box_Odd_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                           uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown2Box_Odd_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                          uint8_t* dst, int dst_width);
+#endif
 
 /* Plane fixed-ratio shrinkers, box and point (plane scaler dispatch) */
+/* Fixed-ratio row shrinkers: source row, source stride (to the next row combined; 0 combines a
+ * row with itself, negative reaches upward), destination row, destination width.
+ *   2:1  point dst[i] = s[2i + 1]; linear (s[2i] + s[2i+1] + 1) >> 1.
+ *   4:1  point dst[i] = s[4i + 2]; box (4 x 4 sum over four rows + 8) >> 4.
+ *   3/4  point keeps s0, s1, s3 of every 4; box kinds 0 (rows 3:1) and 1 (rows 1:1) of the
+ *        horizontal filter (3s0 + s1 + 2) >> 2, (s1 + s2 + 1) >> 1, (s2 + 3s3 + 2) >> 2.
+ *   3/8  point keeps s0, s3, s6 of every 8; box kinds 3 (three rows) and 2 (two rows) average
+ *        3 + 3 + 2 columns with the truncated reciprocals 65536/9, 65536/6 (and >> 2).
+ * The 3/4 and 3/8 kernels take a destination width that is a positive multiple of 3. */
+TARVEX_API void ScaleRowDown2_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                int dst_width);
+TARVEX_API void ScaleRowDown2Linear_C(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                      uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown4_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                int dst_width);
+TARVEX_API void ScaleRowDown4Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                   int dst_width);
+TARVEX_API void ScaleRowDown34_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                 int dst_width);
+TARVEX_API void ScaleRowDown34_0_Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                       uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown34_1_Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                       uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                 int dst_width);
+TARVEX_API void ScaleRowDown38_3_Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                       uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_2_Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                       uint8_t* dst, int dst_width);
+/* Adds each source sample into the 16-bit sum of its column (the reference wraps). */
+TARVEX_API void ScaleAddRow_C(const uint8_t* src_ptr, uint16_t* dst_ptr, int src_width);
+#if TARVEX_HAS_X86
+TARVEX_API void ScaleRowDown2_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                    int dst_width);
+TARVEX_API void ScaleRowDown2_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                   int dst_width);
+TARVEX_API void ScaleRowDown2Linear_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                          uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown2Linear_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                         uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown4_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                    int dst_width);
+TARVEX_API void ScaleRowDown4_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                   int dst_width);
+TARVEX_API void ScaleRowDown4Box_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                       uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown4Box_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                      uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown34_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                     int dst_width);
+/* Blend the rows first with rounding byte averages (kind 0: avg(r0, avg(r0, r1)), kind 1:
+ * avg(r0, r1)), then filter horizontally with weights 3:1, 2:2, 1:3, + 2 >> 2. */
+TARVEX_API void ScaleRowDown34_0_Box_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                           uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown34_1_Box_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                           uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                     int dst_width);
+TARVEX_API void ScaleRowDown38_3_Box_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                           uint8_t* dst, int dst_width);
+/* Averages the two rows with rounding first, then (3 columns) * 21845 >> 16 and
+ * (2 columns) * 32768 >> 16. */
+TARVEX_API void ScaleRowDown38_2_Box_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                           uint8_t* dst, int dst_width);
+/* Saturate at 65535. */
+TARVEX_API void ScaleAddRow_SSE2(const uint8_t* src_ptr, uint16_t* dst_ptr, int src_width);
+TARVEX_API void ScaleAddRow_AVX2(const uint8_t* src_ptr, uint16_t* dst_ptr, int src_width);
+/* dst[2k] = dst[2k+1] = src[k], 32 destination samples a step; x and dx are ignored. */
+TARVEX_API void ScaleColsUp2_SSE2(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                                  int dx);
+
+TARVEX_API void ScaleRowDown2_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                        uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown2_Any_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                       uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown2Linear_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                              uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown2Linear_Any_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                             uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown4_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                        uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown4_Any_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                       uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown4Box_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                           uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown4Box_Any_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                          uint8_t* dst, int dst_width);
+/* 3/4: the x86 kernel on width / 24 * 24 outputs, the reference on the rest (source + 4n/3);
+ * 3/8: width / 12 * 12 outputs, the rest from source + 8n/3. */
+TARVEX_API void ScaleRowDown34_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                         uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown34_0_Box_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                               uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown34_1_Box_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                               uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                         uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_3_Box_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                               uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_2_Box_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                               uint8_t* dst, int dst_width);
+TARVEX_API void ScaleAddRow_Any_SSE2(const uint8_t* src_ptr, uint16_t* dst_ptr, int src_width);
+TARVEX_API void ScaleAddRow_Any_AVX2(const uint8_t* src_ptr, uint16_t* dst_ptr, int src_width);
+#endif
+
+/* Plane bilinear, point and vertical */
+/* Vertical blend: dst = src * (256 - f) / 256 + src[stride] * f / 256 with f = source_y_fraction
+ * (0 copies the first row and does not read the second). Stride and width in bytes; for _16 in
+ * samples. */
+TARVEX_API void InterpolateRow_C(uint8_t* dst_ptr, const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                 int width, int source_y_fraction);
+TARVEX_API void InterpolateRow_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr,
+                                    ptrdiff_t src_stride, int width, int source_y_fraction);
+/* Column passes: destination column i samples the source at 16.16 position x + i * dx. */
+TARVEX_API void ScaleFilterCols_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                                  int dx);
+TARVEX_API void ScaleFilterCols64_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
+                                    int x, int dx);
+TARVEX_API void ScaleCols_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                            int dx);
+TARVEX_API void ScaleColsUp2_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                               int dx);
+TARVEX_API void ScaleFilterCols_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width,
+                                     int x, int dx);
+TARVEX_API void ScaleFilterCols64_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width,
+                                       int x, int dx);
+TARVEX_API void ScaleCols_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width, int x,
+                               int dx);
+TARVEX_API void ScaleColsUp2_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width,
+                                  int x, int dx);
+#if TARVEX_HAS_X86
+TARVEX_API void InterpolateRow_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                     ptrdiff_t src_stride, int width, int source_y_fraction);
+TARVEX_API void InterpolateRow_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                    ptrdiff_t src_stride, int width, int source_y_fraction);
+TARVEX_API void InterpolateRow_Any_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                         ptrdiff_t src_stride, int width, int source_y_fraction);
+TARVEX_API void InterpolateRow_Any_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                        ptrdiff_t src_stride, int width, int source_y_fraction);
+/* Any width; the source row is at most 32767 samples wide. */
+TARVEX_API void ScaleFilterCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
+                                      int x, int dx);
+#endif
 
 /* ---- ARGB scaling ------------------------------------------------------------------------- */
 /* Row shrinkers: source row, stride to the second source row (ignored by the point and linear
@@ -198,6 +407,59 @@ TARVEX_API void ScaleRowUp2_Bilinear_16_Any_AVX2(const uint16_t* src_ptr, ptrdif
 /* ---- Interleaved UV scaling --------------------------------------------------------------- */
 
 /* ---- ARGB alpha --------------------------------------------------------------------------- */
+/* Unattenuation reciprocals: low half 65536 / a in 8.8 fixed point (0 for a = 0, 0xFFFF for
+ * a = 1, 256 for a = 255), high half 256, the alpha channel's own multiplier. */
+extern TARVEX_API const uint32_t fixed_invtbl8[256];
+
+TARVEX_API void ARGBAttenuateRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBUnattenuateRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+/* Premultiplied foreground over background; destination alpha 255. */
+TARVEX_API void ARGBBlendRow_C(const uint8_t* src_argb, const uint8_t* src_argb1,
+                               uint8_t* dst_argb, int width);
+/* dst = (src0 * a + src1 * (255 - a) + 255) >> 8. */
+TARVEX_API void BlendPlaneRow_C(const uint8_t* src0, const uint8_t* src1, const uint8_t* alpha,
+                                uint8_t* dst, int width);
+/* The copy-alpha kernels keep the destination's colour bytes. */
+TARVEX_API void ARGBCopyAlphaRow_C(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBExtractAlphaRow_C(const uint8_t* src_argb, uint8_t* dst_a, int width);
+TARVEX_API void ARGBCopyYToAlphaRow_C(const uint8_t* src_y, uint8_t* dst_argb, int width);
+#if TARVEX_HAS_X86
+TARVEX_API void ARGBAttenuateRow_SSSE3(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBAttenuateRow_AVX2(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBAttenuateRow_Any_SSSE3(const uint8_t* src_argb, uint8_t* dst_argb,
+                                           int width);
+TARVEX_API void ARGBAttenuateRow_Any_AVX2(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+/* colour = min(255, ((v * 257) * r) >> 16): one above the reference for some (v, a) pairs. */
+TARVEX_API void ARGBUnattenuateRow_SSE2(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBUnattenuateRow_AVX2(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBUnattenuateRow_Any_SSE2(const uint8_t* src_argb, uint8_t* dst_argb,
+                                            int width);
+TARVEX_API void ARGBUnattenuateRow_Any_AVX2(const uint8_t* src_argb, uint8_t* dst_argb,
+                                            int width);
+/* Any width: groups of four pixels, then single pixels. */
+TARVEX_API void ARGBBlendRow_SSSE3(const uint8_t* src_argb, const uint8_t* src_argb1,
+                                   uint8_t* dst_argb, int width);
+TARVEX_API void BlendPlaneRow_SSSE3(const uint8_t* src0, const uint8_t* src1,
+                                    const uint8_t* alpha, uint8_t* dst, int width);
+TARVEX_API void BlendPlaneRow_AVX2(const uint8_t* src0, const uint8_t* src1, const uint8_t* alpha,
+                                   uint8_t* dst, int width);
+TARVEX_API void BlendPlaneRow_Any_SSSE3(const uint8_t* src0, const uint8_t* src1,
+                                        const uint8_t* alpha, uint8_t* dst, int width);
+TARVEX_API void BlendPlaneRow_Any_AVX2(const uint8_t* src0, const uint8_t* src1,
+                                       const uint8_t* alpha, uint8_t* dst, int width);
+TARVEX_API void ARGBCopyAlphaRow_SSE2(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBCopyAlphaRow_AVX2(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBCopyAlphaRow_Any_SSE2(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBCopyAlphaRow_Any_AVX2(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBExtractAlphaRow_SSE2(const uint8_t* src_argb, uint8_t* dst_a, int width);
+TARVEX_API void ARGBExtractAlphaRow_AVX2(const uint8_t* src_argb, uint8_t* dst_a, int width);
+TARVEX_API void ARGBExtractAlphaRow_Any_SSE2(const uint8_t* src_argb, uint8_t* dst_a, int width);
+TARVEX_API void ARGBExtractAlphaRow_Any_AVX2(const uint8_t* src_argb, uint8_t* dst_a, int width);
+TARVEX_API void ARGBCopyYToAlphaRow_SSE2(const uint8_t* src_y, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBCopyYToAlphaRow_AVX2(const uint8_t* src_y, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBCopyYToAlphaRow_Any_SSE2(const uint8_t* src_y, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBCopyYToAlphaRow_Any_AVX2(const uint8_t* src_y, uint8_t* dst_argb, int width);
+#endif
 
 TARVEX_END_DECLS
 

@@ -1,0 +1,97 @@
+// The 2x2 box down-scaling row kernels: the reference kernels against the arithmetic they
+// define, and the x86 kernels and wrappers against the reference.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "harness/conformance.h"
+#include "tarvex/cpu_features.h"
+#include "tarvex/row_kernels.h"
+
+namespace tarvex_test {
+namespace {
+
+using namespace tarvex;  // NOLINT
+
+using BoxRow = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
+
+// Row pairs 3 x width bytes apart; stride 0 averages a row with itself and a negative stride
+// reaches upward.
+TEST(ScaleRowDown2BoxReference, RoundedAveragesOfTheBoxes) {
+  std::mt19937 rng(ConformanceSeed());
+  for (int dst_width : {1, 2, 7, 40}) {
+    const int src_width = 2 * dst_width;
+    std::vector<uint8_t> rows(3 * src_width * 2);
+    for (uint8_t& b : rows) b = static_cast<uint8_t>(rng());
+    for (ptrdiff_t stride : {ptrdiff_t{0}, ptrdiff_t{3} * src_width, ptrdiff_t{-3} * src_width}) {
+      const uint8_t* s = rows.data() + (stride < 0 ? 3 * src_width : 0);
+      const uint8_t* t = s + stride;
+      std::vector<uint8_t> even(dst_width), odd(dst_width);
+      ScaleRowDown2Box_C(s, stride, even.data(), dst_width);
+      ScaleRowDown2Box_Odd_C(s, stride, odd.data(), dst_width);
+      for (int i = 0; i < dst_width; ++i) {
+        const int box = (s[2 * i] + s[2 * i + 1] + t[2 * i] + t[2 * i + 1] + 2) >> 2;
+        EXPECT_EQ(even[i], box) << "width " << dst_width << " stride " << stride << " at " << i;
+        const int want_odd = i + 1 < dst_width ? box : (s[2 * i] + t[2 * i] + 1) >> 1;
+        EXPECT_EQ(odd[i], want_odd) << "width " << dst_width << " stride " << stride << " at "
+                                    << i;
+      }
+    }
+  }
+}
+
+TEST(ScaleRowDown2BoxReference, RoundingOfFlatAndHalfwayBoxes) {
+  const uint8_t s[4] = {0, 1, 255, 255}, t[4] = {0, 0, 255, 254};
+  uint8_t d[2];
+  ScaleRowDown2Box_C(s, t - s, d, 2);
+  EXPECT_EQ(d[0], 0);    // (1 + 2) >> 2
+  EXPECT_EQ(d[1], 255);  // (1019 + 2) >> 2
+  const uint8_t u[3] = {9, 9, 4}, v[3] = {9, 9, 5};
+  ScaleRowDown2Box_Odd_C(u, v - u, d, 2);
+  EXPECT_EQ(d[0], 9);
+  EXPECT_EQ(d[1], 5);  // (4 + 5 + 1) >> 1
+}
+
+#if TARVEX_HAS_X86
+KernelCase BoxCase(const char* name, int flag, int step, bool any, bool odd, BoxRow kernel) {
+  KernelCase c;
+  c.name = name;
+  c.flag = flag;
+  c.step = step;
+  c.any_width = any;
+  RowSpec pair{odd ? RowBytes([](int w) { return static_cast<size_t>(2 * w - 1); })
+                   : PerPixel(2)};
+  pair.rows = 2;
+  c.inputs = {pair};
+  c.outputs = {{PerPixel(1)}};
+  c.kernel = [kernel](const Rows& r, int w) { kernel(r.in[0], r.in_stride[0], r.out[0], w); };
+  BoxRow reference = odd ? ScaleRowDown2Box_Odd_C : ScaleRowDown2Box_C;
+  c.reference = [reference](const Rows& r, int w) {
+    reference(r.in[0], r.in_stride[0], r.out[0], w);
+  };
+  return c;
+}
+
+class ScaleDown2BoxConformance : public ::testing::TestWithParam<KernelCase> {};
+
+TEST_P(ScaleDown2BoxConformance, MatchesReference) { RunConformance(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kernels, ScaleDown2BoxConformance,
+    ::testing::Values(
+        BoxCase("ScaleRowDown2Box_SSSE3", kFeatureSsse3, 16, false, false, ScaleRowDown2Box_SSSE3),
+        BoxCase("ScaleRowDown2Box_AVX2", kFeatureAvx2, 32, false, false, ScaleRowDown2Box_AVX2),
+        BoxCase("ScaleRowDown2Box_Any_SSSE3", kFeatureSsse3, 16, true, false,
+                ScaleRowDown2Box_Any_SSSE3),
+        BoxCase("ScaleRowDown2Box_Any_AVX2", kFeatureAvx2, 32, true, false,
+                ScaleRowDown2Box_Any_AVX2),
+        BoxCase("ScaleRowDown2Box_Odd_SSSE3", kFeatureSsse3, 16, true, true,
+                ScaleRowDown2Box_Odd_SSSE3),
+        BoxCase("ScaleRowDown2Box_Odd_AVX2", kFeatureAvx2, 32, true, true,
+                ScaleRowDown2Box_Odd_AVX2)),
+    [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
+#endif
+
+}  // namespace
+}  // namespace tarvex_test
