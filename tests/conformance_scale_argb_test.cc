@@ -90,7 +90,7 @@ KernelCase ColsCase(const std::string& name, int flag, bool filter, Walk walk, C
   KernelCase c;
   c.name = name;
   c.flag = flag;
-  c.step = 8;  // groups of 4, 2 and 1 (pairs and 1 for the filter): try every short width
+  c.step = 8;  // the kernels take groups of 4, then 2 or 1: try every short width
   c.inputs = {{[walk, filter](int w) { return walk.SourcePixels(w, filter) * 4; }}};
   c.outputs = {{PerPixel(4)}};
   c.kernel = [kernel, walk](const Rows& r, int w) {

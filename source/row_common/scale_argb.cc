@@ -16,7 +16,9 @@ inline void StorePixel(uint8_t* p, uint32_t v) { memcpy(p, &v, 4); }
 
 // Per channel (a + b + c + d + 2) >> 2 over two pixels of two rows starting at s and t.
 inline void Box2x2(const uint8_t* s, const uint8_t* t, uint8_t* d) {
-  for (int c = 0; c < 4; ++c) d[c] = static_cast<uint8_t>((s[c] + s[c + 4] + t[c] + t[c + 4] + 2) >> 2);
+  for (int c = 0; c < 4; ++c) {
+    d[c] = static_cast<uint8_t>((s[c] + s[c + 4] + t[c] + t[c + 4] + 2) >> 2);
+  }
 }
 
 // Linear column filter: 7-bit fraction, weights summing to 127, no rounding term. The right
@@ -43,7 +45,9 @@ void ScaleARGBRowDown2Linear_C(const uint8_t* src_argb, ptrdiff_t, uint8_t* dst_
                                int dst_width) {
   for (int i = 0; i < dst_width; ++i) {
     const uint8_t* s = src_argb + i * 8;
-    for (int c = 0; c < 4; ++c) dst_argb[i * 4 + c] = static_cast<uint8_t>((s[c] + s[c + 4] + 1) >> 1);
+    for (int c = 0; c < 4; ++c) {
+      dst_argb[i * 4 + c] = static_cast<uint8_t>((s[c] + s[c + 4] + 1) >> 1);
+    }
   }
 }
 

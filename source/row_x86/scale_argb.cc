@@ -113,8 +113,8 @@ TARVEX_TARGET_SSE2 void ScaleARGBRowDownEvenBox_SSE2(const uint8_t* src_argb,
     const uint8_t* s = src_argb;
     const uint8_t* t = src_argb + src_stride;
     const __m128i a = _mm_avg_epu8(GatherPairs(s, s + step), GatherPairs(t, t + step));
-    const __m128i b =
-        _mm_avg_epu8(GatherPairs(s + 2 * step, s + 3 * step), GatherPairs(t + 2 * step, t + 3 * step));
+    const __m128i b = _mm_avg_epu8(GatherPairs(s + 2 * step, s + 3 * step),
+                                   GatherPairs(t + 2 * step, t + 3 * step));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_argb + i * 4),
                      _mm_avg_epu8(EvenPixels(a, b), OddPixels(a, b)));
     src_argb += 4 * step;
@@ -161,28 +161,38 @@ TARVEX_TARGET_SSE2 void ScaleARGBColsUp2_SSE2(uint8_t* dst_argb, const uint8_t* 
 
 TARVEX_TARGET_SSSE3 void ScaleARGBFilterCols_SSSE3(uint8_t* dst_argb, const uint8_t* src_argb,
                                                    int dst_width, int x, int dx) {
-  // Replicates the (127 - f, f) byte pair of each 32-bit lane over that pixel's four channels.
-  const __m128i spread = _mm_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
-  uint32_t position = static_cast<uint32_t>(x);
+  // Weights (127 - f, f) a 32-bit lane, spread over the four channels of two pixels.
+  const __m128i spread01 = _mm_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
+  const __m128i spread23 = _mm_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+  const __m128i k127 = _mm_set1_epi32(127);
   const uint32_t step = static_cast<uint32_t>(dx);
+  uint32_t position = static_cast<uint32_t>(x);
+  __m128i positions = _mm_setr_epi32(static_cast<int>(position), static_cast<int>(position + step),
+                                     static_cast<int>(position + 2 * step),
+                                     static_cast<int>(position + 3 * step));
+  const __m128i step4 = _mm_set1_epi32(static_cast<int>(4 * step));
   int i = 0;
-  for (; i + 2 <= dst_width; i += 2) {
-    const uint32_t p1 = position + step;
-    const __m128i pixels = _mm_unpacklo_epi64(FilterPair(src_argb, position),
-                                              FilterPair(src_argb, p1));
-    const __m128i weights = _mm_shuffle_epi8(
-        _mm_unpacklo_epi32(_mm_cvtsi32_si128(FilterWeights(position)),
-                           _mm_cvtsi32_si128(FilterWeights(p1))),
-        spread);
-    const __m128i sums = _mm_srli_epi16(_mm_maddubs_epi16(pixels, weights), 7);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst_argb + i * 4), _mm_packus_epi16(sums, sums));
-    position = p1 + step;
+  for (; i + 4 <= dst_width; i += 4) {
+    const __m128i f = _mm_and_si128(_mm_srli_epi32(positions, 9), k127);
+    const __m128i weights = _mm_or_si128(_mm_sub_epi32(k127, f), _mm_slli_epi32(f, 8));
+    const __m128i p01 = _mm_unpacklo_epi64(FilterPair(src_argb, position),
+                                           FilterPair(src_argb, position + step));
+    const __m128i p23 = _mm_unpacklo_epi64(FilterPair(src_argb, position + 2 * step),
+                                           FilterPair(src_argb, position + 3 * step));
+    const __m128i s01 =
+        _mm_srli_epi16(_mm_maddubs_epi16(p01, _mm_shuffle_epi8(weights, spread01)), 7);
+    const __m128i s23 =
+        _mm_srli_epi16(_mm_maddubs_epi16(p23, _mm_shuffle_epi8(weights, spread23)), 7);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_argb + i * 4), _mm_packus_epi16(s01, s23));
+    position += 4 * step;
+    positions = _mm_add_epi32(positions, step4);
   }
-  if (i < dst_width) {
-    const __m128i weights = _mm_shuffle_epi8(_mm_cvtsi32_si128(FilterWeights(position)), spread);
+  for (; i < dst_width; ++i) {
+    const __m128i weights = _mm_shuffle_epi8(_mm_cvtsi32_si128(FilterWeights(position)), spread01);
     const __m128i sums =
         _mm_srli_epi16(_mm_maddubs_epi16(FilterPair(src_argb, position), weights), 7);
     StorePixel(dst_argb + i * 4, _mm_packus_epi16(sums, sums));
+    position += step;
   }
 }
 
