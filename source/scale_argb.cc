@@ -275,6 +275,12 @@ int ScaleARGBRect(const uint8_t* src_argb, int src_stride, int src_width, int sr
                   uint8_t* dst_argb, int dst_stride, int dst_width, int dst_height, int rect_x,
                   int rect_y, int rect_width, int rect_height, FilterMode filtering) {
   if (rect_width == 0 || rect_height == 0) return 0;
+  // Values outside the four modes would get point positions from ScaleSlope but two-tap
+  // filters, whose right (lower) neighbour can then fall past the image: filter them as
+  // bilinear.
+  if (filtering < kScaleFilterPoint || filtering > kScaleFilterBox) {
+    filtering = kScaleFilterBilinear;
+  }
   filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height, filtering);
   ptrdiff_t stride = src_stride;
   if (src_height < 0) {

@@ -477,6 +477,22 @@ TEST_F(ArgbScale, TilesReproduceTheWholeImageUnderEveryMask) {
   }
 }
 
+TEST_F(ArgbScale, ModesOutsideTheFourScaleAsBilinear) {
+  for (const SizePair& p : kPairs) {
+    const Image img = RandomImage(abs(p.sw), abs(p.sh), static_cast<uint32_t>(p.sh * 3 + p.dh));
+    const GuardedImage src(img, GuardSide::kAfter);
+    const int stride = static_cast<int>(src.rows.stride());
+    std::vector<uint8_t> want(static_cast<size_t>(p.dw) * p.dh * 4), got(want.size());
+    ASSERT_EQ(0, ARGBScale(src.rows.row(0), stride, p.sw, p.sh, want.data(), p.dw * 4, p.dw,
+                           p.dh, kScaleFilterBilinear));
+    for (int mode : {-1, 4, 7}) {
+      ASSERT_EQ(0, ARGBScale(src.rows.row(0), stride, p.sw, p.sh, got.data(), p.dw * 4, p.dw,
+                             p.dh, static_cast<FilterMode>(mode)));
+      EXPECT_EQ("", FirstDifference(got, want)) << Name(p, kScaleFilterBilinear) << " as " << mode;
+    }
+  }
+}
+
 TEST_F(ArgbScale, PointEnlargementTilesSampleTheirOwnColumns) {
   // 16 -> 64 is four times as wide; a 32-wide tile is twice the source width but must not be
   // filled by doubling source columns 0 to 15.
