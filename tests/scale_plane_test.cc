@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/flag_masks.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/scale.h"
 
@@ -18,12 +19,7 @@ namespace {
 
 using namespace tarvex;  // NOLINT
 
-const int kMasks[] = {
-    1,  // reference only
-    kFeatureReady | kFeatureX86 | kFeatureSse2,
-    kFeatureReady | kFeatureX86 | kFeatureSse2 | kFeatureSsse3,
-    -1,
-};
+constexpr auto& kMasks = tarvex_test::kFlagMasks;
 
 const FilterMode kPoint = kScaleFilterPoint, kLinear = kScaleFilterLinear,
                  kBilinear = kScaleFilterBilinear, kBox = kScaleFilterBox;
