@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/flag_masks.h"
 #include "harness/guarded_buffer.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/scale.h"
@@ -20,9 +21,8 @@ namespace {
 using namespace tarvex;  // NOLINT
 using tarvex_test::GuardedRows;
 using tarvex_test::GuardSide;
+using tarvex_test::kFlagMasks;
 
-const int kSse2 = kFeatureReady | kFeatureX86 | kFeatureSse2;
-const int kMasks[] = {kFeatureReady, kSse2, kSse2 | kFeatureSsse3, -1};
 const FilterMode kModes[] = {kScaleFilterPoint, kScaleFilterLinear, kScaleFilterBilinear,
                              kScaleFilterBox};
 
@@ -143,7 +143,7 @@ int MaxDifference(const Image& a, const Image& b, std::string* where) {
 // The reference path gives `want` exactly; the x86 paths come within `x86_tolerance` of it.
 void ExpectScale(const Image& src, int src_width, int src_height, const Image& want,
                  FilterMode mode, int x86_tolerance, const std::string& what) {
-  for (int mask : kMasks) {
+  for (int mask : kFlagMasks) {
     MaskCpuFlags(mask);
     const Image got = Scale(src, src_width, src_height, want.w, want.h, mode);
     std::string where;
@@ -161,7 +161,7 @@ TEST_F(ArgbScale, SameSizeIsACopyInEveryModeLeavingPaddingAlone) {
   const Image img = RandomImage(w, h, 1);
   std::vector<uint8_t> src(static_cast<size_t>(src_stride) * h, 0);
   for (int y = 0; y < h; ++y) memcpy(&src[y * src_stride], &img.px[y * w * 4], w * 4);
-  for (int mask : kMasks) {
+  for (int mask : kFlagMasks) {
     MaskCpuFlags(mask);
     for (FilterMode mode : kModes) {
       std::vector<uint8_t> dst(static_cast<size_t>(dst_stride) * h, 0xEE);
@@ -453,7 +453,7 @@ TEST_F(ArgbScale, TilesReproduceTheWholeImageUnderEveryMask) {
       for (int m = 0; m < 4; ++m) {
         const FilterMode mode = kModes[m];
         std::vector<uint8_t> reference;
-        for (int mask : kMasks) {
+        for (int mask : kFlagMasks) {
           MaskCpuFlags(mask);
           std::vector<uint8_t> whole(static_cast<size_t>(p.dw) * p.dh * 4, 0x3C);
           ASSERT_EQ(0, ARGBScale(src.rows.row(0), stride, p.sw, p.sh, whole.data(), p.dw * 4,
@@ -498,7 +498,7 @@ TEST_F(ArgbScale, PointEnlargementTilesSampleTheirOwnColumns) {
   // filled by doubling source columns 0 to 15.
   const Image s = RandomImage(16, 16, 22);
   const Image want = PointSampled(s, 16, 64, 64);
-  for (int mask : kMasks) {
+  for (int mask : kFlagMasks) {
     MaskCpuFlags(mask);
     std::vector<uint8_t> out(64 * 64 * 4, 0);
     for (int y = 0; y < 64; y += 32) {
@@ -563,7 +563,7 @@ TEST_F(ArgbScale, EmptyRectanglesWriteNothing) {
   const int sources[][2] = {{8, 8}, {-8, 8}, {32, 32}, {64, 64}, {64, 48}, {5, 7}};
   const int rects[][4] = {{0, 0, 0, 16}, {0, 0, 16, 0}, {0, 0, 0, 0}, {16, 16, 0, 0},
                           {16, 3, 0, 5}, {3, 16, 5, 0}};
-  for (int mask : kMasks) {
+  for (int mask : kFlagMasks) {
     MaskCpuFlags(mask);
     for (FilterMode mode : kModes) {
       for (const auto& sz : sources) {
