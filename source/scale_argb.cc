@@ -8,6 +8,7 @@
 
 #include "aligned_buffer.h"
 #include "row_dispatch.h"
+#include "scale_geometry.h"
 #include "tarvex/planar.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
@@ -275,13 +276,8 @@ int ScaleARGBRect(const uint8_t* src_argb, int src_stride, int src_width, int sr
                   uint8_t* dst_argb, int dst_stride, int dst_width, int dst_height, int rect_x,
                   int rect_y, int rect_width, int rect_height, FilterMode filtering) {
   if (rect_width == 0 || rect_height == 0) return 0;
-  // Values outside the four modes would get point positions from ScaleSlope but two-tap
-  // filters, whose right (lower) neighbour can then fall past the image: filter them as
-  // bilinear.
-  if (filtering < kScaleFilterPoint || filtering > kScaleFilterBox) {
-    filtering = kScaleFilterBilinear;
-  }
-  filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height, filtering);
+  filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height,
+                                detail::KnownFilterMode(filtering));
   ptrdiff_t stride = src_stride;
   if (src_height < 0) {
     src_height = -src_height;
