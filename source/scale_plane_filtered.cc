@@ -9,6 +9,7 @@
 
 #include "aligned_buffer.h"
 #include "row_dispatch.h"
+#include "scale_geometry.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
 #include "tarvex_assert.h"
@@ -29,14 +30,6 @@ using detail::AlignedBuffer;
 struct Slope {
   int x = 0, y = 0, dx = 0, dy = 0;
 };
-
-// Values outside the four modes would get point-sampling positions from ScaleSlope but the
-// two-tap filters here, whose right neighbour can then fall past the row; filter them as
-// bilinear instead.
-FilterMode KnownMode(FilterMode filtering) {
-  const int mode = static_cast<int>(filtering);
-  return mode < kScaleFilterPoint || mode > kScaleFilterBox ? kScaleFilterBilinear : filtering;
-}
 
 Slope SlopeFor(int src_width, int src_height, int dst_width, int dst_height,
                FilterMode filtering) {
@@ -163,7 +156,7 @@ extern "C" {
 void ScalePlaneBilinearDown(int src_width, int src_height, int dst_width, int dst_height,
                             int src_stride, int dst_stride, const uint8_t* src_ptr,
                             uint8_t* dst_ptr, FilterMode filtering) {
-  filtering = KnownMode(filtering);
+  filtering = detail::KnownFilterMode(filtering);
   const int w = abs(src_width);
   AlignedBuffer scratch(static_cast<size_t>(w));
   if (!scratch.ok()) return;
@@ -177,7 +170,7 @@ void ScalePlaneBilinearDown(int src_width, int src_height, int dst_width, int ds
 void ScalePlaneBilinearUp(int src_width, int src_height, int dst_width, int dst_height,
                           int src_stride, int dst_stride, const uint8_t* src_ptr,
                           uint8_t* dst_ptr, FilterMode filtering) {
-  filtering = KnownMode(filtering);
+  filtering = detail::KnownFilterMode(filtering);
   const int w = abs(src_width);
   const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
   const InterpolateFn<uint8_t> interpolate = ChooseInterpolateRow(dst_width);
@@ -197,7 +190,7 @@ void ScalePlaneBilinearUp(int src_width, int src_height, int dst_width, int dst_
 void ScalePlaneBilinearDown_16(int src_width, int src_height, int dst_width, int dst_height,
                                int src_stride, int dst_stride, const uint16_t* src_ptr,
                                uint16_t* dst_ptr, FilterMode filtering) {
-  filtering = KnownMode(filtering);
+  filtering = detail::KnownFilterMode(filtering);
   const int w = abs(src_width);
   AlignedBuffer scratch(2 * static_cast<size_t>(w));
   if (!scratch.ok()) return;
@@ -210,7 +203,7 @@ void ScalePlaneBilinearDown_16(int src_width, int src_height, int dst_width, int
 void ScalePlaneBilinearUp_16(int src_width, int src_height, int dst_width, int dst_height,
                              int src_stride, int dst_stride, const uint16_t* src_ptr,
                              uint16_t* dst_ptr, FilterMode filtering) {
-  filtering = KnownMode(filtering);
+  filtering = detail::KnownFilterMode(filtering);
   const int w = abs(src_width);
   const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
   ColsFn<uint16_t> cols = w < 32768 ? ScaleFilterCols_16_C : ScaleFilterCols64_16_C;
