@@ -140,6 +140,32 @@ TARVEX_API void ScaleFilterCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr, 
                                       int x, int dx);
 #endif
 
+/* 16-bit plane scaler (multi-plane scaling): the fixed-ratio shrinkers above on 16-bit samples,
+ * strides in samples, reference forms only; the box accumulator sums into 32-bit columns. */
+TARVEX_API void ScaleRowDown2_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride, uint16_t* dst,
+                                   int dst_width);
+TARVEX_API void ScaleRowDown2Linear_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                         uint16_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown2Box_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                      uint16_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown4_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride, uint16_t* dst,
+                                   int dst_width);
+TARVEX_API void ScaleRowDown4Box_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                      uint16_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown34_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride, uint16_t* dst,
+                                    int dst_width);
+TARVEX_API void ScaleRowDown34_0_Box_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                          uint16_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown34_1_Box_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                          uint16_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride, uint16_t* dst,
+                                    int dst_width);
+TARVEX_API void ScaleRowDown38_3_Box_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                          uint16_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_2_Box_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                          uint16_t* dst, int dst_width);
+TARVEX_API void ScaleAddRow_16_C(const uint16_t* src_ptr, uint32_t* dst_ptr, int src_width);
+
 /* ---- ARGB scaling ------------------------------------------------------------------------- */
 
 /* ---- Two-times enlargement ---------------------------------------------------------------- */
