@@ -72,8 +72,28 @@ TARVEX_API void ScalePlaneVertical_16(int src_height, int dst_width, int dst_hei
                                       FilterMode filtering);
 
 /* ---- Plane scaler dispatch ---------------------------------------------------------------- */
+/* Scales one plane of 8-bit samples with the cheapest strategy that gives the requested
+ * filter's result: a copy, a vertical-only scale, an exact 3/4, 1/2, 3/8 or 1/4 shrink, the
+ * box average, the two-times enlargers, point sampling or the bilinear scalers. A negative
+ * src_height reads the source bottom-up; a negative src_width mirrors (general ratios only).
+ * Checks nothing (sources up to 32768 a side). Returns 0, or -1 when scratch memory runs out. */
+TARVEX_API int ScalePlane(const uint8_t* src, int src_stride, int src_width, int src_height,
+                          uint8_t* dst, int dst_stride, int dst_width, int dst_height,
+                          FilterMode filtering);
 
 /* ---- ARGB scaling ------------------------------------------------------------------------- */
+/* Scales a whole ARGB image. Sources up to 32768 pixels in each dimension; a negative
+ * src_width mirrors, a negative src_height flips. Returns 0, or -1 when refused. */
+TARVEX_API int ARGBScale(const uint8_t* src_argb, int src_stride_argb, int src_width,
+                         int src_height, uint8_t* dst_argb, int dst_stride_argb, int dst_width,
+                         int dst_height, FilterMode filtering);
+/* Writes only the rectangle (rect_x, rect_y, rect_width, rect_height) of the dst_width x
+ * dst_height scaled image, exactly as ARGBScale would; dst_argb addresses the full image. The
+ * source is not bounded: keep its ratio to the destination below 32768 in each axis. */
+TARVEX_API int ARGBScaleClip(const uint8_t* src_argb, int src_stride_argb, int src_width,
+                             int src_height, uint8_t* dst_argb, int dst_stride_argb,
+                             int dst_width, int dst_height, int rect_x, int rect_y,
+                             int rect_width, int rect_height, FilterMode filtering);
 
 /* ---- Two-times enlargement ---------------------------------------------------------------- */
 /* Enlargement by two with fixed 3:1 weights. Linear: the width doubles
