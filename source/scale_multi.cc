@@ -82,6 +82,16 @@ int Scale10BitTo420(const uint16_t* src_y, int src_stride_y, const uint16_t* src
 
 extern "C" {
 
+int I420Scale(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+              const uint8_t* src_v, int src_stride_v, int src_width, int src_height,
+              uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+              int dst_stride_v, int dst_width, int dst_height, FilterMode filtering) {
+  return ScaleThreePlanes<uint8_t>(ScalePlane, Half, src_y, src_stride_y, src_u, src_stride_u,
+                                   src_v, src_stride_v, src_width, src_height, dst_y,
+                                   dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v,
+                                   dst_width, dst_height, filtering);
+}
+
 int I420Scale_16(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
                  int src_stride_u, const uint16_t* src_v, int src_stride_v, int src_width,
                  int src_height, uint16_t* dst_y, int dst_stride_y, uint16_t* dst_u,
@@ -104,6 +114,16 @@ int I420Scale_12(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
                                     dst_stride_v, dst_width, dst_height, filtering);
 }
 
+int I444Scale(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+              const uint8_t* src_v, int src_stride_v, int src_width, int src_height,
+              uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+              int dst_stride_v, int dst_width, int dst_height, FilterMode filtering) {
+  return ScaleThreePlanes<uint8_t>(ScalePlane, Full, src_y, src_stride_y, src_u, src_stride_u,
+                                   src_v, src_stride_v, src_width, src_height, dst_y,
+                                   dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v,
+                                   dst_width, dst_height, filtering);
+}
+
 int I444Scale_16(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
                  int src_stride_u, const uint16_t* src_v, int src_stride_v, int src_width,
                  int src_height, uint16_t* dst_y, int dst_stride_y, uint16_t* dst_u,
@@ -124,6 +144,15 @@ int I444Scale_12(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
                                     src_stride_u, src_v, src_stride_v, src_width, src_height,
                                     dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v,
                                     dst_stride_v, dst_width, dst_height, filtering);
+}
+
+int Scale(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v, int src_stride_y,
+          int src_stride_u, int src_stride_v, int src_width, int src_height, uint8_t* dst_y,
+          uint8_t* dst_u, uint8_t* dst_v, int dst_stride_y, int dst_stride_u, int dst_stride_v,
+          int dst_width, int dst_height, int interpolate) {
+  return I420Scale(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, src_width,
+                   src_height, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v,
+                   dst_width, dst_height, interpolate ? kScaleFilterBox : kScaleFilterPoint);
 }
 
 int I410ToI010(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,

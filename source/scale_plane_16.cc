@@ -129,8 +129,8 @@ void ScalePlaneDown38_16(int dst_width, int dst_height, int src_stride, int dst_
 
 // ---- Box -------------------------------------------------------------------------------------
 // The column reducers divide the 32-bit column sums of an n-row box by multiplying with the
-// truncated reciprocal of the box area. While the area is at most 65536 the reciprocal is at
-// least 1 and sum * reciprocal stays below 65535 * 65536, so the 32-bit product is exact.
+// truncated reciprocal of the box area; sum * reciprocal stays below 65535 * 65536, so the
+// 32-bit product is exact.
 
 // Whole dx (1.0 included): boxes of a fixed width.
 void BoxColsFixed(int dst_width, int boxheight, int x, int dx, const uint32_t* src_ptr,
@@ -161,8 +161,10 @@ void BoxColsVariable(int dst_width, int boxheight, int x, int dx, const uint32_t
   }
 }
 
-// Boxes of more than 65536 samples, whose reciprocal would be 0 and whose sum no longer fits
-// in 32 bits: 64-bit sums and an exact division.
+// Boxes of more than 257 samples: the truncated reciprocal would be off by more than 1 part in
+// 256 (a flat 65535 box of 40000 samples would come out 40000, of 65537 or more 0), and sums of
+// more than 65537 samples would not fit 32 bits. 64-bit sums and an exact division give the true
+// (truncated) mean, as the 8-bit scaler does.
 void BoxColsWide(int dst_width, int boxheight, int x, int dx, const uint32_t* src_ptr,
                  uint16_t* dst_ptr) {
   for (int i = 0; i < dst_width; ++i) {
@@ -187,7 +189,7 @@ int ScalePlaneArea_16(int src_width, int src_height, int dst_width, int dst_heig
   const int64_t max_rows = (static_cast<int64_t>(dy) + 65535) >> 16;
   const int64_t max_cols = (static_cast<int64_t>(dx) + 65535) >> 16;
   auto BoxCols = (dx & 0xFFFF) ? BoxColsVariable : BoxColsFixed;
-  if (max_rows * max_cols > 65536) BoxCols = BoxColsWide;
+  if (max_rows * max_cols > 257) BoxCols = BoxColsWide;
 
   detail::AlignedScratch scratch(static_cast<size_t>(width) * 4);
   if (!scratch.ok()) return -1;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/flag_masks.h"
 #include "harness/guarded_buffer.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
@@ -21,13 +22,10 @@ using namespace tarvex;  // NOLINT
 using tarvex_test::GuardedRows;
 using tarvex_test::GuardSide;
 
-const int kMasks[] = {1, kFeatureReady | kFeatureX86 | kFeatureSse2,
-                      kFeatureReady | kFeatureX86 | kFeatureSse2 | kFeatureSsse3, -1};
-
 // Runs `body` once per flag mask, restoring every flag afterwards.
 template <typename Body>
 void ForEachMask(Body body) {
-  for (int mask : kMasks) {
+  for (int mask : tarvex_test::kFlagMasks) {
     MaskCpuFlags(mask);
     SCOPED_TRACE("flag mask " + std::to_string(mask));
     body();
@@ -307,12 +305,12 @@ Image ModelDown38(const At& s, int dw, int dh, FilterMode mode) {
 }
 
 // Box: boxes from the top-left corner, steps (src << 16) / dst; each output is the box sum
-// times the truncated reciprocal of its area, >> 16; boxes of more than 65536 samples anywhere
+// times the truncated reciprocal of its area, >> 16; boxes of more than 257 samples anywhere
 // in the call make every box an exact mean.
 Image ModelArea(const At& s, int sw, int sh, int dw, int dh) {
   const int w = abs(sw);
   const int64_t dx = FixedDiv(w, Effective(w, dw)), dy = FixedDiv(sh, Effective(sh, dh));
-  const bool wide = ((dx + 65535) >> 16) * ((dy + 65535) >> 16) > 65536;
+  const bool wide = ((dx + 65535) >> 16) * ((dy + 65535) >> 16) > 257;
   Image out = Blank(dw, dh);
   int64_t y = 0;
   for (int j = 0; j < dh; ++j) {
@@ -609,17 +607,33 @@ TEST(ScalePlane16, FullScaleEightToThreeBox) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(want[j % 3][i % 3], dst.at(j, i)) << j << ", " << i;
 }
 
-// A box wider than 65536 samples has a truncated reciprocal of 0 and a sum beyond 32 bits: such
-// boxes are exact means (a full-scale plane stays full scale, not black).
-TEST(ScalePlane16, BoxesBeyond65536SamplesAreExactMeans) {
-  Source<uint16_t> flat(600, 600, false, 2);
-  flat.Fill(65535);
-  Dest<uint16_t> dst(2, 2);
-  ScalePlane_16(flat.data(), flat.stride(), 600, 600, dst.data(), dst.stride(), 2, 2,
+// Large boxes are exact means: a truncated reciprocal would take a flat full-scale plane far
+// below full scale (to 0 beyond 65536 samples), and their sums need more than 32 bits.
+TEST(ScalePlane16, BoxesOfMoreThan257SamplesAreExactMeans) {
+  struct {
+    int size, dst;
+  } flat_cases[] = {{600, 2}, {300, 17}, {60, 3}};
+  for (const auto& c : flat_cases) {
+    SCOPED_TRACE(std::to_string(c.size) + " -> " + std::to_string(c.dst));
+    Source<uint16_t> flat(c.size, c.size, false, 2);
+    flat.Fill(65535);
+    Dest<uint16_t> dst(c.dst, c.dst);
+    ScalePlane_16(flat.data(), flat.stride(), c.size, c.size, dst.data(), dst.stride(), c.dst,
+                  c.dst, kScaleFilterBox);
+    ASSERT_TRUE(dst.CanariesIntact());
+    for (int j = 0; j < c.dst; ++j)
+      for (int i = 0; i < c.dst; ++i) ASSERT_EQ(65535, dst.at(j, i)) << j << ", " << i;
+  }
+  // Up to 257 samples the reciprocal stays: 17 x 15 boxes of 65535 give
+  // (255 * 65535 * (65536 / 255)) >> 16 = 65534.
+  Source<uint16_t> small(51, 45, false, 4);
+  small.Fill(65535);
+  Dest<uint16_t> low(3, 3);
+  ScalePlane_16(small.data(), small.stride(), 51, 45, low.data(), low.stride(), 3, 3,
                 kScaleFilterBox);
-  for (int j = 0; j < 2; ++j)
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(65535, dst.at(j, i));
-
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(65534, low.at(j, i)) << j << ", " << i;
+  // Random samples, flipped: each output the truncated mean of its 200 x 150 box.
   Source<uint16_t> noise(600, 300, true, 3);
   const Image want = ModelArea(View(noise), 600, 300, 3, 2);
   Dest<uint16_t> out(3, 2);
@@ -659,11 +673,17 @@ template <typename T>
 using PlanarScale = int (*)(const T*, int, const T*, int, const T*, int, int, int, T*, int, T*,
                             int, T*, int, int, int, FilterMode);
 
-struct PlanarEntry16 {
+template <typename T>
+struct PlanarEntry {
   const char* name;
-  PlanarScale<uint16_t> scale;
+  PlanarScale<T> scale;
   bool subsampled;  // 4:2:0 chroma
   int bits;
+};
+using PlanarEntry16 = PlanarEntry<uint16_t>;
+const PlanarEntry<uint8_t> kPlanar8[] = {
+    {"I420Scale", I420Scale, true, 8},
+    {"I444Scale", I444Scale, false, 8},
 };
 const PlanarEntry16 kPlanar16[] = {
     {"I420Scale_16", I420Scale_16, true, 16},
@@ -754,6 +774,47 @@ TEST(PlanarScale16, EveryPlaneAtItsOwnSize) {
   }
 }
 
+// The 8-bit scaler's paths whose arithmetic equals the 16-bit one in every kernel form: point,
+// 2:1 and 4:1, box, the two-times enlargers and whole-row vertical steps.
+TEST(PlanarScale8, EveryPlaneAtItsOwnSize) {
+  const ImageCase i420[] = {
+      {641, 481, 320, 240, kScaleFilterPoint, Path::kPoint, Path::kPoint, kScaleFilterPoint},
+      {640, -480, 320, 240, kScaleFilterBilinear, Path::kHalve, Path::kHalve,
+       kScaleFilterBilinear},
+      {641, -481, 320, 240, kScaleFilterPoint, Path::kPoint, Path::kPoint, kScaleFilterPoint},
+      {7, 5, 13, 9, kScaleFilterBilinear, Path::kUp2Bilinear, Path::kUp2Bilinear,
+       kScaleFilterBilinear},
+      {300, 300, 100, 100, kScaleFilterBox, Path::kArea, Path::kArea, kScaleFilterBox},
+      {64, -64, 16, 16, kScaleFilterBox, Path::kQuarter, Path::kQuarter, kScaleFilterBox},
+  };
+  const ImageCase i444[] = {
+      {641, 481, 320, 240, kScaleFilterPoint, Path::kPoint, Path::kPoint, kScaleFilterPoint},
+      {40, -30, 20, 15, kScaleFilterLinear, Path::kHalve, Path::kHalve, kScaleFilterLinear},
+      {50, 50, 100, 100, kScaleFilterBilinear, Path::kUp2Bilinear, Path::kUp2Bilinear,
+       kScaleFilterBilinear},
+      {33, 18, 33, 9, kScaleFilterPoint, Path::kVertical, Path::kVertical, kScaleFilterPoint},
+  };
+  for (const ImageCase& c : i420) CheckPlanar<uint8_t>(kPlanar8[0], c);
+  for (const ImageCase& c : i444) CheckPlanar<uint8_t>(kPlanar8[1], c);
+}
+
+// Scale pairs each plane with its own stride; any non-zero flag is box filtering, zero point
+// sampling (64 x 64 to 16 x 16: the 4 x 4 mean, or sample (4j + 2, 4i + 2)).
+TEST(Scale, FlagSelectsBoxOrPoint) {
+  Source<uint8_t> y(64, 64, false, 31), u(32, 32, false, 32), v(32, 32, false, 33);
+  for (int flag : {0, 1, 2, -1}) {
+    SCOPED_TRACE("flag " + std::to_string(flag));
+    const FilterMode mode = flag ? kScaleFilterBox : kScaleFilterPoint;
+    Dest<uint8_t> dy(16, 16, 2), du(8, 8, 6), dv(8, 8, 9);
+    ASSERT_EQ(0, Scale(y.data(), u.data(), v.data(), y.stride(), u.stride(), v.stride(), 64, 64,
+                       dy.data(), du.data(), dv.data(), dy.stride(), du.stride(), dv.stride(), 16,
+                       16, flag));
+    ExpectImage(ModelQuarter(View(y), 16, 16, mode), dy);
+    ExpectImage(ModelQuarter(View(u), 8, 8, mode), du);
+    ExpectImage(ModelQuarter(View(v), 8, 8, mode), dv);
+  }
+}
+
 // Every argument the entry points refuse; `Args` starts as a valid call.
 struct Args {
   bool null_src[3] = {false, false, false};
@@ -807,7 +868,19 @@ void CheckRefusals(const char* name, int planes, Call call) {
   }
 }
 
-TEST(PlanarScale16, RefusalsWriteNothing) {
+TEST(PlanarScale, RefusalsWriteNothing) {
+  for (const auto& e : kPlanar8) {
+    CheckRefusals<uint8_t>(e.name, 3, [&](const Args& a, const uint8_t* const* s,
+                                          uint8_t* const* o) {
+      return e.scale(s[0], 8, s[1], 8, s[2], 8, a.sw, a.sh, o[0], 8, o[1], 8, o[2], 8, a.dw,
+                     a.dh, kScaleFilterBilinear);
+    });
+  }
+  CheckRefusals<uint8_t>("Scale", 3, [](const Args& a, const uint8_t* const* s,
+                                        uint8_t* const* o) {
+    return Scale(s[0], s[1], s[2], 8, 8, 8, a.sw, a.sh, o[0], o[1], o[2], 8, 8, 8, a.dw, a.dh,
+                 1);
+  });
   for (const PlanarEntry16& e : kPlanar16) {
     CheckRefusals<uint16_t>(e.name, 3, [&](const Args& a, const uint16_t* const* s,
                                            uint16_t* const* o) {
@@ -818,7 +891,7 @@ TEST(PlanarScale16, RefusalsWriteNothing) {
 }
 
 // Sources of 32768 either way (flipped too) are accepted and scaled.
-TEST(PlanarScale16, AcceptsSourcesOf32768) {
+TEST(PlanarScale, AcceptsSourcesOf32768) {
   const ImageCase cases[] = {
       {32768, 2, 16, 2, kScaleFilterPoint, Path::kPoint, Path::kPoint, kScaleFilterPoint},
       {2, 32768, 2, 4, kScaleFilterPoint, Path::kVertical, Path::kVertical, kScaleFilterPoint},
@@ -828,11 +901,9 @@ TEST(PlanarScale16, AcceptsSourcesOf32768) {
       {2, 32768, 2, 1, kScaleFilterBilinear, Path::kVertical, Path::kVertical,
        kScaleFilterBilinear},
   };
-  for (const PlanarEntry16& e : kPlanar16) {
-    for (const ImageCase& c : cases) {
-      MaskCpuFlags(-1);
-      CheckPlanar<uint16_t>(e, c);
-    }
+  for (const ImageCase& c : cases) {
+    for (const auto& e : kPlanar8) CheckPlanar<uint8_t>(e, c);
+    for (const PlanarEntry16& e : kPlanar16) CheckPlanar<uint16_t>(e, c);
   }
 }
 
