@@ -33,6 +33,26 @@ void ScaleRowDown2Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int 
 void ScaleRowDown2Box_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2Box_AVX2, ScaleRowDown2Box_C, 32, AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
 
 // Plane fixed-ratio shrinkers, box and point (plane scaler dispatch)
+void ScaleRowDown2_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2_SSSE3, ScaleRowDown2_C, 16, AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown2Linear_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2Linear_SSSE3, ScaleRowDown2Linear_C, 16, AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown2_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2_AVX2, ScaleRowDown2_C, 32, AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown2Linear_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2Linear_AVX2, ScaleRowDown2Linear_C, 32, AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown4_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown4_SSSE3, ScaleRowDown4_C, 8, AdvanceRows<2, 4, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown4Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown4Box_SSSE3, ScaleRowDown4Box_C, 8, AdvanceRows<2, 4, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown4_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown4_AVX2, ScaleRowDown4_C, 16, AdvanceRows<2, 4, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown4Box_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown4Box_AVX2, ScaleRowDown4Box_C, 16, AdvanceRows<2, 4, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown34_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown34_SSSE3, ScaleRowDown34_C, 24, AdvanceRows<2, 4, 3, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown34_0_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown34_0_Box_SSSE3, ScaleRowDown34_0_Box_C, 24, AdvanceRows<2, 4, 3, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown34_1_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown34_1_Box_SSSE3, ScaleRowDown34_1_Box_C, 24, AdvanceRows<2, 4, 3, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown38_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown38_SSSE3, ScaleRowDown38_C, 12, AdvanceRows<2, 8, 3, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown38_3_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown38_3_Box_SSSE3, ScaleRowDown38_3_Box_C, 12, AdvanceRows<2, 8, 3, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown38_2_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown38_2_Box_SSSE3, ScaleRowDown38_2_Box_C, 12, AdvanceRows<2, 8, 3, 1>>::Run(s, ss, d, w); }
+void ScaleAddRow_Any_SSE2(const uint8_t* s, uint16_t* d, int w) { ReferenceTail<ScaleAddRow_SSE2, ScaleAddRow_C, 16, AdvanceRows<1, 1, 1, 2>>::Run(s, d, w); }
+void ScaleAddRow_Any_AVX2(const uint8_t* s, uint16_t* d, int w) { ReferenceTail<ScaleAddRow_AVX2, ScaleAddRow_C, 32, AdvanceRows<1, 1, 1, 2>>::Run(s, d, w); }
+
+// Plane bilinear, point and vertical
+void InterpolateRow_Any_SSSE3(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) { InterpolateTail<InterpolateRow_SSSE3, 16, 1>::Run(d, s, ss, w, f); }
+void InterpolateRow_Any_AVX2(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) { InterpolateTail<InterpolateRow_AVX2, 32, 1>::Run(d, s, ss, w, f); }
 
 // ---- ARGB scaling -----------------------------------------------------------------------------
 

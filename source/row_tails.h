@@ -179,7 +179,8 @@ struct RowPairTail<Kernel, Step, InPlane, Planes<Out...>, DuplicateOddPixel> {
 };
 
 // Shape 2 for the vertical blend, whose destination comes first and whose fraction follows the
-// width: kernel(dst, src, src_stride, width, fraction). Temporary rows are 64 bytes apart.
+// width: kernel(dst, src, src_stride, width, fraction). Temporary rows are 64 bytes apart; at
+// fraction 0 only the first row is read.
 template <auto Kernel, int Step, int BytesPerPixel>
 struct InterpolateTail {
   static constexpr int kRow = 64;
@@ -195,7 +196,11 @@ struct InterpolateTail {
     memset(temp, 0, sizeof(temp));
     const uint8_t* row0 = Bytes(src) + n * BytesPerPixel;
     memcpy(temp, row0, r * BytesPerPixel);
-    memcpy(temp + kRow, row0 + src_stride * static_cast<ptrdiff_t>(sizeof(T)), r * BytesPerPixel);
+    // Fraction 0 copies the first row and must not touch the second: it may not exist.
+    if (fraction != 0) {
+      memcpy(temp + kRow, row0 + src_stride * static_cast<ptrdiff_t>(sizeof(T)),
+             r * BytesPerPixel);
+    }
     Kernel(reinterpret_cast<T*>(temp + 2 * kRow), reinterpret_cast<const T*>(temp),
            static_cast<Stride>(kRow / sizeof(T)), Step, fraction);
     memcpy(MutableBytes(dst) + n * BytesPerPixel, temp + 2 * kRow, r * BytesPerPixel);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/process.h"
 #include "options.h"
 
 namespace tarvex_test {
@@ -32,76 +33,6 @@ const char kHelp[] =
     " -unattenuate ........... Unattenuate the ARGB image\n"
     " -v ..................... verbose\n"
     " -h ..................... this help\n";
-
-struct Outcome {
-  std::string out;
-  std::string err;
-  int status = -1;  // exit status, or -1 when the child did not exit normally
-};
-
-// Runs `body` in a child process with its standard output and error captured separately.
-Outcome RunInChild(const std::function<void()>& body) {
-  Outcome result;
-  int out_pipe[2], err_pipe[2];
-  if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) {
-    ADD_FAILURE() << "pipe failed";
-    return result;
-  }
-  fflush(stdout);
-  fflush(stderr);
-  const pid_t pid = fork();
-  if (pid < 0) {
-    ADD_FAILURE() << "fork failed";
-    return result;
-  }
-  if (pid == 0) {
-    dup2(out_pipe[1], STDOUT_FILENO);
-    dup2(err_pipe[1], STDERR_FILENO);
-    close(out_pipe[0]);
-    close(out_pipe[1]);
-    close(err_pipe[0]);
-    close(err_pipe[1]);
-    body();
-    fflush(stdout);
-    fflush(stderr);
-    _exit(99);  // the body was expected to end the process itself
-  }
-  close(out_pipe[1]);
-  close(err_pipe[1]);
-  pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
-  std::string* sinks[2] = {&result.out, &result.err};
-  int open_fds = 2;
-  while (open_fds > 0) {
-    if (poll(fds, 2, -1) < 0) break;
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-      char buf[4096];
-      const ssize_t n = read(fds[i].fd, buf, sizeof(buf));
-      if (n > 0) {
-        sinks[i]->append(buf, static_cast<size_t>(n));
-      } else {
-        close(fds[i].fd);
-        fds[i].fd = -1;
-        --open_fds;
-      }
-    }
-  }
-  int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
-  result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  return result;
-}
-
-Outcome RunConverter(const std::vector<std::string>& args) {
-  return RunInChild([&args] {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(kProgram));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(TARVEX_CONVERT_PATH, argv.data());
-    _exit(127);
-  });
-}
 
 std::string Join(const std::vector<std::string>& args) {
   std::string line;

@@ -101,6 +101,149 @@ TARVEX_API void ScaleRowDown2Box_Odd_AVX2(const uint8_t* src_ptr, ptrdiff_t src_
 #endif
 
 /* Plane fixed-ratio shrinkers, box and point (plane scaler dispatch) */
+/* Fixed-ratio row shrinkers: source row, source stride (to the next row combined; 0 combines a
+ * row with itself, negative reaches upward), destination row, destination width.
+ *   2:1  point dst[i] = s[2i + 1]; linear (s[2i] + s[2i+1] + 1) >> 1.
+ *   4:1  point dst[i] = s[4i + 2]; box (4 x 4 sum over four rows + 8) >> 4.
+ *   3/4  point keeps s0, s1, s3 of every 4; box kinds 0 (rows 3:1) and 1 (rows 1:1) of the
+ *        horizontal filter (3s0 + s1 + 2) >> 2, (s1 + s2 + 1) >> 1, (s2 + 3s3 + 2) >> 2.
+ *   3/8  point keeps s0, s3, s6 of every 8; box kinds 3 (three rows) and 2 (two rows) average
+ *        3 + 3 + 2 columns with the truncated reciprocals 65536/9, 65536/6 (and >> 2).
+ * The 3/4 and 3/8 kernels take a destination width that is a positive multiple of 3. */
+TARVEX_API void ScaleRowDown2_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                int dst_width);
+TARVEX_API void ScaleRowDown2Linear_C(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                      uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown4_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                int dst_width);
+TARVEX_API void ScaleRowDown4Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                   int dst_width);
+TARVEX_API void ScaleRowDown34_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                 int dst_width);
+TARVEX_API void ScaleRowDown34_0_Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                       uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown34_1_Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                       uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                 int dst_width);
+TARVEX_API void ScaleRowDown38_3_Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                       uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_2_Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                       uint8_t* dst, int dst_width);
+/* Adds each source sample into the 16-bit sum of its column (the reference wraps). */
+TARVEX_API void ScaleAddRow_C(const uint8_t* src_ptr, uint16_t* dst_ptr, int src_width);
+#if TARVEX_HAS_X86
+TARVEX_API void ScaleRowDown2_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                    int dst_width);
+TARVEX_API void ScaleRowDown2_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                   int dst_width);
+TARVEX_API void ScaleRowDown2Linear_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                          uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown2Linear_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                         uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown4_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                    int dst_width);
+TARVEX_API void ScaleRowDown4_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                   int dst_width);
+TARVEX_API void ScaleRowDown4Box_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                       uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown4Box_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                      uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown34_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                     int dst_width);
+/* Blend the rows first with rounding byte averages (kind 0: avg(r0, avg(r0, r1)), kind 1:
+ * avg(r0, r1)), then filter horizontally with weights 3:1, 2:2, 1:3, + 2 >> 2. */
+TARVEX_API void ScaleRowDown34_0_Box_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                           uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown34_1_Box_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                           uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                     int dst_width);
+TARVEX_API void ScaleRowDown38_3_Box_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                           uint8_t* dst, int dst_width);
+/* Averages the two rows with rounding first, then (3 columns) * 21845 >> 16 and
+ * (2 columns) * 32768 >> 16. */
+TARVEX_API void ScaleRowDown38_2_Box_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                           uint8_t* dst, int dst_width);
+/* Saturate at 65535. */
+TARVEX_API void ScaleAddRow_SSE2(const uint8_t* src_ptr, uint16_t* dst_ptr, int src_width);
+TARVEX_API void ScaleAddRow_AVX2(const uint8_t* src_ptr, uint16_t* dst_ptr, int src_width);
+/* dst[2k] = dst[2k+1] = src[k], 32 destination samples a step; x and dx are ignored. */
+TARVEX_API void ScaleColsUp2_SSE2(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                                  int dx);
+
+TARVEX_API void ScaleRowDown2_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                        uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown2_Any_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                       uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown2Linear_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                              uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown2Linear_Any_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                             uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown4_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                        uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown4_Any_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                       uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown4Box_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                           uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown4Box_Any_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                          uint8_t* dst, int dst_width);
+/* 3/4: the x86 kernel on width / 24 * 24 outputs, the reference on the rest (source + 4n/3);
+ * 3/8: width / 12 * 12 outputs, the rest from source + 8n/3. */
+TARVEX_API void ScaleRowDown34_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                         uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown34_0_Box_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                               uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown34_1_Box_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                               uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                         uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_3_Box_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                               uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_2_Box_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                               uint8_t* dst, int dst_width);
+TARVEX_API void ScaleAddRow_Any_SSE2(const uint8_t* src_ptr, uint16_t* dst_ptr, int src_width);
+TARVEX_API void ScaleAddRow_Any_AVX2(const uint8_t* src_ptr, uint16_t* dst_ptr, int src_width);
+#endif
+
+/* Plane bilinear, point and vertical */
+/* Vertical blend: dst = src * (256 - f) / 256 + src[stride] * f / 256 with f = source_y_fraction
+ * (0 copies the first row and does not read the second). Stride and width in bytes; for _16 in
+ * samples. */
+TARVEX_API void InterpolateRow_C(uint8_t* dst_ptr, const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                 int width, int source_y_fraction);
+TARVEX_API void InterpolateRow_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr,
+                                    ptrdiff_t src_stride, int width, int source_y_fraction);
+/* Column passes: destination column i samples the source at 16.16 position x + i * dx. */
+TARVEX_API void ScaleFilterCols_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                                  int dx);
+TARVEX_API void ScaleFilterCols64_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
+                                    int x, int dx);
+TARVEX_API void ScaleCols_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                            int dx);
+TARVEX_API void ScaleColsUp2_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                               int dx);
+TARVEX_API void ScaleFilterCols_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width,
+                                     int x, int dx);
+TARVEX_API void ScaleFilterCols64_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width,
+                                       int x, int dx);
+TARVEX_API void ScaleCols_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width, int x,
+                               int dx);
+TARVEX_API void ScaleColsUp2_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width,
+                                  int x, int dx);
+#if TARVEX_HAS_X86
+TARVEX_API void InterpolateRow_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                     ptrdiff_t src_stride, int width, int source_y_fraction);
+TARVEX_API void InterpolateRow_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                    ptrdiff_t src_stride, int width, int source_y_fraction);
+TARVEX_API void InterpolateRow_Any_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                         ptrdiff_t src_stride, int width, int source_y_fraction);
+TARVEX_API void InterpolateRow_Any_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                        ptrdiff_t src_stride, int width, int source_y_fraction);
+/* Any width; the source row is at most 32767 samples wide. */
+TARVEX_API void ScaleFilterCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
+                                      int x, int dx);
+#endif
 
 /* ---- ARGB scaling ------------------------------------------------------------------------- */
 

@@ -38,8 +38,48 @@ TARVEX_API int FixedDiv1_X86(int num, int div);
 #endif
 
 /* ---- Plane copy strategies and bilinear, point and vertical plane scaling ------------------ */
+/* Plane-level building blocks: they check nothing (the callers have validated) and take a
+ * filter mode already reduced by ScaleFilterReduce and a positive src_height. A negative
+ * src_width mirrors horizontally. Strides of the _16 forms count samples. */
+/* Shrinking (and equal heights with a growing width): blend two rows, then filter columns. */
+TARVEX_API void ScalePlaneBilinearDown(int src_width, int src_height, int dst_width,
+                                       int dst_height, int src_stride, int dst_stride,
+                                       const uint8_t* src_ptr, uint8_t* dst_ptr,
+                                       FilterMode filtering);
+/* Growing height: filter columns of two source rows, then blend between them. */
+TARVEX_API void ScalePlaneBilinearUp(int src_width, int src_height, int dst_width,
+                                     int dst_height, int src_stride, int dst_stride,
+                                     const uint8_t* src_ptr, uint8_t* dst_ptr,
+                                     FilterMode filtering);
+TARVEX_API void ScalePlaneBilinearDown_16(int src_width, int src_height, int dst_width,
+                                          int dst_height, int src_stride, int dst_stride,
+                                          const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                          FilterMode filtering);
+TARVEX_API void ScalePlaneBilinearUp_16(int src_width, int src_height, int dst_width,
+                                        int dst_height, int src_stride, int dst_stride,
+                                        const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                        FilterMode filtering);
+/* Rows only: destination row j is source row (y + j * dy) >> 16, blended with the row below
+ * unless the mode is point; columns start at pixel x >> 16. bpp: bytes a pixel, 1 to 4. */
+TARVEX_API void ScalePlaneVertical(int src_height, int dst_width, int dst_height,
+                                   int src_stride, int dst_stride, const uint8_t* src_argb,
+                                   uint8_t* dst_argb, int x, int y, int dy, int bpp,
+                                   FilterMode filtering);
+/* wpp: samples a pixel, 1 or 2. */
+TARVEX_API void ScalePlaneVertical_16(int src_height, int dst_width, int dst_height,
+                                      int src_stride, int dst_stride, const uint16_t* src_argb,
+                                      uint16_t* dst_argb, int x, int y, int dy, int wpp,
+                                      FilterMode filtering);
 
 /* ---- Plane scaler dispatch ---------------------------------------------------------------- */
+/* Scales one plane of 8-bit samples with the cheapest strategy that gives the requested
+ * filter's result: a copy, a vertical-only scale, an exact 3/4, 1/2, 3/8 or 1/4 shrink, the
+ * box average, the two-times enlargers, point sampling or the bilinear scalers. A negative
+ * src_height reads the source bottom-up; a negative src_width mirrors (general ratios only).
+ * Checks nothing (sources up to 32768 a side). Returns 0, or -1 when scratch memory runs out. */
+TARVEX_API int ScalePlane(const uint8_t* src, int src_stride, int src_width, int src_height,
+                          uint8_t* dst, int dst_stride, int dst_width, int dst_height,
+                          FilterMode filtering);
 
 /* ---- ARGB scaling ------------------------------------------------------------------------- */
 

@@ -108,7 +108,6 @@ TARVEX_TARGET_AVX2 void ARGBToUVRow_AVX2(const uint8_t* src_argb, int src_stride
   const uint8_t* row1 = src_argb + src_stride_argb;
   const __m256i wu = _mm256_set1_epi32(kUWeights);
   const __m256i wv = _mm256_set1_epi32(kVWeights);
-  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
   for (int x = 0; x < width; x += 32) {
     __m256i a[4];
     for (int i = 0; i < 4; ++i) {
@@ -119,12 +118,14 @@ TARVEX_TARGET_AVX2 void ARGBToUVRow_AVX2(const uint8_t* src_argb, int src_stride
     }
     const __m256i c0 = PairAverage(a[0], a[1]);
     const __m256i c1 = PairAverage(a[2], a[3]);
-    // Lane-wise shuffles leave word pairs interleaved across lanes; reorder them.
-    const __m256i u = _mm256_permutevar8x32_epi32(ChromaWords(c0, c1, wu), order);
-    const __m256i v = _mm256_permutevar8x32_epi32(ChromaWords(c0, c1, wv), order);
-    const __m256i uv = _mm256_permute4x64_epi64(_mm256_packus_epi16(u, v), 0xD8);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_u + x / 2), _mm256_castsi256_si128(uv));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_v + x / 2), _mm256_extracti128_si256(uv, 1));
+    // Lane-wise shuffles leave the outputs as byte pairs alternating between the lanes: lane 0
+    // holds U0 U1 U4 U5 ... V0 V1 V4 V5 ..., lane 1 U2 U3 U6 U7 ...; interleave the lanes.
+    const __m256i uv = _mm256_packus_epi16(ChromaWords(c0, c1, wu), ChromaWords(c0, c1, wv));
+    const __m256i swapped = _mm256_permute4x64_epi64(uv, 0x4E);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_u + x / 2),
+                     _mm256_castsi256_si128(_mm256_unpacklo_epi16(uv, swapped)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_v + x / 2),
+                     _mm256_castsi256_si128(_mm256_unpackhi_epi16(uv, swapped)));
   }
 }
 

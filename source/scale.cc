@@ -1,0 +1,398 @@
+// The 8-bit plane scaler: the choice of strategy, the exact 1/2, 1/4, 3/4 and 3/8 shrinkers,
+// the box (area-averaging) scaler and the point sampler.
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include "row_dispatch.h"
+#include "tarvex/planar.h"
+#include "tarvex/row_kernels.h"
+#include "tarvex/scale.h"
+
+namespace tarvex {
+namespace {
+
+using detail::ChooseRowKernel;
+using RowDown = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
+
+inline ptrdiff_t Rows(int count, int stride) { return static_cast<ptrdiff_t>(count) * stride; }
+
+// ---- Fixed ratios ----------------------------------------------------------------------------
+
+// 2:1 both ways: point takes the odd rows and columns, linear the even rows with column pairs
+// averaged, bilinear the rounded 2 x 2 mean.
+void ScalePlaneHalve(int dst_width, int dst_height, int src_stride, int dst_stride,
+                     const uint8_t* src, uint8_t* dst, FilterMode filtering) {
+  RowDown row;
+  ptrdiff_t filter_stride = 0;
+  if (filtering == kScaleFilterPoint) {
+    src += src_stride;
+    row = ChooseRowKernel<RowDown>(ScaleRowDown2_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 16, ScaleRowDown2_SSSE3, ScaleRowDown2_Any_SSSE3},
+      {kFeatureAvx2, 32, ScaleRowDown2_AVX2, ScaleRowDown2_Any_AVX2},
+#endif
+    });
+  } else if (filtering == kScaleFilterLinear) {
+    row = ChooseRowKernel<RowDown>(ScaleRowDown2Linear_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 16, ScaleRowDown2Linear_SSSE3, ScaleRowDown2Linear_Any_SSSE3},
+      {kFeatureAvx2, 32, ScaleRowDown2Linear_AVX2, ScaleRowDown2Linear_Any_AVX2},
+#endif
+    });
+  } else {
+    filter_stride = src_stride;
+    row = ChooseRowKernel<RowDown>(ScaleRowDown2Box_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 16, ScaleRowDown2Box_SSSE3, ScaleRowDown2Box_Any_SSSE3},
+      {kFeatureAvx2, 32, ScaleRowDown2Box_AVX2, ScaleRowDown2Box_Any_AVX2},
+#endif
+    });
+  }
+  for (int y = 0; y < dst_height; ++y) {
+    row(src, filter_stride, dst, dst_width);
+    src += Rows(2, src_stride);
+    dst += dst_stride;
+  }
+}
+
+// 4:1 both ways, point (row and column 4k + 2) or box (rounded 4 x 4 mean).
+void ScalePlaneQuarter(int dst_width, int dst_height, int src_stride, int dst_stride,
+                       const uint8_t* src, uint8_t* dst, FilterMode filtering) {
+  RowDown row;
+  if (filtering == kScaleFilterPoint) {
+    src += Rows(2, src_stride);
+    row = ChooseRowKernel<RowDown>(ScaleRowDown4_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 8, ScaleRowDown4_SSSE3, ScaleRowDown4_Any_SSSE3},
+      {kFeatureAvx2, 16, ScaleRowDown4_AVX2, ScaleRowDown4_Any_AVX2},
+#endif
+    });
+  } else {
+    row = ChooseRowKernel<RowDown>(ScaleRowDown4Box_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 8, ScaleRowDown4Box_SSSE3, ScaleRowDown4Box_Any_SSSE3},
+      {kFeatureAvx2, 16, ScaleRowDown4Box_AVX2, ScaleRowDown4Box_Any_AVX2},
+#endif
+    });
+  }
+  for (int y = 0; y < dst_height; ++y) {
+    row(src, src_stride, dst, dst_width);
+    src += Rows(4, src_stride);
+    dst += dst_stride;
+  }
+}
+
+// 4:3 both ways. Each 4 source rows give 3: row 0 weighted 3:1 with row 1, rows 1 and 2 1:1,
+// row 3 weighted 3:1 with row 2. Linear mode filters columns only (filter stride 0).
+void ScalePlaneDown34(int dst_width, int dst_height, int src_stride, int dst_stride,
+                      const uint8_t* src, uint8_t* dst, FilterMode filtering) {
+  RowDown row0, row1;
+  if (filtering == kScaleFilterPoint) {
+    row0 = row1 = ChooseRowKernel<RowDown>(ScaleRowDown34_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 24, ScaleRowDown34_SSSE3, ScaleRowDown34_Any_SSSE3},
+#endif
+    });
+  } else {
+    row0 = ChooseRowKernel<RowDown>(ScaleRowDown34_0_Box_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 24, ScaleRowDown34_0_Box_SSSE3, ScaleRowDown34_0_Box_Any_SSSE3},
+#endif
+    });
+    row1 = ChooseRowKernel<RowDown>(ScaleRowDown34_1_Box_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 24, ScaleRowDown34_1_Box_SSSE3, ScaleRowDown34_1_Box_Any_SSSE3},
+#endif
+    });
+  }
+  const ptrdiff_t filter_stride = filtering == kScaleFilterLinear ? 0 : src_stride;
+  int y = 0;
+  for (; y < dst_height - 2; y += 3) {
+    row0(src, filter_stride, dst, dst_width);
+    dst += dst_stride;
+    row1(src + src_stride, filter_stride, dst, dst_width);
+    dst += dst_stride;
+    row0(src + Rows(3, src_stride), -filter_stride, dst, dst_width);
+    dst += dst_stride;
+    src += Rows(4, src_stride);
+  }
+  // The last row is never blended downward.
+  if (dst_height % 3 == 2) {
+    row0(src, filter_stride, dst, dst_width);
+    row1(src + src_stride, 0, dst + dst_stride, dst_width);
+  } else if (dst_height % 3 == 1) {
+    row0(src, 0, dst, dst_width);
+  }
+}
+
+// 8:3 both ways. Each 8 source rows give 3: rows 0-2 and 3-5 averaged in threes, rows 6-7 in
+// a pair. Linear mode averages columns of one row (filter stride 0).
+void ScalePlaneDown38(int dst_width, int dst_height, int src_stride, int dst_stride,
+                      const uint8_t* src, uint8_t* dst, FilterMode filtering) {
+  RowDown row3, row2;
+  if (filtering == kScaleFilterPoint) {
+    row3 = row2 = ChooseRowKernel<RowDown>(ScaleRowDown38_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 12, ScaleRowDown38_SSSE3, ScaleRowDown38_Any_SSSE3},
+#endif
+    });
+  } else {
+    row3 = ChooseRowKernel<RowDown>(ScaleRowDown38_3_Box_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 6, ScaleRowDown38_3_Box_SSSE3, ScaleRowDown38_3_Box_Any_SSSE3},
+#endif
+    });
+    row2 = ChooseRowKernel<RowDown>(ScaleRowDown38_2_Box_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 6, ScaleRowDown38_2_Box_SSSE3, ScaleRowDown38_2_Box_Any_SSSE3},
+#endif
+    });
+  }
+  const ptrdiff_t filter_stride = filtering == kScaleFilterLinear ? 0 : src_stride;
+  int y = 0;
+  for (; y < dst_height - 2; y += 3) {
+    row3(src, filter_stride, dst, dst_width);
+    dst += dst_stride;
+    row3(src + Rows(3, src_stride), filter_stride, dst, dst_width);
+    dst += dst_stride;
+    row2(src + Rows(6, src_stride), filter_stride, dst, dst_width);
+    dst += dst_stride;
+    src += Rows(8, src_stride);
+  }
+  if (dst_height % 3 == 2) {
+    row3(src, filter_stride, dst, dst_width);
+    row3(src + Rows(3, src_stride), 0, dst + dst_stride, dst_width);
+  } else if (dst_height % 3 == 1) {
+    row3(src, 0, dst, dst_width);
+  }
+}
+
+// ---- Box -------------------------------------------------------------------------------------
+// The column reducers divide the column sums of an n-row box by multiplying with truncated
+// reciprocals of the box area.
+
+// dx = 1.0: one column per output.
+void BoxColsSingle(int dst_width, int boxheight, int x, int dx, const uint16_t* src_ptr,
+                   uint8_t* dst_ptr) {
+  (void)dx;
+  const uint32_t scale = 65536u / static_cast<uint32_t>(boxheight);
+  const uint16_t* sums = src_ptr + (x >> 16);
+  for (int i = 0; i < dst_width; ++i) {
+    dst_ptr[i] = static_cast<uint8_t>((sums[i] * scale) >> 16);
+  }
+}
+
+// Whole dx: boxes of a fixed width.
+void BoxColsFixed(int dst_width, int boxheight, int x, int dx, const uint16_t* src_ptr,
+                  uint8_t* dst_ptr) {
+  const int boxwidth = std::max(dx >> 16, 1);
+  const uint32_t scale = 65536u / static_cast<uint32_t>(boxwidth * boxheight);
+  const uint16_t* sums = src_ptr + (x >> 16);
+  for (int i = 0; i < dst_width; ++i, sums += boxwidth) {
+    uint32_t sum = 0;
+    for (int k = 0; k < boxwidth; ++k) sum += sums[k];
+    dst_ptr[i] = static_cast<uint8_t>((sum * scale) >> 16);
+  }
+}
+
+// dx with a fraction: box widths alternate between m and m + 1 columns.
+void BoxColsVariable(int dst_width, int boxheight, int x, int dx, const uint16_t* src_ptr,
+                     uint8_t* dst_ptr) {
+  const int m = dx >> 16;
+  const uint32_t scale[2] = {65536u / static_cast<uint32_t>(boxheight * std::max(m, 1)),
+                             65536u / static_cast<uint32_t>(boxheight * (m + 1))};
+  for (int i = 0; i < dst_width; ++i) {
+    const int ix = x >> 16;
+    x += dx;
+    const int boxwidth = std::max((x >> 16) - ix, 1);
+    uint32_t sum = 0;
+    for (int k = 0; k < boxwidth; ++k) sum += src_ptr[ix + k];
+    dst_ptr[i] = static_cast<uint8_t>((sum * scale[boxwidth - m]) >> 16);
+  }
+}
+
+// Boxes too tall for 16-bit sums (more than 257 rows of 255) or too large for a 16-bit
+// reciprocal (more than 65536 samples, where it would be 0): 32-bit sums, exact division.
+void BoxColsWide(int dst_width, int boxheight, int x, int dx, const uint32_t* src_ptr,
+                 uint8_t* dst_ptr) {
+  for (int i = 0; i < dst_width; ++i) {
+    const int ix = x >> 16;
+    x += dx;
+    const int boxwidth = std::max((x >> 16) - ix, 1);
+    uint64_t sum = 0;
+    for (int k = 0; k < boxwidth; ++k) sum += src_ptr[ix + k];
+    dst_ptr[i] = static_cast<uint8_t>(sum / (static_cast<uint64_t>(boxwidth) * boxheight));
+  }
+}
+
+void AddRowWide(const uint8_t* src_ptr, uint32_t* dst_ptr, int src_width) {
+  for (int i = 0; i < src_width; ++i) dst_ptr[i] += src_ptr[i];
+}
+
+// Scratch rows aligned to 64 bytes.
+class AlignedRow {
+ public:
+  explicit AlignedRow(size_t bytes) : raw_(malloc(bytes + 63)) {}
+  ~AlignedRow() { free(raw_); }
+  AlignedRow(const AlignedRow&) = delete;
+  AlignedRow& operator=(const AlignedRow&) = delete;
+  template <typename T>
+  T* get() const {
+    return reinterpret_cast<T*>((reinterpret_cast<uintptr_t>(raw_) + 63) & ~uintptr_t{63});
+  }
+  bool ok() const { return raw_ != nullptr; }
+
+ private:
+  void* raw_;
+};
+
+// Both axes shrink by more than 2: each output is the mean of the source area it covers.
+// Boxes start at the left and top edges (x = y = 0). A mirrored source mirrors the result.
+int ScalePlaneArea(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
+                   int dst_stride, const uint8_t* src, uint8_t* dst) {
+  const int width = abs(src_width);
+  int x = 0, y = 0, dx = 0, dy = 0;
+  ScaleSlope(width, src_height, dst_width, dst_height, kScaleFilterBox, &x, &y, &dx, &dy);
+  const int64_t y_limit = static_cast<int64_t>(src_height) << 16;
+  // The largest box: ceil of the steps.
+  const int64_t max_rows = (static_cast<int64_t>(dy) + 65535) >> 16;
+  const int64_t max_cols = (static_cast<int64_t>(dx) + 65535) >> 16;
+  const bool wide = max_rows > 257 || max_rows * max_cols > 65536;
+
+  AlignedRow scratch(static_cast<size_t>(width) * (wide ? 4 : 2));
+  if (!scratch.ok()) return -1;
+  auto ScaleAddRow = ChooseRowKernel(ScaleAddRow_C, width, {
+#if TARVEX_HAS_X86
+    {kFeatureSse2, 16, ScaleAddRow_SSE2, ScaleAddRow_Any_SSE2},
+    {kFeatureAvx2, 32, ScaleAddRow_AVX2, ScaleAddRow_Any_AVX2},
+#endif
+  });
+  auto BoxCols = (dx & 0xFFFF) ? BoxColsVariable : dx == 65536 ? BoxColsSingle : BoxColsFixed;
+  uint16_t* sums = scratch.get<uint16_t>();
+  uint32_t* wide_sums = scratch.get<uint32_t>();
+
+  int64_t pos = y;
+  for (int j = 0; j < dst_height; ++j) {
+    const int iy = static_cast<int>(pos >> 16);
+    pos = std::min(pos + dy, y_limit);
+    const int boxheight = std::max(static_cast<int>(pos >> 16) - iy, 1);
+    const uint8_t* row = src + Rows(iy, src_stride);
+    if (wide) {
+      memset(wide_sums, 0, static_cast<size_t>(width) * 4);
+      for (int k = 0; k < boxheight; ++k, row += src_stride) AddRowWide(row, wide_sums, width);
+      BoxColsWide(dst_width, boxheight, x, dx, wide_sums, dst);
+    } else {
+      memset(sums, 0, static_cast<size_t>(width) * 2);
+      for (int k = 0; k < boxheight; ++k, row += src_stride) ScaleAddRow(row, sums, width);
+      BoxCols(dst_width, boxheight, x, dx, sums, dst);
+    }
+    if (src_width < 0) std::reverse(dst, dst + dst_width);
+    dst += dst_stride;
+  }
+  return 0;
+}
+
+// ---- Point -----------------------------------------------------------------------------------
+
+void ScalePlanePoint(int src_width, int src_height, int dst_width, int dst_height,
+                     int src_stride, int dst_stride, const uint8_t* src, uint8_t* dst) {
+  int x = 0, y = 0, dx = 0, dy = 0;
+  ScaleSlope(src_width, src_height, dst_width, dst_height, kScaleFilterPoint, &x, &y, &dx, &dy);
+  auto cols = ScaleCols_C;
+  if (static_cast<int64_t>(dst_width) == 2 * static_cast<int64_t>(abs(src_width)) && x <= 32767) {
+    cols = ScaleColsUp2_C;
+  }
+  // 64 bits: the position after the last row may pass 2^31 on the tallest sources.
+  int64_t pos = y;
+  for (int j = 0; j < dst_height; ++j) {
+    cols(dst, src + Rows(static_cast<int>(pos >> 16), src_stride), dst_width, x, dx);
+    dst += dst_stride;
+    pos += dy;
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+int ScalePlane(const uint8_t* src, int src_stride, int src_width, int src_height, uint8_t* dst,
+               int dst_stride, int dst_width, int dst_height, FilterMode filtering) {
+  filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height, filtering);
+  if (src_height < 0) {
+    src_height = -src_height;
+    src += Rows(src_height - 1, src_stride);
+    src_stride = -src_stride;
+  }
+  if (src_width == dst_width && src_height == dst_height) {
+    CopyPlane(src, src_stride, dst, dst_stride, dst_width, dst_height);
+    return 0;
+  }
+  if (filtering != kScaleFilterBox && src_width == dst_width) {
+    // Rows only, from row 0 with the plain ratio. A single output row never uses the step
+    // (which may not fit in 32 bits then).
+    const int dy =
+        dst_height == 1 ? 0
+                        : static_cast<int>((static_cast<int64_t>(src_height) << 16) / dst_height);
+    ScalePlaneVertical(src_height, dst_width, dst_height, src_stride, dst_stride, src, dst, 0, 0,
+                       dy, 1, filtering);
+    return 0;
+  }
+  const int64_t sw = src_width, sh = src_height, dw = dst_width, dh = dst_height;
+  if (sh >= dh && dw <= std::abs(sw)) {
+    if (4 * dw == 3 * sw && 4 * dh == 3 * sh) {
+      ScalePlaneDown34(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
+      return 0;
+    }
+    if (2 * dw == sw && 2 * dh == sh) {
+      ScalePlaneHalve(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
+      return 0;
+    }
+    if (8 * dw == 3 * sw && 8 * dh == 3 * sh) {
+      ScalePlaneDown38(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
+      return 0;
+    }
+    if (4 * dw == sw && 4 * dh == sh) {
+      if (filtering == kScaleFilterLinear || filtering == kScaleFilterBilinear) {
+        ScalePlaneBilinearDown(src_width, src_height, dst_width, dst_height, src_stride,
+                               dst_stride, src, dst, filtering);
+      } else {
+        ScalePlaneQuarter(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
+      }
+      return 0;
+    }
+  }
+  if (filtering == kScaleFilterBox) {
+    return ScalePlaneArea(src_width, src_height, dst_width, dst_height, src_stride, dst_stride,
+                          src, dst);
+  }
+  if (sw == (dw + 1) / 2) {
+    if (filtering == kScaleFilterLinear) {
+      ScalePlaneUp2_Linear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride,
+                           src, dst);
+      return 0;
+    }
+    if (filtering == kScaleFilterBilinear && sh == (dh + 1) / 2) {
+      ScalePlaneUp2_Bilinear(src_width, src_height, dst_width, dst_height, src_stride,
+                             dst_stride, src, dst);
+      return 0;
+    }
+  }
+  if (filtering == kScaleFilterPoint) {
+    ScalePlanePoint(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src,
+                    dst);
+    return 0;
+  }
+  if (src_height < dst_height) {
+    ScalePlaneBilinearUp(src_width, src_height, dst_width, dst_height, src_stride, dst_stride,
+                         src, dst, filtering);
+  } else {
+    ScalePlaneBilinearDown(src_width, src_height, dst_width, dst_height, src_stride, dst_stride,
+                           src, dst, filtering);
+  }
+  return 0;
+}
+
+}  // extern "C"
+}  // namespace tarvex

@@ -1,0 +1,25 @@
+// Runs code or the converter in a child process, capturing its output streams and status.
+#ifndef TARVEX_TESTS_HARNESS_PROCESS_H_
+#define TARVEX_TESTS_HARNESS_PROCESS_H_
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tarvex_test {
+
+struct Outcome {
+  std::string out;
+  std::string err;
+  int status = -1;  // exit status, or -1 when the child did not exit normally
+};
+
+// Runs `body` in a child process with its standard output and error captured separately.
+Outcome RunInChild(const std::function<void()>& body);
+
+// Runs tarvex-convert (argv[0] "tarvex-convert") with the given arguments, in `dir` if given.
+Outcome RunConverter(const std::vector<std::string>& args, const std::string& dir = "");
+
+}  // namespace tarvex_test
+
+#endif  // TARVEX_TESTS_HARNESS_PROCESS_H_
