@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "aligned_buffer.h"
 #include "row_dispatch.h"
 #include "tarvex/planar.h"
 #include "tarvex/row_kernels.h"
@@ -190,10 +191,9 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, i
   const int rows = height < 0 ? -height : height;
   const int halfwidth = (width + 1) >> 1;
   // The scratch row comes first, so a failed allocation leaves every plane untouched.
-  void* scratch_block = malloc(static_cast<size_t>(halfwidth) + 63);
-  if (!scratch_block) return -1;
-  uint8_t* scratch = reinterpret_cast<uint8_t*>(
-      (reinterpret_cast<uintptr_t>(scratch_block) + 63) & ~static_cast<uintptr_t>(63));
+  detail::AlignedBuffer scratch_row(static_cast<size_t>(halfwidth));
+  if (!scratch_row.ok()) return -1;
+  uint8_t* scratch = scratch_row.get<uint8_t>();
 
   BlendPlane(src_y0, src_stride_y0, src_y1, src_stride_y1, alpha, alpha_stride, dst_y,
              dst_stride_y, width, height);
@@ -221,7 +221,6 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, i
     dst_u += dst_stride_u;
     dst_v += dst_stride_v;
   }
-  free(scratch_block);
   return 0;
 }
 

@@ -55,6 +55,11 @@ void InterpolateRow_Any_SSSE3(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w,
 void InterpolateRow_Any_AVX2(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) { InterpolateTail<InterpolateRow_AVX2, 32, 1>::Run(d, s, ss, w, f); }
 
 // ---- ARGB scaling -----------------------------------------------------------------------------
+void ScaleARGBRowDown2_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDown2_SSE2, ScaleARGBRowDown2_C, 4, AdvanceRows<2, 8, 1, 4>>::Run(s, ss, d, w); }
+void ScaleARGBRowDown2Linear_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDown2Linear_SSE2, ScaleARGBRowDown2Linear_C, 4, AdvanceRows<2, 8, 1, 4>>::Run(s, ss, d, w); }
+void ScaleARGBRowDown2Box_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDown2Box_SSE2, ScaleARGBRowDown2Box_C, 4, AdvanceRows<2, 8, 1, 4>>::Run(s, ss, d, w); }
+void ScaleARGBRowDownEven_Any_SSE2(const uint8_t* s, ptrdiff_t ss, int sx, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDownEven_SSE2, ScaleARGBRowDownEven_C, 4, AdvanceEven<4>>::Run(s, ss, sx, d, w); }
+void ScaleARGBRowDownEvenBox_Any_SSE2(const uint8_t* s, ptrdiff_t ss, int sx, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDownEvenBox_SSE2, ScaleARGBRowDownEvenBox_C, 4, AdvanceEven<4>>::Run(s, ss, sx, d, w); }
 
 // ---- Two-times enlargement --------------------------------------------------------------------
 #endif  // TARVEX_HAS_X86: the whole-row reference forms exist on every target

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "aligned_buffer.h"
 #include "row_dispatch.h"
 #include "tarvex/planar.h"
 #include "tarvex/row_kernels.h"
@@ -12,6 +13,8 @@
 
 namespace tarvex {
 namespace {
+
+using detail::AlignedBuffer;
 
 using detail::ChooseRowKernel;
 using RowDown = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
@@ -213,8 +216,9 @@ void BoxColsVariable(int dst_width, int boxheight, int x, int dx, const uint16_t
   }
 }
 
-// Boxes too tall for 16-bit sums (more than 257 rows of 255) or too large for a 16-bit
-// reciprocal (more than 65536 samples, where it would be 0): 32-bit sums, exact division.
+// Boxes of more than 257 samples: a truncated 16-bit reciprocal would be off by more than one
+// level (a flat white box of 40000 samples would come out 155), and more than 257 rows would
+// overflow the 16-bit sums. 32-bit sums and an exact division give the true (truncated) mean.
 void BoxColsWide(int dst_width, int boxheight, int x, int dx, const uint32_t* src_ptr,
                  uint8_t* dst_ptr) {
   for (int i = 0; i < dst_width; ++i) {
@@ -231,23 +235,6 @@ void AddRowWide(const uint8_t* src_ptr, uint32_t* dst_ptr, int src_width) {
   for (int i = 0; i < src_width; ++i) dst_ptr[i] += src_ptr[i];
 }
 
-// Scratch rows aligned to 64 bytes.
-class AlignedRow {
- public:
-  explicit AlignedRow(size_t bytes) : raw_(malloc(bytes + 63)) {}
-  ~AlignedRow() { free(raw_); }
-  AlignedRow(const AlignedRow&) = delete;
-  AlignedRow& operator=(const AlignedRow&) = delete;
-  template <typename T>
-  T* get() const {
-    return reinterpret_cast<T*>((reinterpret_cast<uintptr_t>(raw_) + 63) & ~uintptr_t{63});
-  }
-  bool ok() const { return raw_ != nullptr; }
-
- private:
-  void* raw_;
-};
-
 // Both axes shrink by more than 2: each output is the mean of the source area it covers.
 // Boxes start at the left and top edges (x = y = 0). A mirrored source mirrors the result.
 int ScalePlaneArea(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
@@ -259,9 +246,9 @@ int ScalePlaneArea(int src_width, int src_height, int dst_width, int dst_height,
   // The largest box: ceil of the steps.
   const int64_t max_rows = (static_cast<int64_t>(dy) + 65535) >> 16;
   const int64_t max_cols = (static_cast<int64_t>(dx) + 65535) >> 16;
-  const bool wide = max_rows > 257 || max_rows * max_cols > 65536;
+  const bool wide = max_rows * max_cols > 257;
 
-  AlignedRow scratch(static_cast<size_t>(width) * (wide ? 4 : 2));
+  AlignedBuffer scratch(static_cast<size_t>(width) * (wide ? 4 : 2));
   if (!scratch.ok()) return -1;
   auto ScaleAddRow = ChooseRowKernel(ScaleAddRow_C, width, {
 #if TARVEX_HAS_X86

@@ -70,10 +70,11 @@ void ScaleSlope(int src_width, int src_height, int dst_width, int dst_height,
   TARVEX_ASSERT(dst_height > 0);
   using detail::FixedDiv;
   using detail::FixedDiv1;
-  // One destination pixel from a huge source: an unscaled step keeps the division in range.
-  if (dst_width == 1 && src_width >= 32768) dst_width = src_width;
-  if (dst_height == 1 && src_height >= 32768) dst_height = src_height;
   const int w = abs(src_width);
+  // One destination pixel from a huge source: an unscaled step keeps the division in range.
+  // A mirrored width counts by its size too, or its step would not fit 32 bits.
+  if (dst_width == 1 && w >= 32768) dst_width = w;
+  if (dst_height == 1 && src_height >= 32768) dst_height = src_height;
 
   if (filtering == kScaleFilterBox) {
     *dx = FixedDiv(w, dst_width);

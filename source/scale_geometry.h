@@ -4,6 +4,8 @@
 
 #include <stdint.h>
 
+#include "tarvex/scale.h"
+
 namespace tarvex {
 namespace detail {
 
@@ -15,6 +17,13 @@ inline int FixedDiv(int num, int div) {
 // of the last source pixel.
 inline int FixedDiv1(int num, int div) {
   return static_cast<int>((static_cast<int64_t>(num) * 65536 - 65537) / (div - 1));
+}
+
+// Values outside the four modes get point positions from ScaleSlope but would meet the two-tap
+// filters, whose right (lower) neighbour can then fall past the image: scale them as bilinear.
+inline FilterMode KnownFilterMode(FilterMode filtering) {
+  return filtering < kScaleFilterPoint || filtering > kScaleFilterBox ? kScaleFilterBilinear
+                                                                      : filtering;
 }
 
 }  // namespace detail

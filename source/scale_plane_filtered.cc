@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "aligned_buffer.h"
 #include "row_dispatch.h"
+#include "scale_geometry.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
 #include "tarvex_assert.h"
@@ -23,33 +25,11 @@ template <typename T>
 using ColsFn = void (*)(T*, const T*, int, int, int);
 
 // Heap scratch rounded up to a 64-byte boundary, released when it goes out of scope.
-class Scratch {
- public:
-  explicit Scratch(size_t bytes) : block_(malloc(bytes + 63)) {}
-  ~Scratch() { free(block_); }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  bool ok() const { return block_ != nullptr; }
-  template <typename T>
-  T* rows() const {
-    return reinterpret_cast<T*>((reinterpret_cast<uintptr_t>(block_) + 63) & ~uintptr_t{63});
-  }
-
- private:
-  void* block_;
-};
+using detail::AlignedBuffer;
 
 struct Slope {
   int x = 0, y = 0, dx = 0, dy = 0;
 };
-
-// Values outside the four modes would get point-sampling positions from ScaleSlope but the
-// two-tap filters here, whose right neighbour can then fall past the row; filter them as
-// bilinear instead.
-FilterMode KnownMode(FilterMode filtering) {
-  const int mode = static_cast<int>(filtering);
-  return mode < kScaleFilterPoint || mode > kScaleFilterBox ? kScaleFilterBilinear : filtering;
-}
 
 Slope SlopeFor(int src_width, int src_height, int dst_width, int dst_height,
                FilterMode filtering) {
@@ -176,21 +156,21 @@ extern "C" {
 void ScalePlaneBilinearDown(int src_width, int src_height, int dst_width, int dst_height,
                             int src_stride, int dst_stride, const uint8_t* src_ptr,
                             uint8_t* dst_ptr, FilterMode filtering) {
-  filtering = KnownMode(filtering);
+  filtering = detail::KnownFilterMode(filtering);
   const int w = abs(src_width);
-  Scratch scratch(static_cast<size_t>(w));
+  AlignedBuffer scratch(static_cast<size_t>(w));
   if (!scratch.ok()) return;
   const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
   const InterpolateFn<uint8_t> interpolate = ChooseInterpolateRow(w);
   const ColsFn<uint8_t> cols = ChooseFilterCols(src_width > 32767, w, dst_width);
   BilinearDownRows(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
-                   dst_ptr, filtering, s, scratch.rows<uint8_t>(), interpolate, cols);
+                   dst_ptr, filtering, s, scratch.get<uint8_t>(), interpolate, cols);
 }
 
 void ScalePlaneBilinearUp(int src_width, int src_height, int dst_width, int dst_height,
                           int src_stride, int dst_stride, const uint8_t* src_ptr,
                           uint8_t* dst_ptr, FilterMode filtering) {
-  filtering = KnownMode(filtering);
+  filtering = detail::KnownFilterMode(filtering);
   const int w = abs(src_width);
   const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
   const InterpolateFn<uint8_t> interpolate = ChooseInterpolateRow(dst_width);
@@ -201,29 +181,29 @@ void ScalePlaneBilinearUp(int src_width, int src_height, int dst_width, int dst_
     cols = ScaleColsUp2_C;
   }
   const int row_size = (dst_width + 31) & ~31;
-  Scratch scratch(2 * static_cast<size_t>(row_size));
+  AlignedBuffer scratch(2 * static_cast<size_t>(row_size));
   if (!scratch.ok()) return;
   BilinearUpRows(src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr, dst_ptr,
-                 filtering, s, scratch.rows<uint8_t>(), row_size, interpolate, cols);
+                 filtering, s, scratch.get<uint8_t>(), row_size, interpolate, cols);
 }
 
 void ScalePlaneBilinearDown_16(int src_width, int src_height, int dst_width, int dst_height,
                                int src_stride, int dst_stride, const uint16_t* src_ptr,
                                uint16_t* dst_ptr, FilterMode filtering) {
-  filtering = KnownMode(filtering);
+  filtering = detail::KnownFilterMode(filtering);
   const int w = abs(src_width);
-  Scratch scratch(2 * static_cast<size_t>(w));
+  AlignedBuffer scratch(2 * static_cast<size_t>(w));
   if (!scratch.ok()) return;
   const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
   const ColsFn<uint16_t> cols = src_width > 32767 ? ScaleFilterCols64_16_C : ScaleFilterCols_16_C;
   BilinearDownRows(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
-                   dst_ptr, filtering, s, scratch.rows<uint16_t>(), InterpolateRow_16_C, cols);
+                   dst_ptr, filtering, s, scratch.get<uint16_t>(), InterpolateRow_16_C, cols);
 }
 
 void ScalePlaneBilinearUp_16(int src_width, int src_height, int dst_width, int dst_height,
                              int src_stride, int dst_stride, const uint16_t* src_ptr,
                              uint16_t* dst_ptr, FilterMode filtering) {
-  filtering = KnownMode(filtering);
+  filtering = detail::KnownFilterMode(filtering);
   const int w = abs(src_width);
   const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
   ColsFn<uint16_t> cols = w < 32768 ? ScaleFilterCols_16_C : ScaleFilterCols64_16_C;
@@ -232,11 +212,11 @@ void ScalePlaneBilinearUp_16(int src_width, int src_height, int dst_width, int d
     cols = doubled ? ScaleColsUp2_16_C : ScaleCols_16_C;
   }
   const int row_size = (dst_width + 31) & ~31;
-  Scratch scratch(4 * static_cast<size_t>(row_size));
+  AlignedBuffer scratch(4 * static_cast<size_t>(row_size));
   if (!scratch.ok()) return;
   // Linear mode copies the upper row: InterpolateRow_16_C at fraction 0 is a plain copy.
   BilinearUpRows(src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr, dst_ptr,
-                 filtering, s, scratch.rows<uint16_t>(), row_size, InterpolateRow_16_C, cols);
+                 filtering, s, scratch.get<uint16_t>(), row_size, InterpolateRow_16_C, cols);
 }
 
 void ScalePlaneVertical(int src_height, int dst_width, int dst_height, int src_stride,

@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "harness/flag_masks.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/to_yuv.h"
@@ -12,8 +13,7 @@ namespace {
 
 using namespace tarvex;  // NOLINT
 
-const int kMasks[] = {kFeatureReady, kFeatureReady | kFeatureX86 | kFeatureSse2,
-                      kFeatureReady | kFeatureX86 | kFeatureSse2 | kFeatureSsse3, -1};
+constexpr auto& kMasks = tarvex_test::kFlagMasks;
 
 class ArgbToI420 : public ::testing::Test {
  protected:

@@ -56,6 +56,8 @@ TEST(ScaleSlope, StartsAndStepsPerMode) {
       // One destination pixel from a source of 32768 or more: an unscaled step.
       {40000, 40000, 1, 1, kScaleFilterPoint, 32768, 32768, 65536, 65536},
       {32767, 32767, 1, 1, kScaleFilterPoint, 1073709056, 1073709056, 2147418112, 2147418112},
+      // Mirrored: the one pixel samples the rightmost column, with a step that fits.
+      {-32768, 1, 1, 1, kScaleFilterPoint, 2147450880, 32768, -65536, 65536},
       // Other values are point sampling.
       {640, 100, 480, 100, static_cast<FilterMode>(9), 43690, 32768, 87381, 65536},
   };

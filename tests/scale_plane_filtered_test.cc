@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/flag_masks.h"
 #include "harness/guarded_buffer.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
@@ -29,8 +30,7 @@ constexpr bool kOutOfRangeModes = true;
 #endif
 const FilterMode kUnknownMode = kOutOfRangeModes ? static_cast<FilterMode>(7) : kScaleFilterBox;
 
-const int kMasks[] = {1, kFeatureReady | kFeatureX86 | kFeatureSse2,
-                      kFeatureReady | kFeatureX86 | kFeatureSse2 | kFeatureSsse3, -1};
+constexpr auto& kMasks = tarvex_test::kFlagMasks;
 
 // Runs `body` once per flag mask, restoring every flag afterwards.
 template <typename Body>

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/flag_masks.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/scale.h"
 
@@ -18,12 +19,7 @@ namespace {
 
 using namespace tarvex;  // NOLINT
 
-const int kMasks[] = {
-    1,  // reference only
-    kFeatureReady | kFeatureX86 | kFeatureSse2,
-    kFeatureReady | kFeatureX86 | kFeatureSse2 | kFeatureSsse3,
-    -1,
-};
+constexpr auto& kMasks = tarvex_test::kFlagMasks;
 
 const FilterMode kPoint = kScaleFilterPoint, kLinear = kScaleFilterLinear,
                  kBilinear = kScaleFilterBilinear, kBox = kScaleFilterBox;
@@ -274,7 +270,8 @@ Image Area(const Image& src, int sw, int dw, int dh) {
   const Slope s = SlopeOf(src.w, src.h, dw, dh, kBox);
   const int64_t max_rows = (static_cast<int64_t>(s.dy) + 65535) >> 16;
   const int64_t max_cols = (static_cast<int64_t>(s.dx) + 65535) >> 16;
-  const bool exact = max_rows > 257 || max_rows * max_cols > 65536;
+  // Boxes of more than 257 samples are divided exactly (a truncated reciprocal would drift).
+  const bool exact = max_rows * max_cols > 257;
   Image dst(dw, dh);
   for (int j = 0; j < dh; ++j) {
     const int64_t y0 = static_cast<int64_t>(j) * s.dy;
@@ -649,7 +646,7 @@ TEST_F(ScalePlaneTest, BoxOfFlat255) {
   }
 }
 
-// Boxes of more than 257 rows, or of more than 65536 samples, keep the exact mean.
+// Boxes of more than 257 samples (or rows) keep the exact mean.
 TEST_F(ScalePlaneTest, LargeBoxesKeepTheMean) {
   struct {
     int sw, sh, dw, dh;
@@ -657,6 +654,8 @@ TEST_F(ScalePlaneTest, LargeBoxesKeepTheMean) {
       {3, 600, 1, 2},     // 300 rows a box
       {2000, 200, 2, 2},  // 1000 x 100 samples a box
       {5, 4000, 1, 7},    // 571 or 572 rows
+      {600, 600, 3, 3},   // 200 x 200: a truncated reciprocal would give 155 for 255
+      {85, 80, 4, 4},     // 21 or 22 x 20 samples
   };
   for (int mask : kMasks) {
     for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/flag_masks.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
@@ -14,12 +15,7 @@ namespace {
 
 using namespace tarvex;  // NOLINT
 
-const int kMasks[] = {
-    1,  // reference only
-    kFeatureReady | kFeatureX86 | kFeatureSse2,
-    kFeatureReady | kFeatureX86 | kFeatureSse2 | kFeatureSsse3,
-    -1,
-};
+constexpr auto& kMasks = tarvex_test::kFlagMasks;
 
 class ScaleUp2 : public ::testing::Test {
  protected:

@@ -246,6 +246,64 @@ TARVEX_API void ScaleFilterCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr, 
 #endif
 
 /* ---- ARGB scaling ------------------------------------------------------------------------- */
+/* Row shrinkers: source row, stride to the second source row (ignored by the point and linear
+ * forms), destination row, destination width in pixels. */
+TARVEX_API void ScaleARGBRowDown2_C(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                    uint8_t* dst_argb, int dst_width);
+TARVEX_API void ScaleARGBRowDown2Linear_C(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                          uint8_t* dst_argb, int dst_width);
+TARVEX_API void ScaleARGBRowDown2Box_C(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                       uint8_t* dst_argb, int dst_width);
+/* Every src_stepx-th pixel (negative steps walk left); the box form averages a 2 x 2 block. */
+TARVEX_API void ScaleARGBRowDownEven_C(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                       int src_stepx, uint8_t* dst_argb, int dst_width);
+TARVEX_API void ScaleARGBRowDownEvenBox_C(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                          int src_stepx, uint8_t* dst_argb, int dst_width);
+/* Column kernels: destination pixel i samples the source at the 16.16 position x + i * dx
+ * (the ColsUp2 forms ignore x and dx and write every source pixel twice). */
+TARVEX_API void ScaleARGBCols_C(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width,
+                                int x, int dx);
+TARVEX_API void ScaleARGBCols64_C(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width,
+                                  int x, int dx);
+TARVEX_API void ScaleARGBColsUp2_C(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width,
+                                   int x, int dx);
+TARVEX_API void ScaleARGBFilterCols_C(uint8_t* dst_argb, const uint8_t* src_argb,
+                                      int dst_width, int x, int dx);
+TARVEX_API void ScaleARGBFilterCols64_C(uint8_t* dst_argb, const uint8_t* src_argb,
+                                        int dst_width, int x, int dx);
+#if TARVEX_HAS_X86
+TARVEX_API void ScaleARGBRowDown2_SSE2(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                       uint8_t* dst_argb, int dst_width);
+TARVEX_API void ScaleARGBRowDown2Linear_SSE2(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                             uint8_t* dst_argb, int dst_width);
+TARVEX_API void ScaleARGBRowDown2Box_SSE2(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                          uint8_t* dst_argb, int dst_width);
+TARVEX_API void ScaleARGBRowDownEven_SSE2(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                          int src_stepx, uint8_t* dst_argb, int dst_width);
+TARVEX_API void ScaleARGBRowDownEvenBox_SSE2(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                             int src_stepx, uint8_t* dst_argb, int dst_width);
+TARVEX_API void ScaleARGBRowDown2_Any_SSE2(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                           uint8_t* dst_argb, int dst_width);
+TARVEX_API void ScaleARGBRowDown2Linear_Any_SSE2(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                                 uint8_t* dst_argb, int dst_width);
+TARVEX_API void ScaleARGBRowDown2Box_Any_SSE2(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                              uint8_t* dst_argb, int dst_width);
+TARVEX_API void ScaleARGBRowDownEven_Any_SSE2(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                              int src_stepx, uint8_t* dst_argb, int dst_width);
+TARVEX_API void ScaleARGBRowDownEvenBox_Any_SSE2(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                                 int src_stepx, uint8_t* dst_argb,
+                                                 int dst_width);
+/* Any width; source widths up to 32767 pixels. */
+TARVEX_API void ScaleARGBCols_SSE2(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width,
+                                   int x, int dx);
+/* Whole steps of 8 destination pixels. */
+TARVEX_API void ScaleARGBColsUp2_SSE2(uint8_t* dst_argb, const uint8_t* src_argb,
+                                      int dst_width, int x, int dx);
+/* Any width; source widths up to 32767 pixels. */
+TARVEX_API void ScaleARGBFilterCols_SSSE3(uint8_t* dst_argb, const uint8_t* src_argb,
+                                          int dst_width, int x, int dx);
+#endif
+
 
 /* ---- Two-times enlargement ---------------------------------------------------------------- */
 /* Fixed 3:1 weights. Linear: (src, dst, dst_width). Bilinear: (src, src_stride, dst, dst_stride,

@@ -82,6 +82,18 @@ TARVEX_API int ScalePlane(const uint8_t* src, int src_stride, int src_width, int
                           FilterMode filtering);
 
 /* ---- ARGB scaling ------------------------------------------------------------------------- */
+/* Scales a whole ARGB image. Sources up to 32768 pixels in each dimension; a negative
+ * src_width mirrors, a negative src_height flips. Returns 0, or -1 when refused. */
+TARVEX_API int ARGBScale(const uint8_t* src_argb, int src_stride_argb, int src_width,
+                         int src_height, uint8_t* dst_argb, int dst_stride_argb, int dst_width,
+                         int dst_height, FilterMode filtering);
+/* Writes only the rectangle (rect_x, rect_y, rect_width, rect_height) of the dst_width x
+ * dst_height scaled image, exactly as ARGBScale would; dst_argb addresses the full image. The
+ * source is not bounded: keep its ratio to the destination below 32768 in each axis. */
+TARVEX_API int ARGBScaleClip(const uint8_t* src_argb, int src_stride_argb, int src_width,
+                             int src_height, uint8_t* dst_argb, int dst_stride_argb,
+                             int dst_width, int dst_height, int rect_x, int rect_y,
+                             int rect_width, int rect_height, FilterMode filtering);
 
 /* ---- Two-times enlargement ---------------------------------------------------------------- */
 /* Enlargement by two with fixed 3:1 weights. Linear: the width doubles

@@ -1,0 +1,18 @@
+// The flag masks under which driver tests run: each changes the kernels a driver picks.
+#ifndef TARVEX_TESTS_HARNESS_FLAG_MASKS_H_
+#define TARVEX_TESTS_HARNESS_FLAG_MASKS_H_
+
+#include "tarvex/cpu_features.h"
+
+namespace tarvex_test {
+
+constexpr int kFlagMasks[] = {
+    tarvex::kFeatureReady,  // reference kernels only
+    tarvex::kFeatureReady | tarvex::kFeatureX86 | tarvex::kFeatureSse2,
+    tarvex::kFeatureReady | tarvex::kFeatureX86 | tarvex::kFeatureSse2 | tarvex::kFeatureSsse3,
+    -1,  // everything the processor has
+};
+
+}  // namespace tarvex_test
+
+#endif  // TARVEX_TESTS_HARNESS_FLAG_MASKS_H_
