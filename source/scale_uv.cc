@@ -2,10 +2,10 @@
 // scaler does, on pixels of two bytes, so exact ratios take exact shortcuts. UVScale_16 serves
 // the two 16-bit cases its callers need. The 2x enlargers apply fixed 3:1 weights per channel.
 #include <stdint.h>
-#include <stdlib.h>
 
 #include <algorithm>
 
+#include "aligned_buffer.h"
 #include "row_dispatch.h"
 #include "scale_geometry.h"
 #include "tarvex/cpu_features.h"
@@ -19,6 +19,7 @@
 namespace tarvex {
 namespace {
 
+using detail::AlignedBuffer;
 using detail::ChooseRowKernel;
 using detail::RowForm;
 using Down2Fn = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
@@ -29,22 +30,6 @@ template <typename T>
 using LinearUpFn = void (*)(const T*, T*, int);
 template <typename T>
 using BilinearUpFn = void (*)(const T*, ptrdiff_t, T*, ptrdiff_t, int);
-
-// Heap scratch rounded up to a 64-byte boundary, released when it goes out of scope.
-class Scratch {
- public:
-  explicit Scratch(size_t bytes) : block_(malloc(bytes + 63)) {}
-  ~Scratch() { free(block_); }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  bool ok() const { return block_ != nullptr; }
-  uint8_t* rows() const {
-    return reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(block_) + 63) & ~uintptr_t{63});
-  }
-
- private:
-  void* block_;
-};
 
 // One scale after the flip: the source height is positive and the geometry is known.
 struct UVJob {
@@ -62,13 +47,11 @@ struct UVJob {
   }
 };
 
-// The reduced mode. Values outside the four modes get point geometry from ScaleSlope, and a
-// filtered kernel on point geometry would read past the last column and row, so they sample.
+// The reduced mode; values outside the four filter like bilinear.
 FilterMode ReduceMode(int src_width, int src_height, int dst_width, int dst_height,
                       FilterMode filtering) {
-  const FilterMode mode =
-      ScaleFilterReduce(src_width, src_height, dst_width, dst_height, filtering);
-  return mode >= kScaleFilterPoint && mode <= kScaleFilterBox ? mode : kScaleFilterPoint;
+  return ScaleFilterReduce(src_width, src_height, dst_width, dst_height,
+                           detail::KnownFilterMode(filtering));
 }
 
 // The 2:1 kernel of every filtered shrink: the x86 box forms replace the reference, and read
@@ -124,9 +107,9 @@ void ScaleUVDown2(const UVJob& j) {
 int ScaleUVDown4Box(const UVJob& j) {
   TARVEX_ASSERT((j.dy & 0x3ffff) == 0);
   const size_t row_bytes = (static_cast<size_t>(j.dst_width) * 4 + 15) & ~size_t{15};
-  Scratch scratch(2 * row_bytes);
+  AlignedBuffer scratch(2 * row_bytes);
   if (!scratch.ok()) return -1;
-  uint8_t* upper = scratch.rows();
+  uint8_t* upper = scratch.get<uint8_t>();
   uint8_t* lower = upper + row_bytes;
   const Down2Fn kernel = ChooseFilteredDown2(ScaleUVRowDown2Box_C, j.dst_width);
   const uint8_t* src = j.Row(j.y >> 16) + static_cast<ptrdiff_t>(j.x >> 16) * 2;
@@ -177,9 +160,9 @@ int ScaleUVFilterDown(const UVJob& j) {
   const ColsFn cols = ChooseFilterCols(j.src_width);
   const bool blend = j.mode != kScaleFilterLinear;
   const InterpolateFn interpolate = ChooseInterpolate(span * 2);
-  Scratch scratch(blend ? static_cast<size_t>(span) * 4 : 0);
+  AlignedBuffer scratch(blend ? static_cast<size_t>(span) * 4 : 0);
   if (!scratch.ok()) return -1;
-  uint8_t* blended = scratch.rows();
+  uint8_t* blended = scratch.get<uint8_t>();
   uint8_t* dst = j.dst;
   int64_t y = std::min<int64_t>(j.y, y_limit);
   for (int row = 0; row < j.dst_height; ++row) {
@@ -202,9 +185,9 @@ int ScaleUVFilterUp(const UVJob& j) {
   const InterpolateFn interpolate = ChooseInterpolate(bytes);
   const ColsFn cols = ChooseFilterCols(j.src_width);
   const size_t row_bytes = (static_cast<size_t>(bytes) + 15) & ~size_t{15};
-  Scratch scratch(2 * row_bytes);
+  AlignedBuffer scratch(2 * row_bytes);
   if (!scratch.ok()) return -1;
-  uint8_t* rows[2] = {scratch.rows(), scratch.rows() + row_bytes};
+  uint8_t* rows[2] = {scratch.get<uint8_t>(), scratch.get<uint8_t>() + row_bytes};
   const int last_row = j.src_height - 1;
   const int64_t y_limit = static_cast<int64_t>(last_row) * 65536;
   int64_t y = std::min<int64_t>(j.y, y_limit);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/flag_masks.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
@@ -18,13 +19,7 @@
 namespace {
 
 using namespace tarvex;  // NOLINT
-
-const int kMasks[] = {
-    1,  // reference only
-    kFeatureReady | kFeatureX86 | kFeatureSse2,
-    kFeatureReady | kFeatureX86 | kFeatureSse2 | kFeatureSsse3,
-    -1,
-};
+using tarvex_test::kFlagMasks;
 
 class UVScaleTest : public ::testing::Test {
  protected:
@@ -353,7 +348,7 @@ void RunScaleCase(const ScaleCase& c) {
       const uint8_t* src_ptr = negative ? src.stored_top() : src.base();
       const int src_stride = negative ? src.stored_stride() : src.stride();
       const int src_height = negative ? -c.src_height : c.src_height;
-      for (const int mask : kMasks) {
+      for (const int mask : kFlagMasks) {
         MaskCpuFlags(mask);
         UV8 dst(c.dst_width, c.dst_height, padded ? 10 : 0);
         ASSERT_EQ(0, UVScale(src_ptr, src_stride, c.src_width, src_height, dst.base(),
@@ -462,12 +457,11 @@ TEST_F(UVScaleTest, FractionalSteps) {
       {"point 2x", 25, 20, 50, 40, kPoint, PointSample(16384, 32768, 16384, 32768)},
       {"point, odd enlargement", 25, 20, 51, 41, kPoint,
        PointSample(odd_x >> 1, odd_x, odd_y >> 1, odd_y)},
-      // Modes outside the four sample like point.
+      // Modes outside the four filter like bilinear.
       {"mode 7", 300, 200, 130, 90, 7,
-       PointSample(down_x >> 1, down_x, Fd(200, 90) >> 1, Fd(200, 90))},
-      {"mode 7, 2:1", 200, 100, 100, 50, 7, PointSample(65536, 131072, 65536, 131072)},
-      {"mode -1", 37, 11, 53, 29, -1,
-       PointSample(Fd(37, 53) >> 1, Fd(37, 53), Fd(11, 29) >> 1, Fd(11, 29))},
+       Filtered(Centre(down_x), down_x, Centre(down_y), down_y, false)},
+      {"mode 7, 2:1", 200, 100, 100, 50, 7, BoxAtSteps(0, 2, 0, 2, false)},
+      {"mode -1", 37, 11, 53, 29, -1, FilteredUp(0, up_x, 0, up_y, false)},
   };
   for (const ScaleCase& c : cases) RunScaleCase(c);
 }
@@ -491,7 +485,7 @@ TEST_F(UVScaleTest, SourcesOf32768) {
 TEST_F(UVScaleTest, FlatPlaneEnlargedBilinearly) {
   UV8 src(100, 10);
   src.Fill(255);
-  for (const int mask : kMasks) {
+  for (const int mask : kFlagMasks) {
     MaskCpuFlags(mask);
     UV8 dst(150, 15);
     ASSERT_EQ(0, UVScale(src.base(), src.stride(), 100, 10, dst.base(), dst.stride(), 150, 15,
@@ -584,7 +578,7 @@ TEST_F(UVScaleTest, Scale16Supported) {
         CopyInto(logical, src);
         const uint16_t* src_ptr = negative ? src.stored_top() : src.base();
         const int src_stride = negative ? src.stored_stride() : src.stride();
-        for (const int mask : kMasks) {
+        for (const int mask : kFlagMasks) {
           MaskCpuFlags(mask);
           UV16 dst(c.dst_width, c.dst_height, padded ? 10 : 0);
           ASSERT_EQ(0, UVScale_16(src_ptr, src_stride, c.src_width,
@@ -650,7 +644,7 @@ void RunUp2(Up2Driver<T> driver, void (*model)(const Plane<T>&, Plane<T>&),
     src.Randomize(static_cast<uint32_t>(s.dst_width * 131 + s.dst_height));
     Plane<T> expected(s.dst_width, s.dst_height, 0);
     model(src, expected);
-    for (const int mask : kMasks) {
+    for (const int mask : kFlagMasks) {
       MaskCpuFlags(mask);
       Plane<T> dst(s.dst_width, s.dst_height, 6);
       driver(s.src_width, s.src_height, s.dst_width, s.dst_height, src.stride(), dst.stride(),
