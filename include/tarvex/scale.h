@@ -120,6 +120,35 @@ TARVEX_API void ScalePlaneUp2_16_Bilinear(int src_width, int src_height, int dst
 
 
 /* ---- Interleaved UV scaling --------------------------------------------------------------- */
+/* Scales an interleaved chroma plane (U, V byte pairs, as in NV12) with the ARGB scaler's
+ * geometry. Strides count bytes; a negative src_height reads the source bottom-up. Returns 0,
+ * or -1 with nothing written when a plane is missing, a size is not positive (src_height may
+ * be negative), the source is larger than 32768 pixels in either axis, or scratch memory
+ * cannot be had. */
+TARVEX_API int UVScale(const uint8_t* src_uv, int src_stride_uv, int src_width, int src_height,
+                       uint8_t* dst_uv, int dst_stride_uv, int dst_width, int dst_height,
+                       FilterMode filtering);
+/* The 16-bit form (strides in samples) supports only the 2x horizontal enlargement
+ * (src_width == (dst_width + 1) / 2, any filtered mode) and, in point mode at equal width, row
+ * subsampling by a whole factor; it returns -1 with nothing written for anything else. */
+TARVEX_API int UVScale_16(const uint16_t* src_uv, int src_stride_uv, int src_width,
+                          int src_height, uint16_t* dst_uv, int dst_stride_uv, int dst_width,
+                          int dst_height, FilterMode filtering);
+/* 2x enlargement of UV pixels with fixed 3:1 weights. Linear: the width doubles
+ * (src_width == (dst_width + 1) / 2), rows are point-sampled end to end. Bilinear: both axes
+ * double. Sizes positive; 16-bit strides count samples. */
+TARVEX_API void ScaleUVLinearUp2(int src_width, int src_height, int dst_width, int dst_height,
+                                 int src_stride, int dst_stride, const uint8_t* src_uv,
+                                 uint8_t* dst_uv);
+TARVEX_API void ScaleUVBilinearUp2(int src_width, int src_height, int dst_width,
+                                   int dst_height, int src_stride, int dst_stride,
+                                   const uint8_t* src_uv, uint8_t* dst_uv);
+TARVEX_API void ScaleUVLinearUp2_16(int src_width, int src_height, int dst_width,
+                                    int dst_height, int src_stride, int dst_stride,
+                                    const uint16_t* src_uv, uint16_t* dst_uv);
+TARVEX_API void ScaleUVBilinearUp2_16(int src_width, int src_height, int dst_width,
+                                      int dst_height, int src_stride, int dst_stride,
+                                      const uint16_t* src_uv, uint16_t* dst_uv);
 
 /* ---- Multi-plane scaling ------------------------------------------------------------------ */
 /* The 16-bit plane scaler: ScalePlane's strategies on 16-bit samples (any bit depth), strides
