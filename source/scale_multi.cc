@@ -146,6 +146,24 @@ int I444Scale_12(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
                                     dst_stride_v, dst_width, dst_height, filtering);
 }
 
+int NV12Scale(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, int src_stride_uv,
+              int src_width, int src_height, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv,
+              int dst_stride_uv, int dst_width, int dst_height, FilterMode filtering) {
+  if (!src_y || !src_uv || !dst_y || !dst_uv ||
+      !SizesAccepted(src_width, src_height, dst_width, dst_height)) {
+    return -1;
+  }
+  if (ScalePlane(src_y, src_stride_y, src_width, src_height, dst_y, dst_stride_y, dst_width,
+                 dst_height, filtering) != 0) {
+    return -1;
+  }
+  // The half sizes always pass UVScale's checks, so -1 here means it ran out of memory.
+  return UVScale(src_uv, src_stride_uv, Half(src_width), Half(src_height), dst_uv,
+                 dst_stride_uv, Half(dst_width), Half(dst_height), filtering) != 0
+             ? -1
+             : 0;
+}
+
 int Scale(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v, int src_stride_y,
           int src_stride_u, int src_stride_v, int src_width, int src_height, uint8_t* dst_y,
           uint8_t* dst_u, uint8_t* dst_v, int dst_stride_y, int dst_stride_u, int dst_stride_v,

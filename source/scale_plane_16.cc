@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "aligned_scratch.h"
+#include "aligned_buffer.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
 
@@ -191,7 +191,7 @@ int ScalePlaneArea_16(int src_width, int src_height, int dst_width, int dst_heig
   auto BoxCols = (dx & 0xFFFF) ? BoxColsVariable : BoxColsFixed;
   if (max_rows * max_cols > 257) BoxCols = BoxColsWide;
 
-  detail::AlignedScratch scratch(static_cast<size_t>(width) * 4);
+  detail::AlignedBuffer scratch(static_cast<size_t>(width) * 4);
   if (!scratch.ok()) return -1;
   uint32_t* sums = scratch.get<uint32_t>();
   int64_t pos = y;

@@ -851,9 +851,7 @@ void CheckRefusals(const char* name, int planes, Call call) {
   for (const Refusal& r : kRefusals) {
     Args a;
     r.apply(a);
-    if ((a.null_src[1] || a.null_src[2] || a.null_dst[1] || a.null_dst[2]) && planes < 3) {
-      continue;
-    }
+    if ((a.null_src[2] || a.null_dst[2]) && planes < 3) continue;
     SCOPED_TRACE(std::string(name) + ": " + r.what);
     std::vector<T> src(4096, 1);
     Dest<T> d[3] = {Dest<T>(8, 6), Dest<T>(8, 6), Dest<T>(8, 6)};
@@ -907,6 +905,69 @@ TEST(PlanarScale, AcceptsSourcesOf32768) {
   }
 }
 
+// ---- NV12 --------------------------------------------------------------------------------------
+
+// The two channels of an interleaved UV plane, each seen as a plane of its own.
+At Channel(const Source<uint8_t>& uv, int channel) {
+  return [&uv, channel](int64_t r, int64_t c) { return uv.at(r, 2 * c + channel); };
+}
+
+Image Interleave(const Image& u, const Image& v) {
+  Image out(u.size());
+  for (size_t j = 0; j < u.size(); ++j) {
+    for (size_t i = 0; i < u[j].size(); ++i) {
+      out[j].push_back(u[j][i]);
+      out[j].push_back(v[j][i]);
+    }
+  }
+  return out;
+}
+
+// Y through the plane scaler, the UV plane through the UV scaler at half the sizes (rounded up;
+// -481 rows give -241).
+TEST(NV12Scale, LumaAndInterleavedChroma) {
+  const ImageCase cases[] = {
+      {640, 480, 320, 240, kScaleFilterBilinear, Path::kHalve, Path::kHalve,
+       kScaleFilterBilinear},
+      {640, -480, 320, 240, kScaleFilterPoint, Path::kHalve, Path::kHalve, kScaleFilterPoint},
+      {641, -481, 320, 240, kScaleFilterPoint, Path::kPoint, Path::kPoint, kScaleFilterPoint},
+      {32768, 2, 16, 2, kScaleFilterPoint, Path::kPoint, Path::kPoint, kScaleFilterPoint},
+  };
+  for (const ImageCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.sw) + "x" + std::to_string(c.sh) + " -> " +
+                 std::to_string(c.dw) + "x" + std::to_string(c.dh));
+    const bool flipped = c.sh < 0;
+    const int sh = abs(c.sh);
+    const int scw = HalfUp(c.sw), sch = HalfUp(sh), dcw = HalfUp(c.dw), dch = HalfUp(c.dh);
+    Source<uint8_t> y(c.sw, sh, flipped, 41), uv(2 * scw, sch, flipped, 42);
+    const Image want_y = Model(c.luma, View(y), c.sw, sh, c.dw, c.dh, c.as);
+    const Image want_uv =
+        Interleave(Model(c.chroma, Channel(uv, 0), scw, sch, dcw, dch, c.as),
+                   Model(c.chroma, Channel(uv, 1), scw, sch, dcw, dch, c.as));
+    ForEachMask([&] {
+      Dest<uint8_t> dy(c.dw, c.dh, 3), duv(2 * dcw, dch, 4);
+      ASSERT_EQ(0, NV12Scale(y.data(), y.stride(), uv.data(), uv.stride(), c.sw, c.sh,
+                             dy.data(), dy.stride(), duv.data(), duv.stride(), c.dw, c.dh,
+                             c.as));
+      {
+        SCOPED_TRACE("Y");
+        ExpectImage(want_y, dy);
+      }
+      {
+        SCOPED_TRACE("UV");
+        ExpectImage(want_uv, duv);
+      }
+    });
+  }
+}
+
+TEST(NV12Scale, RefusalsWriteNothing) {
+  CheckRefusals<uint8_t>("NV12Scale", 2, [](const Args& a, const uint8_t* const* s,
+                                            uint8_t* const* o) {
+    return NV12Scale(s[0], 8, s[1], 8, a.sw, a.sh, o[0], 8, o[1], 8, a.dw, a.dh,
+                     kScaleFilterBilinear);
+  });
+}
 // ---- 10-bit 4:4:4 and 4:2:2 to 4:2:0 -----------------------------------------------------------
 
 using ToI010 = int (*)(const uint16_t*, int, const uint16_t*, int, const uint16_t*, int,
