@@ -84,6 +84,22 @@ void ScaleRowUp2_Bilinear_16_Any_SSSE3(const uint16_t* s, ptrdiff_t ss, uint16_t
 void ScaleRowUp2_Bilinear_16_Any_AVX2(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_16_AVX2, ScaleRowUp2_Bilinear_16_C, 16, 1>::Run(s, ss, d, ds, w); }
 
 // ---- Interleaved UV scaling -------------------------------------------------------------------
+void ScaleUVRowDown2Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleUVRowDown2Box_SSSE3, ScaleUVRowDown2Box_C, 4, AdvanceRows<2, 4, 1, 2>>::Run(s, ss, d, w); }
+void ScaleUVRowDown2Box_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleUVRowDown2Box_AVX2, ScaleUVRowDown2Box_C, 8, AdvanceRows<2, 4, 1, 2>>::Run(s, ss, d, w); }
+#endif  // TARVEX_HAS_X86: the whole-row reference forms exist on every target
+void ScaleUVRowUp2_Linear_Any_C(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleUVRowUp2_Linear_C, ScaleUVRowUp2_Linear_C, 2, 2>::Run(s, d, w); }
+void ScaleUVRowUp2_Linear_16_Any_C(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleUVRowUp2_Linear_16_C, ScaleUVRowUp2_Linear_16_C, 2, 2>::Run(s, d, w); }
+void ScaleUVRowUp2_Bilinear_Any_C(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleUVRowUp2_Bilinear_C, ScaleUVRowUp2_Bilinear_C, 2, 2>::Run(s, ss, d, ds, w); }
+void ScaleUVRowUp2_Bilinear_16_Any_C(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleUVRowUp2_Bilinear_16_C, ScaleUVRowUp2_Bilinear_16_C, 2, 2>::Run(s, ss, d, ds, w); }
+#if TARVEX_HAS_X86
+void ScaleUVRowUp2_Linear_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleUVRowUp2_Linear_SSSE3, ScaleUVRowUp2_Linear_C, 8, 2>::Run(s, d, w); }
+void ScaleUVRowUp2_Linear_Any_AVX2(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleUVRowUp2_Linear_AVX2, ScaleUVRowUp2_Linear_C, 16, 2>::Run(s, d, w); }
+void ScaleUVRowUp2_Linear_16_Any_SSE2(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleUVRowUp2_Linear_16_SSE2, ScaleUVRowUp2_Linear_16_C, 4, 2>::Run(s, d, w); }
+void ScaleUVRowUp2_Linear_16_Any_AVX2(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleUVRowUp2_Linear_16_AVX2, ScaleUVRowUp2_Linear_16_C, 8, 2>::Run(s, d, w); }
+void ScaleUVRowUp2_Bilinear_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleUVRowUp2_Bilinear_SSSE3, ScaleUVRowUp2_Bilinear_C, 8, 2>::Run(s, ss, d, ds, w); }
+void ScaleUVRowUp2_Bilinear_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleUVRowUp2_Bilinear_AVX2, ScaleUVRowUp2_Bilinear_C, 16, 2>::Run(s, ss, d, ds, w); }
+void ScaleUVRowUp2_Bilinear_16_Any_SSE2(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleUVRowUp2_Bilinear_16_SSE2, ScaleUVRowUp2_Bilinear_16_C, 8, 2>::Run(s, ss, d, ds, w); }
+void ScaleUVRowUp2_Bilinear_16_Any_AVX2(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleUVRowUp2_Bilinear_16_AVX2, ScaleUVRowUp2_Bilinear_16_C, 8, 2>::Run(s, ss, d, ds, w); }
 
 // ---- ARGB alpha -------------------------------------------------------------------------------
 void ARGBAttenuateRow_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<ARGBAttenuateRow_SSSE3, 4, Planes<Plane<4>>, Planes<Plane<4>>>::Run(s, d, w); }

@@ -52,9 +52,9 @@ struct ProcessCase {
 const std::string kBig = "99999999999";
 
 const ProcessCase kProcessCases[] = {
-    // A usable line: nothing printed, status 0 (the frame loop is not part of this program yet).
-    {{"-s", "640", "360", "in_ARGB.raw", "out.320x180_P420.yuv"}, 0, false, ""},
-    {{"in.1280x720_ARGB.raw", "out_P420.yuv"}, 0, false, ""},
+    // A usable line reaches the frame loop, which cannot open the (missing) input.
+    {{"-s", "640", "360", "in_ARGB.raw", "out.320x180_P420.yuv"}, 1, false, "Cannot open in_ARGB.raw\n"},
+    {{"in.1280x720_ARGB.raw", "out_P420.yuv"}, 1, false, "Cannot open in.1280x720_ARGB.raw\n"},
 
     // Help.
     {{}, 0, true, ""},
@@ -80,12 +80,12 @@ const ProcessCase kProcessCases[] = {
     {{"-frames", "-2", "in_ARGB.raw", "out_P420.yuv"}, 0, true, "Number of frames incorrect\n"},
 
     // Unknown options and options short of values are reported and passed over.
-    {{"-x", "in.64x32_ARGB.raw", "out_P420.yuv"}, 0, false, "Unknown option. -x\n"},
-    {{"-", "in.64x32_ARGB.raw", "out_P420.yuv"}, 0, false, "Unknown option. -\n"},
-    {{"in.64x32_ARGB.raw", "out_P420.yuv", "-s", "640"}, 0, false, "Unknown option. -s\n"},
-    {{"in.64x32_ARGB.raw", "out_P420.yuv", "-d", "320"}, 0, false, "Unknown option. -d\n"},
-    {{"in.64x32_ARGB.raw", "out_P420.yuv", "-f"}, 0, false, "Unknown option. -f\n"},
-    {{"in.64x32_ARGB.raw", "out_P420.yuv", "-skip"}, 0, false, "Unknown option. -skip\n"},
+    {{"-x", "in.64x32_ARGB.raw", "out_P420.yuv"}, 1, false, "Unknown option. -x\nCannot open in.64x32_ARGB.raw\n"},
+    {{"-", "in.64x32_ARGB.raw", "out_P420.yuv"}, 1, false, "Unknown option. -\nCannot open in.64x32_ARGB.raw\n"},
+    {{"in.64x32_ARGB.raw", "out_P420.yuv", "-s", "640"}, 1, false, "Unknown option. -s\nCannot open in.64x32_ARGB.raw\n"},
+    {{"in.64x32_ARGB.raw", "out_P420.yuv", "-d", "320"}, 1, false, "Unknown option. -d\nCannot open in.64x32_ARGB.raw\n"},
+    {{"in.64x32_ARGB.raw", "out_P420.yuv", "-f"}, 1, false, "Unknown option. -f\nCannot open in.64x32_ARGB.raw\n"},
+    {{"in.64x32_ARGB.raw", "out_P420.yuv", "-skip"}, 1, false, "Unknown option. -skip\nCannot open in.64x32_ARGB.raw\n"},
     {{"-y", "-frames", "in.64x32_ARGB.raw"}, 0, true,
      "Unknown option. -y\nMissing filenames\n"},  // "-frames" took the name as its value
     {{"-s", "640"}, 0, true, "Unknown option. -s\nMissing filenames\n"},
@@ -120,10 +120,14 @@ const ProcessCase kProcessCases[] = {
      "Source size out of range: -2147483648x360\n"},
 
     // Values at the edge of the range, and sizes in names that are not used, are accepted.
-    {{"-s", "2147483647", "-2147483647", "in", "out"}, 0, false, ""},
-    {{"-s", "640", "360", "in_99999999999x1_ARGB.raw", "out_P420.yuv"}, 0, false, ""},
-    {{"-d", "64", "64", "in_32x32_ARGB.raw", "out_1x99999999999_P420.yuv"}, 0, false, ""},
-    {{"in_99999999999Hz_640x360_ARGB.raw", "out_P420.yuv"}, 0, false, ""},
+    {{"-s", "2147483647", "-2147483647", "in", "out"}, 1, false,
+     "Frame size 2147483647x-2147483647 to 2147483647x2147483647 is too large\n"},
+    {{"-s", "640", "360", "in_99999999999x1_ARGB.raw", "out_P420.yuv"}, 1, false,
+     "Cannot open in_99999999999x1_ARGB.raw\n"},
+    {{"-d", "64", "64", "in_32x32_ARGB.raw", "out_1x99999999999_P420.yuv"}, 1, false,
+     "Cannot open in_32x32_ARGB.raw\n"},
+    {{"in_99999999999Hz_640x360_ARGB.raw", "out_P420.yuv"}, 1, false,
+     "Cannot open in_99999999999Hz_640x360_ARGB.raw\n"},
 };
 
 class ConverterProcess : public testing::TestWithParam<ProcessCase> {};

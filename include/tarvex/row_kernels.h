@@ -245,6 +245,32 @@ TARVEX_API void ScaleFilterCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr, 
                                       int x, int dx);
 #endif
 
+/* 16-bit plane scaler (multi-plane scaling): the fixed-ratio shrinkers above on 16-bit samples,
+ * strides in samples, reference forms only; the box accumulator sums into 32-bit columns. */
+TARVEX_API void ScaleRowDown2_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride, uint16_t* dst,
+                                   int dst_width);
+TARVEX_API void ScaleRowDown2Linear_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                         uint16_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown2Box_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                      uint16_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown4_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride, uint16_t* dst,
+                                   int dst_width);
+TARVEX_API void ScaleRowDown4Box_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                      uint16_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown34_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride, uint16_t* dst,
+                                    int dst_width);
+TARVEX_API void ScaleRowDown34_0_Box_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                          uint16_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown34_1_Box_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                          uint16_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride, uint16_t* dst,
+                                    int dst_width);
+TARVEX_API void ScaleRowDown38_3_Box_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                          uint16_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_2_Box_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                          uint16_t* dst, int dst_width);
+TARVEX_API void ScaleAddRow_16_C(const uint16_t* src_ptr, uint32_t* dst_ptr, int src_width);
+
 /* ---- ARGB scaling ------------------------------------------------------------------------- */
 /* Row shrinkers: source row, stride to the second source row (ignored by the point and linear
  * forms), destination row, destination width in pixels. */
@@ -405,6 +431,113 @@ TARVEX_API void ScaleRowUp2_Bilinear_16_Any_AVX2(const uint16_t* src_ptr, ptrdif
 
 
 /* ---- Interleaved UV scaling --------------------------------------------------------------- */
+/* A pixel is two channels (U, V): two bytes, or two samples in the _16 forms; each channel is
+ * scaled on its own. Widths count destination pixels.
+ * Row shrinkers: source row, stride to the second source row (ignored by the point and linear
+ * forms), destination row, destination width. Down2: point takes pixel 2i + 1, linear and box
+ * round the mean of pixels 2i, 2i + 1 (box also of the row below). */
+TARVEX_API void ScaleUVRowDown2_C(const uint8_t* src_uv, ptrdiff_t src_stride, uint8_t* dst_uv,
+                                  int dst_width);
+TARVEX_API void ScaleUVRowDown2Linear_C(const uint8_t* src_uv, ptrdiff_t src_stride,
+                                        uint8_t* dst_uv, int dst_width);
+TARVEX_API void ScaleUVRowDown2Box_C(const uint8_t* src_uv, ptrdiff_t src_stride,
+                                     uint8_t* dst_uv, int dst_width);
+/* Every src_stepx-th pixel; the box form rounds the mean of the 2 x 2 block at each step. */
+TARVEX_API void ScaleUVRowDownEven_C(const uint8_t* src_uv, ptrdiff_t src_stride, int src_stepx,
+                                     uint8_t* dst_uv, int dst_width);
+TARVEX_API void ScaleUVRowDownEvenBox_C(const uint8_t* src_uv, ptrdiff_t src_stride,
+                                        int src_stepx, uint8_t* dst_uv, int dst_width);
+/* Column kernels: destination pixel i samples the source at the 16.16 position x + i * dx
+ * (32-bit position; the 64 forms carry it in 64 bits for sources of 32768 pixels). ColsUp2
+ * ignores x and dx and writes every source pixel twice. The filter forms blend pixels k and
+ * k + 1 with f = (p >> 9) & 127 as (a * (127 - f) + b * f) >> 7. */
+TARVEX_API void ScaleUVCols_C(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width, int x,
+                              int dx);
+TARVEX_API void ScaleUVCols64_C(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width, int x,
+                                int dx);
+TARVEX_API void ScaleUVColsUp2_C(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width, int x,
+                                 int dx);
+TARVEX_API void ScaleUVFilterCols_C(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width,
+                                    int x, int dx);
+TARVEX_API void ScaleUVFilterCols64_C(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width,
+                                      int x, int dx);
+/* 2x enlargement with fixed 3:1 weights per channel. Linear: (src, dst, dst_width). Bilinear:
+ * (src, src_stride, dst, dst_stride, dst_width), two source rows to two destination rows;
+ * 8-bit strides count bytes, 16-bit strides samples. Inner kernels (no _Any_) take an even
+ * width and write interior pixels only, reading dst_width / 2 + 1 source pixels; the
+ * whole-row forms (_Any_) write a whole row of any width, edges included, from
+ * (dst_width + 1) / 2 source pixels. */
+TARVEX_API void ScaleUVRowUp2_Linear_C(const uint8_t* src_ptr, uint8_t* dst_ptr, int dst_width);
+TARVEX_API void ScaleUVRowUp2_Linear_16_C(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                          int dst_width);
+TARVEX_API void ScaleUVRowUp2_Bilinear_C(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                         uint8_t* dst_ptr, ptrdiff_t dst_stride, int dst_width);
+TARVEX_API void ScaleUVRowUp2_Bilinear_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                            uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                            int dst_width);
+TARVEX_API void ScaleUVRowUp2_Linear_Any_C(const uint8_t* src_ptr, uint8_t* dst_ptr,
+                                           int dst_width);
+TARVEX_API void ScaleUVRowUp2_Linear_16_Any_C(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                              int dst_width);
+TARVEX_API void ScaleUVRowUp2_Bilinear_Any_C(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                             uint8_t* dst_ptr, ptrdiff_t dst_stride,
+                                             int dst_width);
+TARVEX_API void ScaleUVRowUp2_Bilinear_16_Any_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                                uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                                int dst_width);
+#if TARVEX_HAS_X86
+/* Equal to ScaleUVRowDown2Box_C; stride 0 gives the linear result. Steps 4 and 8. */
+TARVEX_API void ScaleUVRowDown2Box_SSSE3(const uint8_t* src_uv, ptrdiff_t src_stride,
+                                         uint8_t* dst_uv, int dst_width);
+TARVEX_API void ScaleUVRowDown2Box_AVX2(const uint8_t* src_uv, ptrdiff_t src_stride,
+                                        uint8_t* dst_uv, int dst_width);
+TARVEX_API void ScaleUVRowDown2Box_Any_SSSE3(const uint8_t* src_uv, ptrdiff_t src_stride,
+                                             uint8_t* dst_uv, int dst_width);
+TARVEX_API void ScaleUVRowDown2Box_Any_AVX2(const uint8_t* src_uv, ptrdiff_t src_stride,
+                                            uint8_t* dst_uv, int dst_width);
+/* Inner 2x kernels, equal to the reference; steps (interior pixels) 8 and 16 for 8-bit,
+ * 4 and 8 (linear) and 8 (bilinear) for 16-bit. */
+TARVEX_API void ScaleUVRowUp2_Linear_SSSE3(const uint8_t* src_ptr, uint8_t* dst_ptr,
+                                           int dst_width);
+TARVEX_API void ScaleUVRowUp2_Linear_AVX2(const uint8_t* src_ptr, uint8_t* dst_ptr,
+                                          int dst_width);
+TARVEX_API void ScaleUVRowUp2_Bilinear_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                             uint8_t* dst_ptr, ptrdiff_t dst_stride,
+                                             int dst_width);
+TARVEX_API void ScaleUVRowUp2_Bilinear_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                            uint8_t* dst_ptr, ptrdiff_t dst_stride,
+                                            int dst_width);
+TARVEX_API void ScaleUVRowUp2_Linear_16_SSE2(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                             int dst_width);
+TARVEX_API void ScaleUVRowUp2_Linear_16_AVX2(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                             int dst_width);
+TARVEX_API void ScaleUVRowUp2_Bilinear_16_SSE2(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                               uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                               int dst_width);
+TARVEX_API void ScaleUVRowUp2_Bilinear_16_AVX2(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                               uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                               int dst_width);
+TARVEX_API void ScaleUVRowUp2_Linear_Any_SSSE3(const uint8_t* src_ptr, uint8_t* dst_ptr,
+                                               int dst_width);
+TARVEX_API void ScaleUVRowUp2_Linear_Any_AVX2(const uint8_t* src_ptr, uint8_t* dst_ptr,
+                                              int dst_width);
+TARVEX_API void ScaleUVRowUp2_Bilinear_Any_SSSE3(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                                 uint8_t* dst_ptr, ptrdiff_t dst_stride,
+                                                 int dst_width);
+TARVEX_API void ScaleUVRowUp2_Bilinear_Any_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                                uint8_t* dst_ptr, ptrdiff_t dst_stride,
+                                                int dst_width);
+TARVEX_API void ScaleUVRowUp2_Linear_16_Any_SSE2(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                                 int dst_width);
+TARVEX_API void ScaleUVRowUp2_Linear_16_Any_AVX2(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                                 int dst_width);
+TARVEX_API void ScaleUVRowUp2_Bilinear_16_Any_SSE2(const uint16_t* src_ptr,
+                                                   ptrdiff_t src_stride, uint16_t* dst_ptr,
+                                                   ptrdiff_t dst_stride, int dst_width);
+TARVEX_API void ScaleUVRowUp2_Bilinear_16_Any_AVX2(const uint16_t* src_ptr,
+                                                   ptrdiff_t src_stride, uint16_t* dst_ptr,
+                                                   ptrdiff_t dst_stride, int dst_width);
+#endif
 
 /* ---- ARGB alpha --------------------------------------------------------------------------- */
 /* Unattenuation reciprocals: low half 65536 / a in 8.8 fixed point (0 for a = 0, 0xFFFF for

@@ -120,8 +120,110 @@ TARVEX_API void ScalePlaneUp2_16_Bilinear(int src_width, int src_height, int dst
 
 
 /* ---- Interleaved UV scaling --------------------------------------------------------------- */
+/* Scales an interleaved chroma plane (U, V byte pairs, as in NV12) with the ARGB scaler's
+ * geometry. Strides count bytes; a negative src_height reads the source bottom-up. Returns 0,
+ * or -1 with nothing written when a plane is missing, a size is not positive (src_height may
+ * be negative), the source is larger than 32768 pixels in either axis, or scratch memory
+ * cannot be had. */
+TARVEX_API int UVScale(const uint8_t* src_uv, int src_stride_uv, int src_width, int src_height,
+                       uint8_t* dst_uv, int dst_stride_uv, int dst_width, int dst_height,
+                       FilterMode filtering);
+/* The 16-bit form (strides in samples) supports only the 2x horizontal enlargement
+ * (src_width == (dst_width + 1) / 2, any filtered mode) and, in point mode at equal width, row
+ * subsampling by a whole factor; it returns -1 with nothing written for anything else. */
+TARVEX_API int UVScale_16(const uint16_t* src_uv, int src_stride_uv, int src_width,
+                          int src_height, uint16_t* dst_uv, int dst_stride_uv, int dst_width,
+                          int dst_height, FilterMode filtering);
+/* 2x enlargement of UV pixels with fixed 3:1 weights. Linear: the width doubles
+ * (src_width == (dst_width + 1) / 2), rows are point-sampled end to end. Bilinear: both axes
+ * double. Sizes positive; 16-bit strides count samples. */
+TARVEX_API void ScaleUVLinearUp2(int src_width, int src_height, int dst_width, int dst_height,
+                                 int src_stride, int dst_stride, const uint8_t* src_uv,
+                                 uint8_t* dst_uv);
+TARVEX_API void ScaleUVBilinearUp2(int src_width, int src_height, int dst_width,
+                                   int dst_height, int src_stride, int dst_stride,
+                                   const uint8_t* src_uv, uint8_t* dst_uv);
+TARVEX_API void ScaleUVLinearUp2_16(int src_width, int src_height, int dst_width,
+                                    int dst_height, int src_stride, int dst_stride,
+                                    const uint16_t* src_uv, uint16_t* dst_uv);
+TARVEX_API void ScaleUVBilinearUp2_16(int src_width, int src_height, int dst_width,
+                                      int dst_height, int src_stride, int dst_stride,
+                                      const uint16_t* src_uv, uint16_t* dst_uv);
 
 /* ---- Multi-plane scaling ------------------------------------------------------------------ */
+/* The 16-bit plane scaler: ScalePlane's strategies on 16-bit samples (any bit depth), strides
+ * in samples, reference kernels only. Checks nothing. Returns 0, or -1 when scratch memory runs
+ * out. ScalePlane_12 takes the 12-bit two-times enlargers (samples below 4096) where they apply
+ * and ScalePlane_16 otherwise. */
+TARVEX_API int ScalePlane_16(const uint16_t* src, int src_stride, int src_width, int src_height,
+                             uint16_t* dst, int dst_stride, int dst_width, int dst_height,
+                             FilterMode filtering);
+TARVEX_API int ScalePlane_12(const uint16_t* src, int src_stride, int src_width, int src_height,
+                             uint16_t* dst, int dst_stride, int dst_width, int dst_height,
+                             FilterMode filtering);
+
+/* Whole planar images, each plane scaled on its own. I420 chroma planes are half the size,
+ * rounded up: (w + 1) / 2 columns and (h + 1) / 2 rows (a negative height stays negative). A
+ * negative src_height reads every source plane bottom-up. Refused (-1, nothing written): a null
+ * plane, src_width <= 0 (no mirroring here), src_height == 0, a source wider or taller than
+ * 32768, dst_width <= 0, dst_height <= 0. The _12 and _16 forms take 16-bit samples with strides
+ * in samples; the _12 forms need samples below 4096. */
+TARVEX_API int I420Scale(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                         int src_stride_u, const uint8_t* src_v, int src_stride_v, int src_width,
+                         int src_height, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                         int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int dst_width,
+                         int dst_height, FilterMode filtering);
+TARVEX_API int I420Scale_16(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            int src_width, int src_height, uint16_t* dst_y, int dst_stride_y,
+                            uint16_t* dst_u, int dst_stride_u, uint16_t* dst_v, int dst_stride_v,
+                            int dst_width, int dst_height, FilterMode filtering);
+TARVEX_API int I420Scale_12(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            int src_width, int src_height, uint16_t* dst_y, int dst_stride_y,
+                            uint16_t* dst_u, int dst_stride_u, uint16_t* dst_v, int dst_stride_v,
+                            int dst_width, int dst_height, FilterMode filtering);
+TARVEX_API int I444Scale(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                         int src_stride_u, const uint8_t* src_v, int src_stride_v, int src_width,
+                         int src_height, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                         int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int dst_width,
+                         int dst_height, FilterMode filtering);
+TARVEX_API int I444Scale_16(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            int src_width, int src_height, uint16_t* dst_y, int dst_stride_y,
+                            uint16_t* dst_u, int dst_stride_u, uint16_t* dst_v, int dst_stride_v,
+                            int dst_width, int dst_height, FilterMode filtering);
+TARVEX_API int I444Scale_12(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                            int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                            int src_width, int src_height, uint16_t* dst_y, int dst_stride_y,
+                            uint16_t* dst_u, int dst_stride_u, uint16_t* dst_v, int dst_stride_v,
+                            int dst_width, int dst_height, FilterMode filtering);
+/* Y plane plus one interleaved UV plane of (w + 1) / 2 pairs by (h + 1) / 2 rows. */
+TARVEX_API int NV12Scale(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                         int src_stride_uv, int src_width, int src_height, uint8_t* dst_y,
+                         int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int dst_width,
+                         int dst_height, FilterMode filtering);
+/* I420Scale in the older argument order: box filtering when `interpolate` is non-zero, point
+ * sampling when it is zero. */
+TARVEX_API int Scale(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
+                     int src_stride_y, int src_stride_u, int src_stride_v, int src_width,
+                     int src_height, uint8_t* dst_y, uint8_t* dst_u, uint8_t* dst_v,
+                     int dst_stride_y, int dst_stride_u, int dst_stride_v, int dst_width,
+                     int dst_height, int interpolate);
+
+/* 10-bit 4:4:4 (I410) and 4:2:2 (I210) to 10-bit 4:2:0 (I010): Y copied (flipped when height is
+ * negative), chroma scaled bilinearly to ((width + 1) / 2) x ((|height| + 1) / 2). Samples in
+ * 16-bit words, strides in samples. dst_y may be null: the Y plane is then skipped. Refused
+ * (-1, nothing written): width <= 0, height == 0, a null chroma plane, or a null src_y when
+ * dst_y is given. */
+TARVEX_API int I410ToI010(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                          int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                          uint16_t* dst_y, int dst_stride_y, uint16_t* dst_u, int dst_stride_u,
+                          uint16_t* dst_v, int dst_stride_v, int width, int height);
+TARVEX_API int I210ToI010(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                          int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                          uint16_t* dst_y, int dst_stride_y, uint16_t* dst_u, int dst_stride_u,
+                          uint16_t* dst_v, int dst_stride_v, int width, int height);
 
 TARVEX_END_DECLS
 

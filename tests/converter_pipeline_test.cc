@@ -1,0 +1,331 @@
+// The converter end to end, as a process on small files: frame sizes, skipping, counting,
+// truncated input, several outputs, markers, messages and exit status, and the bytes where the
+// conversion fixes them.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "harness/process.h"
+#include "tarvex/scale.h"
+
+namespace tarvex_test {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class ConverterPipeline : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tarvex_pipeline_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    const std::string cmd = "rm -rf '" + dir_ + "'";
+    ASSERT_EQ(0, system(cmd.c_str()));
+  }
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  void Write(const std::string& name, const Bytes& data) const {
+    std::ofstream f(Path(name), std::ios::binary);
+    f.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  }
+  Bytes Read(const std::string& name) const {
+    std::ifstream f(Path(name), std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+  bool Exists(const std::string& name) const {
+    struct stat st;
+    return stat(Path(name).c_str(), &st) == 0;
+  }
+  Outcome Run(const std::vector<std::string>& args) const { return RunConverter(args, dir_); }
+
+  std::string dir_;
+};
+
+Bytes RandomBytes(size_t n, uint32_t seed) {
+  std::mt19937 rng(seed);
+  Bytes b(n);
+  for (auto& v : b) v = static_cast<uint8_t>(rng());
+  return b;
+}
+
+// Frames whose every byte tells the frame it came from, so skipping and counting show.
+Bytes NumberedFrames(size_t frame_bytes, int frames) {
+  Bytes b;
+  for (int f = 0; f < frames; ++f) {
+    Bytes frame = RandomBytes(frame_bytes, 100 + f);
+    b.insert(b.end(), frame.begin(), frame.end());
+  }
+  return b;
+}
+
+size_t I420Bytes(int w, int h) {
+  return static_cast<size_t>(w) * h + 2 * static_cast<size_t>((w + 1) / 2) * ((h + 1) / 2);
+}
+
+// I420 of an ARGB frame from the luma and chroma arithmetic, written out independently.
+Bytes ExpectedI420(const Bytes& argb, int w, int h) {
+  const int cw = (w + 1) / 2, ch = (h + 1) / 2;
+  Bytes out(I420Bytes(w, h));
+  auto px = [&](int x, int y, int c) { return static_cast<int>(argb[(y * w + x) * 4 + c]); };
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      out[y * w + x] = static_cast<uint8_t>(
+          (66 * px(x, y, 2) + 129 * px(x, y, 1) + 25 * px(x, y, 0) + 4224) >> 8);
+    }
+  }
+  for (int j = 0; j < ch; ++j) {
+    const int y0 = 2 * j, y1 = 2 * j + 1 < h ? 2 * j + 1 : 2 * j;
+    for (int i = 0; i < cw; ++i) {
+      int c[3];
+      for (int k = 0; k < 3; ++k) {
+        const int a = (px(2 * i, y0, k) + px(2 * i, y1, k) + 1) >> 1;
+        if (2 * i + 1 < w) {
+          const int b = (px(2 * i + 1, y0, k) + px(2 * i + 1, y1, k) + 1) >> 1;
+          c[k] = (a + b + 1) >> 1;
+        } else {
+          c[k] = a;
+        }
+      }
+      out[w * h + j * cw + i] =
+          static_cast<uint8_t>((112 * c[0] - 74 * c[1] - 38 * c[2] + 32768) >> 8);
+      out[w * h + cw * ch + j * cw + i] =
+          static_cast<uint8_t>((112 * c[2] - 94 * c[1] - 18 * c[0] + 32768) >> 8);
+    }
+  }
+  return out;
+}
+
+Bytes Slice(const Bytes& b, size_t from, size_t n) {
+  return Bytes(b.begin() + static_cast<ptrdiff_t>(from),
+               b.begin() + static_cast<ptrdiff_t>(from + n));
+}
+
+TEST_F(ConverterPipeline, SameSizeArgbToI420IsTheConversionArithmetic) {
+  for (auto [w, h] : {std::pair<int, int>{64, 36}, {33, 17}, {1, 1}}) {
+    const size_t frame = static_cast<size_t>(w) * h * 4;
+    const Bytes input = NumberedFrames(frame, 2);
+    Write("in_ARGB.raw", input);
+    const std::string out = "out_P420.yuv";
+    const Outcome r = Run({"-s", std::to_string(w), std::to_string(h), "in_ARGB.raw", out});
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_EQ("", r.out);
+    EXPECT_EQ("", r.err);
+    const Bytes got = Read(out);
+    ASSERT_EQ(2 * I420Bytes(w, h), got.size()) << w << "x" << h;
+    for (int f = 0; f < 2; ++f) {
+      EXPECT_EQ(ExpectedI420(Slice(input, f * frame, frame), w, h),
+                Slice(got, f * I420Bytes(w, h), I420Bytes(w, h)))
+          << w << "x" << h << " frame " << f;
+    }
+  }
+}
+
+TEST_F(ConverterPipeline, SameSizeCopiesAndPointHalving) {
+  const int w = 70, h = 38;
+  const Bytes input = NumberedFrames(static_cast<size_t>(w) * h * 4, 1);
+  Write("in.70x38_ARGB.raw", input);
+  ASSERT_EQ(0, Run({"in.70x38_ARGB.raw", "same_ARGB.raw"}).status);
+  EXPECT_EQ(input, Read("same_ARGB.raw"));
+
+  // 2:1 point sampling picks pixel (2i + 1, 2j + 1).
+  ASSERT_EQ(0, Run({"-f", "0", "in.70x38_ARGB.raw", "half.35x19_ARGB.raw"}).status);
+  const Bytes half = Read("half.35x19_ARGB.raw");
+  ASSERT_EQ(35u * 19 * 4, half.size());
+  for (int j = 0; j < 19; ++j) {
+    for (int i = 0; i < 35; ++i) {
+      for (int c = 0; c < 4; ++c) {
+        ASSERT_EQ(input[((2 * j + 1) * w + 2 * i + 1) * 4 + c], half[(j * 35 + i) * 4 + c])
+            << i << "," << j;
+      }
+    }
+  }
+
+  // I420 to I420 at the same size is a copy too.
+  const Bytes yuv = NumberedFrames(I420Bytes(w, h), 2);
+  Write("in.70x38_P420.yuv", yuv);
+  ASSERT_EQ(0, Run({"in.70x38_P420.yuv", "copy_P420.yuv"}).status);
+  EXPECT_EQ(yuv, Read("copy_P420.yuv"));
+}
+
+TEST_F(ConverterPipeline, AttenuateMatchesThePremultiplyArithmetic) {
+  const int w = 20, h = 10;
+  const Bytes input = NumberedFrames(static_cast<size_t>(w) * h * 4, 1);
+  Write("in.20x10_ARGB.raw", input);
+  ASSERT_EQ(0, Run({"-attenuate", "in.20x10_ARGB.raw", "out_ARGB.raw"}).status);
+  const Bytes got = Read("out_ARGB.raw");
+  ASSERT_EQ(input.size(), got.size());
+  for (size_t p = 0; p < input.size(); p += 4) {
+    const uint32_t a = input[p + 3];
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_EQ((input[p + c] * 257u) * (a * 257u) >> 24, got[p + c]) << p;
+    }
+    EXPECT_EQ(a, got[p + 3]);
+  }
+  // The alpha steps follow the "_ARGB." marker of the input name alone.
+  const Bytes yuv = NumberedFrames(I420Bytes(w, h), 1);
+  Write("in.20x10_P420.yuv", yuv);
+  ASSERT_EQ(0, Run({"-attenuate", "-unattenuate", "in.20x10_P420.yuv", "o_P420.yuv"}).status);
+  EXPECT_EQ(yuv, Read("o_P420.yuv"));
+}
+
+TEST_F(ConverterPipeline, FrameSizesSkipCountAndTruncation) {
+  const int w = 64, h = 36;
+  const size_t frame = static_cast<size_t>(w) * h * 4;
+  Bytes input = NumberedFrames(frame, 5);
+  input.resize(input.size() + frame / 2);  // a partial sixth frame
+  Write("in_ARGB.raw", input);
+  const std::vector<std::string> size = {"-s", "64", "36"};
+  auto run = [&](std::vector<std::string> extra, const std::string& out) {
+    std::vector<std::string> args = size;
+    args.insert(args.end(), extra.begin(), extra.end());
+    args.push_back("in_ARGB.raw");
+    args.push_back(out);
+    const Outcome r = Run(args);
+    EXPECT_EQ(0, r.status) << r.err;
+    return Read(out);
+  };
+  EXPECT_EQ(Slice(input, 0, 5 * frame), run({}, "all_ARGB.raw")) << "partial frame dropped";
+  EXPECT_EQ(Slice(input, 2 * frame, 3 * frame), run({"-skip", "2"}, "skip_ARGB.raw"));
+  EXPECT_EQ(Slice(input, 0, 3 * frame), run({"-frames", "3"}, "three_ARGB.raw"));
+  EXPECT_EQ(Slice(input, 0, 5 * frame), run({"-frames", "0"}, "zero_ARGB.raw"));
+  EXPECT_EQ(Slice(input, 4 * frame, frame), run({"-skip", "4", "-frames", "3"}, "tail_ARGB.raw"));
+  EXPECT_TRUE(run({"-skip", "9"}, "none_ARGB.raw").empty()) << "a skip past the end";
+
+  // Odd destination sizes: chroma planes of (w + 1) / 2 by (h + 1) / 2.
+  EXPECT_EQ(5 * I420Bytes(41, 23), run({"-d", "41", "23"}, "odd_P420.yuv").size());
+  EXPECT_EQ(5u * (41 * 23 + 2 * 21 * 12), I420Bytes(41, 23) * 5);
+  // Destinations narrower and shorter than one 32-pixel tile, and several tiles with a rest.
+  EXPECT_EQ(5u * 7 * 5 * 4, run({"-d", "7", "5"}, "tiny_ARGB.raw").size());
+  EXPECT_EQ(5u * 100 * 70 * 4, run({"-d", "100", "70"}, "big_ARGB.raw").size());
+}
+
+TEST_F(ConverterPipeline, TiledScalingEqualsOneWholeScale) {
+  // Every 32 x 32 tile is the same part of the whole-image scale, whatever the filter, and the
+  // I420 output is the conversion of the ARGB one.
+  const int sw = 16, sh = 12;
+  const Bytes input = NumberedFrames(sw * sh * 4, 1);
+  Write("in.16x12_ARGB.raw", input);
+  for (int dw : {64, 45}) {
+    const int dh = dw == 64 ? 48 : 37;
+    const std::string size = std::to_string(dw) + "x" + std::to_string(dh);
+    for (int f = 0; f < 4; ++f) {
+      const Outcome r = Run({"-f", std::to_string(f), "in.16x12_ARGB.raw", "big." + size + "_ARGB.raw",
+                             "big." + size + "_P420.yuv"});
+      ASSERT_EQ(0, r.status) << r.err;
+      Bytes whole(static_cast<size_t>(dw) * dh * 4);
+      ASSERT_EQ(0, tarvex::ARGBScale(input.data(), sw * 4, sw, sh, whole.data(), dw * 4, dw, dh,
+                                     static_cast<tarvex::FilterMode>(f)));
+      const Bytes argb = Read("big." + size + "_ARGB.raw");
+      EXPECT_EQ(whole, argb) << size << " filter " << f;
+      EXPECT_EQ(ExpectedI420(argb, dw, dh), Read("big." + size + "_P420.yuv")) << "filter " << f;
+    }
+  }
+  // A 4x point enlargement repeats each source pixel in a 4 x 4 block.
+  ASSERT_EQ(0, Run({"-f", "0", "in.16x12_ARGB.raw", "p.64x48_ARGB.raw"}).status);
+  const Bytes point = Read("p.64x48_ARGB.raw");
+  ASSERT_EQ(64u * 48 * 4, point.size());
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      for (int c = 0; c < 4; ++c) {
+        ASSERT_EQ(input[((y / 4) * 16 + x / 4) * 4 + c], point[(y * 64 + x) * 4 + c])
+            << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST_F(ConverterPipeline, TwoOutputsAndVerboseLines) {
+  const Bytes input = NumberedFrames(64 * 36 * 4, 2);
+  Write("in.64x36_ARGB.raw", input);
+  const Outcome r = Run({"-v", "in.64x36_ARGB.raw", "a.32x18_ARGB.raw", "b.32x18_P420.yuv"});
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(
+      "Size: 64x36 to 32x18\n"
+      "    0\ta.32x18_ARGB.raw\n"
+      "    0\tb.32x18_P420.yuv\n"
+      "    1\ta.32x18_ARGB.raw\n"
+      "    1\tb.32x18_P420.yuv\n",
+      r.out);
+  const Bytes argb = Read("a.32x18_ARGB.raw");
+  ASSERT_EQ(2u * 32 * 18 * 4, argb.size());
+  const Bytes yuv = Read("b.32x18_P420.yuv");
+  ASSERT_EQ(2 * I420Bytes(32, 18), yuv.size());
+  for (int f = 0; f < 2; ++f) {
+    EXPECT_EQ(ExpectedI420(Slice(argb, f * 32 * 18 * 4, 32 * 18 * 4), 32, 18),
+              Slice(yuv, f * I420Bytes(32, 18), I420Bytes(32, 18)));
+  }
+}
+
+TEST_F(ConverterPipeline, MessagesAndStatuses) {
+  Write("in.8x8_ARGB.raw", NumberedFrames(8 * 8 * 4, 3));
+  Write("in.8x8_raw.bin", NumberedFrames(8 * 8 * 4, 1));
+
+  Outcome r = Run({"in.8x8_ARGB.raw", "a_ARGB.raw", "plain.raw"});
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ("Output format unknown plain.raw\nOutput format unknown plain.raw\n"
+            "Output format unknown plain.raw\n",
+            r.err) << "once per frame";
+  EXPECT_TRUE(Exists("plain.raw"));
+  EXPECT_TRUE(Read("plain.raw").empty());
+  EXPECT_EQ(3u * 8 * 8 * 4, Read("a_ARGB.raw").size()) << "other outputs proceed";
+
+  r = Run({"missing.8x8_ARGB.raw", "x_ARGB.raw"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("Cannot open missing.8x8_ARGB.raw\n", r.err);
+  EXPECT_FALSE(Exists("x_ARGB.raw"));
+
+  r = Run({"in.8x8_ARGB.raw", "y_ARGB.raw", "no/such/dir_ARGB.raw"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("Cannot open no/such/dir_ARGB.raw\n", r.err);
+
+  r = Run({"in.8x8_raw.bin", "z_ARGB.raw"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("Original format unknown in.8x8_raw.bin\n", r.err);
+}
+
+TEST_F(ConverterPipeline, RefusalsComeBeforeAnyOutputIsTouched) {
+  Write("in.8x8_P420.yuv", NumberedFrames(I420Bytes(8, 8), 1));
+  Write("keep_ARGB.raw", {1, 2, 3});
+  struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      // No step produces an ARGB frame from I420 input.
+      {{"in.8x8_P420.yuv", "keep.8x8_P420.yuv", "keep_ARGB.raw"},
+       "I420 input cannot be converted to ARGB output keep_ARGB.raw\n"},
+      // The I420 scaler refuses a negative (mirrored) width.
+      {{"-s", "-8", "8", "in.8x8_P420.yuv", "keep_ARGB.raw"},
+       "I420 input cannot be converted to ARGB output keep_ARGB.raw\n"},
+      {{"-s", "-8", "8", "in.8x8_P420.yuv", "keep.8x8_P420.yuv"},
+       "Mirroring (negative width -8) needs ARGB input\n"},
+      // Frames that cannot be addressed.
+      {{"-s", "2000000000", "2000000000", "in_ARGB.raw", "keep.8x8_P420.yuv"},
+       "Frame size 2000000000x2000000000 to 8x8 is too large\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Run(c.args);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ(c.err, r.err);
+    EXPECT_EQ(Bytes({1, 2, 3}), Read("keep_ARGB.raw")) << "not truncated";
+    EXPECT_FALSE(Exists("keep.8x8_P420.yuv")) << "not created";
+  }
+}
+
+TEST_F(ConverterPipeline, WriteErrorsAreReportedOnce) {
+  Write("in.64x64_ARGB.raw", NumberedFrames(64 * 64 * 4, 4));
+  ASSERT_EQ(0, symlink("/dev/full", Path("full_ARGB.raw").c_str()));
+  const Outcome r = Run({"in.64x64_ARGB.raw", "good_P420.yuv", "full_ARGB.raw"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("Cannot write full_ARGB.raw\n", r.err);
+}
+
+}  // namespace
+}  // namespace tarvex_test
