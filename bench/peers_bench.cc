@@ -133,15 +133,27 @@ void FillPicture(Image& image) {
     const int row_bytes = image.stride[p];
     const int rows = static_cast<int>(image.plane_bytes[p] / static_cast<size_t>(row_bytes));
     const int step = image.layout == Layout::kNV12 && p == 1 ? 2 : channels;
+    // Separable waves, one table per axis: sample i of a row is channel i % step.
+    std::vector<double> across(static_cast<size_t>(row_bytes)), down(static_cast<size_t>(rows) * step);
+    for (int i = 0; i < row_bytes; ++i) {
+      const int x = i / step, c = i % step + p;
+      across[i] = channels == 4 && c == 3 ? std::sin(0.013 * x) : std::sin(0.021 * x + 1.3 * c);
+    }
+    for (int y = 0; y < rows; ++y) {
+      for (int k = 0; k < step; ++k) {
+        const int c = k + p;
+        down[static_cast<size_t>(y) * step + k] =
+            channels == 4 && c == 3 ? 127.0 * std::cos(0.011 * y) : 90.0 * std::cos(0.017 * y + 0.7 * c);
+      }
+    }
     for (int y = 0; y < rows; ++y) {
       uint8_t* row = image.plane[p] + static_cast<ptrdiff_t>(y) * row_bytes;
+      const double* scale = &down[static_cast<size_t>(y) * step];
       for (int i = 0; i < row_bytes; ++i) {
-        const int x = i / step, c = i % step + p;
         seed = seed * 1664525u + 1013904223u;
         const int noise = static_cast<int>(seed >> 28) - 8;
-        double v = 128.0 + 90.0 * std::sin(0.021 * x + 1.3 * c) * std::cos(0.017 * y + 0.7 * c);
-        if (channels == 4 && c == 3) v = 128.0 + 127.0 * std::sin(0.013 * x + 0.011 * y);
-        row[i] = static_cast<uint8_t>(std::min(255.0, std::max(0.0, v + noise)));
+        const double v = 128.0 + across[i] * scale[i % step] + noise;
+        row[i] = static_cast<uint8_t>(std::min(255.0, std::max(0.0, v)));
       }
     }
   }
@@ -302,6 +314,7 @@ int MaskFor(Impl impl) {
 }
 
 Runner TarvexRunner(Operation& op, std::string* why) {
+  (void)why;  // used only while an entry point is missing from the build
   Image& s = op.src;
   Image& d = op.dst;
   switch (op.kind) {
