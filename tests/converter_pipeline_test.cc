@@ -207,6 +207,24 @@ TEST_F(ConverterPipeline, FrameSizesSkipCountAndTruncation) {
   EXPECT_EQ(5u * 100 * 70 * 4, run({"-d", "100", "70"}, "big_ARGB.raw").size());
 }
 
+TEST_F(ConverterPipeline, SkipsPastTwoGibibytes) {
+  // A sparse input whose two real frames lie beyond 2^31 bytes.
+  const size_t frame = 64 * 64 * 4;
+  const int64_t skip = (int64_t{1} << 31) / static_cast<int64_t>(frame) + 10;
+  const Bytes tail = NumberedFrames(frame, 2);
+  {
+    FILE* f = fopen(Path("big.64x64_ARGB.raw").c_str(), "wb");
+    ASSERT_NE(nullptr, f);
+    ASSERT_EQ(0, fseeko(f, static_cast<off_t>(skip * static_cast<int64_t>(frame)), SEEK_SET));
+    ASSERT_EQ(tail.size(), fwrite(tail.data(), 1, tail.size(), f));
+    ASSERT_EQ(0, fclose(f));
+  }
+  const Outcome r = Run({"-skip", std::to_string(skip), "big.64x64_ARGB.raw", "o_ARGB.raw"});
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(tail, Read("o_ARGB.raw"));
+  remove(Path("big.64x64_ARGB.raw").c_str());
+}
+
 TEST_F(ConverterPipeline, TiledScalingEqualsOneWholeScale) {
   // Every 32 x 32 tile is the same part of the whole-image scale, whatever the filter, and the
   // I420 output is the conversion of the ARGB one.

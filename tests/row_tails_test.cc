@@ -223,9 +223,9 @@ void BiWhole(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) {
 }
 
 RowSpec Pair(RowBytes bytes) {
-  RowSpec spec{bytes};
-  spec.rows = 2;
-  return spec;
+  RowSpec layout{bytes};
+  layout.rows = 2;
+  return layout;
 }
 
 KernelCase Case(const char* name, int step, std::vector<RowSpec> in, std::vector<RowSpec> out,

@@ -33,7 +33,7 @@ const char* PatternName(Pattern p) {
   return "?";
 }
 
-void Fill(uint8_t* p, size_t bytes, Pattern pattern, const RowSpec& spec, std::mt19937& rng) {
+void Fill(uint8_t* p, size_t bytes, Pattern pattern, const RowSpec& layout, std::mt19937& rng) {
   for (size_t i = 0; i < bytes; ++i) {
     switch (pattern) {
       case Pattern::kRandom: p[i] = static_cast<uint8_t>(rng()); break;
@@ -43,24 +43,24 @@ void Fill(uint8_t* p, size_t bytes, Pattern pattern, const RowSpec& spec, std::m
       case Pattern::kAlternateInverse: p[i] = 0x55; break;
     }
   }
-  if (spec.sample_bytes == 2) {
+  if (layout.sample_bytes == 2) {
     for (size_t i = 0; i + 1 < bytes; i += 2) {
       uint16_t v;
       memcpy(&v, p + i, 2);
-      v = static_cast<uint16_t>(v & spec.sample_mask);
+      v = static_cast<uint16_t>(v & layout.sample_mask);
       memcpy(p + i, &v, 2);
     }
-  } else if (spec.sample_mask < 0xFF) {
-    for (size_t i = 0; i < bytes; ++i) p[i] = static_cast<uint8_t>(p[i] & spec.sample_mask);
+  } else if (layout.sample_mask < 0xFF) {
+    for (size_t i = 0; i < bytes; ++i) p[i] = static_cast<uint8_t>(p[i] & layout.sample_mask);
   }
 }
 
 // An output row pair with canary margins around each row.
 struct OutputRows {
-  OutputRows(const RowSpec& spec, size_t row_bytes)
+  OutputRows(const RowSpec& layout, size_t row_bytes)
       : row_bytes(row_bytes),
         stride(row_bytes + 2 * kMargin),
-        data(kMargin + stride * spec.rows + kMargin, kCanary) {}
+        data(kMargin + stride * layout.rows + kMargin, kCanary) {}
   uint8_t* row(int i) { return data.data() + kMargin + kMargin + stride * i; }
   size_t row_bytes;
   size_t stride;
@@ -113,21 +113,21 @@ bool RunOnce(const KernelCase& c, int width, Pattern pattern, GuardSide side, st
   std::vector<std::unique_ptr<GuardedRows>> inputs;
   Rows rows;
   rows.param = static_cast<uint32_t>(rng());
-  for (const RowSpec& spec : c.inputs) {
-    const size_t bytes = spec.bytes(width);
-    inputs.emplace_back(new GuardedRows(bytes, spec.rows, side));
-    for (int r = 0; r < spec.rows; ++r) Fill(inputs.back()->row(r), bytes, pattern, spec, rng);
+  for (const RowSpec& layout : c.inputs) {
+    const size_t bytes = layout.bytes(width);
+    inputs.emplace_back(new GuardedRows(bytes, layout.rows, side));
+    for (int r = 0; r < layout.rows; ++r) Fill(inputs.back()->row(r), bytes, pattern, layout, rng);
     rows.in.push_back(inputs.back()->row(0));
     rows.in_stride.push_back(inputs.back()->stride());
   }
   std::vector<OutputRows> test_out, ref_out;
-  for (const RowSpec& spec : c.outputs) {
-    const size_t bytes = spec.bytes(width);
-    test_out.emplace_back(spec, bytes);
-    ref_out.emplace_back(spec, bytes);
-    for (int r = 0; r < spec.rows; ++r) {
+  for (const RowSpec& layout : c.outputs) {
+    const size_t bytes = layout.bytes(width);
+    test_out.emplace_back(layout, bytes);
+    ref_out.emplace_back(layout, bytes);
+    for (int r = 0; r < layout.rows; ++r) {
       if (c.outputs_are_read) {
-        Fill(test_out.back().row(r), bytes, Pattern::kRandom, spec, rng);
+        Fill(test_out.back().row(r), bytes, Pattern::kRandom, layout, rng);
       } else {
         memset(test_out.back().row(r), 0, bytes);
       }

@@ -21,9 +21,18 @@ constexpr int kMaxScaleSource = 32768;
 
 bool HasMarker(const char* name, const char* marker) { return strstr(name, marker) != nullptr; }
 
-// Frame sizes in 64 bits: W x H products overflow int long before memory runs out.
-int64_t I420FrameBytes(int64_t w, int64_t h) { return w * h + 2 * ((w + 1) / 2) * ((h + 1) / 2); }
-int64_t ArgbFrameBytes(int64_t w, int64_t h) { return 4 * w * h; }
+// Frame sizes in 64 bits (W x H overflows int long before memory runs out); -1 when even
+// that does not hold them.
+int64_t Product(int64_t a, int64_t b, int64_t c = 1) {
+  int64_t ab, abc;
+  if (__builtin_mul_overflow(a, b, &ab) || __builtin_mul_overflow(ab, c, &abc)) return -1;
+  return abc;
+}
+int64_t I420FrameBytes(int64_t w, int64_t h) {
+  const int64_t luma = Product(w, h), chroma = Product(2, (w + 1) / 2, (h + 1) / 2);
+  return luma < 0 || chroma < 0 || luma > INT64_MAX - chroma ? -1 : luma + chroma;
+}
+int64_t ArgbFrameBytes(int64_t w, int64_t h) { return Product(4, w, h); }
 
 struct Frame {
   int64_t input_bytes = 0;
@@ -36,7 +45,8 @@ bool FitsTheLibrary(const Frame& f, int64_t src_w, int64_t dst_w) {
   const int64_t limit = static_cast<int64_t>(PTRDIFF_MAX) < INT64_MAX / 2
                             ? static_cast<int64_t>(PTRDIFF_MAX)
                             : INT64_MAX / 2;
-  return f.input_bytes <= limit && f.dst_argb_bytes <= limit && f.dst_i420_bytes <= limit &&
+  auto fits = [limit](int64_t bytes) { return bytes >= 0 && bytes <= limit; };
+  return fits(f.input_bytes) && fits(f.dst_argb_bytes) && fits(f.dst_i420_bytes) &&
          4 * src_w <= INT32_MAX && 4 * dst_w <= INT32_MAX;
 }
 
@@ -118,9 +128,7 @@ void ApplyAlphaOptions(uint8_t* frame, int64_t frame_bytes) {
   if (unattenuate) tarvex::ARGBUnattenuate(frame, stride, frame, stride, width, height);
 }
 
-bool Seek(FILE* f, int64_t offset) {
-  return fseeko(f, static_cast<off_t>(offset), SEEK_SET) == 0;
-}
+void Seek(FILE* f, int64_t offset) { fseeko(f, static_cast<off_t>(offset), SEEK_SET); }
 
 }  // namespace
 
@@ -187,8 +195,10 @@ int RunConversion(int argc, const char** argv) {
     return 1;
   }
 
-  // A position past the end simply yields no frames.
-  Seek(run.input, static_cast<int64_t>(num_skip_org) * sizes.input_bytes);
+  // A position past the end simply yields no frames (as does one beyond any file offset).
+  const int64_t skip_bytes = Product(num_skip_org, sizes.input_bytes);
+  const bool past_any_end = skip_bytes < 0;
+  if (!past_any_end) Seek(run.input, skip_bytes);  // a pipe cannot seek; it is read from its start
 
   run.frame = static_cast<uint8_t*>(malloc(static_cast<size_t>(sizes.input_bytes)));
   run.dst_argb = static_cast<uint8_t*>(malloc(static_cast<size_t>(sizes.dst_argb_bytes)));
@@ -204,7 +214,7 @@ int RunConversion(int argc, const char** argv) {
   }
 
   bool failed = false;
-  for (int frame_index = 0; !failed; ++frame_index) {
+  for (int frame_index = 0; !failed && !past_any_end; ++frame_index) {
     if (fread(run.frame, 1, static_cast<size_t>(sizes.input_bytes), run.input) !=
         static_cast<size_t>(sizes.input_bytes)) {
       break;  // end of input; a partial last frame is dropped
