@@ -85,6 +85,8 @@ ColsFn ChooseFilterCols(int src_width, int width) {
 #if TARVEX_HAS_X86
                            {kFeatureSsse3, 0, ScaleARGBFilterCols_SSSE3, nullptr,
                             src_width <= 32767},
+                           {kFeatureAvx2, 0, ScaleARGBFilterCols_AVX2, nullptr,
+                            src_width <= 32767},
 #endif
                          });
 }
@@ -248,6 +250,8 @@ void ScaleARGBPoint(const Rect& r) {
                                 r.width, {
 #if TARVEX_HAS_X86
                                   {kFeatureSse2, 0, ScaleARGBCols_SSE2, nullptr,
+                                   r.src_width <= 32767},
+                                  {kFeatureAvx2, 0, ScaleARGBCols_AVX2, nullptr,
                                    r.src_width <= 32767},
 #endif
                                 });

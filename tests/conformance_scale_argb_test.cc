@@ -134,12 +134,20 @@ std::vector<KernelCase> Cases() {
   } walks[] = {{"Shrink", {43690, 87381, false}},      {"ShrinkFiltered", {10922, 87381, false}},
                {"Double", {16384, 32768, false}},      {"Enlarge", {0, 49126, false}},
                {"Mirrored", {43690, 87381, true}},     {"MirroredUnscaled", {0, 65536, true}},
-               {"OddFraction", {12345, 70001, false}}};
+               {"OddFraction", {12345, 70001, false}},
+               // 1920 -> 1280 filtered, the widest step of the AVX2 windows and one past it.
+               {"ThreeHalves", {16384, 98304, false}},  {"Half", {0, 131072, false}},
+               {"AlmostHalf", {65535, 131071, false}},  {"PastHalf", {4660, 131073, false}},
+               {"Unscaled", {0, 65536, false}}};
   for (const auto& w : walks) {
     cases.push_back(ColsCase(std::string("ScaleARGBCols_SSE2_") + w.name, kFeatureSse2, false,
                              w.walk, ScaleARGBCols_SSE2, ScaleARGBCols_C));
     cases.push_back(ColsCase(std::string("ScaleARGBFilterCols_SSSE3_") + w.name, kFeatureSsse3,
                              true, w.walk, ScaleARGBFilterCols_SSSE3, ScaleARGBFilterCols_C));
+    cases.push_back(ColsCase(std::string("ScaleARGBCols_AVX2_") + w.name, kFeatureAvx2, false,
+                             w.walk, ScaleARGBCols_AVX2, ScaleARGBCols_C));
+    cases.push_back(ColsCase(std::string("ScaleARGBFilterCols_AVX2_") + w.name, kFeatureAvx2,
+                             true, w.walk, ScaleARGBFilterCols_AVX2, ScaleARGBFilterCols_C));
   }
   KernelCase up2;
   up2.name = "ScaleARGBColsUp2_SSE2";
@@ -199,6 +207,7 @@ TEST(ScaleArgbBoxRounding, X86BoxKernelsRoundTwiceUpward) {
   }
   EXPECT_GT(above, 0);  // random data shows the difference
 }
+
 #endif
 
 }  // namespace

@@ -302,6 +302,11 @@ TARVEX_API void ScaleARGBColsUp2_SSE2(uint8_t* dst_argb, const uint8_t* src_argb
 /* Any width; source widths up to 32767 pixels. */
 TARVEX_API void ScaleARGBFilterCols_SSSE3(uint8_t* dst_argb, const uint8_t* src_argb,
                                           int dst_width, int x, int dx);
+/* Any width; source widths up to 32767 pixels. */
+TARVEX_API void ScaleARGBCols_AVX2(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width,
+                                   int x, int dx);
+TARVEX_API void ScaleARGBFilterCols_AVX2(uint8_t* dst_argb, const uint8_t* src_argb,
+                                         int dst_width, int x, int dx);
 #endif
 
 
