@@ -117,6 +117,10 @@ std::vector<KernelCase> Cases() {
       Down2Case("ScaleARGBRowDown2Box_Any_SSE2", true, true, ScaleARGBRowDown2Box_Any_SSE2,
                 ScaleARGBRowDown2Box_C),
   };
+  KernelCase box_avx2 = Down2Case("ScaleARGBRowDown2Box_AVX2", false, true,
+                                  ScaleARGBRowDown2Box_AVX2, ScaleARGBRowDown2Box_C);
+  box_avx2.flag = kFeatureAvx2;
+  cases.push_back(box_avx2);
   for (int stepx : {2, 3, 6, -4}) {
     cases.push_back(EvenCase("ScaleARGBRowDownEven_SSE2", false, false, stepx,
                              ScaleARGBRowDownEven_SSE2, ScaleARGBRowDownEven_C));
@@ -208,6 +212,21 @@ TEST(ScaleArgbBoxRounding, X86BoxKernelsRoundTwiceUpward) {
   EXPECT_GT(above, 0);  // random data shows the difference
 }
 
+
+// The AVX2 box shares the SSE2 rounding exactly, so the kernel choice keeps the bytes.
+TEST(ScaleArgbBoxRounding, Avx2BoxEqualsSse2Box) {
+  if (!(detail::ProbeCpuFeatures() & kFeatureAvx2)) GTEST_SKIP() << "no AVX2";
+  std::mt19937 rng(ConformanceSeed());
+  for (int width : {4, 8, 12, 44, 960}) {
+    const ptrdiff_t stride = width * 8 + 16;
+    std::vector<uint8_t> src(2 * stride);
+    for (uint8_t& v : src) v = static_cast<uint8_t>(rng());
+    std::vector<uint8_t> sse2(width * 4), avx2(width * 4);
+    ScaleARGBRowDown2Box_SSE2(src.data(), stride, sse2.data(), width);
+    ScaleARGBRowDown2Box_AVX2(src.data(), stride, avx2.data(), width);
+    EXPECT_EQ(sse2, avx2) << width;
+  }
+}
 #endif
 
 }  // namespace

@@ -225,6 +225,27 @@ TARVEX_TARGET_SSSE3 void ScaleARGBFilterCols_SSSE3(uint8_t* dst_argb, const uint
   }
 }
 
+TARVEX_TARGET_AVX2 void ScaleARGBRowDown2Box_AVX2(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                                  uint8_t* dst_argb, int dst_width) {
+  int i = 0;
+  for (; i + 8 <= dst_width; i += 8) {
+    const __m256i* s = reinterpret_cast<const __m256i*>(src_argb + i * 8);
+    const __m256i* t = reinterpret_cast<const __m256i*>(src_argb + src_stride + i * 8);
+    const __m256 a = _mm256_castsi256_ps(
+        _mm256_avg_epu8(_mm256_loadu_si256(s), _mm256_loadu_si256(t)));
+    const __m256 b = _mm256_castsi256_ps(
+        _mm256_avg_epu8(_mm256_loadu_si256(s + 1), _mm256_loadu_si256(t + 1)));
+    // Per 128-bit lane: destination pixels 0, 1, 4, 5 and then 2, 3, 6, 7; put them in order.
+    const __m256i v = _mm256_avg_epu8(_mm256_castps_si256(_mm256_shuffle_ps(a, b, 0x88)),
+                                      _mm256_castps_si256(_mm256_shuffle_ps(a, b, 0xDD)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb + i * 4),
+                        _mm256_permute4x64_epi64(v, 0xD8));
+  }
+  if (i < dst_width) {
+    ScaleARGBRowDown2Box_SSE2(src_argb + i * 8, src_stride, dst_argb + i * 4, dst_width - i);
+  }
+}
+
 TARVEX_TARGET_AVX2 void ScaleARGBCols_AVX2(uint8_t* dst_argb, const uint8_t* src_argb,
                                            int dst_width, int x, int dx) {
   uint32_t last_position;
