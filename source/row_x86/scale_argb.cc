@@ -265,6 +265,27 @@ TARVEX_TARGET_AVX2 void ScaleARGBCols_AVX2(uint8_t* dst_argb, const uint8_t* src
     position += 8 * step;
   }
   if (i > 0) ScaleARGBCols_SSE2(dst_argb, src_argb, i, x, dx);
+  if ((8 * step & 0xFFFF) == 0 && i + 8 <= dst_width) {
+    // A whole step per group: every group picks the same way, only the windows move.
+    const uint32_t k0 = position >> 16;
+    const uint32_t k7 = (position + 7 * step) >> 16;
+    const __m256i k = _mm256_srli_epi32(WalkPositions(position, step), 16);
+    const __m256i rel0 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(k0)));
+    const __m256i rel1 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(k7 - 7)));
+    const uint32_t advance = 8 * step >> 16;
+    const uint8_t* window0 = src_argb + static_cast<size_t>(k0) * 4;
+    const uint8_t* window1 = src_argb + static_cast<size_t>(k7 - 7) * 4;
+    for (uint32_t base = k0; i + 8 <= dst_width && base + 7 <= last_pixel; i += 8) {
+      const __m256i v =
+          PickPixels(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(window0)),
+                     _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window1)), rel0, rel1);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb + i * 4), v);
+      base += advance;
+      window0 += advance * 4;
+      window1 += advance * 4;
+    }
+    position = static_cast<uint32_t>(x) + static_cast<uint32_t>(i) * step;
+  }
   __m256i positions = WalkPositions(position, step);
   const __m256i step8 = _mm256_set1_epi32(static_cast<int>(8 * step));
   for (; i + 8 <= dst_width; i += 8) {
@@ -314,6 +335,40 @@ TARVEX_TARGET_AVX2 void ScaleARGBFilterCols_AVX2(uint8_t* dst_argb, const uint8_
                        8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
   const __m256i k127 = _mm256_set1_epi32(127);
   const __m256i one = _mm256_set1_epi32(1);
+  if ((8 * step & 0xFFFF) == 0 && i + 8 <= dst_width) {
+    // A whole step per group: the picks and weights repeat, only the windows move.
+    const uint32_t k0 = position >> 16;
+    const uint32_t end = ((position + 7 * step) >> 16) + 1;
+    const __m256i p = WalkPositions(position, step);
+    const __m256i k = _mm256_srli_epi32(p, 16);
+    const __m256i rel0 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(k0)));
+    const __m256i rel1 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(end - 7)));
+    const __m256i rel0b = _mm256_add_epi32(rel0, one), rel1b = _mm256_add_epi32(rel1, one);
+    const __m256i f = _mm256_and_si256(_mm256_srli_epi32(p, 9), k127);
+    const __m256i weights = _mm256_or_si256(_mm256_sub_epi32(k127, f), _mm256_slli_epi32(f, 8));
+    const __m256i weights01 = _mm256_shuffle_epi8(weights, spread01);
+    const __m256i weights23 = _mm256_shuffle_epi8(weights, spread23);
+    const uint32_t advance = 8 * step >> 16;
+    const uint32_t reach = end - k0;
+    const uint8_t* window0 = src_argb + static_cast<size_t>(k0) * 4;
+    const uint8_t* window1 = src_argb + static_cast<size_t>(end - 7) * 4;
+    for (uint32_t base = k0; i + 8 <= dst_width && base + 7 <= last_pixel &&
+                             base + reach <= last_pixel;
+         i += 8) {
+      const __m256i w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window0));
+      const __m256i w1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window1));
+      const __m256i a = PickPixels(w0, w1, rel0, rel1);
+      const __m256i b = PickPixels(w0, w1, rel0b, rel1b);
+      const __m256i s01 = _mm256_srli_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), weights01), 7);
+      const __m256i s23 = _mm256_srli_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), weights23), 7);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb + i * 4),
+                          _mm256_packus_epi16(s01, s23));
+      base += advance;
+      window0 += advance * 4;
+      window1 += advance * 4;
+    }
+    position = static_cast<uint32_t>(x) + static_cast<uint32_t>(i) * step;
+  }
   __m256i positions = WalkPositions(position, step);
   const __m256i step8 = _mm256_set1_epi32(static_cast<int>(8 * step));
   for (; i + 8 <= dst_width; i += 8) {
