@@ -267,21 +267,23 @@ TARVEX_TARGET_SSSE3 void ScaleRowUp2_Bilinear_SSSE3(const uint8_t* src_ptr, ptrd
 }
 
 // Each output's own pair: a column pair k, k + 1 appears twice, weighted 3:1 for output 2k and
-// 1:3 for 2k + 1, so the sums come out in output order. Lane 0 reads columns k ... k + 15 and
-// lane 1 k + 1 ... k + 16, which hold outputs 0-7 | 16-23 (`first`) and 8-15 | 24-31 (`second`).
+// 1:3 for 2k + 1, so the sums come out in output order. `first` holds outputs 0-7 | 16-23 (from
+// columns k ... k + 15 in both lanes), `second` 8-15 | 24-31 (from k + 1 ... k + 16): the
+// broadcast loads need no shuffle of their own.
 TARVEX_TARGET_AVX2 inline void OrderedSums32(const uint8_t* p, __m256i* first, __m256i* second) {
-  const __m256i window =
-      _mm256_setr_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
-                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)));
+  const __m256i window0 =
+      _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+  const __m256i window1 =
+      _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)));
   const __m256i first_pairs =
       _mm256_setr_epi8(0, 1, 0, 1, 1, 2, 1, 2, 2, 3, 2, 3, 3, 4, 3, 4,
-                       7, 8, 7, 8, 8, 9, 8, 9, 9, 10, 9, 10, 10, 11, 10, 11);
+                       8, 9, 8, 9, 9, 10, 9, 10, 10, 11, 10, 11, 11, 12, 11, 12);
   const __m256i second_pairs =
-      _mm256_setr_epi8(4, 5, 4, 5, 5, 6, 5, 6, 6, 7, 6, 7, 7, 8, 7, 8,
+      _mm256_setr_epi8(3, 4, 3, 4, 4, 5, 4, 5, 5, 6, 5, 6, 6, 7, 6, 7,
                        11, 12, 11, 12, 12, 13, 12, 13, 13, 14, 13, 14, 14, 15, 14, 15);
   const __m256i weights = _mm256_set1_epi32(0x03010103);  // bytes 3, 1, 1, 3
-  *first = _mm256_maddubs_epi16(_mm256_shuffle_epi8(window, first_pairs), weights);
-  *second = _mm256_maddubs_epi16(_mm256_shuffle_epi8(window, second_pairs), weights);
+  *first = _mm256_maddubs_epi16(_mm256_shuffle_epi8(window0, first_pairs), weights);
+  *second = _mm256_maddubs_epi16(_mm256_shuffle_epi8(window1, second_pairs), weights);
 }
 
 // (3 * near + far + 8) >> 4 for both rows from the shared s + t: the rounding multiply by 2048
