@@ -76,12 +76,14 @@ TARVEX_TARGET_SSSE3 inline __m128i FilterCols8(const uint8_t* src, __m128i pos_l
 
 // Walks that the windowed kernels take: rightward, no wrap, and positions that fit a signed
 // 32-bit word (so the arithmetic and the logical shift agree). `max_dx` bounds the step so the
-// samples of one block lie within one window. Sets *last to the last sample the walk reads.
+// samples of one block lie within one window. Sets *first and *last to the first and the last
+// sample the walk reads; windows stay between them.
 inline bool WindowedWalk(int dst_width, int x, int dx, int max_dx, bool filtered,
-                         int64_t* last) {
+                         int64_t* first, int64_t* last) {
   if (dst_width <= 0 || x < 0 || dx <= 0 || dx > max_dx) return false;
   const int64_t end = x + static_cast<int64_t>(dst_width - 1) * dx;
   if (end > INT32_MAX) return false;
+  *first = x >> 16;
   *last = (end >> 16) + (filtered && ((end >> 9) & 127) != 0 ? 1 : 0);
   return true;
 }
@@ -269,18 +271,29 @@ TARVEX_TARGET_AVX2 void InterpolateRow_AVX2(uint8_t* dst_ptr, const uint8_t* src
 // column. Source indices are 16-bit there, so the source row is at most 32767 samples wide.
 TARVEX_TARGET_SSSE3 void ScaleFilterCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr,
                                                int dst_width, int x, int dx) {
-  int64_t last = 0;
+  int64_t first = 0, last = 0;
   int i = 0;
-  if (WindowedWalk(dst_width, x, dx, kMaxFilterWindowStep, true, &last)) {
+  if (WindowedWalk(dst_width, x, dx, kMaxFilterWindowStep, true, &first, &last)) {
     const uint32_t ux = static_cast<uint32_t>(x), udx = static_cast<uint32_t>(dx);
     __m128i pos_lo = Positions4(ux, udx, 0);
     __m128i pos_hi = Positions4(ux, udx, 4);
     const __m128i step8 = _mm_set1_epi32(static_cast<int>(8 * udx));
-    for (; i + 8 <= dst_width; i += 8) {
-      const int base = static_cast<int>((ux + static_cast<uint32_t>(i) * udx) >> 16);
-      if (base + 15 > last) break;
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(dst_ptr + i),
-                       FilterWindow8(src_ptr, base, pos_lo, pos_hi));
+    for (; i < dst_width; i += 8) {
+      int base = static_cast<int>((ux + static_cast<uint32_t>(i) * udx) >> 16);
+      // Near the end the window ends on the last sample instead: it still holds every pair
+      // from this column on.
+      if (base + 15 > last) {
+        if (last - 15 < first) break;
+        base = static_cast<int>(last) - 15;
+      }
+      const __m128i out = FilterWindow8(src_ptr, base, pos_lo, pos_hi);
+      if (i + 8 <= dst_width) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst_ptr + i), out);
+      } else {
+        alignas(16) uint8_t tail[16];
+        _mm_store_si128(reinterpret_cast<__m128i*>(tail), out);
+        memcpy(dst_ptr + i, tail, static_cast<size_t>(dst_width - i));
+      }
       pos_lo = _mm_add_epi32(pos_lo, step8);
       pos_hi = _mm_add_epi32(pos_hi, step8);
     }
@@ -296,9 +309,9 @@ TARVEX_TARGET_SSSE3 void ScaleFilterCols_SSSE3(uint8_t* dst_ptr, const uint8_t* 
 // As the SSSE3 form, sixteen columns a step (eight per lane).
 TARVEX_TARGET_AVX2 void ScaleFilterCols_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr,
                                              int dst_width, int x, int dx) {
-  int64_t last = 0;
+  int64_t first = 0, last = 0;
   int i = 0;
-  if (WindowedWalk(dst_width, x, dx, kMaxFilterWindowStep, true, &last)) {
+  if (WindowedWalk(dst_width, x, dx, kMaxFilterWindowStep, true, &first, &last)) {
     const uint32_t ux = static_cast<uint32_t>(x), udx = static_cast<uint32_t>(dx);
     __m256i pos_a = _mm256_setr_m128i(Positions4(ux, udx, 0), Positions4(ux, udx, 8));
     __m256i pos_b = _mm256_setr_m128i(Positions4(ux, udx, 4), Positions4(ux, udx, 12));
@@ -326,23 +339,33 @@ TARVEX_TARGET_AVX2 void ScaleFilterCols_AVX2(uint8_t* dst_ptr, const uint8_t* sr
 // while it lies within the walk's samples; the rest, and every other walk, as the reference.
 TARVEX_TARGET_SSSE3 void ScaleCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr,
                                          int dst_width, int x, int dx) {
-  int64_t last = 0;
+  int64_t first = 0, last = 0;
   int i = 0;
-  if (WindowedWalk(dst_width, x, dx, kMaxPointWindowStep, false, &last)) {
+  if (WindowedWalk(dst_width, x, dx, kMaxPointWindowStep, false, &first, &last)) {
     const uint32_t ux = static_cast<uint32_t>(x), udx = static_cast<uint32_t>(dx);
     __m128i pos[4] = {Positions4(ux, udx, 0), Positions4(ux, udx, 4), Positions4(ux, udx, 8),
                       Positions4(ux, udx, 12)};
     const __m128i step16 = _mm_set1_epi32(static_cast<int>(16 * udx));
-    for (; i + 16 <= dst_width; i += 16) {
-      const int base = static_cast<int>((ux + static_cast<uint32_t>(i) * udx) >> 16);
-      if (base + 31 > last) break;
+    for (; i < dst_width; i += 16) {
+      int base = static_cast<int>((ux + static_cast<uint32_t>(i) * udx) >> 16);
+      // Near the end the window ends on the last sample instead.
+      if (base + 31 > last) {
+        if (last - 31 < first) break;
+        base = static_cast<int>(last) - 31;
+      }
       const __m128i b = _mm_set1_epi16(static_cast<short>(base));
       const __m128i r0 = _mm_sub_epi16(
           _mm_packs_epi32(_mm_srli_epi32(pos[0], 16), _mm_srli_epi32(pos[1], 16)), b);
       const __m128i r1 = _mm_sub_epi16(
           _mm_packs_epi32(_mm_srli_epi32(pos[2], 16), _mm_srli_epi32(pos[3], 16)), b);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + i),
-                       PointWindow16(src_ptr, base, _mm_packus_epi16(r0, r1)));
+      const __m128i out = PointWindow16(src_ptr, base, _mm_packus_epi16(r0, r1));
+      if (i + 16 <= dst_width) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + i), out);
+      } else {
+        alignas(16) uint8_t tail[16];
+        _mm_store_si128(reinterpret_cast<__m128i*>(tail), out);
+        memcpy(dst_ptr + i, tail, static_cast<size_t>(dst_width - i));
+      }
       for (__m128i& p : pos) p = _mm_add_epi32(p, step16);
     }
   }
@@ -357,9 +380,9 @@ TARVEX_TARGET_SSSE3 void ScaleCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_pt
 // As the SSSE3 form, 32 columns a step (sixteen per lane).
 TARVEX_TARGET_AVX2 void ScaleCols_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
                                        int x, int dx) {
-  int64_t last = 0;
+  int64_t first = 0, last = 0;
   int i = 0;
-  if (WindowedWalk(dst_width, x, dx, kMaxPointWindowStep, false, &last)) {
+  if (WindowedWalk(dst_width, x, dx, kMaxPointWindowStep, false, &first, &last)) {
     const uint32_t ux = static_cast<uint32_t>(x), udx = static_cast<uint32_t>(dx);
     // Register k holds columns 4k ... 4k + 3 in lane 0 and 16 + 4k ... in lane 1.
     __m256i pos[4];
