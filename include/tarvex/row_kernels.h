@@ -243,6 +243,13 @@ TARVEX_API void InterpolateRow_Any_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr
 /* Any width; the source row is at most 32767 samples wide. */
 TARVEX_API void ScaleFilterCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
                                       int x, int dx);
+TARVEX_API void ScaleFilterCols_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
+                                     int x, int dx);
+/* Point columns, any width and walk, equal to ScaleCols_C. */
+TARVEX_API void ScaleCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                                int dx);
+TARVEX_API void ScaleCols_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                               int dx);
 #endif
 
 /* 16-bit plane scaler (multi-plane scaling): the fixed-ratio shrinkers above on 16-bit samples,
