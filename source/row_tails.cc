@@ -68,16 +68,16 @@ void ScaleRowUp2_Linear_16_Any_C(const uint16_t* s, uint16_t* d, int w) { Linear
 void ScaleRowUp2_Bilinear_Any_C(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_C, ScaleRowUp2_Bilinear_C, 2, 1>::Run(s, ss, d, ds, w); }
 void ScaleRowUp2_Bilinear_16_Any_C(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_16_C, ScaleRowUp2_Bilinear_16_C, 2, 1>::Run(s, ss, d, ds, w); }
 #if TARVEX_HAS_X86
-void ScaleRowUp2_Linear_Any_SSE2(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_SSE2, ScaleRowUp2_Linear_C, 16, 1>::Run(s, d, w); }
-void ScaleRowUp2_Linear_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_SSSE3, ScaleRowUp2_Linear_C, 16, 1>::Run(s, d, w); }
-void ScaleRowUp2_Linear_Any_AVX2(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_AVX2, ScaleRowUp2_Linear_C, 32, 1>::Run(s, d, w); }
+void ScaleRowUp2_Linear_Any_SSE2(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_SSE2, ScaleRowUp2_Linear_C, 16, 1, true>::Run(s, d, w); }
+void ScaleRowUp2_Linear_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_SSSE3, ScaleRowUp2_Linear_C, 16, 1, true>::Run(s, d, w); }
+void ScaleRowUp2_Linear_Any_AVX2(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_AVX2, ScaleRowUp2_Linear_C, 32, 1, true>::Run(s, d, w); }
 void ScaleRowUp2_Linear_12_Any_SSSE3(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_12_SSSE3, ScaleRowUp2_Linear_16_C, 16, 1>::Run(s, d, w); }
 void ScaleRowUp2_Linear_12_Any_AVX2(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_12_AVX2, ScaleRowUp2_Linear_16_C, 32, 1>::Run(s, d, w); }
 void ScaleRowUp2_Linear_16_Any_SSE2(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_16_SSE2, ScaleRowUp2_Linear_16_C, 8, 1>::Run(s, d, w); }
 void ScaleRowUp2_Linear_16_Any_AVX2(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_16_AVX2, ScaleRowUp2_Linear_16_C, 16, 1>::Run(s, d, w); }
-void ScaleRowUp2_Bilinear_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_SSE2, ScaleRowUp2_Bilinear_C, 16, 1>::Run(s, ss, d, ds, w); }
-void ScaleRowUp2_Bilinear_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_SSSE3, ScaleRowUp2_Bilinear_C, 16, 1>::Run(s, ss, d, ds, w); }
-void ScaleRowUp2_Bilinear_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_AVX2, ScaleRowUp2_Bilinear_C, 32, 1>::Run(s, ss, d, ds, w); }
+void ScaleRowUp2_Bilinear_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_SSE2, ScaleRowUp2_Bilinear_C, 16, 1, true>::Run(s, ss, d, ds, w); }
+void ScaleRowUp2_Bilinear_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_SSSE3, ScaleRowUp2_Bilinear_C, 16, 1, true>::Run(s, ss, d, ds, w); }
+void ScaleRowUp2_Bilinear_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_AVX2, ScaleRowUp2_Bilinear_C, 32, 1, true>::Run(s, ss, d, ds, w); }
 void ScaleRowUp2_Bilinear_12_Any_SSSE3(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_12_SSSE3, ScaleRowUp2_Bilinear_16_C, 16, 1>::Run(s, ss, d, ds, w); }
 void ScaleRowUp2_Bilinear_12_Any_AVX2(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_12_AVX2, ScaleRowUp2_Bilinear_16_C, 16, 1>::Run(s, ss, d, ds, w); }
 void ScaleRowUp2_Bilinear_16_Any_SSSE3(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_16_SSE2, ScaleRowUp2_Bilinear_16_C, 8, 1>::Run(s, ss, d, ds, w); }

@@ -358,8 +358,11 @@ struct AdvanceTranspose {
 // holds (w + 1) / 2 pixels of Channels samples. The inner kernels write interior pixels only:
 // the x86 kernel the largest multiple of Step of the (w - 1) rounded down to even pixels from
 // output 1, the reference kernel the rest; then the wrapper writes both edge pixels.
-// `Full` may equal `Inner` (the reference whole-row forms).
-template <auto Full, auto Inner, int Step, int Channels>
+// `Full` may equal `Inner` (the reference whole-row forms). With `Overlap`, a rest after at
+// least one whole step is instead one more whole step ending at the last interior pixel: it
+// rewrites some pixels with the same values (every output depends on its position only), and
+// reads no source column the reference would not.
+template <auto Full, auto Inner, int Step, int Channels, bool Overlap = false>
 struct LinearUpTail {
   template <typename T>
   static void Run(const T* src, T* dst, int dst_width) {
@@ -367,7 +370,11 @@ struct LinearUpTail {
     const int e = (dst_width - 1) & ~1;
     const int n = e / Step * Step;
     if (n > 0) Full(src, dst + Channels, n);
-    if (e > n) Inner(src + n / 2 * Channels, dst + (1 + n) * Channels, e - n);
+    if (Overlap && e > n && n > 0) {
+      Full(src + (e - Step) / 2 * Channels, dst + (1 + e - Step) * Channels, Step);
+    } else if (e > n) {
+      Inner(src + n / 2 * Channels, dst + (1 + n) * Channels, e - n);
+    }
     const int last = (dst_width - 1) / 2;
     for (int c = 0; c < Channels; ++c) {
       dst[c] = src[c];
@@ -376,7 +383,7 @@ struct LinearUpTail {
   }
 };
 
-template <auto Full, auto Inner, int Step, int Channels>
+template <auto Full, auto Inner, int Step, int Channels, bool Overlap = false>
 struct BilinearUpTail {
   template <typename T, typename Stride>
   static void Run(const T* src, Stride src_stride, T* dst, Stride dst_stride, int dst_width) {
@@ -384,7 +391,10 @@ struct BilinearUpTail {
     const int e = (dst_width - 1) & ~1;
     const int n = e / Step * Step;
     if (n > 0) Full(src, src_stride, dst + Channels, dst_stride, n);
-    if (e > n) {
+    if (Overlap && e > n && n > 0) {
+      Full(src + (e - Step) / 2 * Channels, src_stride, dst + (1 + e - Step) * Channels,
+           dst_stride, Step);
+    } else if (e > n) {
       Inner(src + n / 2 * Channels, src_stride, dst + (1 + n) * Channels, dst_stride, e - n);
     }
     const T* s = src;

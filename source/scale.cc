@@ -287,7 +287,12 @@ void ScalePlanePoint(int src_width, int src_height, int dst_width, int dst_heigh
                      int src_stride, int dst_stride, const uint8_t* src, uint8_t* dst) {
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(src_width, src_height, dst_width, dst_height, kScaleFilterPoint, &x, &y, &dx, &dy);
-  auto cols = ScaleCols_C;
+  auto cols = ChooseRowKernel(ScaleCols_C, dst_width, {
+#if TARVEX_HAS_X86
+    {kFeatureSsse3, 0, ScaleCols_SSSE3, nullptr},
+    {kFeatureAvx2, 0, ScaleCols_AVX2, nullptr},
+#endif
+  });
   if (static_cast<int64_t>(dst_width) == 2 * static_cast<int64_t>(abs(src_width)) && x <= 32767) {
     cols = ScaleColsUp2_C;
   }

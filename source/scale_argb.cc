@@ -56,9 +56,11 @@ Down2Fn ChooseDown2(FilterMode filtering, int width) {
 #endif
     });
   }
+  // The AVX2 box rounds like the SSE2 one; it needs SSE2 on so that masks keep their bytes.
   return ChooseRowKernel(ScaleARGBRowDown2Box_C, width, {
 #if TARVEX_HAS_X86
     {kFeatureSse2, 4, ScaleARGBRowDown2Box_SSE2, ScaleARGBRowDown2Box_Any_SSE2},
+    {kFeatureAvx2, 4, ScaleARGBRowDown2Box_AVX2, nullptr, CpuFeatureEnabled(kFeatureSse2) != 0},
 #endif
   });
 }
@@ -84,6 +86,8 @@ ColsFn ChooseFilterCols(int src_width, int width) {
                          width, {
 #if TARVEX_HAS_X86
                            {kFeatureSsse3, 0, ScaleARGBFilterCols_SSSE3, nullptr,
+                            src_width <= 32767},
+                           {kFeatureAvx2, 0, ScaleARGBFilterCols_AVX2, nullptr,
                             src_width <= 32767},
 #endif
                          });
@@ -248,6 +252,8 @@ void ScaleARGBPoint(const Rect& r) {
                                 r.width, {
 #if TARVEX_HAS_X86
                                   {kFeatureSse2, 0, ScaleARGBCols_SSE2, nullptr,
+                                   r.src_width <= 32767},
+                                  {kFeatureAvx2, 0, ScaleARGBCols_AVX2, nullptr,
                                    r.src_width <= 32767},
 #endif
                                 });

@@ -117,6 +117,10 @@ std::vector<KernelCase> Cases() {
       Down2Case("ScaleARGBRowDown2Box_Any_SSE2", true, true, ScaleARGBRowDown2Box_Any_SSE2,
                 ScaleARGBRowDown2Box_C),
   };
+  KernelCase box_avx2 = Down2Case("ScaleARGBRowDown2Box_AVX2", false, true,
+                                  ScaleARGBRowDown2Box_AVX2, ScaleARGBRowDown2Box_C);
+  box_avx2.flag = kFeatureAvx2;
+  cases.push_back(box_avx2);
   for (int stepx : {2, 3, 6, -4}) {
     cases.push_back(EvenCase("ScaleARGBRowDownEven_SSE2", false, false, stepx,
                              ScaleARGBRowDownEven_SSE2, ScaleARGBRowDownEven_C));
@@ -134,12 +138,20 @@ std::vector<KernelCase> Cases() {
   } walks[] = {{"Shrink", {43690, 87381, false}},      {"ShrinkFiltered", {10922, 87381, false}},
                {"Double", {16384, 32768, false}},      {"Enlarge", {0, 49126, false}},
                {"Mirrored", {43690, 87381, true}},     {"MirroredUnscaled", {0, 65536, true}},
-               {"OddFraction", {12345, 70001, false}}};
+               {"OddFraction", {12345, 70001, false}},
+               // 1920 -> 1280 filtered, the widest step of the AVX2 windows and one past it.
+               {"ThreeHalves", {16384, 98304, false}},  {"Half", {0, 131072, false}},
+               {"AlmostHalf", {65535, 131071, false}},  {"PastHalf", {4660, 131073, false}},
+               {"Unscaled", {0, 65536, false}}};
   for (const auto& w : walks) {
     cases.push_back(ColsCase(std::string("ScaleARGBCols_SSE2_") + w.name, kFeatureSse2, false,
                              w.walk, ScaleARGBCols_SSE2, ScaleARGBCols_C));
     cases.push_back(ColsCase(std::string("ScaleARGBFilterCols_SSSE3_") + w.name, kFeatureSsse3,
                              true, w.walk, ScaleARGBFilterCols_SSSE3, ScaleARGBFilterCols_C));
+    cases.push_back(ColsCase(std::string("ScaleARGBCols_AVX2_") + w.name, kFeatureAvx2, false,
+                             w.walk, ScaleARGBCols_AVX2, ScaleARGBCols_C));
+    cases.push_back(ColsCase(std::string("ScaleARGBFilterCols_AVX2_") + w.name, kFeatureAvx2,
+                             true, w.walk, ScaleARGBFilterCols_AVX2, ScaleARGBFilterCols_C));
   }
   KernelCase up2;
   up2.name = "ScaleARGBColsUp2_SSE2";
@@ -198,6 +210,22 @@ TEST(ScaleArgbBoxRounding, X86BoxKernelsRoundTwiceUpward) {
     }
   }
   EXPECT_GT(above, 0);  // random data shows the difference
+}
+
+
+// The AVX2 box shares the SSE2 rounding exactly, so the kernel choice keeps the bytes.
+TEST(ScaleArgbBoxRounding, Avx2BoxEqualsSse2Box) {
+  if (!(detail::ProbeCpuFeatures() & kFeatureAvx2)) GTEST_SKIP() << "no AVX2";
+  std::mt19937 rng(ConformanceSeed());
+  for (int width : {4, 8, 12, 44, 960}) {
+    const ptrdiff_t stride = width * 8 + 16;
+    std::vector<uint8_t> src(2 * stride);
+    for (uint8_t& v : src) v = static_cast<uint8_t>(rng());
+    std::vector<uint8_t> sse2(width * 4), avx2(width * 4);
+    ScaleARGBRowDown2Box_SSE2(src.data(), stride, sse2.data(), width);
+    ScaleARGBRowDown2Box_AVX2(src.data(), stride, avx2.data(), width);
+    EXPECT_EQ(sse2, avx2) << width;
+  }
 }
 #endif
 

@@ -1,5 +1,5 @@
-// Conformance of the plane scalers' x86 kernels and wrappers: the vertical blend and the
-// two-tap column filter, against their reference kernels.
+// Conformance of the plane scalers' x86 kernels and wrappers: the vertical blend, the two-tap
+// column filter and point columns, against their reference kernels.
 #include <gtest/gtest.h>
 
 #include "harness/conformance.h"
@@ -64,7 +64,7 @@ void ColumnWalk(uint32_t param, int width, int* x, int* dx) {
   *dx = static_cast<int>(kind == 1 ? -step : step);
 }
 
-KernelCase ColsCase(const char* name, int flag, ColsRow kernel) {
+KernelCase ColsCase(const char* name, int flag, ColsRow kernel, ColsRow reference) {
   KernelCase c;
   c.name = name;
   c.flag = flag;
@@ -77,10 +77,10 @@ KernelCase ColsCase(const char* name, int flag, ColsRow kernel) {
     ColumnWalk(r.param, w, &x, &dx);
     kernel(r.out[0], r.in[0], w, x, dx);
   };
-  c.reference = [](const Rows& r, int w) {
+  c.reference = [reference](const Rows& r, int w) {
     int x, dx;
     ColumnWalk(r.param, w, &x, &dx);
-    ScaleFilterCols_C(r.out[0], r.in[0], w, x, dx);
+    reference(r.out[0], r.in[0], w, x, dx);
   };
   return c;
 }
@@ -97,7 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         BlendCase("InterpolateRow_Any_SSSE3", kFeatureSsse3, 16, true,
                   InterpolateRow_Any_SSSE3),
         BlendCase("InterpolateRow_Any_AVX2", kFeatureAvx2, 32, true, InterpolateRow_Any_AVX2),
-        ColsCase("ScaleFilterCols_SSSE3", kFeatureSsse3, ScaleFilterCols_SSSE3)),
+        ColsCase("ScaleFilterCols_SSSE3", kFeatureSsse3, ScaleFilterCols_SSSE3,
+                 ScaleFilterCols_C),
+        ColsCase("ScaleFilterCols_AVX2", kFeatureAvx2, ScaleFilterCols_AVX2, ScaleFilterCols_C),
+        ColsCase("ScaleCols_SSSE3", kFeatureSsse3, ScaleCols_SSSE3, ScaleCols_C),
+        ColsCase("ScaleCols_AVX2", kFeatureAvx2, ScaleCols_AVX2, ScaleCols_C)),
     [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
 #endif
 

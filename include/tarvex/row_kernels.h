@@ -243,6 +243,13 @@ TARVEX_API void InterpolateRow_Any_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr
 /* Any width; the source row is at most 32767 samples wide. */
 TARVEX_API void ScaleFilterCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
                                       int x, int dx);
+TARVEX_API void ScaleFilterCols_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
+                                     int x, int dx);
+/* Point columns, any width and walk, equal to ScaleCols_C. */
+TARVEX_API void ScaleCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                                int dx);
+TARVEX_API void ScaleCols_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                               int dx);
 #endif
 
 /* 16-bit plane scaler (multi-plane scaling): the fixed-ratio shrinkers above on 16-bit samples,
@@ -328,6 +335,14 @@ TARVEX_API void ScaleARGBColsUp2_SSE2(uint8_t* dst_argb, const uint8_t* src_argb
 /* Any width; source widths up to 32767 pixels. */
 TARVEX_API void ScaleARGBFilterCols_SSSE3(uint8_t* dst_argb, const uint8_t* src_argb,
                                           int dst_width, int x, int dx);
+/* Whole steps of 4 destination pixels; rounds exactly like the SSE2 box kernel. */
+TARVEX_API void ScaleARGBRowDown2Box_AVX2(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                          uint8_t* dst_argb, int dst_width);
+/* Any width; source widths up to 32767 pixels. */
+TARVEX_API void ScaleARGBCols_AVX2(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width,
+                                   int x, int dx);
+TARVEX_API void ScaleARGBFilterCols_AVX2(uint8_t* dst_argb, const uint8_t* src_argb,
+                                         int dst_width, int x, int dx);
 #endif
 
 

@@ -58,6 +58,35 @@ TARVEX_TARGET_SSSE3 inline int FilterWeights(uint32_t position) {
   return (127 - f) | (f << 8);
 }
 
+// Eight pixels of a row from two loaded 8-pixel windows, the first starting at source pixel
+// base0 and the second at base1 (base1 <= base0 + 8): lane i takes pixel base0 + rel0[i],
+// which is pixel base1 + rel1[i]. Lanes with rel0 above 7 come from the second window.
+TARVEX_TARGET_AVX2 inline __m256i PickPixels(__m256i window0, __m256i window1, __m256i rel0,
+                                             __m256i rel1) {
+  const __m256i from1 = _mm256_cmpgt_epi32(rel0, _mm256_set1_epi32(7));
+  return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(window0, rel0),
+                            _mm256_permutevar8x32_epi32(window1, rel1), from1);
+}
+
+// The column walk of the AVX2 window kernels: positions that rise by at most 2.0 a pixel
+// and stay inside 32 bits over the row, so eight destination pixels span at most 16 source
+// pixels. Outside it the narrower kernels run.
+// Positions x + i * dx of lanes 0 to 7.
+TARVEX_TARGET_AVX2 inline __m256i WalkPositions(uint32_t x, uint32_t dx) {
+  return _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(x)),
+                          _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(dx)),
+                                             _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+}
+
+TARVEX_TARGET_AVX2 inline bool WindowWalk(int dst_width, int x, int dx, uint32_t* last_position) {
+  if (dst_width < 8 || dx < 0 || dx > 0x20000) return false;
+  const uint64_t last = static_cast<uint64_t>(static_cast<uint32_t>(x)) +
+                        static_cast<uint64_t>(dx) * static_cast<uint64_t>(dst_width - 1);
+  if (last > 0xFFFFFFFFu) return false;
+  *last_position = static_cast<uint32_t>(last);
+  return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -193,6 +222,186 @@ TARVEX_TARGET_SSSE3 void ScaleARGBFilterCols_SSSE3(uint8_t* dst_argb, const uint
         _mm_srli_epi16(_mm_maddubs_epi16(FilterPair(src_argb, position), weights), 7);
     StorePixel(dst_argb + i * 4, _mm_packus_epi16(sums, sums));
     position += step;
+  }
+}
+
+TARVEX_TARGET_AVX2 void ScaleARGBRowDown2Box_AVX2(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                                  uint8_t* dst_argb, int dst_width) {
+  int i = 0;
+  for (; i + 8 <= dst_width; i += 8) {
+    const __m256i* s = reinterpret_cast<const __m256i*>(src_argb + i * 8);
+    const __m256i* t = reinterpret_cast<const __m256i*>(src_argb + src_stride + i * 8);
+    const __m256 a = _mm256_castsi256_ps(
+        _mm256_avg_epu8(_mm256_loadu_si256(s), _mm256_loadu_si256(t)));
+    const __m256 b = _mm256_castsi256_ps(
+        _mm256_avg_epu8(_mm256_loadu_si256(s + 1), _mm256_loadu_si256(t + 1)));
+    // Per 128-bit lane: destination pixels 0, 1, 4, 5 and then 2, 3, 6, 7; put them in order.
+    const __m256i v = _mm256_avg_epu8(_mm256_castps_si256(_mm256_shuffle_ps(a, b, 0x88)),
+                                      _mm256_castps_si256(_mm256_shuffle_ps(a, b, 0xDD)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb + i * 4),
+                        _mm256_permute4x64_epi64(v, 0xD8));
+  }
+  if (i < dst_width) {
+    ScaleARGBRowDown2Box_SSE2(src_argb + i * 8, src_stride, dst_argb + i * 4, dst_width - i);
+  }
+}
+
+TARVEX_TARGET_AVX2 void ScaleARGBCols_AVX2(uint8_t* dst_argb, const uint8_t* src_argb,
+                                           int dst_width, int x, int dx) {
+  uint32_t last_position;
+  if (!WindowWalk(dst_width, x, dx, &last_position)) {
+    ScaleARGBCols_SSE2(dst_argb, src_argb, dst_width, x, dx);
+    return;
+  }
+  // Windows stay inside the pixels the row samples anyway, first through last; the groups
+  // at either end that would reach past them take the SSE2 kernel.
+  const uint32_t first_pixel = static_cast<uint32_t>(x) >> 16;
+  const uint32_t last_pixel = last_position >> 16;
+  const uint32_t step = static_cast<uint32_t>(dx);
+  uint32_t position = static_cast<uint32_t>(x);
+  int i = 0;
+  while (i + 8 <= dst_width && ((position + 7 * step) >> 16) < first_pixel + 7) {
+    i += 8;
+    position += 8 * step;
+  }
+  if (i > 0) ScaleARGBCols_SSE2(dst_argb, src_argb, i, x, dx);
+  if ((8 * step & 0xFFFF) == 0 && i + 8 <= dst_width) {
+    // A whole step per group: every group picks the same way, only the windows move.
+    const uint32_t k0 = position >> 16;
+    const uint32_t k7 = (position + 7 * step) >> 16;
+    const __m256i k = _mm256_srli_epi32(WalkPositions(position, step), 16);
+    const __m256i rel0 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(k0)));
+    const __m256i rel1 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(k7 - 7)));
+    const uint32_t advance = 8 * step >> 16;
+    const uint8_t* window0 = src_argb + static_cast<size_t>(k0) * 4;
+    const uint8_t* window1 = src_argb + static_cast<size_t>(k7 - 7) * 4;
+    for (uint32_t base = k0; i + 8 <= dst_width && base + 7 <= last_pixel; i += 8) {
+      const __m256i v =
+          PickPixels(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(window0)),
+                     _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window1)), rel0, rel1);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb + i * 4), v);
+      base += advance;
+      window0 += advance * 4;
+      window1 += advance * 4;
+    }
+    position = static_cast<uint32_t>(x) + static_cast<uint32_t>(i) * step;
+  }
+  __m256i positions = WalkPositions(position, step);
+  const __m256i step8 = _mm256_set1_epi32(static_cast<int>(8 * step));
+  for (; i + 8 <= dst_width; i += 8) {
+    const uint32_t k0 = position >> 16;
+    const uint32_t k7 = (position + 7 * step) >> 16;
+    if (k0 + 7 > last_pixel) break;
+    const __m256i window0 = _mm256_loadu_si256(
+        reinterpret_cast<const __m256i*>(src_argb + static_cast<size_t>(k0) * 4));
+    const __m256i window1 = _mm256_loadu_si256(
+        reinterpret_cast<const __m256i*>(src_argb + static_cast<size_t>(k7 - 7) * 4));
+    const __m256i k = _mm256_srli_epi32(positions, 16);
+    const __m256i v = PickPixels(
+        window0, window1, _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(k0))),
+        _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(k7 - 7))));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb + i * 4), v);
+    position += 8 * step;
+    positions = _mm256_add_epi32(positions, step8);
+  }
+  if (i < dst_width) {
+    ScaleARGBCols_SSE2(dst_argb + i * 4, src_argb, dst_width - i, static_cast<int>(position), dx);
+  }
+}
+
+TARVEX_TARGET_AVX2 void ScaleARGBFilterCols_AVX2(uint8_t* dst_argb, const uint8_t* src_argb,
+                                                 int dst_width, int x, int dx) {
+  uint32_t last_position;
+  if (!WindowWalk(dst_width, x, dx, &last_position)) {
+    ScaleARGBFilterCols_SSSE3(dst_argb, src_argb, dst_width, x, dx);
+    return;
+  }
+  // As in ScaleARGBCols_AVX2, with the right neighbour of each position in the group; the
+  // row reads the neighbour of its last position only when it has weight.
+  const uint32_t first_pixel = static_cast<uint32_t>(x) >> 16;
+  const uint32_t last_pixel = (last_position >> 16) + ((last_position >> 9) & 127 ? 1 : 0);
+  const uint32_t step = static_cast<uint32_t>(dx);
+  uint32_t position = static_cast<uint32_t>(x);
+  int i = 0;
+  while (i + 8 <= dst_width && ((position + 7 * step) >> 16) + 1 < first_pixel + 7) {
+    i += 8;
+    position += 8 * step;
+  }
+  if (i > 0) ScaleARGBFilterCols_SSSE3(dst_argb, src_argb, i, x, dx);
+  const __m256i spread01 = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5,
+                                            0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
+  const __m256i spread23 =
+      _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9,
+                       8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+  const __m256i k127 = _mm256_set1_epi32(127);
+  const __m256i one = _mm256_set1_epi32(1);
+  if ((8 * step & 0xFFFF) == 0 && i + 8 <= dst_width) {
+    // A whole step per group: the picks and weights repeat, only the windows move.
+    const uint32_t k0 = position >> 16;
+    const uint32_t end = ((position + 7 * step) >> 16) + 1;
+    const __m256i p = WalkPositions(position, step);
+    const __m256i k = _mm256_srli_epi32(p, 16);
+    const __m256i rel0 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(k0)));
+    const __m256i rel1 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(end - 7)));
+    const __m256i rel0b = _mm256_add_epi32(rel0, one), rel1b = _mm256_add_epi32(rel1, one);
+    const __m256i f = _mm256_and_si256(_mm256_srli_epi32(p, 9), k127);
+    const __m256i weights = _mm256_or_si256(_mm256_sub_epi32(k127, f), _mm256_slli_epi32(f, 8));
+    const __m256i weights01 = _mm256_shuffle_epi8(weights, spread01);
+    const __m256i weights23 = _mm256_shuffle_epi8(weights, spread23);
+    const uint32_t advance = 8 * step >> 16;
+    const uint32_t reach = end - k0;
+    const uint8_t* window0 = src_argb + static_cast<size_t>(k0) * 4;
+    const uint8_t* window1 = src_argb + static_cast<size_t>(end - 7) * 4;
+    for (uint32_t base = k0; i + 8 <= dst_width && base + 7 <= last_pixel &&
+                             base + reach <= last_pixel;
+         i += 8) {
+      const __m256i w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window0));
+      const __m256i w1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window1));
+      const __m256i a = PickPixels(w0, w1, rel0, rel1);
+      const __m256i b = PickPixels(w0, w1, rel0b, rel1b);
+      const __m256i s01 = _mm256_srli_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), weights01), 7);
+      const __m256i s23 = _mm256_srli_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), weights23), 7);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb + i * 4),
+                          _mm256_packus_epi16(s01, s23));
+      base += advance;
+      window0 += advance * 4;
+      window1 += advance * 4;
+    }
+    position = static_cast<uint32_t>(x) + static_cast<uint32_t>(i) * step;
+  }
+  __m256i positions = WalkPositions(position, step);
+  const __m256i step8 = _mm256_set1_epi32(static_cast<int>(8 * step));
+  for (; i + 8 <= dst_width; i += 8) {
+    const uint32_t k0 = position >> 16;
+    const uint32_t end = ((position + 7 * step) >> 16) + 1;  // right neighbour of the last
+    if (k0 + 7 > last_pixel || end > last_pixel) break;
+    const __m256i window0 = _mm256_loadu_si256(
+        reinterpret_cast<const __m256i*>(src_argb + static_cast<size_t>(k0) * 4));
+    const __m256i window1 = _mm256_loadu_si256(
+        reinterpret_cast<const __m256i*>(src_argb + static_cast<size_t>(end - 7) * 4));
+    const __m256i k = _mm256_srli_epi32(positions, 16);
+    const __m256i rel0 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(k0)));
+    const __m256i rel1 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(end - 7)));
+    const __m256i a = PickPixels(window0, window1, rel0, rel1);
+    const __m256i b =
+        PickPixels(window0, window1, _mm256_add_epi32(rel0, one), _mm256_add_epi32(rel1, one));
+    const __m256i f = _mm256_and_si256(_mm256_srli_epi32(positions, 9), k127);
+    const __m256i weights = _mm256_or_si256(_mm256_sub_epi32(k127, f), _mm256_slli_epi32(f, 8));
+    // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, channels of a and b interleaved.
+    const __m256i s01 = _mm256_srli_epi16(
+        _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), _mm256_shuffle_epi8(weights, spread01)),
+        7);
+    const __m256i s23 = _mm256_srli_epi16(
+        _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), _mm256_shuffle_epi8(weights, spread23)),
+        7);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb + i * 4),
+                        _mm256_packus_epi16(s01, s23));
+    position += 8 * step;
+    positions = _mm256_add_epi32(positions, step8);
+  }
+  if (i < dst_width) {
+    ScaleARGBFilterCols_SSSE3(dst_argb + i * 4, src_argb, dst_width - i,
+                              static_cast<int>(position), dx);
   }
 }
 

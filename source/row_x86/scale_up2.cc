@@ -266,17 +266,47 @@ TARVEX_TARGET_SSSE3 void ScaleRowUp2_Bilinear_SSSE3(const uint8_t* src_ptr, ptrd
   }
 }
 
+// Each output's own pair: a column pair k, k + 1 appears twice, weighted 3:1 for output 2k and
+// 1:3 for 2k + 1, so the sums come out in output order. `first` holds outputs 0-7 | 16-23 (from
+// columns k ... k + 15 in both lanes), `second` 8-15 | 24-31 (from k + 1 ... k + 16): the
+// broadcast loads need no shuffle of their own.
+TARVEX_TARGET_AVX2 inline void OrderedSums32(const uint8_t* p, __m256i* first, __m256i* second) {
+  const __m256i window0 =
+      _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+  const __m256i window1 =
+      _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)));
+  const __m256i first_pairs =
+      _mm256_setr_epi8(0, 1, 0, 1, 1, 2, 1, 2, 2, 3, 2, 3, 3, 4, 3, 4,
+                       8, 9, 8, 9, 9, 10, 9, 10, 10, 11, 10, 11, 11, 12, 11, 12);
+  const __m256i second_pairs =
+      _mm256_setr_epi8(3, 4, 3, 4, 4, 5, 4, 5, 5, 6, 5, 6, 6, 7, 6, 7,
+                       11, 12, 11, 12, 12, 13, 12, 13, 13, 14, 13, 14, 14, 15, 14, 15);
+  const __m256i weights = _mm256_set1_epi32(0x03010103);  // bytes 3, 1, 1, 3
+  *first = _mm256_maddubs_epi16(_mm256_shuffle_epi8(window0, first_pairs), weights);
+  *second = _mm256_maddubs_epi16(_mm256_shuffle_epi8(window1, second_pairs), weights);
+}
+
+// (3 * near + far + 8) >> 4 for both rows from the shared s + t: the rounding multiply by 2048
+// is (v + 8) >> 4 exactly for these sums.
+TARVEX_TARGET_AVX2 inline void Vertical16Pair(__m256i s, __m256i t, __m256i* d, __m256i* e) {
+  const __m256i round16 = _mm256_set1_epi16(2048);
+  const __m256i st = _mm256_add_epi16(s, t);
+  *d = _mm256_mulhrs_epi16(_mm256_add_epi16(st, _mm256_add_epi16(s, s)), round16);
+  *e = _mm256_mulhrs_epi16(_mm256_add_epi16(st, _mm256_add_epi16(t, t)), round16);
+}
+
 TARVEX_TARGET_AVX2 void ScaleRowUp2_Bilinear_AVX2(const uint8_t* src_ptr, ptrdiff_t src_stride,
                                                   uint8_t* dst_ptr, ptrdiff_t dst_stride,
                                                   int dst_width) {
   for (int x = 0; x < dst_width; x += 32) {
-    __m256i s_even, s_odd, t_even, t_odd;
-    Sums8x16(src_ptr + x / 2, &s_even, &s_odd);
-    Sums8x16(src_ptr + src_stride + x / 2, &t_even, &t_odd);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + x),
-                        Interleave8(Vertical16(s_even, t_even), Vertical16(s_odd, t_odd)));
+    __m256i s0, s1, t0, t1, d0, d1, e0, e1;
+    OrderedSums32(src_ptr + x / 2, &s0, &s1);
+    OrderedSums32(src_ptr + src_stride + x / 2, &t0, &t1);
+    Vertical16Pair(s0, t0, &d0, &e0);
+    Vertical16Pair(s1, t1, &d1, &e1);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + x), _mm256_packus_epi16(d0, d1));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + dst_stride + x),
-                        Interleave8(Vertical16(t_even, s_even), Vertical16(t_odd, s_odd)));
+                        _mm256_packus_epi16(e0, e1));
   }
 }
 
