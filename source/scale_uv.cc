@@ -8,6 +8,7 @@
 #include "aligned_buffer.h"
 #include "row_dispatch.h"
 #include "scale_geometry.h"
+#include "scale_up2_rows.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/planar.h"
 #include "tarvex/row_kernels.h"
@@ -22,14 +23,17 @@ namespace {
 using detail::AlignedBuffer;
 using detail::ChooseRowKernel;
 using detail::RowForm;
+using detail::Up2Bilinear;
+using detail::Up2Linear;
+using detail::WholeRow;
 using Down2Fn = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
 using EvenFn = void (*)(const uint8_t*, ptrdiff_t, int, uint8_t*, int);
 using ColsFn = void (*)(uint8_t*, const uint8_t*, int, int, int);
 using InterpolateFn = void (*)(uint8_t*, const uint8_t*, ptrdiff_t, int, int);
 template <typename T>
-using LinearUpFn = void (*)(const T*, T*, int);
+using LinearUpFn = detail::Up2LinearRow<T>;
 template <typename T>
-using BilinearUpFn = void (*)(const T*, ptrdiff_t, T*, ptrdiff_t, int);
+using BilinearUpFn = detail::Up2BilinearRow<T>;
 
 // One scale after the flip: the source height is positive and the geometry is known.
 struct UVJob {
@@ -310,46 +314,6 @@ int ScaleUV(const uint8_t* src_uv, int src_stride, int src_width, int src_height
   return 0;
 }
 
-template <typename T>
-void UVLinearUp2(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
-                 int dst_stride, const T* src_uv, T* dst_uv, LinearUpFn<T> row) {
-  TARVEX_ASSERT(src_width == ((dst_width + 1) / 2));
-  if (dst_height == 1) {
-    row(src_uv + static_cast<ptrdiff_t>((src_height - 1) / 2) * src_stride, dst_uv, dst_width);
-    return;
-  }
-  // Rows end to end; starting just under half a row sends ties to the upper row.
-  const int64_t dy = detail::FixedDiv(src_height - 1, dst_height - 1);
-  int64_t y = 32767;
-  for (int j = 0; j < dst_height; ++j) {
-    row(src_uv + static_cast<ptrdiff_t>(y >> 16) * src_stride, dst_uv, dst_width);
-    dst_uv += dst_stride;
-    y += dy;
-  }
-}
-
-template <typename T>
-void UVBilinearUp2(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
-                   int dst_stride, const T* src_uv, T* dst_uv, BilinearUpFn<T> row) {
-  TARVEX_ASSERT(src_width == ((dst_width + 1) / 2));
-  TARVEX_ASSERT(src_height == ((dst_height + 1) / 2));
-  // The first and (for an even height) last rows pair a source row with itself.
-  row(src_uv, 0, dst_uv, 0, dst_width);
-  dst_uv += dst_stride;
-  for (int i = 0; i < src_height - 1; ++i) {
-    row(src_uv, src_stride, dst_uv, dst_stride, dst_width);
-    src_uv += src_stride;
-    dst_uv += static_cast<ptrdiff_t>(dst_stride) * 2;
-  }
-  if ((dst_height & 1) == 0) row(src_uv, 0, dst_uv, 0, dst_width);
-}
-
-// The 2x drivers choose among whole-row forms only: any width, each enabled form taken.
-template <typename Fn>
-RowForm<Fn> WholeRow(int flag, Fn fn) {
-  return {flag, 0, fn, fn};
-}
-
 bool Refused(const void* src, int src_width, int src_height, const void* dst, int dst_width,
              int dst_height) {
   // Flipped sources are bounded like the others: positions stay in 32 bits.
@@ -412,8 +376,8 @@ void ScaleUVLinearUp2(int src_width, int src_height, int dst_width, int dst_heig
     WholeRow(kFeatureAvx2, ScaleUVRowUp2_Linear_Any_AVX2),
 #endif
   });
-  UVLinearUp2(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
-              dst_uv, row);
+  Up2Linear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
+            dst_uv, row);
 }
 
 void ScaleUVBilinearUp2(int src_width, int src_height, int dst_width, int dst_height,
@@ -425,8 +389,8 @@ void ScaleUVBilinearUp2(int src_width, int src_height, int dst_width, int dst_he
     WholeRow(kFeatureAvx2, ScaleUVRowUp2_Bilinear_Any_AVX2),
 #endif
   });
-  UVBilinearUp2(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
-                dst_uv, row);
+  Up2Bilinear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
+              dst_uv, row);
 }
 
 void ScaleUVLinearUp2_16(int src_width, int src_height, int dst_width, int dst_height,
@@ -438,8 +402,8 @@ void ScaleUVLinearUp2_16(int src_width, int src_height, int dst_width, int dst_h
     WholeRow(kFeatureAvx2, ScaleUVRowUp2_Linear_16_Any_AVX2),
 #endif
   });
-  UVLinearUp2(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
-              dst_uv, row);
+  Up2Linear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
+            dst_uv, row);
 }
 
 void ScaleUVBilinearUp2_16(int src_width, int src_height, int dst_width, int dst_height,
@@ -452,8 +416,8 @@ void ScaleUVBilinearUp2_16(int src_width, int src_height, int dst_width, int dst
         WholeRow(kFeatureAvx2, ScaleUVRowUp2_Bilinear_16_Any_AVX2),
 #endif
       });
-  UVBilinearUp2(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
-                dst_uv, row);
+  Up2Bilinear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
+              dst_uv, row);
 }
 
 }  // extern "C"
