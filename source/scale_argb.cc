@@ -14,8 +14,6 @@
 #include "tarvex/scale.h"
 #include "tarvex_assert.h"
 
-#define IS_ALIGNED(v, a) (((v) & ((a) - 1)) == 0)
-
 namespace tarvex {
 namespace {
 
