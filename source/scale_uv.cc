@@ -7,6 +7,7 @@
 
 #include "aligned_buffer.h"
 #include "row_dispatch.h"
+#include "scale_filter_rows.h"
 #include "scale_geometry.h"
 #include "scale_up2_rows.h"
 #include "tarvex/cpu_features.h"
@@ -149,7 +150,6 @@ void ScaleUVDownEven(const UVJob& j) {
 // Filtered, rows at least one source row apart: blend the touched span of two source rows,
 // then filter the columns (linear mode filters the source row directly).
 int ScaleUVFilterDown(const UVJob& j) {
-  const int64_t y_limit = static_cast<int64_t>(j.src_height - 1) * 65536;
   const int64_t x_last = j.x + static_cast<int64_t>(j.dst_width - 1) * j.dx;
   const int64_t left = std::min<int64_t>(j.x, x_last);
   const int64_t right = std::max<int64_t>(j.x, x_last);
@@ -164,19 +164,11 @@ int ScaleUVFilterDown(const UVJob& j) {
   const InterpolateFn interpolate = ChooseInterpolate(span * 2);
   AlignedBuffer scratch(blend ? static_cast<size_t>(span) * 4 : 0);
   if (!scratch.ok()) return -1;
-  uint8_t* blended = scratch.get<uint8_t>();
-  uint8_t* dst = j.dst;
-  int64_t y = std::min<int64_t>(j.y, y_limit);
-  for (int row = 0; row < j.dst_height; ++row) {
-    const uint8_t* r = src + static_cast<ptrdiff_t>(y >> 16) * j.src_stride;
-    if (blend) {
-      interpolate(blended, r, j.src_stride, span * 2, static_cast<int>((y >> 8) & 255));
-      r = blended;
-    }
-    cols(dst, r, j.dst_width, x, j.dx);
-    dst += j.dst_stride;
-    y = std::min(y + j.dy, y_limit);
-  }
+  const detail::FilterRows rows = {src,   j.src_stride, j.src_height - 1,
+                                   j.dst, j.dst_stride, j.dst_width, j.dst_height,
+                                   x,     j.dx,         j.y,         j.dy,
+                                   cols,  interpolate};
+  detail::FilterDownRows(rows, span * 2, blend ? scratch.get<uint8_t>() : nullptr);
   return 0;
 }
 
@@ -189,36 +181,12 @@ int ScaleUVFilterUp(const UVJob& j) {
   const size_t row_bytes = (static_cast<size_t>(bytes) + 15) & ~size_t{15};
   AlignedBuffer scratch(2 * row_bytes);
   if (!scratch.ok()) return -1;
-  uint8_t* rows[2] = {scratch.get<uint8_t>(), scratch.get<uint8_t>() + row_bytes};
-  const int last_row = j.src_height - 1;
-  const int64_t y_limit = static_cast<int64_t>(last_row) * 65536;
-  int64_t y = std::min<int64_t>(j.y, y_limit);
-  int row_index = static_cast<int>(y >> 16);
-  int fetched = std::min(row_index + 1, last_row);
-  cols(rows[0], j.Row(row_index), j.dst_width, j.x, j.dx);
-  cols(rows[1], j.Row(fetched), j.dst_width, j.x, j.dx);
-  int upper = 0;
-  uint8_t* dst = j.dst;
-  for (int row = 0; row < j.dst_height; ++row) {
-    if ((y >> 16) != row_index) {
-      if (y > y_limit) y = y_limit;
-      if ((y >> 16) != row_index) {
-        // The older row takes the next source row below the newer one.
-        fetched = std::min(fetched + 1, last_row);
-        cols(rows[upper], j.Row(fetched), j.dst_width, j.x, j.dx);
-        upper ^= 1;
-        row_index = static_cast<int>(y >> 16);
-      }
-    }
-    const uint8_t* a = rows[upper];
-    if (j.mode == kScaleFilterLinear) {
-      interpolate(dst, a, 0, bytes, 0);
-    } else {
-      interpolate(dst, a, rows[upper ^ 1] - a, bytes, static_cast<int>((y >> 8) & 255));
-    }
-    dst += j.dst_stride;
-    y += j.dy;
-  }
+  const detail::FilterRows rows = {j.src, j.src_stride, j.src_height - 1,
+                                   j.dst, j.dst_stride, j.dst_width, j.dst_height,
+                                   j.x,   j.dx,         j.y,         j.dy,
+                                   cols,  interpolate};
+  detail::FilterUpRows(rows, bytes, scratch.get<uint8_t>(), scratch.get<uint8_t>() + row_bytes,
+                       j.mode == kScaleFilterLinear);
   return 0;
 }
 
