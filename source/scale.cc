@@ -8,6 +8,7 @@
 #include "aligned_buffer.h"
 #include "row_dispatch.h"
 #include "scale_plane_rows.h"
+#include "scale_plane_strategy.h"
 #include "tarvex/planar.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
@@ -234,85 +235,31 @@ void ScalePlanePoint(int src_width, int src_height, int dst_width, int dst_heigh
   }
 }
 
+// The drivers each strategy goes to.
+struct PlaneOps {
+  using Sample = uint8_t;
+  static constexpr auto Copy = CopyPlane;
+  static constexpr auto Vertical = ScalePlaneVertical;
+  static constexpr auto Halve = ScalePlaneHalve;
+  static constexpr auto Quarter = ScalePlaneQuarter;
+  static constexpr auto Down34 = ScalePlaneDown34;
+  static constexpr auto Down38 = ScalePlaneDown38;
+  static constexpr auto Area = ScalePlaneArea;
+  static constexpr auto Up2Linear = ScalePlaneUp2_Linear;
+  static constexpr auto Up2Bilinear = ScalePlaneUp2_Bilinear;
+  static constexpr auto Point = ScalePlanePoint;
+  static constexpr auto BilinearUp = ScalePlaneBilinearUp;
+  static constexpr auto BilinearDown = ScalePlaneBilinearDown;
+};
+
 }  // namespace
 
 extern "C" {
 
 int ScalePlane(const uint8_t* src, int src_stride, int src_width, int src_height, uint8_t* dst,
                int dst_stride, int dst_width, int dst_height, FilterMode filtering) {
-  filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height, filtering);
-  if (src_height < 0) {
-    src_height = -src_height;
-    src += Rows(src_height - 1, src_stride);
-    src_stride = -src_stride;
-  }
-  if (src_width == dst_width && src_height == dst_height) {
-    CopyPlane(src, src_stride, dst, dst_stride, dst_width, dst_height);
-    return 0;
-  }
-  if (filtering != kScaleFilterBox && src_width == dst_width) {
-    // Rows only, from row 0 with the plain ratio. A single output row never uses the step
-    // (which may not fit in 32 bits then).
-    const int dy =
-        dst_height == 1 ? 0
-                        : static_cast<int>((static_cast<int64_t>(src_height) << 16) / dst_height);
-    ScalePlaneVertical(src_height, dst_width, dst_height, src_stride, dst_stride, src, dst, 0, 0,
-                       dy, 1, filtering);
-    return 0;
-  }
-  const int64_t sw = src_width, sh = src_height, dw = dst_width, dh = dst_height;
-  if (sh >= dh && dw <= std::abs(sw)) {
-    if (4 * dw == 3 * sw && 4 * dh == 3 * sh) {
-      ScalePlaneDown34(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
-      return 0;
-    }
-    if (2 * dw == sw && 2 * dh == sh) {
-      ScalePlaneHalve(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
-      return 0;
-    }
-    if (8 * dw == 3 * sw && 8 * dh == 3 * sh) {
-      ScalePlaneDown38(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
-      return 0;
-    }
-    if (4 * dw == sw && 4 * dh == sh) {
-      if (filtering == kScaleFilterLinear || filtering == kScaleFilterBilinear) {
-        ScalePlaneBilinearDown(src_width, src_height, dst_width, dst_height, src_stride,
-                               dst_stride, src, dst, filtering);
-      } else {
-        ScalePlaneQuarter(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
-      }
-      return 0;
-    }
-  }
-  if (filtering == kScaleFilterBox) {
-    return ScalePlaneArea(src_width, src_height, dst_width, dst_height, src_stride, dst_stride,
-                          src, dst);
-  }
-  if (sw == (dw + 1) / 2) {
-    if (filtering == kScaleFilterLinear) {
-      ScalePlaneUp2_Linear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride,
-                           src, dst);
-      return 0;
-    }
-    if (filtering == kScaleFilterBilinear && sh == (dh + 1) / 2) {
-      ScalePlaneUp2_Bilinear(src_width, src_height, dst_width, dst_height, src_stride,
-                             dst_stride, src, dst);
-      return 0;
-    }
-  }
-  if (filtering == kScaleFilterPoint) {
-    ScalePlanePoint(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src,
-                    dst);
-    return 0;
-  }
-  if (src_height < dst_height) {
-    ScalePlaneBilinearUp(src_width, src_height, dst_width, dst_height, src_stride, dst_stride,
-                         src, dst, filtering);
-  } else {
-    ScalePlaneBilinearDown(src_width, src_height, dst_width, dst_height, src_stride, dst_stride,
-                           src, dst, filtering);
-  }
-  return 0;
+  return detail::ScalePlaneStrategy<PlaneOps>(src, src_stride, src_width, src_height, dst,
+                                              dst_stride, dst_width, dst_height, filtering);
 }
 
 }  // extern "C"

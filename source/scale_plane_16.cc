@@ -8,6 +8,7 @@
 
 #include "aligned_buffer.h"
 #include "scale_plane_rows.h"
+#include "scale_plane_strategy.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
 
@@ -162,6 +163,23 @@ void FlipSource(const uint16_t*& src, int& src_stride, int& src_height) {
   }
 }
 
+// The drivers each strategy goes to.
+struct Plane16Ops {
+  using Sample = uint16_t;
+  static constexpr auto Copy = CopySamples;
+  static constexpr auto Vertical = ScalePlaneVertical_16;
+  static constexpr auto Halve = ScalePlaneHalve_16;
+  static constexpr auto Quarter = ScalePlaneQuarter_16;
+  static constexpr auto Down34 = ScalePlaneDown34_16;
+  static constexpr auto Down38 = ScalePlaneDown38_16;
+  static constexpr auto Area = ScalePlaneArea_16;
+  static constexpr auto Up2Linear = ScalePlaneUp2_16_Linear;
+  static constexpr auto Up2Bilinear = ScalePlaneUp2_16_Bilinear;
+  static constexpr auto Point = ScalePlanePoint_16;
+  static constexpr auto BilinearUp = ScalePlaneBilinearUp_16;
+  static constexpr auto BilinearDown = ScalePlaneBilinearDown_16;
+};
+
 }  // namespace
 
 extern "C" {
@@ -169,75 +187,8 @@ extern "C" {
 int ScalePlane_16(const uint16_t* src, int src_stride, int src_width, int src_height,
                   uint16_t* dst, int dst_stride, int dst_width, int dst_height,
                   FilterMode filtering) {
-  filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height, filtering);
-  FlipSource(src, src_stride, src_height);
-  if (src_width == dst_width && src_height == dst_height) {
-    CopySamples(src, src_stride, dst, dst_stride, dst_width, dst_height);
-    return 0;
-  }
-  if (filtering != kScaleFilterBox && src_width == dst_width) {
-    // Rows only, from row 0 with the plain ratio. A single output row never uses the step
-    // (which may not fit in 32 bits then).
-    const int dy =
-        dst_height == 1 ? 0
-                        : static_cast<int>((static_cast<int64_t>(src_height) << 16) / dst_height);
-    ScalePlaneVertical_16(src_height, dst_width, dst_height, src_stride, dst_stride, src, dst, 0,
-                          0, dy, 1, filtering);
-    return 0;
-  }
-  const int64_t sw = src_width, sh = src_height, dw = dst_width, dh = dst_height;
-  if (sh >= dh && dw <= std::abs(sw)) {
-    if (4 * dw == 3 * sw && 4 * dh == 3 * sh) {
-      ScalePlaneDown34_16(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
-      return 0;
-    }
-    if (2 * dw == sw && 2 * dh == sh) {
-      ScalePlaneHalve_16(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
-      return 0;
-    }
-    if (8 * dw == 3 * sw && 8 * dh == 3 * sh) {
-      ScalePlaneDown38_16(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
-      return 0;
-    }
-    if (4 * dw == sw && 4 * dh == sh) {
-      if (filtering == kScaleFilterLinear || filtering == kScaleFilterBilinear) {
-        ScalePlaneBilinearDown_16(src_width, src_height, dst_width, dst_height, src_stride,
-                                  dst_stride, src, dst, filtering);
-      } else {
-        ScalePlaneQuarter_16(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
-      }
-      return 0;
-    }
-  }
-  if (filtering == kScaleFilterBox) {
-    return ScalePlaneArea_16(src_width, src_height, dst_width, dst_height, src_stride,
-                             dst_stride, src, dst);
-  }
-  if (sw == (dw + 1) / 2) {
-    if (filtering == kScaleFilterLinear) {
-      ScalePlaneUp2_16_Linear(src_width, src_height, dst_width, dst_height, src_stride,
-                              dst_stride, src, dst);
-      return 0;
-    }
-    if (filtering == kScaleFilterBilinear && sh == (dh + 1) / 2) {
-      ScalePlaneUp2_16_Bilinear(src_width, src_height, dst_width, dst_height, src_stride,
-                                dst_stride, src, dst);
-      return 0;
-    }
-  }
-  if (filtering == kScaleFilterPoint) {
-    ScalePlanePoint_16(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src,
-                       dst);
-    return 0;
-  }
-  if (src_height < dst_height) {
-    ScalePlaneBilinearUp_16(src_width, src_height, dst_width, dst_height, src_stride, dst_stride,
-                            src, dst, filtering);
-  } else {
-    ScalePlaneBilinearDown_16(src_width, src_height, dst_width, dst_height, src_stride,
-                              dst_stride, src, dst, filtering);
-  }
-  return 0;
+  return detail::ScalePlaneStrategy<Plane16Ops>(src, src_stride, src_width, src_height, dst,
+                                                dst_stride, dst_width, dst_height, filtering);
 }
 
 int ScalePlane_12(const uint16_t* src, int src_stride, int src_width, int src_height,
