@@ -167,7 +167,6 @@ int ScalePlaneArea(int src_width, int src_height, int dst_width, int dst_height,
   const int width = abs(src_width);
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(width, src_height, dst_width, dst_height, kScaleFilterBox, &x, &y, &dx, &dy);
-  const int64_t y_limit = static_cast<int64_t>(src_height) << 16;
   // The largest box: ceil of the steps.
   const int64_t max_rows = (static_cast<int64_t>(dy) + 65535) >> 16;
   const int64_t max_cols = (static_cast<int64_t>(dx) + 65535) >> 16;
@@ -187,26 +186,13 @@ int ScalePlaneArea(int src_width, int src_height, int dst_width, int dst_height,
   } else if (dx == 65536) {
     BoxCols = BoxColsSingle;
   }
-  uint16_t* sums = scratch.get<uint16_t>();
-  uint32_t* wide_sums = scratch.get<uint32_t>();
-
-  int64_t pos = y;
-  for (int j = 0; j < dst_height; ++j) {
-    const int iy = static_cast<int>(pos >> 16);
-    pos = std::min(pos + dy, y_limit);
-    const int boxheight = std::max(static_cast<int>(pos >> 16) - iy, 1);
-    const uint8_t* row = src + Rows(iy, src_stride);
-    if (wide) {
-      memset(wide_sums, 0, static_cast<size_t>(width) * 4);
-      for (int k = 0; k < boxheight; ++k, row += src_stride) AddRowWide(row, wide_sums, width);
-      detail::BoxColsWide(dst_width, boxheight, x, dx, wide_sums, dst);
-    } else {
-      memset(sums, 0, static_cast<size_t>(width) * 2);
-      for (int k = 0; k < boxheight; ++k, row += src_stride) ScaleAddRow(row, sums, width);
-      BoxCols(dst_width, boxheight, x, dx, sums, dst);
-    }
-    if (src_width < 0) std::reverse(dst, dst + dst_width);
-    dst += dst_stride;
+  if (wide) {
+    detail::BoxRows(src, src_stride, src_height, width, src_width < 0, dst, dst_stride, dst_width,
+                    dst_height, x, dx, y, dy, scratch.get<uint32_t>(), AddRowWide,
+                    detail::BoxColsWide<uint8_t>);
+  } else {
+    detail::BoxRows(src, src_stride, src_height, width, src_width < 0, dst, dst_stride, dst_width,
+                    dst_height, x, dx, y, dy, scratch.get<uint16_t>(), ScaleAddRow, BoxCols);
   }
   return 0;
 }

@@ -109,7 +109,6 @@ int ScalePlaneArea_16(int src_width, int src_height, int dst_width, int dst_heig
   const int width = abs(src_width);
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(width, src_height, dst_width, dst_height, kScaleFilterBox, &x, &y, &dx, &dy);
-  const int64_t y_limit = static_cast<int64_t>(src_height) << 16;
   // The largest box: the steps rounded up.
   const int64_t max_rows = (static_cast<int64_t>(dy) + 65535) >> 16;
   const int64_t max_cols = (static_cast<int64_t>(dx) + 65535) >> 16;
@@ -119,19 +118,8 @@ int ScalePlaneArea_16(int src_width, int src_height, int dst_width, int dst_heig
 
   detail::AlignedBuffer scratch(static_cast<size_t>(width) * 4);
   if (!scratch.ok()) return -1;
-  uint32_t* sums = scratch.get<uint32_t>();
-  int64_t pos = y;
-  for (int j = 0; j < dst_height; ++j) {
-    const int iy = static_cast<int>(pos >> 16);
-    pos = std::min(pos + dy, y_limit);
-    const int boxheight = std::max(static_cast<int>(pos >> 16) - iy, 1);
-    const uint16_t* row = src + Rows(iy, src_stride);
-    memset(sums, 0, static_cast<size_t>(width) * 4);
-    for (int k = 0; k < boxheight; ++k, row += src_stride) ScaleAddRow_16_C(row, sums, width);
-    BoxCols(dst_width, boxheight, x, dx, sums, dst);
-    if (src_width < 0) std::reverse(dst, dst + dst_width);
-    dst += dst_stride;
-  }
+  detail::BoxRows(src, src_stride, src_height, width, src_width < 0, dst, dst_stride, dst_width,
+                  dst_height, x, dx, y, dy, scratch.get<uint32_t>(), ScaleAddRow_16_C, BoxCols);
   return 0;
 }
 

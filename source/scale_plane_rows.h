@@ -6,6 +6,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 #include <algorithm>
 
@@ -124,6 +125,29 @@ void BoxColsWide(int dst_width, int boxheight, int x, int dx, const uint32_t* sr
     uint64_t sum = 0;
     for (int k = 0; k < boxwidth; ++k) sum += src_ptr[ix + k];
     dst_ptr[i] = static_cast<T>(sum / (static_cast<uint64_t>(boxwidth) * boxheight));
+  }
+}
+
+// The box rows: each output row adds the source rows of its box into `sums` (`width` columns)
+// and reduces the columns; boxes start at the top edge, the last one ends at the bottom. A
+// mirrored source mirrors each output row.
+template <typename T, typename Sum>
+void BoxRows(const T* src, int src_stride, int src_height, int width, bool mirrored, T* dst,
+             int dst_stride, int dst_width, int dst_height, int x, int dx, int y, int dy,
+             Sum* sums, void (*add_row)(const T*, Sum*, int),
+             void (*box_cols)(int, int, int, int, const Sum*, T*)) {
+  const int64_t y_limit = static_cast<int64_t>(src_height) << 16;
+  int64_t pos = y;
+  for (int j = 0; j < dst_height; ++j) {
+    const int iy = static_cast<int>(pos >> 16);
+    pos = std::min(pos + dy, y_limit);
+    const int boxheight = std::max(static_cast<int>(pos >> 16) - iy, 1);
+    const T* row = src + static_cast<ptrdiff_t>(iy) * src_stride;
+    memset(sums, 0, static_cast<size_t>(width) * sizeof(Sum));
+    for (int k = 0; k < boxheight; ++k, row += src_stride) add_row(row, sums, width);
+    box_cols(dst_width, boxheight, x, dx, sums, dst);
+    if (mirrored) std::reverse(dst, dst + dst_width);
+    dst += dst_stride;
   }
 }
 
