@@ -7,6 +7,8 @@
 
 #include "aligned_buffer.h"
 #include "row_dispatch.h"
+#include "scale_plane_rows.h"
+#include "scale_plane_strategy.h"
 #include "tarvex/planar.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
@@ -17,7 +19,7 @@ namespace {
 using detail::AlignedBuffer;
 
 using detail::ChooseRowKernel;
-using RowDown = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
+using RowDown = detail::RowDownFn<uint8_t>;
 
 inline ptrdiff_t Rows(int count, int stride) { return static_cast<ptrdiff_t>(count) * stride; }
 
@@ -53,11 +55,8 @@ void ScalePlaneHalve(int dst_width, int dst_height, int src_stride, int dst_stri
 #endif
     });
   }
-  for (int y = 0; y < dst_height; ++y) {
-    row(src, filter_stride, dst, dst_width);
-    src += Rows(2, src_stride);
-    dst += dst_stride;
-  }
+  detail::DownRows(2, dst_width, dst_height, src_stride, dst_stride, src, dst, row,
+                   filter_stride);
 }
 
 // 4:1 both ways, point (row and column 4k + 2) or box (rounded 4 x 4 mean).
@@ -80,11 +79,8 @@ void ScalePlaneQuarter(int dst_width, int dst_height, int src_stride, int dst_st
 #endif
     });
   }
-  for (int y = 0; y < dst_height; ++y) {
-    row(src, src_stride, dst, dst_width);
-    src += Rows(4, src_stride);
-    dst += dst_stride;
-  }
+  detail::DownRows(4, dst_width, dst_height, src_stride, dst_stride, src, dst, row,
+                   src_stride);
 }
 
 // 4:3 both ways. Each 4 source rows give 3: row 0 weighted 3:1 with row 1, rows 1 and 2 1:1,
@@ -111,23 +107,8 @@ void ScalePlaneDown34(int dst_width, int dst_height, int src_stride, int dst_str
     });
   }
   const ptrdiff_t filter_stride = filtering == kScaleFilterLinear ? 0 : src_stride;
-  int y = 0;
-  for (; y < dst_height - 2; y += 3) {
-    row0(src, filter_stride, dst, dst_width);
-    dst += dst_stride;
-    row1(src + src_stride, filter_stride, dst, dst_width);
-    dst += dst_stride;
-    row0(src + Rows(3, src_stride), -filter_stride, dst, dst_width);
-    dst += dst_stride;
-    src += Rows(4, src_stride);
-  }
-  // The last row is never blended downward.
-  if (dst_height % 3 == 2) {
-    row0(src, filter_stride, dst, dst_width);
-    row1(src + src_stride, 0, dst + dst_stride, dst_width);
-  } else if (dst_height % 3 == 1) {
-    row0(src, 0, dst, dst_width);
-  }
+  detail::Down34Rows(dst_width, dst_height, src_stride, dst_stride, src, dst, row0, row1,
+                     filter_stride);
 }
 
 // 8:3 both ways. Each 8 source rows give 3: rows 0-2 and 3-5 averaged in threes, rows 6-7 in
@@ -154,27 +135,15 @@ void ScalePlaneDown38(int dst_width, int dst_height, int src_stride, int dst_str
     });
   }
   const ptrdiff_t filter_stride = filtering == kScaleFilterLinear ? 0 : src_stride;
-  int y = 0;
-  for (; y < dst_height - 2; y += 3) {
-    row3(src, filter_stride, dst, dst_width);
-    dst += dst_stride;
-    row3(src + Rows(3, src_stride), filter_stride, dst, dst_width);
-    dst += dst_stride;
-    row2(src + Rows(6, src_stride), filter_stride, dst, dst_width);
-    dst += dst_stride;
-    src += Rows(8, src_stride);
-  }
-  if (dst_height % 3 == 2) {
-    row3(src, filter_stride, dst, dst_width);
-    row3(src + Rows(3, src_stride), 0, dst + dst_stride, dst_width);
-  } else if (dst_height % 3 == 1) {
-    row3(src, 0, dst, dst_width);
-  }
+  detail::Down38Rows(dst_width, dst_height, src_stride, dst_stride, src, dst, row3, row2,
+                     filter_stride);
 }
 
 // ---- Box -------------------------------------------------------------------------------------
 // The column reducers divide the column sums of an n-row box by multiplying with truncated
-// reciprocals of the box area.
+// reciprocals of the box area. Boxes of more than 257 samples take 32-bit sums and an exact
+// division: a truncated 16-bit reciprocal would be off by more than one level (a flat white box
+// of 40000 samples would come out 155), and more than 257 rows would overflow the 16-bit sums.
 
 // dx = 1.0: one column per output.
 void BoxColsSingle(int dst_width, int boxheight, int x, int dx, const uint16_t* src_ptr,
@@ -184,50 +153,6 @@ void BoxColsSingle(int dst_width, int boxheight, int x, int dx, const uint16_t* 
   const uint16_t* sums = src_ptr + (x >> 16);
   for (int i = 0; i < dst_width; ++i) {
     dst_ptr[i] = static_cast<uint8_t>((sums[i] * scale) >> 16);
-  }
-}
-
-// Whole dx: boxes of a fixed width.
-void BoxColsFixed(int dst_width, int boxheight, int x, int dx, const uint16_t* src_ptr,
-                  uint8_t* dst_ptr) {
-  const int boxwidth = std::max(dx >> 16, 1);
-  const uint32_t scale = 65536u / static_cast<uint32_t>(boxwidth * boxheight);
-  const uint16_t* sums = src_ptr + (x >> 16);
-  for (int i = 0; i < dst_width; ++i, sums += boxwidth) {
-    uint32_t sum = 0;
-    for (int k = 0; k < boxwidth; ++k) sum += sums[k];
-    dst_ptr[i] = static_cast<uint8_t>((sum * scale) >> 16);
-  }
-}
-
-// dx with a fraction: box widths alternate between m and m + 1 columns.
-void BoxColsVariable(int dst_width, int boxheight, int x, int dx, const uint16_t* src_ptr,
-                     uint8_t* dst_ptr) {
-  const int m = dx >> 16;
-  const uint32_t scale[2] = {65536u / static_cast<uint32_t>(boxheight * std::max(m, 1)),
-                             65536u / static_cast<uint32_t>(boxheight * (m + 1))};
-  for (int i = 0; i < dst_width; ++i) {
-    const int ix = x >> 16;
-    x += dx;
-    const int boxwidth = std::max((x >> 16) - ix, 1);
-    uint32_t sum = 0;
-    for (int k = 0; k < boxwidth; ++k) sum += src_ptr[ix + k];
-    dst_ptr[i] = static_cast<uint8_t>((sum * scale[boxwidth - m]) >> 16);
-  }
-}
-
-// Boxes of more than 257 samples: a truncated 16-bit reciprocal would be off by more than one
-// level (a flat white box of 40000 samples would come out 155), and more than 257 rows would
-// overflow the 16-bit sums. 32-bit sums and an exact division give the true (truncated) mean.
-void BoxColsWide(int dst_width, int boxheight, int x, int dx, const uint32_t* src_ptr,
-                 uint8_t* dst_ptr) {
-  for (int i = 0; i < dst_width; ++i) {
-    const int ix = x >> 16;
-    x += dx;
-    const int boxwidth = std::max((x >> 16) - ix, 1);
-    uint64_t sum = 0;
-    for (int k = 0; k < boxwidth; ++k) sum += src_ptr[ix + k];
-    dst_ptr[i] = static_cast<uint8_t>(sum / (static_cast<uint64_t>(boxwidth) * boxheight));
   }
 }
 
@@ -242,7 +167,6 @@ int ScalePlaneArea(int src_width, int src_height, int dst_width, int dst_height,
   const int width = abs(src_width);
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(width, src_height, dst_width, dst_height, kScaleFilterBox, &x, &y, &dx, &dy);
-  const int64_t y_limit = static_cast<int64_t>(src_height) << 16;
   // The largest box: ceil of the steps.
   const int64_t max_rows = (static_cast<int64_t>(dy) + 65535) >> 16;
   const int64_t max_cols = (static_cast<int64_t>(dx) + 65535) >> 16;
@@ -256,27 +180,19 @@ int ScalePlaneArea(int src_width, int src_height, int dst_width, int dst_height,
     {kFeatureAvx2, 32, ScaleAddRow_AVX2, ScaleAddRow_Any_AVX2},
 #endif
   });
-  auto BoxCols = (dx & 0xFFFF) ? BoxColsVariable : dx == 65536 ? BoxColsSingle : BoxColsFixed;
-  uint16_t* sums = scratch.get<uint16_t>();
-  uint32_t* wide_sums = scratch.get<uint32_t>();
-
-  int64_t pos = y;
-  for (int j = 0; j < dst_height; ++j) {
-    const int iy = static_cast<int>(pos >> 16);
-    pos = std::min(pos + dy, y_limit);
-    const int boxheight = std::max(static_cast<int>(pos >> 16) - iy, 1);
-    const uint8_t* row = src + Rows(iy, src_stride);
-    if (wide) {
-      memset(wide_sums, 0, static_cast<size_t>(width) * 4);
-      for (int k = 0; k < boxheight; ++k, row += src_stride) AddRowWide(row, wide_sums, width);
-      BoxColsWide(dst_width, boxheight, x, dx, wide_sums, dst);
-    } else {
-      memset(sums, 0, static_cast<size_t>(width) * 2);
-      for (int k = 0; k < boxheight; ++k, row += src_stride) ScaleAddRow(row, sums, width);
-      BoxCols(dst_width, boxheight, x, dx, sums, dst);
-    }
-    if (src_width < 0) std::reverse(dst, dst + dst_width);
-    dst += dst_stride;
+  auto BoxCols = detail::BoxColsFixed<uint16_t, uint8_t>;
+  if (dx & 0xFFFF) {
+    BoxCols = detail::BoxColsVariable<uint16_t, uint8_t>;
+  } else if (dx == 65536) {
+    BoxCols = BoxColsSingle;
+  }
+  if (wide) {
+    detail::BoxRows(src, src_stride, src_height, width, src_width < 0, dst, dst_stride, dst_width,
+                    dst_height, x, dx, y, dy, scratch.get<uint32_t>(), AddRowWide,
+                    detail::BoxColsWide<uint8_t>);
+  } else {
+    detail::BoxRows(src, src_stride, src_height, width, src_width < 0, dst, dst_stride, dst_width,
+                    dst_height, x, dx, y, dy, scratch.get<uint16_t>(), ScaleAddRow, BoxCols);
   }
   return 0;
 }
@@ -305,85 +221,31 @@ void ScalePlanePoint(int src_width, int src_height, int dst_width, int dst_heigh
   }
 }
 
+// The drivers each strategy goes to.
+struct PlaneOps {
+  using Sample = uint8_t;
+  static constexpr auto Copy = CopyPlane;
+  static constexpr auto Vertical = ScalePlaneVertical;
+  static constexpr auto Halve = ScalePlaneHalve;
+  static constexpr auto Quarter = ScalePlaneQuarter;
+  static constexpr auto Down34 = ScalePlaneDown34;
+  static constexpr auto Down38 = ScalePlaneDown38;
+  static constexpr auto Area = ScalePlaneArea;
+  static constexpr auto Up2Linear = ScalePlaneUp2_Linear;
+  static constexpr auto Up2Bilinear = ScalePlaneUp2_Bilinear;
+  static constexpr auto Point = ScalePlanePoint;
+  static constexpr auto BilinearUp = ScalePlaneBilinearUp;
+  static constexpr auto BilinearDown = ScalePlaneBilinearDown;
+};
+
 }  // namespace
 
 extern "C" {
 
 int ScalePlane(const uint8_t* src, int src_stride, int src_width, int src_height, uint8_t* dst,
                int dst_stride, int dst_width, int dst_height, FilterMode filtering) {
-  filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height, filtering);
-  if (src_height < 0) {
-    src_height = -src_height;
-    src += Rows(src_height - 1, src_stride);
-    src_stride = -src_stride;
-  }
-  if (src_width == dst_width && src_height == dst_height) {
-    CopyPlane(src, src_stride, dst, dst_stride, dst_width, dst_height);
-    return 0;
-  }
-  if (filtering != kScaleFilterBox && src_width == dst_width) {
-    // Rows only, from row 0 with the plain ratio. A single output row never uses the step
-    // (which may not fit in 32 bits then).
-    const int dy =
-        dst_height == 1 ? 0
-                        : static_cast<int>((static_cast<int64_t>(src_height) << 16) / dst_height);
-    ScalePlaneVertical(src_height, dst_width, dst_height, src_stride, dst_stride, src, dst, 0, 0,
-                       dy, 1, filtering);
-    return 0;
-  }
-  const int64_t sw = src_width, sh = src_height, dw = dst_width, dh = dst_height;
-  if (sh >= dh && dw <= std::abs(sw)) {
-    if (4 * dw == 3 * sw && 4 * dh == 3 * sh) {
-      ScalePlaneDown34(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
-      return 0;
-    }
-    if (2 * dw == sw && 2 * dh == sh) {
-      ScalePlaneHalve(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
-      return 0;
-    }
-    if (8 * dw == 3 * sw && 8 * dh == 3 * sh) {
-      ScalePlaneDown38(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
-      return 0;
-    }
-    if (4 * dw == sw && 4 * dh == sh) {
-      if (filtering == kScaleFilterLinear || filtering == kScaleFilterBilinear) {
-        ScalePlaneBilinearDown(src_width, src_height, dst_width, dst_height, src_stride,
-                               dst_stride, src, dst, filtering);
-      } else {
-        ScalePlaneQuarter(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
-      }
-      return 0;
-    }
-  }
-  if (filtering == kScaleFilterBox) {
-    return ScalePlaneArea(src_width, src_height, dst_width, dst_height, src_stride, dst_stride,
-                          src, dst);
-  }
-  if (sw == (dw + 1) / 2) {
-    if (filtering == kScaleFilterLinear) {
-      ScalePlaneUp2_Linear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride,
-                           src, dst);
-      return 0;
-    }
-    if (filtering == kScaleFilterBilinear && sh == (dh + 1) / 2) {
-      ScalePlaneUp2_Bilinear(src_width, src_height, dst_width, dst_height, src_stride,
-                             dst_stride, src, dst);
-      return 0;
-    }
-  }
-  if (filtering == kScaleFilterPoint) {
-    ScalePlanePoint(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src,
-                    dst);
-    return 0;
-  }
-  if (src_height < dst_height) {
-    ScalePlaneBilinearUp(src_width, src_height, dst_width, dst_height, src_stride, dst_stride,
-                         src, dst, filtering);
-  } else {
-    ScalePlaneBilinearDown(src_width, src_height, dst_width, dst_height, src_stride, dst_stride,
-                           src, dst, filtering);
-  }
-  return 0;
+  return detail::ScalePlaneStrategy<PlaneOps>(src, src_stride, src_width, src_height, dst,
+                                              dst_stride, dst_width, dst_height, filtering);
 }
 
 }  // extern "C"

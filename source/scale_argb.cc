@@ -8,13 +8,12 @@
 
 #include "aligned_buffer.h"
 #include "row_dispatch.h"
+#include "scale_filter_rows.h"
 #include "scale_geometry.h"
 #include "tarvex/planar.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
 #include "tarvex_assert.h"
-
-#define IS_ALIGNED(v, a) (((v) & ((a) - 1)) == 0)
 
 namespace tarvex {
 namespace {
@@ -166,7 +165,6 @@ void ScaleARGBDownEven(const Rect& r) {
 // Filtered shrink (dy >= 1.0): blend the two source rows around each position over the span of
 // columns the rectangle touches, then filter the columns.
 int ScaleARGBFilterDown(const Rect& r) {
-  const int64_t y_limit = static_cast<int64_t>(r.src_height - 1) * 65536;
   const int64_t xlast = r.x + static_cast<int64_t>(r.width - 1) * r.dx;
   const int64_t left = std::min<int64_t>(r.x, xlast);
   const int64_t right = std::max<int64_t>(r.x, xlast);
@@ -184,20 +182,11 @@ int ScaleARGBFilterDown(const Rect& r) {
   const bool blend = r.filtering != kScaleFilterLinear;
   AlignedBuffer scratch(blend ? (static_cast<size_t>(span) * 4 + 31) & ~size_t{31} : 0);
   if (!scratch.ok()) return -1;
-  uint8_t* row = scratch.get<uint8_t>();
-
-  int64_t y = std::min<int64_t>(r.y, y_limit);
-  uint8_t* dst = r.dst;
-  for (int j = 0; j < r.height; ++j) {
-    const uint8_t* s = src + static_cast<ptrdiff_t>(y >> 16) * r.src_stride;
-    if (blend) {
-      interpolate(row, s, r.src_stride, span * 4, static_cast<int>((y >> 8) & 255));
-      s = row;
-    }
-    cols(dst, s, r.width, x, r.dx);
-    dst += r.dst_stride;
-    y = std::min(y + r.dy, y_limit);
-  }
+  const detail::FilterRows rows = {src,   r.src_stride, r.src_height - 1,
+                                   r.dst, r.dst_stride, r.width, r.height,
+                                   x,     r.dx,         r.y,     r.dy,
+                                   cols,  interpolate};
+  detail::FilterDownRows(rows, span * 4, blend ? scratch.get<uint8_t>() : nullptr);
   return 0;
 }
 
@@ -214,36 +203,11 @@ int ScaleARGBFilterUp(const Rect& r) {
   uint8_t* lower = upper + scratch_row_bytes;
 
   // The last source row relative to the moved pointer; no row below it is fetched.
-  const int64_t y_limit = static_cast<int64_t>(r.src_height - 1 - r.row_offset) * 65536;
-  const int limit_row = static_cast<int>(y_limit >> 16);
-  auto source_row = [&r](int index) {
-    return r.src + static_cast<ptrdiff_t>(index) * r.src_stride;
-  };
-  int64_t y = std::min<int64_t>(r.y, y_limit);
-  int last_y = static_cast<int>(y >> 16);
-  cols(upper, source_row(last_y), r.width, r.x, r.dx);
-  int fetched = last_y < limit_row ? last_y + 1 : last_y;
-  cols(lower, source_row(fetched), r.width, r.x, r.dx);
-
-  uint8_t* dst = r.dst;
-  for (int j = 0; j < r.height; ++j) {
-    if ((y >> 16) != last_y) {
-      if (y > y_limit) y = y_limit;
-      if ((y >> 16) != last_y) {
-        fetched = fetched < limit_row ? fetched + 1 : limit_row;
-        cols(upper, source_row(fetched), r.width, r.x, r.dx);  // the older row of the pair
-        std::swap(upper, lower);
-        last_y = static_cast<int>(y >> 16);
-      }
-    }
-    if (r.filtering == kScaleFilterLinear) {
-      interpolate(dst, upper, 0, row_bytes, 0);
-    } else {
-      interpolate(dst, upper, lower - upper, row_bytes, static_cast<int>((y >> 8) & 255));
-    }
-    dst += r.dst_stride;
-    y += r.dy;
-  }
+  const detail::FilterRows rows = {r.src, r.src_stride, r.src_height - 1 - r.row_offset,
+                                   r.dst, r.dst_stride, r.width, r.height,
+                                   r.x,   r.dx,         r.y,     r.dy,
+                                   cols,  interpolate};
+  detail::FilterUpRows(rows, row_bytes, upper, lower, r.filtering == kScaleFilterLinear);
   return 0;
 }
 

@@ -1,10 +1,13 @@
-// Internal: the fixed-point division every scaler uses inline.
+// Internal: the fixed-point division and the small geometry checks the scalers use inline.
 #ifndef TARVEX_SOURCE_SCALE_GEOMETRY_H_
 #define TARVEX_SOURCE_SCALE_GEOMETRY_H_
 
 #include <stdint.h>
 
 #include "tarvex/scale.h"
+
+// v is a multiple of a, a power of two.
+#define IS_ALIGNED(v, a) (((v) & ((a) - 1)) == 0)
 
 namespace tarvex {
 namespace detail {

@@ -7,13 +7,15 @@
 #include <algorithm>
 
 #include "aligned_buffer.h"
+#include "scale_plane_rows.h"
+#include "scale_plane_strategy.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
 
 namespace tarvex {
 namespace {
 
-using RowDown = void (*)(const uint16_t*, ptrdiff_t, uint16_t*, int);
+using RowDown = detail::RowDownFn<uint16_t>;
 
 inline ptrdiff_t Rows(int64_t count, int stride) {
   return static_cast<ptrdiff_t>(count) * stride;
@@ -52,11 +54,8 @@ void ScalePlaneHalve_16(int dst_width, int dst_height, int src_stride, int dst_s
     row = ScaleRowDown2Linear_16_C;
     filter_stride = 0;
   }
-  for (int y = 0; y < dst_height; ++y) {
-    row(src, filter_stride, dst, dst_width);
-    src += Rows(2, src_stride);
-    dst += dst_stride;
-  }
+  detail::DownRows(2, dst_width, dst_height, src_stride, dst_stride, src, dst, row,
+                   filter_stride);
 }
 
 // 4:1 both ways, point (row and column 4k + 2) or box (rounded 4 x 4 mean).
@@ -67,11 +66,8 @@ void ScalePlaneQuarter_16(int dst_width, int dst_height, int src_stride, int dst
     src += Rows(2, src_stride);
     row = ScaleRowDown4_16_C;
   }
-  for (int y = 0; y < dst_height; ++y) {
-    row(src, src_stride, dst, dst_width);
-    src += Rows(4, src_stride);
-    dst += dst_stride;
-  }
+  detail::DownRows(4, dst_width, dst_height, src_stride, dst_stride, src, dst, row,
+                   src_stride);
 }
 
 // 4:3 both ways. Each 4 source rows give 3: row 0 weighted 3:1 with row 1, rows 1 and 2 1:1,
@@ -82,23 +78,8 @@ void ScalePlaneDown34_16(int dst_width, int dst_height, int src_stride, int dst_
   RowDown row1 = ScaleRowDown34_1_Box_16_C;
   if (filtering == kScaleFilterPoint) row0 = row1 = ScaleRowDown34_16_C;
   const ptrdiff_t filter_stride = filtering == kScaleFilterLinear ? 0 : src_stride;
-  int y = 0;
-  for (; y < dst_height - 2; y += 3) {
-    row0(src, filter_stride, dst, dst_width);
-    dst += dst_stride;
-    row1(src + src_stride, filter_stride, dst, dst_width);
-    dst += dst_stride;
-    row0(src + Rows(3, src_stride), -filter_stride, dst, dst_width);
-    dst += dst_stride;
-    src += Rows(4, src_stride);
-  }
-  // The last row is never blended downward.
-  if (dst_height % 3 == 2) {
-    row0(src, filter_stride, dst, dst_width);
-    row1(src + src_stride, 0, dst + dst_stride, dst_width);
-  } else if (dst_height % 3 == 1) {
-    row0(src, 0, dst, dst_width);
-  }
+  detail::Down34Rows(dst_width, dst_height, src_stride, dst_stride, src, dst, row0, row1,
+                     filter_stride);
 }
 
 // 8:3 both ways. Each 8 source rows give 3: rows 0-2 and 3-5 averaged in threes, rows 6-7 in
@@ -109,73 +90,17 @@ void ScalePlaneDown38_16(int dst_width, int dst_height, int src_stride, int dst_
   RowDown row2 = ScaleRowDown38_2_Box_16_C;
   if (filtering == kScaleFilterPoint) row3 = row2 = ScaleRowDown38_16_C;
   const ptrdiff_t filter_stride = filtering == kScaleFilterLinear ? 0 : src_stride;
-  int y = 0;
-  for (; y < dst_height - 2; y += 3) {
-    row3(src, filter_stride, dst, dst_width);
-    dst += dst_stride;
-    row3(src + Rows(3, src_stride), filter_stride, dst, dst_width);
-    dst += dst_stride;
-    row2(src + Rows(6, src_stride), filter_stride, dst, dst_width);
-    dst += dst_stride;
-    src += Rows(8, src_stride);
-  }
-  if (dst_height % 3 == 2) {
-    row3(src, filter_stride, dst, dst_width);
-    row3(src + Rows(3, src_stride), 0, dst + dst_stride, dst_width);
-  } else if (dst_height % 3 == 1) {
-    row3(src, 0, dst, dst_width);
-  }
+  detail::Down38Rows(dst_width, dst_height, src_stride, dst_stride, src, dst, row3, row2,
+                     filter_stride);
 }
 
 // ---- Box -------------------------------------------------------------------------------------
 // The column reducers divide the 32-bit column sums of an n-row box by multiplying with the
 // truncated reciprocal of the box area; sum * reciprocal stays below 65535 * 65536, so the
-// 32-bit product is exact.
-
-// Whole dx (1.0 included): boxes of a fixed width.
-void BoxColsFixed(int dst_width, int boxheight, int x, int dx, const uint32_t* src_ptr,
-                  uint16_t* dst_ptr) {
-  const int boxwidth = std::max(dx >> 16, 1);
-  const uint32_t scale = 65536u / static_cast<uint32_t>(boxwidth * boxheight);
-  const uint32_t* sums = src_ptr + (x >> 16);
-  for (int i = 0; i < dst_width; ++i, sums += boxwidth) {
-    uint32_t sum = 0;
-    for (int k = 0; k < boxwidth; ++k) sum += sums[k];
-    dst_ptr[i] = static_cast<uint16_t>((sum * scale) >> 16);
-  }
-}
-
-// dx with a fraction: box widths alternate between m and m + 1 columns.
-void BoxColsVariable(int dst_width, int boxheight, int x, int dx, const uint32_t* src_ptr,
-                     uint16_t* dst_ptr) {
-  const int m = dx >> 16;
-  const uint32_t scale[2] = {65536u / static_cast<uint32_t>(boxheight * std::max(m, 1)),
-                             65536u / static_cast<uint32_t>(boxheight * (m + 1))};
-  for (int i = 0; i < dst_width; ++i) {
-    const int ix = x >> 16;
-    x += dx;
-    const int boxwidth = std::max((x >> 16) - ix, 1);
-    uint32_t sum = 0;
-    for (int k = 0; k < boxwidth; ++k) sum += src_ptr[ix + k];
-    dst_ptr[i] = static_cast<uint16_t>((sum * scale[boxwidth - m]) >> 16);
-  }
-}
-
-// Boxes of more than 257 samples: the truncated reciprocal would be off by more than 1 part in
-// 256 (a flat 65535 box of 40000 samples would come out 40000, of 65537 or more 0), and sums of
-// more than 65537 samples would not fit 32 bits. 64-bit sums and an exact division give the true
-// (truncated) mean, as the 8-bit scaler does.
-void BoxColsWide(int dst_width, int boxheight, int x, int dx, const uint32_t* src_ptr,
-                 uint16_t* dst_ptr) {
-  for (int i = 0; i < dst_width; ++i) {
-    const int ix = x >> 16;
-    x += dx;
-    const int boxwidth = std::max((x >> 16) - ix, 1);
-    uint64_t sum = 0;
-    for (int k = 0; k < boxwidth; ++k) sum += src_ptr[ix + k];
-    dst_ptr[i] = static_cast<uint16_t>(sum / (static_cast<uint64_t>(boxwidth) * boxheight));
-  }
-}
+// 32-bit product is exact. Boxes of more than 257 samples take 64-bit sums and an exact
+// division: the truncated reciprocal would be off by more than 1 part in 256 (a flat 65535 box
+// of 40000 samples would come out 40000, of 65537 or more 0), and sums of more than 65537
+// samples would not fit 32 bits.
 
 // Both axes shrink by more than 2: each output is the mean of the source area it covers.
 // Boxes start at the left and top edges (x = y = 0). A mirrored source mirrors the result.
@@ -184,28 +109,17 @@ int ScalePlaneArea_16(int src_width, int src_height, int dst_width, int dst_heig
   const int width = abs(src_width);
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(width, src_height, dst_width, dst_height, kScaleFilterBox, &x, &y, &dx, &dy);
-  const int64_t y_limit = static_cast<int64_t>(src_height) << 16;
   // The largest box: the steps rounded up.
   const int64_t max_rows = (static_cast<int64_t>(dy) + 65535) >> 16;
   const int64_t max_cols = (static_cast<int64_t>(dx) + 65535) >> 16;
-  auto BoxCols = (dx & 0xFFFF) ? BoxColsVariable : BoxColsFixed;
-  if (max_rows * max_cols > 257) BoxCols = BoxColsWide;
+  auto BoxCols = (dx & 0xFFFF) ? detail::BoxColsVariable<uint32_t, uint16_t>
+                               : detail::BoxColsFixed<uint32_t, uint16_t>;
+  if (max_rows * max_cols > 257) BoxCols = detail::BoxColsWide<uint16_t>;
 
   detail::AlignedBuffer scratch(static_cast<size_t>(width) * 4);
   if (!scratch.ok()) return -1;
-  uint32_t* sums = scratch.get<uint32_t>();
-  int64_t pos = y;
-  for (int j = 0; j < dst_height; ++j) {
-    const int iy = static_cast<int>(pos >> 16);
-    pos = std::min(pos + dy, y_limit);
-    const int boxheight = std::max(static_cast<int>(pos >> 16) - iy, 1);
-    const uint16_t* row = src + Rows(iy, src_stride);
-    memset(sums, 0, static_cast<size_t>(width) * 4);
-    for (int k = 0; k < boxheight; ++k, row += src_stride) ScaleAddRow_16_C(row, sums, width);
-    BoxCols(dst_width, boxheight, x, dx, sums, dst);
-    if (src_width < 0) std::reverse(dst, dst + dst_width);
-    dst += dst_stride;
-  }
+  detail::BoxRows(src, src_stride, src_height, width, src_width < 0, dst, dst_stride, dst_width,
+                  dst_height, x, dx, y, dy, scratch.get<uint32_t>(), ScaleAddRow_16_C, BoxCols);
   return 0;
 }
 
@@ -237,6 +151,23 @@ void FlipSource(const uint16_t*& src, int& src_stride, int& src_height) {
   }
 }
 
+// The drivers each strategy goes to.
+struct Plane16Ops {
+  using Sample = uint16_t;
+  static constexpr auto Copy = CopySamples;
+  static constexpr auto Vertical = ScalePlaneVertical_16;
+  static constexpr auto Halve = ScalePlaneHalve_16;
+  static constexpr auto Quarter = ScalePlaneQuarter_16;
+  static constexpr auto Down34 = ScalePlaneDown34_16;
+  static constexpr auto Down38 = ScalePlaneDown38_16;
+  static constexpr auto Area = ScalePlaneArea_16;
+  static constexpr auto Up2Linear = ScalePlaneUp2_16_Linear;
+  static constexpr auto Up2Bilinear = ScalePlaneUp2_16_Bilinear;
+  static constexpr auto Point = ScalePlanePoint_16;
+  static constexpr auto BilinearUp = ScalePlaneBilinearUp_16;
+  static constexpr auto BilinearDown = ScalePlaneBilinearDown_16;
+};
+
 }  // namespace
 
 extern "C" {
@@ -244,75 +175,8 @@ extern "C" {
 int ScalePlane_16(const uint16_t* src, int src_stride, int src_width, int src_height,
                   uint16_t* dst, int dst_stride, int dst_width, int dst_height,
                   FilterMode filtering) {
-  filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height, filtering);
-  FlipSource(src, src_stride, src_height);
-  if (src_width == dst_width && src_height == dst_height) {
-    CopySamples(src, src_stride, dst, dst_stride, dst_width, dst_height);
-    return 0;
-  }
-  if (filtering != kScaleFilterBox && src_width == dst_width) {
-    // Rows only, from row 0 with the plain ratio. A single output row never uses the step
-    // (which may not fit in 32 bits then).
-    const int dy =
-        dst_height == 1 ? 0
-                        : static_cast<int>((static_cast<int64_t>(src_height) << 16) / dst_height);
-    ScalePlaneVertical_16(src_height, dst_width, dst_height, src_stride, dst_stride, src, dst, 0,
-                          0, dy, 1, filtering);
-    return 0;
-  }
-  const int64_t sw = src_width, sh = src_height, dw = dst_width, dh = dst_height;
-  if (sh >= dh && dw <= std::abs(sw)) {
-    if (4 * dw == 3 * sw && 4 * dh == 3 * sh) {
-      ScalePlaneDown34_16(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
-      return 0;
-    }
-    if (2 * dw == sw && 2 * dh == sh) {
-      ScalePlaneHalve_16(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
-      return 0;
-    }
-    if (8 * dw == 3 * sw && 8 * dh == 3 * sh) {
-      ScalePlaneDown38_16(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
-      return 0;
-    }
-    if (4 * dw == sw && 4 * dh == sh) {
-      if (filtering == kScaleFilterLinear || filtering == kScaleFilterBilinear) {
-        ScalePlaneBilinearDown_16(src_width, src_height, dst_width, dst_height, src_stride,
-                                  dst_stride, src, dst, filtering);
-      } else {
-        ScalePlaneQuarter_16(dst_width, dst_height, src_stride, dst_stride, src, dst, filtering);
-      }
-      return 0;
-    }
-  }
-  if (filtering == kScaleFilterBox) {
-    return ScalePlaneArea_16(src_width, src_height, dst_width, dst_height, src_stride,
-                             dst_stride, src, dst);
-  }
-  if (sw == (dw + 1) / 2) {
-    if (filtering == kScaleFilterLinear) {
-      ScalePlaneUp2_16_Linear(src_width, src_height, dst_width, dst_height, src_stride,
-                              dst_stride, src, dst);
-      return 0;
-    }
-    if (filtering == kScaleFilterBilinear && sh == (dh + 1) / 2) {
-      ScalePlaneUp2_16_Bilinear(src_width, src_height, dst_width, dst_height, src_stride,
-                                dst_stride, src, dst);
-      return 0;
-    }
-  }
-  if (filtering == kScaleFilterPoint) {
-    ScalePlanePoint_16(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src,
-                       dst);
-    return 0;
-  }
-  if (src_height < dst_height) {
-    ScalePlaneBilinearUp_16(src_width, src_height, dst_width, dst_height, src_stride, dst_stride,
-                            src, dst, filtering);
-  } else {
-    ScalePlaneBilinearDown_16(src_width, src_height, dst_width, dst_height, src_stride,
-                              dst_stride, src, dst, filtering);
-  }
-  return 0;
+  return detail::ScalePlaneStrategy<Plane16Ops>(src, src_stride, src_width, src_height, dst,
+                                                dst_stride, dst_width, dst_height, filtering);
 }
 
 int ScalePlane_12(const uint16_t* src, int src_stride, int src_width, int src_height,

@@ -7,14 +7,14 @@
 
 #include "aligned_buffer.h"
 #include "row_dispatch.h"
+#include "scale_filter_rows.h"
 #include "scale_geometry.h"
+#include "scale_up2_rows.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/planar.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
 #include "tarvex_assert.h"
-
-#define IS_ALIGNED(v, a) (((v) & ((a) - 1)) == 0)
 
 namespace tarvex {
 namespace {
@@ -22,14 +22,17 @@ namespace {
 using detail::AlignedBuffer;
 using detail::ChooseRowKernel;
 using detail::RowForm;
+using detail::Up2Bilinear;
+using detail::Up2Linear;
+using detail::WholeRow;
 using Down2Fn = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
 using EvenFn = void (*)(const uint8_t*, ptrdiff_t, int, uint8_t*, int);
 using ColsFn = void (*)(uint8_t*, const uint8_t*, int, int, int);
 using InterpolateFn = void (*)(uint8_t*, const uint8_t*, ptrdiff_t, int, int);
 template <typename T>
-using LinearUpFn = void (*)(const T*, T*, int);
+using LinearUpFn = detail::Up2LinearRow<T>;
 template <typename T>
-using BilinearUpFn = void (*)(const T*, ptrdiff_t, T*, ptrdiff_t, int);
+using BilinearUpFn = detail::Up2BilinearRow<T>;
 
 // One scale after the flip: the source height is positive and the geometry is known.
 struct UVJob {
@@ -147,7 +150,6 @@ void ScaleUVDownEven(const UVJob& j) {
 // Filtered, rows at least one source row apart: blend the touched span of two source rows,
 // then filter the columns (linear mode filters the source row directly).
 int ScaleUVFilterDown(const UVJob& j) {
-  const int64_t y_limit = static_cast<int64_t>(j.src_height - 1) * 65536;
   const int64_t x_last = j.x + static_cast<int64_t>(j.dst_width - 1) * j.dx;
   const int64_t left = std::min<int64_t>(j.x, x_last);
   const int64_t right = std::max<int64_t>(j.x, x_last);
@@ -162,19 +164,11 @@ int ScaleUVFilterDown(const UVJob& j) {
   const InterpolateFn interpolate = ChooseInterpolate(span * 2);
   AlignedBuffer scratch(blend ? static_cast<size_t>(span) * 4 : 0);
   if (!scratch.ok()) return -1;
-  uint8_t* blended = scratch.get<uint8_t>();
-  uint8_t* dst = j.dst;
-  int64_t y = std::min<int64_t>(j.y, y_limit);
-  for (int row = 0; row < j.dst_height; ++row) {
-    const uint8_t* r = src + static_cast<ptrdiff_t>(y >> 16) * j.src_stride;
-    if (blend) {
-      interpolate(blended, r, j.src_stride, span * 2, static_cast<int>((y >> 8) & 255));
-      r = blended;
-    }
-    cols(dst, r, j.dst_width, x, j.dx);
-    dst += j.dst_stride;
-    y = std::min(y + j.dy, y_limit);
-  }
+  const detail::FilterRows rows = {src,   j.src_stride, j.src_height - 1,
+                                   j.dst, j.dst_stride, j.dst_width, j.dst_height,
+                                   x,     j.dx,         j.y,         j.dy,
+                                   cols,  interpolate};
+  detail::FilterDownRows(rows, span * 2, blend ? scratch.get<uint8_t>() : nullptr);
   return 0;
 }
 
@@ -187,36 +181,12 @@ int ScaleUVFilterUp(const UVJob& j) {
   const size_t row_bytes = (static_cast<size_t>(bytes) + 15) & ~size_t{15};
   AlignedBuffer scratch(2 * row_bytes);
   if (!scratch.ok()) return -1;
-  uint8_t* rows[2] = {scratch.get<uint8_t>(), scratch.get<uint8_t>() + row_bytes};
-  const int last_row = j.src_height - 1;
-  const int64_t y_limit = static_cast<int64_t>(last_row) * 65536;
-  int64_t y = std::min<int64_t>(j.y, y_limit);
-  int row_index = static_cast<int>(y >> 16);
-  int fetched = std::min(row_index + 1, last_row);
-  cols(rows[0], j.Row(row_index), j.dst_width, j.x, j.dx);
-  cols(rows[1], j.Row(fetched), j.dst_width, j.x, j.dx);
-  int upper = 0;
-  uint8_t* dst = j.dst;
-  for (int row = 0; row < j.dst_height; ++row) {
-    if ((y >> 16) != row_index) {
-      if (y > y_limit) y = y_limit;
-      if ((y >> 16) != row_index) {
-        // The older row takes the next source row below the newer one.
-        fetched = std::min(fetched + 1, last_row);
-        cols(rows[upper], j.Row(fetched), j.dst_width, j.x, j.dx);
-        upper ^= 1;
-        row_index = static_cast<int>(y >> 16);
-      }
-    }
-    const uint8_t* a = rows[upper];
-    if (j.mode == kScaleFilterLinear) {
-      interpolate(dst, a, 0, bytes, 0);
-    } else {
-      interpolate(dst, a, rows[upper ^ 1] - a, bytes, static_cast<int>((y >> 8) & 255));
-    }
-    dst += j.dst_stride;
-    y += j.dy;
-  }
+  const detail::FilterRows rows = {j.src, j.src_stride, j.src_height - 1,
+                                   j.dst, j.dst_stride, j.dst_width, j.dst_height,
+                                   j.x,   j.dx,         j.y,         j.dy,
+                                   cols,  interpolate};
+  detail::FilterUpRows(rows, bytes, scratch.get<uint8_t>(), scratch.get<uint8_t>() + row_bytes,
+                       j.mode == kScaleFilterLinear);
   return 0;
 }
 
@@ -310,46 +280,6 @@ int ScaleUV(const uint8_t* src_uv, int src_stride, int src_width, int src_height
   return 0;
 }
 
-template <typename T>
-void UVLinearUp2(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
-                 int dst_stride, const T* src_uv, T* dst_uv, LinearUpFn<T> row) {
-  TARVEX_ASSERT(src_width == ((dst_width + 1) / 2));
-  if (dst_height == 1) {
-    row(src_uv + static_cast<ptrdiff_t>((src_height - 1) / 2) * src_stride, dst_uv, dst_width);
-    return;
-  }
-  // Rows end to end; starting just under half a row sends ties to the upper row.
-  const int64_t dy = detail::FixedDiv(src_height - 1, dst_height - 1);
-  int64_t y = 32767;
-  for (int j = 0; j < dst_height; ++j) {
-    row(src_uv + static_cast<ptrdiff_t>(y >> 16) * src_stride, dst_uv, dst_width);
-    dst_uv += dst_stride;
-    y += dy;
-  }
-}
-
-template <typename T>
-void UVBilinearUp2(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
-                   int dst_stride, const T* src_uv, T* dst_uv, BilinearUpFn<T> row) {
-  TARVEX_ASSERT(src_width == ((dst_width + 1) / 2));
-  TARVEX_ASSERT(src_height == ((dst_height + 1) / 2));
-  // The first and (for an even height) last rows pair a source row with itself.
-  row(src_uv, 0, dst_uv, 0, dst_width);
-  dst_uv += dst_stride;
-  for (int i = 0; i < src_height - 1; ++i) {
-    row(src_uv, src_stride, dst_uv, dst_stride, dst_width);
-    src_uv += src_stride;
-    dst_uv += static_cast<ptrdiff_t>(dst_stride) * 2;
-  }
-  if ((dst_height & 1) == 0) row(src_uv, 0, dst_uv, 0, dst_width);
-}
-
-// The 2x drivers choose among whole-row forms only: any width, each enabled form taken.
-template <typename Fn>
-RowForm<Fn> WholeRow(int flag, Fn fn) {
-  return {flag, 0, fn, fn};
-}
-
 bool Refused(const void* src, int src_width, int src_height, const void* dst, int dst_width,
              int dst_height) {
   // Flipped sources are bounded like the others: positions stay in 32 bits.
@@ -412,8 +342,8 @@ void ScaleUVLinearUp2(int src_width, int src_height, int dst_width, int dst_heig
     WholeRow(kFeatureAvx2, ScaleUVRowUp2_Linear_Any_AVX2),
 #endif
   });
-  UVLinearUp2(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
-              dst_uv, row);
+  Up2Linear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
+            dst_uv, row);
 }
 
 void ScaleUVBilinearUp2(int src_width, int src_height, int dst_width, int dst_height,
@@ -425,8 +355,8 @@ void ScaleUVBilinearUp2(int src_width, int src_height, int dst_width, int dst_he
     WholeRow(kFeatureAvx2, ScaleUVRowUp2_Bilinear_Any_AVX2),
 #endif
   });
-  UVBilinearUp2(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
-                dst_uv, row);
+  Up2Bilinear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
+              dst_uv, row);
 }
 
 void ScaleUVLinearUp2_16(int src_width, int src_height, int dst_width, int dst_height,
@@ -438,8 +368,8 @@ void ScaleUVLinearUp2_16(int src_width, int src_height, int dst_width, int dst_h
     WholeRow(kFeatureAvx2, ScaleUVRowUp2_Linear_16_Any_AVX2),
 #endif
   });
-  UVLinearUp2(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
-              dst_uv, row);
+  Up2Linear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
+            dst_uv, row);
 }
 
 void ScaleUVBilinearUp2_16(int src_width, int src_height, int dst_width, int dst_height,
@@ -452,8 +382,8 @@ void ScaleUVBilinearUp2_16(int src_width, int src_height, int dst_width, int dst
         WholeRow(kFeatureAvx2, ScaleUVRowUp2_Bilinear_16_Any_AVX2),
 #endif
       });
-  UVBilinearUp2(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
-                dst_uv, row);
+  Up2Bilinear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
+              dst_uv, row);
 }
 
 }  // extern "C"

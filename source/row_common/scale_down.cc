@@ -1,135 +1,69 @@
 // Reference kernels of the fixed-ratio plane shrinkers (2:1, 4:1, 3/4, 3/8) and the box
 // scaler's row accumulator.
+#include "row_common/scale_down_rows.h"
 #include "tarvex/row_kernels.h"
-#include "tarvex_assert.h"
 
 namespace tarvex {
-namespace {
-
-// 4 -> 3 horizontal filter of one row.
-inline void Filter34(const uint8_t* s, int* h) {
-  h[0] = (3 * s[0] + s[1] + 2) >> 2;
-  h[1] = (s[1] + s[2] + 1) >> 1;
-  h[2] = (s[2] + 3 * s[3] + 2) >> 2;
-}
-
-// Filtered rows weighted upper:(4 - upper) toward the row at the pointer; upper 2 is the 1:1
-// mean (h + h' + 1) >> 1.
-inline void Down34Box(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst, int dst_width,
-                      int upper) {
-  const uint8_t* t = src_ptr + src_stride;
-  for (int x = 0; x < dst_width; x += 3, src_ptr += 4, t += 4) {
-    int hs[3], ht[3];
-    Filter34(src_ptr, hs);
-    Filter34(t, ht);
-    for (int k = 0; k < 3; ++k) {
-      dst[x + k] = static_cast<uint8_t>((upper * hs[k] + (4 - upper) * ht[k] + 2) >> 2);
-    }
-  }
-}
-
-}  // namespace
 
 extern "C" {
 
 void ScaleRowDown2_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
                      int dst_width) {
   (void)src_stride;
-  for (int x = 0; x < dst_width; ++x) dst[x] = src_ptr[2 * x + 1];
+  detail::RowDown2(src_ptr, dst, dst_width);
 }
 
 void ScaleRowDown2Linear_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
                            int dst_width) {
   (void)src_stride;
-  for (int x = 0; x < dst_width; ++x) {
-    dst[x] = static_cast<uint8_t>((src_ptr[2 * x] + src_ptr[2 * x + 1] + 1) >> 1);
-  }
+  detail::RowDown2Linear(src_ptr, dst, dst_width);
 }
 
 void ScaleRowDown4_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
                      int dst_width) {
   (void)src_stride;
-  for (int x = 0; x < dst_width; ++x) dst[x] = src_ptr[4 * x + 2];
+  detail::RowDown4(src_ptr, dst, dst_width);
 }
 
 void ScaleRowDown4Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
                         int dst_width) {
-  for (int x = 0; x < dst_width; ++x) {
-    int sum = 8;
-    for (int r = 0; r < 4; ++r) {
-      const uint8_t* s = src_ptr + r * src_stride + 4 * x;
-      sum += s[0] + s[1] + s[2] + s[3];
-    }
-    dst[x] = static_cast<uint8_t>(sum >> 4);
-  }
+  detail::RowDown4Box(src_ptr, src_stride, dst, dst_width);
 }
 
 void ScaleRowDown34_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
                       int dst_width) {
   (void)src_stride;
-  TARVEX_ASSERT((dst_width % 3 == 0) && (dst_width > 0));
-  for (int x = 0; x < dst_width; x += 3, src_ptr += 4) {
-    dst[x] = src_ptr[0];
-    dst[x + 1] = src_ptr[1];
-    dst[x + 2] = src_ptr[3];
-  }
+  detail::RowDown34(src_ptr, dst, dst_width);
 }
 
 void ScaleRowDown34_0_Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
                             int dst_width) {
-  TARVEX_ASSERT((dst_width % 3 == 0) && (dst_width > 0));
-  Down34Box(src_ptr, src_stride, dst, dst_width, 3);
+  detail::RowDown34Box<3>(src_ptr, src_stride, dst, dst_width);
 }
 
 void ScaleRowDown34_1_Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
                             int dst_width) {
-  TARVEX_ASSERT((dst_width % 3 == 0) && (dst_width > 0));
-  Down34Box(src_ptr, src_stride, dst, dst_width, 2);
+  detail::RowDown34Box<2>(src_ptr, src_stride, dst, dst_width);
 }
 
 void ScaleRowDown38_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
                       int dst_width) {
   (void)src_stride;
-  TARVEX_ASSERT(dst_width % 3 == 0);
-  for (int x = 0; x < dst_width; x += 3, src_ptr += 8) {
-    dst[x] = src_ptr[0];
-    dst[x + 1] = src_ptr[3];
-    dst[x + 2] = src_ptr[6];
-  }
+  detail::RowDown38(src_ptr, dst, dst_width);
 }
 
-// 3 x 3, 3 x 3 and 2 x 3 blocks of three rows; 7281 = 65536 / 9 and 10922 = 65536 / 6, truncated.
 void ScaleRowDown38_3_Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
                             int dst_width) {
-  TARVEX_ASSERT((dst_width % 3 == 0) && (dst_width > 0));
-  for (int x = 0; x < dst_width; x += 3, src_ptr += 8) {
-    int c[8];
-    for (int k = 0; k < 8; ++k) {
-      c[k] = src_ptr[k] + src_ptr[src_stride + k] + src_ptr[2 * src_stride + k];
-    }
-    dst[x] = static_cast<uint8_t>(((c[0] + c[1] + c[2]) * 7281) >> 16);
-    dst[x + 1] = static_cast<uint8_t>(((c[3] + c[4] + c[5]) * 7281) >> 16);
-    dst[x + 2] = static_cast<uint8_t>(((c[6] + c[7]) * 10922) >> 16);
-  }
+  detail::RowDown38_3_Box(src_ptr, src_stride, dst, dst_width);
 }
 
 void ScaleRowDown38_2_Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
                             int dst_width) {
-  TARVEX_ASSERT((dst_width % 3 == 0) && (dst_width > 0));
-  for (int x = 0; x < dst_width; x += 3, src_ptr += 8) {
-    int c[8];
-    for (int k = 0; k < 8; ++k) c[k] = src_ptr[k] + src_ptr[src_stride + k];
-    dst[x] = static_cast<uint8_t>(((c[0] + c[1] + c[2]) * 10922) >> 16);
-    dst[x + 1] = static_cast<uint8_t>(((c[3] + c[4] + c[5]) * 10922) >> 16);
-    dst[x + 2] = static_cast<uint8_t>((c[6] + c[7]) >> 2);
-  }
+  detail::RowDown38_2_Box(src_ptr, src_stride, dst, dst_width);
 }
 
 void ScaleAddRow_C(const uint8_t* src_ptr, uint16_t* dst_ptr, int src_width) {
-  TARVEX_ASSERT(src_width > 0);
-  for (int x = 0; x < src_width; ++x) {
-    dst_ptr[x] = static_cast<uint16_t>(dst_ptr[x] + src_ptr[x]);
-  }
+  detail::AddRow(src_ptr, dst_ptr, src_width);
 }
 
 }  // extern "C"

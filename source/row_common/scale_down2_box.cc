@@ -1,4 +1,5 @@
 // Reference kernels: 2:1 down-scaling of a row pair by rounded 2x2 averages.
+#include "row_common/scale_down_rows.h"
 #include "tarvex/row_kernels.h"
 
 namespace tarvex {
@@ -7,11 +8,7 @@ extern "C" {
 
 void ScaleRowDown2Box_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
                         int dst_width) {
-  const uint8_t* s = src_ptr;
-  const uint8_t* t = src_ptr + src_stride;
-  for (int x = 0; x < dst_width; ++x) {
-    dst[x] = static_cast<uint8_t>((s[2 * x] + s[2 * x + 1] + t[2 * x] + t[2 * x + 1] + 2) >> 2);
-  }
+  detail::RowDown2Box(src_ptr, src_stride, dst, dst_width);
 }
 
 // The source has 2 * dst_width - 1 columns: the last output sees one column only.

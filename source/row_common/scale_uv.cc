@@ -2,6 +2,7 @@
 // its own; 8-bit pixels are two bytes, 16-bit pixels two samples.
 #include <string.h>
 
+#include "row_common/up2_inner.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex_assert.h"
 
@@ -24,39 +25,6 @@ inline void FilterPixel(uint8_t* dst, const uint8_t* src, int64_t position) {
   const uint8_t* a = src + (position >> 16) * 2;
   const uint8_t* b = f ? a + 2 : a;
   for (int c = 0; c < 2; ++c) dst[c] = static_cast<uint8_t>((a[c] * (127 - f) + b[c] * f) >> 7);
-}
-
-// Interior pixels of a 2x row: pixel pair k of the output blends source pixels k and k + 1.
-template <typename T>
-void LinearInner(const T* src, T* dst, int dst_width) {
-  for (int k = 0; k < dst_width / 2; ++k) {
-    for (int c = 0; c < 2; ++c) {
-      const int a = src[2 * k + c], b = src[2 * k + 2 + c];
-      dst[4 * k + c] = static_cast<T>((3 * a + b + 2) >> 2);
-      dst[4 * k + 2 + c] = static_cast<T>((a + 3 * b + 2) >> 2);
-    }
-  }
-}
-
-// Weights 9:3:3:1 toward the nearest source sample of each output; the lower output row is the
-// upper one with the source rows exchanged.
-template <typename T>
-void BilinearInner(const T* src, ptrdiff_t src_stride, T* dst, ptrdiff_t dst_stride,
-                   int dst_width) {
-  const T* s = src;
-  const T* t = src + src_stride;
-  T* d = dst;
-  T* e = dst + dst_stride;
-  for (int k = 0; k < dst_width / 2; ++k) {
-    for (int c = 0; c < 2; ++c) {
-      const int i0 = 2 * k + c, i1 = 2 * k + 2 + c;
-      const int s0 = s[i0], s1 = s[i1], t0 = t[i0], t1 = t[i1];
-      d[4 * k + c] = static_cast<T>((9 * s0 + 3 * s1 + 3 * t0 + t1 + 8) >> 4);
-      d[4 * k + 2 + c] = static_cast<T>((3 * s0 + 9 * s1 + t0 + 3 * t1 + 8) >> 4);
-      e[4 * k + c] = static_cast<T>((9 * t0 + 3 * t1 + 3 * s0 + s1 + 8) >> 4);
-      e[4 * k + 2 + c] = static_cast<T>((3 * t0 + 9 * t1 + s0 + 3 * s1 + 8) >> 4);
-    }
-  }
 }
 
 }  // namespace
@@ -142,24 +110,24 @@ void ScaleUVFilterCols64_C(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width
 
 void ScaleUVRowUp2_Linear_C(const uint8_t* src_ptr, uint8_t* dst_ptr, int dst_width) {
   TARVEX_ASSERT((dst_width % 2 == 0) && (dst_width >= 0));
-  LinearInner(src_ptr, dst_ptr, dst_width);
+  detail::Up2LinearInner<2>(src_ptr, dst_ptr, dst_width);
 }
 
 void ScaleUVRowUp2_Linear_16_C(const uint16_t* src_ptr, uint16_t* dst_ptr, int dst_width) {
   TARVEX_ASSERT((dst_width % 2 == 0) && (dst_width >= 0));
-  LinearInner(src_ptr, dst_ptr, dst_width);
+  detail::Up2LinearInner<2>(src_ptr, dst_ptr, dst_width);
 }
 
 void ScaleUVRowUp2_Bilinear_C(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst_ptr,
                               ptrdiff_t dst_stride, int dst_width) {
   TARVEX_ASSERT((dst_width % 2 == 0) && (dst_width >= 0));
-  BilinearInner(src_ptr, src_stride, dst_ptr, dst_stride, dst_width);
+  detail::Up2BilinearInner<2>(src_ptr, src_stride, dst_ptr, dst_stride, dst_width);
 }
 
 void ScaleUVRowUp2_Bilinear_16_C(const uint16_t* src_ptr, ptrdiff_t src_stride,
                                  uint16_t* dst_ptr, ptrdiff_t dst_stride, int dst_width) {
   TARVEX_ASSERT((dst_width % 2 == 0) && (dst_width >= 0));
-  BilinearInner(src_ptr, src_stride, dst_ptr, dst_stride, dst_width);
+  detail::Up2BilinearInner<2>(src_ptr, src_stride, dst_ptr, dst_stride, dst_width);
 }
 
 }  // extern "C"

@@ -4,6 +4,7 @@
 //
 // The bilinear blend is computed as two horizontal sums per source row, h = 3 * near + far,
 // then (3 * h_near_row + h_far_row + 8) >> 4: that is the 9:3:3:1 weighting, exact in integers.
+#include "row_x86/up2_lanes.h"
 #include "row_x86/x86_target.h"
 #include "tarvex/row_kernels.h"
 
@@ -11,6 +12,13 @@
 
 namespace tarvex {
 namespace {
+
+using x86::PackU32;
+using x86::Round32;
+using x86::Sums16;
+using x86::Sums8Madd;
+using x86::Vertical16;
+using x86::Vertical32;
 
 // ---- 8-bit -----------------------------------------------------------------------------------
 
@@ -23,24 +31,6 @@ TARVEX_TARGET_SSE2 inline void Sums8x8(const uint8_t* p, __m128i* even, __m128i*
   const __m128i ab = _mm_add_epi16(a, b);
   *even = _mm_add_epi16(ab, _mm_add_epi16(a, a));
   *odd = _mm_add_epi16(ab, _mm_add_epi16(b, b));
-}
-
-// The same from interleaved column pairs, by multiply-add.
-TARVEX_TARGET_SSSE3 inline void Sums8x8Madd(const uint8_t* p, __m128i* even, __m128i* odd) {
-  const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-  const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 1));
-  const __m128i pairs = _mm_unpacklo_epi8(a, b);
-  *even = _mm_maddubs_epi16(pairs, _mm_set1_epi16(0x0103));  // bytes 3, 1
-  *odd = _mm_maddubs_epi16(pairs, _mm_set1_epi16(0x0301));   // bytes 1, 3
-}
-
-// 16 columns: lane 0 holds k..k+7, lane 1 k+8..k+15.
-TARVEX_TARGET_AVX2 inline void Sums8x16(const uint8_t* p, __m256i* even, __m256i* odd) {
-  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-  const __m256i pairs = _mm256_set_m128i(_mm_unpackhi_epi8(a, b), _mm_unpacklo_epi8(a, b));
-  *even = _mm256_maddubs_epi16(pairs, _mm256_set1_epi16(0x0103));
-  *odd = _mm256_maddubs_epi16(pairs, _mm256_set1_epi16(0x0301));
 }
 
 // (h + 2) >> 2, even and odd outputs interleaved and packed to 16 bytes.
@@ -57,17 +47,6 @@ TARVEX_TARGET_AVX2 inline __m256i LinearPack8(__m256i even, __m256i odd) {
   even = _mm256_srli_epi16(_mm256_add_epi16(even, two), 2);
   odd = _mm256_srli_epi16(_mm256_add_epi16(odd, two), 2);
   return _mm256_packus_epi16(_mm256_unpacklo_epi16(even, odd), _mm256_unpackhi_epi16(even, odd));
-}
-
-// (3 * near + far + 8) >> 4 on 16-bit lanes (both sums below 4 * 4096, so no lane overflows).
-TARVEX_TARGET_SSE2 inline __m128i Vertical16(__m128i near, __m128i far) {
-  const __m128i sum = _mm_add_epi16(_mm_add_epi16(near, _mm_add_epi16(near, near)), far);
-  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(8)), 4);
-}
-TARVEX_TARGET_AVX2 inline __m256i Vertical16(__m256i near, __m256i far) {
-  const __m256i sum =
-      _mm256_add_epi16(_mm256_add_epi16(near, _mm256_add_epi16(near, near)), far);
-  return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(8)), 4);
 }
 
 TARVEX_TARGET_SSE2 inline __m128i Interleave8(__m128i even, __m128i odd) {
@@ -103,38 +82,6 @@ TARVEX_TARGET_SSE2 inline void Store12x16(uint16_t* d, __m128i even, __m128i odd
 
 // ---- 16-bit: 32-bit lanes ----------------------------------------------------------------------
 
-TARVEX_TARGET_SSE2 inline __m128i Times3(__m128i v) {
-  return _mm_add_epi32(v, _mm_slli_epi32(v, 1));
-}
-TARVEX_TARGET_AVX2 inline __m256i Times3(__m256i v) {
-  return _mm256_add_epi32(v, _mm256_slli_epi32(v, 1));
-}
-
-// Four columns k..k+3 (and k+1..k+4) widened to 32 bits.
-TARVEX_TARGET_SSE2 inline void Sums16x4(const uint16_t* p, __m128i* even, __m128i* odd) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i a = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
-  const __m128i b =
-      _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 1)), zero);
-  *even = _mm_add_epi32(Times3(a), b);
-  *odd = _mm_add_epi32(a, Times3(b));
-}
-
-TARVEX_TARGET_AVX2 inline void Sums16x8(const uint16_t* p, __m256i* even, __m256i* odd) {
-  const __m256i a = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-  const __m256i b =
-      _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)));
-  *even = _mm256_add_epi32(Times3(a), b);
-  *odd = _mm256_add_epi32(a, Times3(b));
-}
-
-// Unsigned 32-to-16 pack without SSE4.1: bias into the signed range, pack, unbias.
-TARVEX_TARGET_SSE2 inline __m128i PackU32(__m128i lo, __m128i hi) {
-  const __m128i bias32 = _mm_set1_epi32(32768);
-  const __m128i packed = _mm_packs_epi32(_mm_sub_epi32(lo, bias32), _mm_sub_epi32(hi, bias32));
-  return _mm_xor_si128(packed, _mm_set1_epi16(static_cast<short>(0x8000)));
-}
-
 // 4 even and 4 odd 32-bit results interleaved into 8 ordered samples.
 TARVEX_TARGET_SSE2 inline __m128i Interleave16(__m128i even, __m128i odd) {
   return PackU32(_mm_unpacklo_epi32(even, odd), _mm_unpackhi_epi32(even, odd));
@@ -142,16 +89,6 @@ TARVEX_TARGET_SSE2 inline __m128i Interleave16(__m128i even, __m128i odd) {
 // 8 and 8 into 16 ordered samples (per lane the order holds).
 TARVEX_TARGET_AVX2 inline __m256i Interleave16(__m256i even, __m256i odd) {
   return _mm256_packus_epi32(_mm256_unpacklo_epi32(even, odd), _mm256_unpackhi_epi32(even, odd));
-}
-
-// (v + 2^(Shift - 1)) >> Shift.
-template <int Shift>
-TARVEX_TARGET_SSE2 inline __m128i Round32(__m128i v) {
-  return _mm_srli_epi32(_mm_add_epi32(v, _mm_set1_epi32(1 << (Shift - 1))), Shift);
-}
-template <int Shift>
-TARVEX_TARGET_AVX2 inline __m256i Round32(__m256i v) {
-  return _mm256_srli_epi32(_mm256_add_epi32(v, _mm256_set1_epi32(1 << (Shift - 1))), Shift);
 }
 
 }  // namespace
@@ -173,7 +110,7 @@ TARVEX_TARGET_SSSE3 void ScaleRowUp2_Linear_SSSE3(const uint8_t* src_ptr, uint8_
                                                   int dst_width) {
   for (int x = 0; x < dst_width; x += 16) {
     __m128i even, odd;
-    Sums8x8Madd(src_ptr + x / 2, &even, &odd);
+    Sums8Madd<1>(src_ptr + x / 2, &even, &odd);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + x), LinearPack8(even, odd));
   }
 }
@@ -182,7 +119,7 @@ TARVEX_TARGET_AVX2 void ScaleRowUp2_Linear_AVX2(const uint8_t* src_ptr, uint8_t*
                                                 int dst_width) {
   for (int x = 0; x < dst_width; x += 32) {
     __m256i even, odd;
-    Sums8x16(src_ptr + x / 2, &even, &odd);
+    Sums8Madd<1>(src_ptr + x / 2, &even, &odd);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + x), LinearPack8(even, odd));
   }
 }
@@ -220,7 +157,7 @@ TARVEX_TARGET_SSE2 void ScaleRowUp2_Linear_16_SSE2(const uint16_t* src_ptr, uint
                                                    int dst_width) {
   for (int x = 0; x < dst_width; x += 8) {
     __m128i even, odd;
-    Sums16x4(src_ptr + x / 2, &even, &odd);
+    Sums16<1>(src_ptr + x / 2, &even, &odd);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + x),
                      Interleave16(Round32<2>(even), Round32<2>(odd)));
   }
@@ -230,7 +167,7 @@ TARVEX_TARGET_AVX2 void ScaleRowUp2_Linear_16_AVX2(const uint16_t* src_ptr, uint
                                                    int dst_width) {
   for (int x = 0; x < dst_width; x += 16) {
     __m256i even, odd;
-    Sums16x8(src_ptr + x / 2, &even, &odd);
+    Sums16<1>(src_ptr + x / 2, &even, &odd);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + x),
                         Interleave16(Round32<2>(even), Round32<2>(odd)));
   }
@@ -257,8 +194,8 @@ TARVEX_TARGET_SSSE3 void ScaleRowUp2_Bilinear_SSSE3(const uint8_t* src_ptr, ptrd
                                                     int dst_width) {
   for (int x = 0; x < dst_width; x += 16) {
     __m128i s_even, s_odd, t_even, t_odd;
-    Sums8x8Madd(src_ptr + x / 2, &s_even, &s_odd);
-    Sums8x8Madd(src_ptr + src_stride + x / 2, &t_even, &t_odd);
+    Sums8Madd<1>(src_ptr + x / 2, &s_even, &s_odd);
+    Sums8Madd<1>(src_ptr + src_stride + x / 2, &t_even, &t_odd);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + x),
                      Interleave8(Vertical16(s_even, t_even), Vertical16(s_odd, t_odd)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + dst_stride + x),
@@ -356,12 +293,12 @@ TARVEX_TARGET_SSE2 void ScaleRowUp2_Bilinear_16_SSE2(const uint16_t* src_ptr,
                                                      ptrdiff_t dst_stride, int dst_width) {
   for (int x = 0; x < dst_width; x += 8) {
     __m128i s_even, s_odd, t_even, t_odd;
-    Sums16x4(src_ptr + x / 2, &s_even, &s_odd);
-    Sums16x4(src_ptr + src_stride + x / 2, &t_even, &t_odd);
-    const __m128i d_even = Round32<4>(_mm_add_epi32(Times3(s_even), t_even));
-    const __m128i d_odd = Round32<4>(_mm_add_epi32(Times3(s_odd), t_odd));
-    const __m128i e_even = Round32<4>(_mm_add_epi32(Times3(t_even), s_even));
-    const __m128i e_odd = Round32<4>(_mm_add_epi32(Times3(t_odd), s_odd));
+    Sums16<1>(src_ptr + x / 2, &s_even, &s_odd);
+    Sums16<1>(src_ptr + src_stride + x / 2, &t_even, &t_odd);
+    const __m128i d_even = Vertical32(s_even, t_even);
+    const __m128i d_odd = Vertical32(s_odd, t_odd);
+    const __m128i e_even = Vertical32(t_even, s_even);
+    const __m128i e_odd = Vertical32(t_odd, s_odd);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + x), Interleave16(d_even, d_odd));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + dst_stride + x),
                      Interleave16(e_even, e_odd));
@@ -373,12 +310,12 @@ TARVEX_TARGET_AVX2 void ScaleRowUp2_Bilinear_16_AVX2(const uint16_t* src_ptr,
                                                      ptrdiff_t dst_stride, int dst_width) {
   for (int x = 0; x < dst_width; x += 16) {
     __m256i s_even, s_odd, t_even, t_odd;
-    Sums16x8(src_ptr + x / 2, &s_even, &s_odd);
-    Sums16x8(src_ptr + src_stride + x / 2, &t_even, &t_odd);
-    const __m256i d_even = Round32<4>(_mm256_add_epi32(Times3(s_even), t_even));
-    const __m256i d_odd = Round32<4>(_mm256_add_epi32(Times3(s_odd), t_odd));
-    const __m256i e_even = Round32<4>(_mm256_add_epi32(Times3(t_even), s_even));
-    const __m256i e_odd = Round32<4>(_mm256_add_epi32(Times3(t_odd), s_odd));
+    Sums16<1>(src_ptr + x / 2, &s_even, &s_odd);
+    Sums16<1>(src_ptr + src_stride + x / 2, &t_even, &t_odd);
+    const __m256i d_even = Vertical32(s_even, t_even);
+    const __m256i d_odd = Vertical32(s_odd, t_odd);
+    const __m256i e_even = Vertical32(t_even, s_even);
+    const __m256i e_odd = Vertical32(t_odd, s_odd);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + x), Interleave16(d_even, d_odd));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + dst_stride + x),
                         Interleave16(e_even, e_odd));

@@ -6,6 +6,7 @@
 // and not one more, so the whole-row wrappers need no padding. Horizontal sums per source row,
 // h = 3 * near + far, give the linear result as (h + 2) >> 2 and the bilinear one as
 // (3 * h_near_row + h_far_row + 8) >> 4, the 9:3:3:1 weighting, exact in integers.
+#include "row_x86/up2_lanes.h"
 #include "row_x86/x86_target.h"
 #include "tarvex/row_kernels.h"
 
@@ -13,6 +14,13 @@
 
 namespace tarvex {
 namespace {
+
+using x86::PackU32;
+using x86::Round32;
+using x86::Sums16;
+using x86::Sums8Madd;
+using x86::Vertical16;
+using x86::Vertical32;
 
 // ---- 2:1 box ----------------------------------------------------------------------------------
 
@@ -30,25 +38,6 @@ TARVEX_TARGET_AVX2 inline __m256i RoundQuarter(__m256i sum) {
 }
 
 // ---- 8-bit 2x ---------------------------------------------------------------------------------
-
-// 16-bit lanes for 4 pixels (8 channels) from p: even = 3a + b, odd = a + 3b with a the pixels
-// from p and b the pixels one to the right.
-TARVEX_TARGET_SSSE3 inline void Sums8x4(const uint8_t* p, __m128i* even, __m128i* odd) {
-  const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-  const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 2));
-  const __m128i pairs = _mm_unpacklo_epi8(a, b);
-  *even = _mm_maddubs_epi16(pairs, _mm_set1_epi16(0x0103));  // bytes 3, 1
-  *odd = _mm_maddubs_epi16(pairs, _mm_set1_epi16(0x0301));   // bytes 1, 3
-}
-
-// 8 pixels: lane 0 holds pixels 0..3, lane 1 pixels 4..7.
-TARVEX_TARGET_AVX2 inline void Sums8x8(const uint8_t* p, __m256i* even, __m256i* odd) {
-  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2));
-  const __m256i pairs = _mm256_set_m128i(_mm_unpackhi_epi8(a, b), _mm_unpacklo_epi8(a, b));
-  *even = _mm256_maddubs_epi16(pairs, _mm256_set1_epi16(0x0103));
-  *odd = _mm256_maddubs_epi16(pairs, _mm256_set1_epi16(0x0301));
-}
 
 // Output pixel 2k takes the even channel pair k, pixel 2k + 1 the odd one: interleave by
 // 32-bit units (one pixel of two 16-bit channels), then pack to bytes in order.
@@ -70,48 +59,7 @@ TARVEX_TARGET_AVX2 inline __m256i Round16(__m256i v) {
   return _mm256_srli_epi16(_mm256_add_epi16(v, _mm256_set1_epi16(1 << (Shift - 1))), Shift);
 }
 
-// (3 * near + far + 8) >> 4 on 16-bit lanes (sums of at most 4 * 1020 + 8).
-TARVEX_TARGET_SSE2 inline __m128i Vertical8(__m128i near, __m128i far) {
-  return Round16<4>(_mm_add_epi16(_mm_add_epi16(near, _mm_add_epi16(near, near)), far));
-}
-TARVEX_TARGET_AVX2 inline __m256i Vertical8(__m256i near, __m256i far) {
-  return Round16<4>(_mm256_add_epi16(_mm256_add_epi16(near, _mm256_add_epi16(near, near)), far));
-}
-
 // ---- 16-bit 2x: 32-bit lanes ------------------------------------------------------------------
-
-TARVEX_TARGET_SSE2 inline __m128i Times3(__m128i v) {
-  return _mm_add_epi32(v, _mm_slli_epi32(v, 1));
-}
-TARVEX_TARGET_AVX2 inline __m256i Times3(__m256i v) {
-  return _mm256_add_epi32(v, _mm256_slli_epi32(v, 1));
-}
-
-// 2 pixels (4 channels) from p and from one pixel to the right, widened to 32 bits.
-TARVEX_TARGET_SSE2 inline void Sums16x2(const uint16_t* p, __m128i* even, __m128i* odd) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i a = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
-  const __m128i b =
-      _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 2)), zero);
-  *even = _mm_add_epi32(Times3(a), b);
-  *odd = _mm_add_epi32(a, Times3(b));
-}
-
-// 4 pixels (8 channels).
-TARVEX_TARGET_AVX2 inline void Sums16x4(const uint16_t* p, __m256i* even, __m256i* odd) {
-  const __m256i a = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-  const __m256i b =
-      _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2)));
-  *even = _mm256_add_epi32(Times3(a), b);
-  *odd = _mm256_add_epi32(a, Times3(b));
-}
-
-// Unsigned 32-to-16 pack without SSE4.1: bias into the signed range, pack, unbias.
-TARVEX_TARGET_SSE2 inline __m128i PackU32(__m128i lo, __m128i hi) {
-  const __m128i bias32 = _mm_set1_epi32(32768);
-  const __m128i packed = _mm_packs_epi32(_mm_sub_epi32(lo, bias32), _mm_sub_epi32(hi, bias32));
-  return _mm_xor_si128(packed, _mm_set1_epi16(static_cast<short>(0x8000)));
-}
 
 // A pixel is 64 bits of 32-bit channels here: 2 even and 2 odd pixels give 4 ordered pixels.
 TARVEX_TARGET_SSE2 inline __m128i InterleavePixels16(__m128i even, __m128i odd) {
@@ -120,22 +68,6 @@ TARVEX_TARGET_SSE2 inline __m128i InterleavePixels16(__m128i even, __m128i odd) 
 // 4 and 4 into 8 ordered pixels (per lane the order holds).
 TARVEX_TARGET_AVX2 inline __m256i InterleavePixels16(__m256i even, __m256i odd) {
   return _mm256_packus_epi32(_mm256_unpacklo_epi64(even, odd), _mm256_unpackhi_epi64(even, odd));
-}
-
-template <int Shift>
-TARVEX_TARGET_SSE2 inline __m128i Round32(__m128i v) {
-  return _mm_srli_epi32(_mm_add_epi32(v, _mm_set1_epi32(1 << (Shift - 1))), Shift);
-}
-template <int Shift>
-TARVEX_TARGET_AVX2 inline __m256i Round32(__m256i v) {
-  return _mm256_srli_epi32(_mm256_add_epi32(v, _mm256_set1_epi32(1 << (Shift - 1))), Shift);
-}
-
-TARVEX_TARGET_SSE2 inline __m128i Vertical32(__m128i near, __m128i far) {
-  return Round32<4>(_mm_add_epi32(Times3(near), far));
-}
-TARVEX_TARGET_AVX2 inline __m256i Vertical32(__m256i near, __m256i far) {
-  return Round32<4>(_mm256_add_epi32(Times3(near), far));
 }
 
 }  // namespace
@@ -185,7 +117,7 @@ TARVEX_TARGET_SSSE3 void ScaleUVRowUp2_Linear_SSSE3(const uint8_t* src_ptr, uint
                                                     int dst_width) {
   for (int x = 0; x < dst_width; x += 8) {
     __m128i even, odd;
-    Sums8x4(src_ptr + x, &even, &odd);
+    Sums8Madd<2>(src_ptr + x, &even, &odd);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + x * 2),
                      InterleavePixels8(Round16<2>(even), Round16<2>(odd)));
   }
@@ -195,7 +127,7 @@ TARVEX_TARGET_AVX2 void ScaleUVRowUp2_Linear_AVX2(const uint8_t* src_ptr, uint8_
                                                   int dst_width) {
   for (int x = 0; x < dst_width; x += 16) {
     __m256i even, odd;
-    Sums8x8(src_ptr + x, &even, &odd);
+    Sums8Madd<2>(src_ptr + x, &even, &odd);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + x * 2),
                         InterleavePixels8(Round16<2>(even), Round16<2>(odd)));
   }
@@ -206,12 +138,12 @@ TARVEX_TARGET_SSSE3 void ScaleUVRowUp2_Bilinear_SSSE3(const uint8_t* src_ptr,
                                                       ptrdiff_t dst_stride, int dst_width) {
   for (int x = 0; x < dst_width; x += 8) {
     __m128i s_even, s_odd, t_even, t_odd;
-    Sums8x4(src_ptr + x, &s_even, &s_odd);
-    Sums8x4(src_ptr + src_stride + x, &t_even, &t_odd);
+    Sums8Madd<2>(src_ptr + x, &s_even, &s_odd);
+    Sums8Madd<2>(src_ptr + src_stride + x, &t_even, &t_odd);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + x * 2),
-                     InterleavePixels8(Vertical8(s_even, t_even), Vertical8(s_odd, t_odd)));
+                     InterleavePixels8(Vertical16(s_even, t_even), Vertical16(s_odd, t_odd)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + dst_stride + x * 2),
-                     InterleavePixels8(Vertical8(t_even, s_even), Vertical8(t_odd, s_odd)));
+                     InterleavePixels8(Vertical16(t_even, s_even), Vertical16(t_odd, s_odd)));
   }
 }
 
@@ -220,12 +152,12 @@ TARVEX_TARGET_AVX2 void ScaleUVRowUp2_Bilinear_AVX2(const uint8_t* src_ptr, ptrd
                                                     int dst_width) {
   for (int x = 0; x < dst_width; x += 16) {
     __m256i s_even, s_odd, t_even, t_odd;
-    Sums8x8(src_ptr + x, &s_even, &s_odd);
-    Sums8x8(src_ptr + src_stride + x, &t_even, &t_odd);
+    Sums8Madd<2>(src_ptr + x, &s_even, &s_odd);
+    Sums8Madd<2>(src_ptr + src_stride + x, &t_even, &t_odd);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + x * 2),
-                        InterleavePixels8(Vertical8(s_even, t_even), Vertical8(s_odd, t_odd)));
+                        InterleavePixels8(Vertical16(s_even, t_even), Vertical16(s_odd, t_odd)));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + dst_stride + x * 2),
-                        InterleavePixels8(Vertical8(t_even, s_even), Vertical8(t_odd, s_odd)));
+                        InterleavePixels8(Vertical16(t_even, s_even), Vertical16(t_odd, s_odd)));
   }
 }
 
@@ -235,7 +167,7 @@ TARVEX_TARGET_SSE2 void ScaleUVRowUp2_Linear_16_SSE2(const uint16_t* src_ptr, ui
                                                      int dst_width) {
   for (int x = 0; x < dst_width; x += 4) {
     __m128i even, odd;
-    Sums16x2(src_ptr + x, &even, &odd);
+    Sums16<2>(src_ptr + x, &even, &odd);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + x * 2),
                      InterleavePixels16(Round32<2>(even), Round32<2>(odd)));
   }
@@ -245,7 +177,7 @@ TARVEX_TARGET_AVX2 void ScaleUVRowUp2_Linear_16_AVX2(const uint16_t* src_ptr, ui
                                                      int dst_width) {
   for (int x = 0; x < dst_width; x += 8) {
     __m256i even, odd;
-    Sums16x4(src_ptr + x, &even, &odd);
+    Sums16<2>(src_ptr + x, &even, &odd);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ptr + x * 2),
                         InterleavePixels16(Round32<2>(even), Round32<2>(odd)));
   }
@@ -257,8 +189,8 @@ TARVEX_TARGET_SSE2 void ScaleUVRowUp2_Bilinear_16_SSE2(const uint16_t* src_ptr,
   // Four output pixels at a time; the step of 8 is two of these.
   for (int x = 0; x < dst_width; x += 4) {
     __m128i s_even, s_odd, t_even, t_odd;
-    Sums16x2(src_ptr + x, &s_even, &s_odd);
-    Sums16x2(src_ptr + src_stride + x, &t_even, &t_odd);
+    Sums16<2>(src_ptr + x, &s_even, &s_odd);
+    Sums16<2>(src_ptr + src_stride + x, &t_even, &t_odd);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + x * 2),
                      InterleavePixels16(Vertical32(s_even, t_even), Vertical32(s_odd, t_odd)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + dst_stride + x * 2),
@@ -271,8 +203,8 @@ TARVEX_TARGET_AVX2 void ScaleUVRowUp2_Bilinear_16_AVX2(const uint16_t* src_ptr,
                                                        ptrdiff_t dst_stride, int dst_width) {
   for (int x = 0; x < dst_width; x += 8) {
     __m256i s_even, s_odd, t_even, t_odd;
-    Sums16x4(src_ptr + x, &s_even, &s_odd);
-    Sums16x4(src_ptr + src_stride + x, &t_even, &t_odd);
+    Sums16<2>(src_ptr + x, &s_even, &s_odd);
+    Sums16<2>(src_ptr + src_stride + x, &t_even, &t_odd);
     _mm256_storeu_si256(
         reinterpret_cast<__m256i*>(dst_ptr + x * 2),
         InterleavePixels16(Vertical32(s_even, t_even), Vertical32(s_odd, t_odd)));
