@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/planar.h"
 
@@ -21,14 +22,11 @@ constexpr int kHeight = 1080;
 constexpr int kStride = 4 * kWidth;
 constexpr size_t kFrameBytes = static_cast<size_t>(kStride) * kHeight;
 
-struct Mask {
-  const char* name;
-  int flags;
-};
-const Mask kMasks[] = {{"reference", 1},
-                       {"sse2", kFeatureReady | kFeatureX86 | kFeatureSse2},
-                       {"ssse3", kFeatureReady | kFeatureX86 | kFeatureSse2 | kFeatureSsse3},
-                       {"all", -1}};
+using tarvex_bench::Path;
+const Path kMasks[] = {{"reference", tarvex_bench::kMaskReference},
+                       {"sse2", tarvex_bench::kMaskSse2},
+                       {"ssse3", tarvex_bench::kMaskSsse3},
+                       {"all", tarvex_bench::kMaskAll}};
 
 struct Frames {
   Frames() : foreground(kFrameBytes), background(kFrameBytes), destination(kFrameBytes) {
@@ -67,17 +65,10 @@ double MemcpySecondsPerFrame() {
 // Runs `body` once a benchmark iteration and reports bytes per second and the ratio to memcpy.
 template <typename Body>
 void Measure(benchmark::State& state, Body body) {
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    body();
-    benchmark::ClobberMemory();
-  }
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  const double seconds = tarvex_bench::TimeIterations(state, body);
   const double iterations = static_cast<double>(state.iterations());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kFrameBytes);
-  if (took.count() > 0) {
-    state.counters["vs_memcpy"] = MemcpySecondsPerFrame() * iterations / took.count();
-  }
+  if (seconds > 0) state.counters["vs_memcpy"] = MemcpySecondsPerFrame() * iterations / seconds;
 }
 
 void Memcpy(benchmark::State& state) {
@@ -119,9 +110,9 @@ int main(int argc, char** argv) {
              {"ARGBUnattenuate", Op::kUnattenuate},
              {"ARGBBlend", Op::kBlend}};
   for (const auto& o : ops) {
-    for (const Mask& m : kMasks) {
+    for (const Path& m : kMasks) {
       const std::string name = std::string(o.name) + "/1920x1080/" + m.name;
-      benchmark::RegisterBenchmark(name.c_str(), Driver, o.op, m.flags);
+      benchmark::RegisterBenchmark(name.c_str(), Driver, o.op, m.mask);
     }
   }
   benchmark::Initialize(&argc, argv);

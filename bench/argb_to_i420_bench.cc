@@ -7,167 +7,75 @@
 // --benchmark_repetitions=N steadies it on a busy machine.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
+#include "bench_support.h"
 #include "tarvex.h"
 
 namespace {
 
-struct FreeDeleter {
-  void operator()(uint8_t* p) const { std::free(p); }
-};
-using Buffer = std::unique_ptr<uint8_t[], FreeDeleter>;
-
-Buffer AllocateFilled(size_t size, uint32_t seed) {
-  const size_t rounded = (size + 63) / 64 * 64;
-  Buffer buffer(static_cast<uint8_t*>(std::aligned_alloc(64, rounded)));
-  if (!buffer) {
-    std::fprintf(stderr, "out of memory\n");
-    std::exit(1);
-  }
-  for (size_t i = 0; i < rounded; ++i) {
-    seed = seed * 1664525u + 1013904223u;
-    buffer[i] = static_cast<uint8_t>(seed >> 24);
-  }
-  return buffer;
-}
-
-struct Frame {
-  int width, height, chroma_width, chroma_height;
-  size_t bytes_read, bytes_written;
-  Buffer argb, y, u, v;
-  Buffer copy_src, copy_dst;  // memcpy of (bytes_read + bytes_written) / 2 bytes
-
-  Frame(int w, int h)
-      : width(w),
-        height(h),
-        chroma_width((w + 1) / 2),
-        chroma_height((h + 1) / 2),
-        bytes_read(static_cast<size_t>(w) * h * 4),
-        bytes_written(static_cast<size_t>(w) * h +
-                      2 * static_cast<size_t>(chroma_width) * chroma_height),
-        argb(AllocateFilled(bytes_read, 1)),
-        y(AllocateFilled(static_cast<size_t>(w) * h, 2)),
-        u(AllocateFilled(static_cast<size_t>(chroma_width) * chroma_height, 3)),
-        v(AllocateFilled(static_cast<size_t>(chroma_width) * chroma_height, 4)),
-        copy_src(AllocateFilled(CopyBytes(), 5)),
-        copy_dst(AllocateFilled(CopyBytes(), 6)) {}
-
-  size_t CopyBytes() const { return (bytes_read + bytes_written) / 2; }
-  size_t Traffic() const { return bytes_read + bytes_written; }
-};
+using tarvex_bench::CaseBuffers;
+using tarvex_bench::kPaths;
+using tarvex_bench::Path;
+using tarvex_bench::RatioKeys;
 
 struct Size {
   int width, height;
   std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+  int ChromaWidth() const { return (width + 1) / 2; }
+  int ChromaHeight() const { return (height + 1) / 2; }
+  size_t BytesRead() const { return static_cast<size_t>(width) * height * 4; }
+  size_t BytesWritten() const {
+    return static_cast<size_t>(width) * height +
+           2 * static_cast<size_t>(ChromaWidth()) * ChromaHeight();
+  }
+  size_t Traffic() const { return BytesRead() + BytesWritten(); }
 };
 
 const Size kSizes[] = {{1280, 720}, {1920, 1080}};
 
-struct Path {
-  const char* name;
-  int mask;
-};
-
-const Path kPaths[] = {
-    {"reference", 1},
-#if TARVEX_HAS_X86
-    {"ssse3", tarvex::kFeatureReady | tarvex::kFeatureX86 | tarvex::kFeatureSse2 |
-                  tarvex::kFeatureSsse3},
-#endif
-    {"all", -1},
-};
-
-Frame& FrameFor(const Size& size) {
-  static std::map<std::string, std::unique_ptr<Frame>> frames;
-  std::unique_ptr<Frame>& frame = frames[size.Name()];
-  if (!frame) frame.reset(new Frame(size.width, size.height));
-  return *frame;
+// The ARGB frame, and the Y, U and V planes packed one after another.
+CaseBuffers& BuffersFor(const Size& size) {
+  return tarvex_bench::BuffersFor(size.Name(), size.BytesRead(), size.BytesWritten());
 }
 
-// Fastest seconds per iteration seen for each benchmark, by name: the least disturbed by other
-// work on the machine.
-std::map<std::string, double>& Timings() {
-  static std::map<std::string, double> timings;
-  return timings;
+std::string MemcpyName(const Size& size) { return "memcpy/" + size.Name(); }
+std::string ConvertName(const Size& size, const Path& path) {
+  return "ARGBToI420/" + size.Name() + "/" + path.name;
 }
-
-using Clock = std::chrono::steady_clock;
-
-void Record(benchmark::State& state, const std::string& key, Clock::time_point start,
-            const std::string& size_name) {
-  if (state.iterations() == 0) return;
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  const double per_iteration = seconds / static_cast<double>(state.iterations());
-  const auto best = Timings().find(key);
-  if (best == Timings().end() || per_iteration < best->second) Timings()[key] = per_iteration;
-  const auto memcpy_time = Timings().find("memcpy/" + size_name);
-  if (memcpy_time != Timings().end()) {
-    state.counters["vs_memcpy"] = memcpy_time->second / per_iteration;
-  }
-  const auto ref_time = Timings().find("ARGBToI420/" + size_name + "/reference");
-  if (ref_time != Timings().end()) state.counters["vs_ref"] = ref_time->second / per_iteration;
+RatioKeys Keys(const Size& size, const std::string& run) {
+  return {run, ConvertName(size, kPaths[0]), MemcpyName(size)};
 }
 
 void BM_Memcpy(benchmark::State& state, Size size) {
-  Frame& f = FrameFor(size);
-  const auto start = Clock::now();
-  for (auto _ : state) {
-    std::memcpy(f.copy_dst.get(), f.copy_src.get(), f.CopyBytes());
-    benchmark::DoNotOptimize(f.copy_dst.get());
-    benchmark::ClobberMemory();
-  }
-  Record(state, "memcpy/" + size.Name(), start, size.Name());
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(f.Traffic()));
-}
-
-const char* KernelName(int flags) {
-  if (flags & tarvex::kFeatureAvx2) return "AVX2";
-  if (flags & tarvex::kFeatureSsse3) return "SSSE3";
-  return "C";
+  tarvex_bench::RunMemcpy(state, BuffersFor(size), Keys(size, MemcpyName(size)),
+                          size.Traffic());
 }
 
 void BM_ARGBToI420(benchmark::State& state, Size size, Path path) {
-  Frame& f = FrameFor(size);
+  CaseBuffers& b = BuffersFor(size);
+  const int w = size.width, cw = size.ChromaWidth();
+  uint8_t* const y = b.dst.get();
+  uint8_t* const u = y + static_cast<size_t>(w) * size.height;
+  uint8_t* const v = u + static_cast<size_t>(cw) * size.ChromaHeight();
   const int flags = tarvex::MaskCpuFlags(path.mask);
-  const auto start = Clock::now();
-  for (auto _ : state) {
-    const int result = tarvex::ARGBToI420(f.argb.get(), f.width * 4, f.y.get(), f.width,
-                                          f.u.get(), f.chroma_width, f.v.get(),
-                                          f.chroma_width, f.width, f.height);
+  const double seconds = tarvex_bench::TimeIterations(state, [&] {
+    const int result =
+        tarvex::ARGBToI420(b.src.get(), w * 4, y, w, u, cw, v, cw, w, size.height);
     benchmark::DoNotOptimize(result);
-    benchmark::ClobberMemory();
-  }
-  Record(state, std::string("ARGBToI420/") + size.Name() + "/" + path.name, start, size.Name());
+  });
+  tarvex_bench::Record(state, Keys(size, ConvertName(size, path)), seconds, size.Traffic());
   tarvex::MaskCpuFlags(-1);
-  state.SetLabel(KernelName(flags));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(f.Traffic()));
+  state.SetLabel(tarvex_bench::KernelName(flags));
 }
 
 void PrintSummary() {
   std::fprintf(stderr, "\nARGBToI420 speed ratios, fastest runs (higher is faster):\n");
   for (const Size& size : kSizes) {
-    const auto& t = Timings();
-    const auto memcpy_time = t.find("memcpy/" + size.Name());
-    const auto ref_time = t.find("ARGBToI420/" + size.Name() + "/reference");
     for (const Path& path : kPaths) {
-      const auto mine = t.find("ARGBToI420/" + size.Name() + "/" + path.name);
-      if (mine == t.end()) continue;
-      std::fprintf(stderr, "  %-10s %-9s", size.Name().c_str(), path.name);
-      if (ref_time != t.end()) std::fprintf(stderr, "  %5.2fx reference", ref_time->second / mine->second);
-      if (memcpy_time != t.end()) {
-        std::fprintf(stderr, "  %5.2fx memcpy", memcpy_time->second / mine->second);
-      }
-      std::fprintf(stderr, "\n");
+      tarvex_bench::PrintRatioLine(10, size.Name(), path.name,
+                                   Keys(size, ConvertName(size, path)), false);
     }
   }
 }
@@ -178,15 +86,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   for (const Size& size : kSizes) {
-    benchmark::RegisterBenchmark(("memcpy/" + size.Name()).c_str(), BM_Memcpy, size)
-        ->Unit(benchmark::kMicrosecond)
-        ->UseRealTime();
+    tarvex_bench::RegisterTimed(MemcpyName(size), BM_Memcpy, size);
     for (const Path& path : kPaths) {
-      benchmark::RegisterBenchmark(
-          (std::string("ARGBToI420/") + size.Name() + "/" + path.name).c_str(), BM_ARGBToI420,
-          size, path)
-          ->Unit(benchmark::kMicrosecond)
-          ->UseRealTime();
+      tarvex_bench::RegisterTimed(ConvertName(size, path), BM_ARGBToI420, size, path);
     }
   }
   benchmark::RunSpecifiedBenchmarks();

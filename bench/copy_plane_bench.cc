@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <stdint.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/planar.h"
 
@@ -22,36 +22,28 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kPaddedStride = 2048;
 
-struct Mask {
-  const char* name;
-  int flags;
-};
+using tarvex_bench::kMaskAll;
+using tarvex_bench::kMaskReference;
+using tarvex_bench::kMaskSse2;
+using tarvex_bench::Path;
 
-constexpr int kX86 = tarvex::kFeatureReady | tarvex::kFeatureX86;
-constexpr int kSse2 = kX86 | tarvex::kFeatureSse2;
-constexpr int kAvx = kSse2 | tarvex::kFeatureSsse3 | tarvex::kFeatureSse41 |
+constexpr int kAvx = kMaskSse2 | tarvex::kFeatureSsse3 | tarvex::kFeatureSse41 |
                      tarvex::kFeatureSse42 | tarvex::kFeatureAvx;
 // The string-move kernel replaces every other copy when its flag is present, so the vector
 // kernels are measured without it.
-constexpr Mask kMasks[] = {
-    {"reference", 1}, {"sse2", kSse2}, {"avx", kAvx}, {"all", -1}};
+constexpr Path kMasks[] = {
+    {"reference", kMaskReference}, {"sse2", kMaskSse2}, {"avx", kAvx}, {"all", kMaskAll}};
 
 // Source and destination of one layout, 64-byte aligned, every page touched.
 struct Buffers {
   explicit Buffers(int stride)
       : bytes(static_cast<size_t>(stride) * kHeight),
-        src(static_cast<uint8_t*>(aligned_alloc(64, bytes))),
-        dst(static_cast<uint8_t*>(aligned_alloc(64, bytes))) {
-    for (size_t i = 0; i < bytes; ++i) src[i] = static_cast<uint8_t>(i * 7);
-    memset(dst, 0, bytes);
-  }
-  ~Buffers() {
-    free(src);
-    free(dst);
+        src(tarvex_bench::AllocateFilled(bytes, 1)),
+        dst(tarvex_bench::AllocateAligned(bytes)) {
+    memset(dst.get(), 0, bytes);
   }
   size_t bytes;
-  uint8_t* src;
-  uint8_t* dst;
+  tarvex_bench::Buffer src, dst;
 };
 
 const int64_t kPlaneBytes = static_cast<int64_t>(kWidth) * kHeight;
@@ -60,13 +52,13 @@ void CopyPlaneRun(benchmark::State& state, int flags, int stride) {
   Buffers b(stride);
   tarvex::MaskCpuFlags(flags);
   for (auto _ : state) {
-    tarvex::CopyPlane(b.src, stride, b.dst, stride, kWidth, kHeight);
+    tarvex::CopyPlane(b.src.get(), stride, b.dst.get(), stride, kWidth, kHeight);
     benchmark::ClobberMemory();
   }
   tarvex::MaskCpuFlags(-1);
   for (int y = 0; y < kHeight; ++y) {
     const ptrdiff_t row = static_cast<ptrdiff_t>(y) * stride;
-    if (memcmp(b.src + row, b.dst + row, kWidth) != 0) {
+    if (memcmp(b.src.get() + row, b.dst.get() + row, kWidth) != 0) {
       state.SkipWithError("copy differs from source");
       break;
     }
@@ -79,11 +71,11 @@ void MemcpyRun(benchmark::State& state, int stride) {
   Buffers b(stride);
   for (auto _ : state) {
     if (stride == kWidth) {
-      memcpy(b.dst, b.src, static_cast<size_t>(kPlaneBytes));
+      memcpy(b.dst.get(), b.src.get(), static_cast<size_t>(kPlaneBytes));
     } else {
       for (int y = 0; y < kHeight; ++y) {
-        memcpy(b.dst + static_cast<ptrdiff_t>(y) * stride,
-               b.src + static_cast<ptrdiff_t>(y) * stride, kWidth);
+        memcpy(b.dst.get() + static_cast<ptrdiff_t>(y) * stride,
+               b.src.get() + static_cast<ptrdiff_t>(y) * stride, kWidth);
       }
     }
     benchmark::ClobberMemory();
@@ -130,9 +122,9 @@ int main(int argc, char** argv) {
   for (int stride : {kWidth, kPaddedStride}) {
     const std::string layout = LayoutName(stride);
     benchmark::RegisterBenchmark(("memcpy/" + layout).c_str(), MemcpyRun, stride);
-    for (const Mask& m : kMasks) {
+    for (const Path& m : kMasks) {
       benchmark::RegisterBenchmark(("CopyPlane/" + std::string(m.name) + "/" + layout).c_str(),
-                                   CopyPlaneRun, m.flags, stride);
+                                   CopyPlaneRun, m.mask, stride);
     }
   }
   benchmark::Initialize(&argc, argv);

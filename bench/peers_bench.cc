@@ -28,6 +28,7 @@
 
 #include <unistd.h>
 
+#include "bench_support.h"
 #include "tarvex.h"
 
 #if TARVEX_BENCH_SWSCALE
@@ -49,20 +50,12 @@ namespace {
 
 // ---- Buffers and images -------------------------------------------------------------------
 
-struct FreeDeleter {
-  void operator()(uint8_t* p) const { std::free(p); }
-};
-using Buffer = std::unique_ptr<uint8_t[], FreeDeleter>;
+using tarvex_bench::Buffer;
 
-// 64-byte aligned and every page touched, so no run pays for first-touch faults.
+// Every page touched, so no run pays for first-touch faults.
 Buffer Allocate(size_t size) {
-  const size_t rounded = (size + 63) / 64 * 64;
-  Buffer buffer(static_cast<uint8_t*>(std::aligned_alloc(64, rounded)));
-  if (!buffer) {
-    std::fprintf(stderr, "out of memory\n");
-    std::exit(1);
-  }
-  std::memset(buffer.get(), 0x5a, rounded);
+  Buffer buffer = tarvex_bench::AllocateAligned(size);
+  std::memset(buffer.get(), 0x5a, tarvex_bench::AlignedSize(size));
   return buffer;
 }
 
@@ -305,11 +298,9 @@ bool IsPeer(Impl impl) { return impl == Impl::kSwscale || impl == Impl::kOpenCV;
 
 int MaskFor(Impl impl) {
   switch (impl) {
-    case Impl::kTarvexReference: return 1;
-    case Impl::kTarvexSsse3:
-      return tarvex::kFeatureReady | tarvex::kFeatureX86 | tarvex::kFeatureSse2 |
-             tarvex::kFeatureSsse3;
-    default: return -1;
+    case Impl::kTarvexReference: return tarvex_bench::kMaskReference;
+    case Impl::kTarvexSsse3: return tarvex_bench::kMaskSsse3;
+    default: return tarvex_bench::kMaskAll;
   }
 }
 
@@ -852,9 +843,7 @@ int main(int argc, char** argv) {
         said[why] = true;
         continue;
       }
-      benchmark::RegisterBenchmark(BenchName(op, impl).c_str(), RunBenchmark, &op, impl)
-          ->Unit(benchmark::kMicrosecond)
-          ->UseRealTime();
+      tarvex_bench::RegisterTimed(BenchName(op, impl), RunBenchmark, &op, impl);
     }
   }
 
