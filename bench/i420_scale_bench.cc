@@ -1,5 +1,5 @@
-// ScalePlane on the three planes of an I420 frame (a Y plane and two half-size chroma planes,
-// the work of one I420 scale) under each processor-feature mask, beside a memcpy that moves as
+// I420Scale (ScalePlane on a Y plane and two half-size chroma planes) under each
+// processor-feature mask, beside a memcpy that moves as
 // many bytes as the scale reads and writes: the memory-bandwidth limit for the same traffic.
 //
 // Counters: vs_ref = reference time / this time, vs_memcpy = memcpy time / this time (speed
@@ -59,7 +59,7 @@ CaseBuffers& BuffersFor(const Case& c) {
 
 std::string MemcpyKey(const Case& c) { return "memcpy/" + c.Name(); }
 std::string ScaleKey(const Case& c, const Path& p) {
-  return "ScalePlane/I420/" + c.Name() + "/" + p.name;
+  return "I420Scale/" + c.Name() + "/" + p.name;
 }
 RatioKeys Keys(const Case& c, const std::string& run) {
   return {run, ScaleKey(c, kPaths[0]), MemcpyKey(c)};
@@ -69,7 +69,7 @@ void BM_Memcpy(benchmark::State& state, Case c) {
   tarvex_bench::RunMemcpy(state, BuffersFor(c), Keys(c, MemcpyKey(c)), c.Traffic());
 }
 
-void BM_ScalePlaneI420(benchmark::State& state, Case c, Path path) {
+void BM_I420Scale(benchmark::State& state, Case c, Path path) {
   CaseBuffers& b = BuffersFor(c);
   const int flags = tarvex::MaskCpuFlags(path.mask);
   const int sw = c.src_width, sh = c.src_height, dw = c.dst_width, dh = c.dst_height;
@@ -81,9 +81,8 @@ void BM_ScalePlaneI420(benchmark::State& state, Case c, Path path) {
   uint8_t* const dst_u = dst_y + static_cast<size_t>(dw) * dh;
   uint8_t* const dst_v = dst_u + static_cast<size_t>(cdw) * cdh;
   const double seconds = tarvex_bench::TimeIterations(state, [&] {
-    int result = tarvex::ScalePlane(src_y, sw, sw, sh, dst_y, dw, dw, dh, c.mode);
-    result |= tarvex::ScalePlane(src_u, csw, csw, csh, dst_u, cdw, cdw, cdh, c.mode);
-    result |= tarvex::ScalePlane(src_v, csw, csw, csh, dst_v, cdw, cdw, cdh, c.mode);
+    const int result = tarvex::I420Scale(src_y, sw, src_u, csw, src_v, csw, sw, sh, dst_y, dw,
+                                         dst_u, cdw, dst_v, cdw, dw, dh, c.mode);
     benchmark::DoNotOptimize(result);
   });
   tarvex_bench::Record(state, Keys(c, ScaleKey(c, path)), seconds, c.Traffic());
@@ -92,7 +91,7 @@ void BM_ScalePlaneI420(benchmark::State& state, Case c, Path path) {
 }
 
 void PrintSummary() {
-  std::fprintf(stderr, "\nScalePlane (I420 planes) speed ratios, fastest runs (higher is faster):\n");
+  std::fprintf(stderr, "\nI420Scale speed ratios, fastest runs (higher is faster):\n");
   for (const Case& c : kCases) {
     for (const Path& path : kPaths) {
       tarvex_bench::PrintRatioLine(32, c.Name(), path.name, Keys(c, ScaleKey(c, path)), true);
@@ -108,7 +107,7 @@ int main(int argc, char** argv) {
   for (const Case& c : kCases) {
     tarvex_bench::RegisterTimed(MemcpyKey(c), BM_Memcpy, c);
     for (const Path& path : kPaths) {
-      tarvex_bench::RegisterTimed(ScaleKey(c, path), BM_ScalePlaneI420, c, path);
+      tarvex_bench::RegisterTimed(ScaleKey(c, path), BM_I420Scale, c, path);
     }
   }
   benchmark::RunSpecifiedBenchmarks();
