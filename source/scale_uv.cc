@@ -78,8 +78,14 @@ InterpolateFn ChooseInterpolate(int bytes) {
   });
 }
 
+// The x86 column filters take 32-bit positions, as the reference does below 32768 pixels.
 ColsFn ChooseFilterCols(int src_width) {
-  return src_width > 32767 ? ScaleUVFilterCols64_C : ScaleUVFilterCols_C;
+  return ChooseRowKernel(src_width > 32767 ? ScaleUVFilterCols64_C : ScaleUVFilterCols_C, 0, {
+#if TARVEX_HAS_X86
+    {kFeatureSsse3, 0, ScaleUVFilterCols_SSSE3, nullptr, src_width <= 32767},
+    {kFeatureAvx2, 0, ScaleUVFilterCols_AVX2, nullptr, src_width <= 32767},
+#endif
+  });
 }
 
 // dx = 2.0, an even row step.

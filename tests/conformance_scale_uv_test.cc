@@ -1,7 +1,12 @@
 // Conformance of the interleaved UV x86 kernels and wrappers against the reference kernels: the
 // 2:1 box on whole steps and every width, the 2x inner kernels against the inner reference on
-// whole steps, and the 2x wrappers against the reference whole-row forms on every width.
+// whole steps, the 2x wrappers against the reference whole-row forms on every width, and the
+// column filters on walks of every kind.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "harness/conformance.h"
 #include "tarvex/cpu_features.h"
@@ -18,6 +23,7 @@ using Linear8 = void (*)(const uint8_t*, uint8_t*, int);
 using Linear16 = void (*)(const uint16_t*, uint16_t*, int);
 using Bilinear8 = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, ptrdiff_t, int);
 using Bilinear16 = void (*)(const uint16_t*, ptrdiff_t, uint16_t*, ptrdiff_t, int);
+using ColsRow = void (*)(uint8_t*, const uint8_t*, int, int, int);
 
 // Two source pixels of two bytes per destination pixel, two rows.
 KernelCase BoxCase(const char* name, int flag, int step, bool any, Down2 kernel) {
@@ -118,6 +124,41 @@ KernelCase Bilinear16Case(const char* name, int flag, int step, bool whole_row,
   return c;
 }
 
+// Column positions for a kernel width: an increasing walk, or (mirrored) the same positions
+// walked from the right.
+struct Walk {
+  int x0, dx;
+  bool mirrored;
+  int Start(int w) const { return mirrored ? x0 + (w - 1) * dx : x0; }
+  int Step() const { return mirrored ? -dx : dx; }
+  // Source pixels the reference reads up to: the pixel under each position, and its right
+  // neighbour where the filter gives it weight. The guard pages sit right after them.
+  size_t SourcePixels(int w) const {
+    int64_t most = 0;
+    for (int i = 0; i < w; ++i) {
+      const int64_t p = static_cast<int64_t>(x0) + static_cast<int64_t>(i) * dx;
+      most = std::max<int64_t>(most, (p >> 16) + ((p & 0xFE00) ? 2 : 1));
+    }
+    return static_cast<size_t>(most);
+  }
+};
+
+KernelCase FilterColsCase(const std::string& name, int flag, Walk walk, ColsRow kernel) {
+  KernelCase c;
+  c.name = name;
+  c.flag = flag;
+  c.step = 16;  // AVX2 takes 16 pixels a step, SSSE3 8 then 4: try every short width
+  c.inputs = {{[walk](int w) { return walk.SourcePixels(w) * 2; }}};
+  c.outputs = {{PerPixel(2)}};
+  c.kernel = [kernel, walk](const Rows& r, int w) {
+    kernel(r.out[0], r.in[0], w, walk.Start(w), walk.Step());
+  };
+  c.reference = [walk](const Rows& r, int w) {
+    ScaleUVFilterCols_C(r.out[0], r.in[0], w, walk.Start(w), walk.Step());
+  };
+  return c;
+}
+
 class ScaleUVConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(ScaleUVConformance, MatchesReference) { RunConformance(GetParam()); }
@@ -127,9 +168,8 @@ constexpr bool kAny = true;     // any width
 constexpr bool kInner = false;  // whole steps only, against the inner reference kernel
 constexpr bool kWhole = true;   // any width, against the reference whole-row form
 
-INSTANTIATE_TEST_SUITE_P(
-    Kernels, ScaleUVConformance,
-    ::testing::Values(
+std::vector<KernelCase> Cases() {
+  std::vector<KernelCase> cases = {
         BoxCase("ScaleUVRowDown2Box_SSSE3", kFeatureSsse3, 4, kFull, ScaleUVRowDown2Box_SSSE3),
         BoxCase("ScaleUVRowDown2Box_AVX2", kFeatureAvx2, 8, kFull, ScaleUVRowDown2Box_AVX2),
         BoxCase("ScaleUVRowDown2Box_Any_SSSE3", kFeatureSsse3, 4, kAny,
@@ -167,8 +207,33 @@ INSTANTIATE_TEST_SUITE_P(
         Bilinear16Case("ScaleUVRowUp2_Bilinear_16_Any_SSE2", kFeatureSse2, 8, kWhole,
                        ScaleUVRowUp2_Bilinear_16_Any_SSE2),
         Bilinear16Case("ScaleUVRowUp2_Bilinear_16_Any_AVX2", kFeatureAvx2, 8, kWhole,
-                       ScaleUVRowUp2_Bilinear_16_Any_AVX2)),
-    [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
+                       ScaleUVRowUp2_Bilinear_16_Any_AVX2)};
+  // Steps below 1, about 1.5 (960 -> 640, the NV12 1080p -> 720p chroma), exactly 2 (ending
+  // on the last pixel with no fraction), the widest window step and past it, above 2,
+  // standing still, starting far in, and mirrored.
+  const struct {
+    const char* name;
+    Walk walk;
+  } walks[] = {{"Enlarge", {0, 49126, false}},          {"Double", {16384, 32768, false}},
+               {"ThreeHalves", {16384, 98304, false}},  {"OddFraction", {12345, 70001, false}},
+               {"Unscaled", {0, 65536, false}},         {"Half", {0, 131072, false}},
+               {"AlmostHalf", {65535, 131071, false}},  {"PastHalf", {4660, 131073, false}},
+               {"Third", {32768, 196608, false}},       {"Still", {40000, 0, false}},
+               {"FarStart", {(1000 << 16) + 123, 98304, false}},
+               {"Mirrored", {43690, 87381, true}},      {"MirroredUnscaled", {0, 65536, true}}};
+  for (const auto& w : walks) {
+    cases.push_back(FilterColsCase(std::string("ScaleUVFilterCols_SSSE3_") + w.name,
+                                   kFeatureSsse3, w.walk, ScaleUVFilterCols_SSSE3));
+    cases.push_back(FilterColsCase(std::string("ScaleUVFilterCols_AVX2_") + w.name,
+                                   kFeatureAvx2, w.walk, ScaleUVFilterCols_AVX2));
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, ScaleUVConformance, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<KernelCase>& info) {
+                           return info.param.name;
+                         });
 #endif
 
 }  // namespace

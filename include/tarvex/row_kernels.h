@@ -501,6 +501,12 @@ TARVEX_API void ScaleUVRowUp2_Bilinear_16_Any_C(const uint16_t* src_ptr, ptrdiff
                                                 uint16_t* dst_ptr, ptrdiff_t dst_stride,
                                                 int dst_width);
 #if TARVEX_HAS_X86
+/* Equal to ScaleUVFilterCols_C for any walk of 32-bit positions (sources up to 32767 pixels);
+ * rightward steps up to 2.0 gather from windows inside the pixels the walk reads. Any width. */
+TARVEX_API void ScaleUVFilterCols_SSSE3(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width,
+                                        int x, int dx);
+TARVEX_API void ScaleUVFilterCols_AVX2(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width,
+                                       int x, int dx);
 /* Equal to ScaleUVRowDown2Box_C; stride 0 gives the linear result. Steps 4 and 8. */
 TARVEX_API void ScaleUVRowDown2Box_SSSE3(const uint8_t* src_uv, ptrdiff_t src_stride,
                                          uint8_t* dst_uv, int dst_width);
