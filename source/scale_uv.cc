@@ -197,7 +197,12 @@ int ScaleUVFilterUp(const UVJob& j) {
 }
 
 void ScaleUVPoint(const UVJob& j) {
-  ColsFn cols = j.src_width > 32767 ? ScaleUVCols64_C : ScaleUVCols_C;
+  ColsFn cols = ChooseRowKernel(j.src_width > 32767 ? ScaleUVCols64_C : ScaleUVCols_C, 0, {
+#if TARVEX_HAS_X86
+    {kFeatureSsse3, 0, ScaleUVCols_SSSE3, nullptr, j.src_width <= 32767},
+    {kFeatureAvx2, 0, ScaleUVCols_AVX2, nullptr, j.src_width <= 32767},
+#endif
+  });
   if (static_cast<int64_t>(j.src_width) * 2 == j.dst_width && j.x <= 32767) {
     cols = ScaleUVColsUp2_C;
   }

@@ -1,7 +1,7 @@
 // Conformance of the interleaved UV x86 kernels and wrappers against the reference kernels: the
 // 2:1 box on whole steps and every width, the 2x inner kernels against the inner reference on
 // whole steps, the 2x wrappers against the reference whole-row forms on every width, and the
-// column filters on walks of every kind.
+// column kernels on walks of every kind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,28 +133,29 @@ struct Walk {
   int Step() const { return mirrored ? -dx : dx; }
   // Source pixels the reference reads up to: the pixel under each position, and its right
   // neighbour where the filter gives it weight. The guard pages sit right after them.
-  size_t SourcePixels(int w) const {
+  size_t SourcePixels(int w, bool filter) const {
     int64_t most = 0;
     for (int i = 0; i < w; ++i) {
       const int64_t p = static_cast<int64_t>(x0) + static_cast<int64_t>(i) * dx;
-      most = std::max<int64_t>(most, (p >> 16) + ((p & 0xFE00) ? 2 : 1));
+      most = std::max<int64_t>(most, (p >> 16) + ((filter && (p & 0xFE00)) ? 2 : 1));
     }
     return static_cast<size_t>(most);
   }
 };
 
-KernelCase FilterColsCase(const std::string& name, int flag, Walk walk, ColsRow kernel) {
+KernelCase ColsCase(const std::string& name, int flag, bool filter, Walk walk, ColsRow kernel,
+                    ColsRow reference) {
   KernelCase c;
   c.name = name;
   c.flag = flag;
   c.step = 16;  // AVX2 takes 16 pixels a step, SSSE3 8 then 4: try every short width
-  c.inputs = {{[walk](int w) { return walk.SourcePixels(w) * 2; }}};
+  c.inputs = {{[walk, filter](int w) { return walk.SourcePixels(w, filter) * 2; }}};
   c.outputs = {{PerPixel(2)}};
   c.kernel = [kernel, walk](const Rows& r, int w) {
     kernel(r.out[0], r.in[0], w, walk.Start(w), walk.Step());
   };
-  c.reference = [walk](const Rows& r, int w) {
-    ScaleUVFilterCols_C(r.out[0], r.in[0], w, walk.Start(w), walk.Step());
+  c.reference = [reference, walk](const Rows& r, int w) {
+    reference(r.out[0], r.in[0], w, walk.Start(w), walk.Step());
   };
   return c;
 }
@@ -209,7 +210,7 @@ std::vector<KernelCase> Cases() {
         Bilinear16Case("ScaleUVRowUp2_Bilinear_16_Any_AVX2", kFeatureAvx2, 8, kWhole,
                        ScaleUVRowUp2_Bilinear_16_Any_AVX2)};
   // Steps below 1, about 1.5 (960 -> 640, the NV12 1080p -> 720p chroma), exactly 2 (ending
-  // on the last pixel with no fraction), the widest window step and past it, above 2,
+  // on the last pixel with no fraction), the widest filter window step and past it, above 2,
   // standing still, starting far in, and mirrored.
   const struct {
     const char* name;
@@ -218,14 +219,20 @@ std::vector<KernelCase> Cases() {
                {"ThreeHalves", {16384, 98304, false}},  {"OddFraction", {12345, 70001, false}},
                {"Unscaled", {0, 65536, false}},         {"Half", {0, 131072, false}},
                {"AlmostHalf", {65535, 131071, false}},  {"PastHalf", {4660, 131073, false}},
-               {"Third", {32768, 196608, false}},       {"Still", {40000, 0, false}},
+               {"StepThree", {32768, 196608, false}},   {"Still", {40000, 0, false}},
+               // The widest step of the point windows (7/3) and one past it.
+               {"PointWidest", {65535, 152917, false}}, {"PointPast", {65535, 152918, false}},
                {"FarStart", {(1000 << 16) + 123, 98304, false}},
                {"Mirrored", {43690, 87381, true}},      {"MirroredUnscaled", {0, 65536, true}}};
   for (const auto& w : walks) {
-    cases.push_back(FilterColsCase(std::string("ScaleUVFilterCols_SSSE3_") + w.name,
-                                   kFeatureSsse3, w.walk, ScaleUVFilterCols_SSSE3));
-    cases.push_back(FilterColsCase(std::string("ScaleUVFilterCols_AVX2_") + w.name,
-                                   kFeatureAvx2, w.walk, ScaleUVFilterCols_AVX2));
+    cases.push_back(ColsCase(std::string("ScaleUVFilterCols_SSSE3_") + w.name, kFeatureSsse3,
+                             true, w.walk, ScaleUVFilterCols_SSSE3, ScaleUVFilterCols_C));
+    cases.push_back(ColsCase(std::string("ScaleUVFilterCols_AVX2_") + w.name, kFeatureAvx2,
+                             true, w.walk, ScaleUVFilterCols_AVX2, ScaleUVFilterCols_C));
+    cases.push_back(ColsCase(std::string("ScaleUVCols_SSSE3_") + w.name, kFeatureSsse3, false,
+                             w.walk, ScaleUVCols_SSSE3, ScaleUVCols_C));
+    cases.push_back(ColsCase(std::string("ScaleUVCols_AVX2_") + w.name, kFeatureAvx2, false,
+                             w.walk, ScaleUVCols_AVX2, ScaleUVCols_C));
   }
   return cases;
 }

@@ -507,6 +507,11 @@ TARVEX_API void ScaleUVFilterCols_SSSE3(uint8_t* dst_uv, const uint8_t* src_uv, 
                                         int x, int dx);
 TARVEX_API void ScaleUVFilterCols_AVX2(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width,
                                        int x, int dx);
+/* Equal to ScaleUVCols_C likewise; rightward steps up to 7/3 take the windows. */
+TARVEX_API void ScaleUVCols_SSSE3(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width, int x,
+                                  int dx);
+TARVEX_API void ScaleUVCols_AVX2(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width, int x,
+                                 int dx);
 /* Equal to ScaleUVRowDown2Box_C; stride 0 gives the linear result. Steps 4 and 8. */
 TARVEX_API void ScaleUVRowDown2Box_SSSE3(const uint8_t* src_uv, ptrdiff_t src_stride,
                                          uint8_t* dst_uv, int dst_width);

@@ -178,6 +178,56 @@ TARVEX_TARGET_AVX2 inline __m256i Positions8(uint32_t p, uint32_t dx) {
   return _mm256_setr_m128i(Positions4(p, dx), Positions4(p + 4 * dx, dx));
 }
 
+// ---- Point columns ----------------------------------------------------------------------------
+
+// Rightward walks whose positions fit a signed 32-bit word and rise by at most 7/3 a pixel:
+// four consecutive positions then lie within 8 pixels, one 16-byte window.
+inline bool PointWindowWalk(int dst_width, int x, int dx, uint32_t* first, uint32_t* last) {
+  if (dst_width <= 0 || x < 0 || dx < 0 || 3 * static_cast<int64_t>(dx) > 7 * 65536) {
+    return false;
+  }
+  const int64_t end = x + static_cast<int64_t>(dst_width - 1) * dx;
+  if (end > INT32_MAX) return false;
+  *first = static_cast<uint32_t>(x) >> 16;
+  *last = static_cast<uint32_t>(end >> 16);
+  return true;
+}
+
+// Control bytes 2a, 2a + 1 of each position's pixel a in the window at `base`, packed into the
+// low 8 bytes (the high 8 select nothing).
+TARVEX_TARGET_SSSE3 inline __m128i PointControl(__m128i positions, __m128i base) {
+  const __m128i a2 = _mm_slli_epi32(_mm_sub_epi32(_mm_srli_epi32(positions, 16), base), 1);
+  const __m128i control = _mm_add_epi32(_mm_or_si128(a2, _mm_slli_epi32(a2, 8)),
+                                        _mm_set1_epi32(0x0100));
+  return _mm_shuffle_epi8(control,
+                          _mm_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1));
+}
+TARVEX_TARGET_AVX2 inline __m256i PointControl(__m256i positions, __m256i base) {
+  const __m256i a2 =
+      _mm256_slli_epi32(_mm256_sub_epi32(_mm256_srli_epi32(positions, 16), base), 1);
+  const __m256i control = _mm256_add_epi32(_mm256_or_si256(a2, _mm256_slli_epi32(a2, 8)),
+                                           _mm256_set1_epi32(0x0100));
+  return _mm256_shuffle_epi8(
+      control, _mm256_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1,
+                                4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1));
+}
+
+// Four pixels (low 8 bytes) from the window at `base`.
+TARVEX_TARGET_SSSE3 inline __m128i WindowPoint4(const uint8_t* src, uint32_t base,
+                                                __m128i positions) {
+  return _mm_shuffle_epi8(LoadWindow(src, base),
+                          PointControl(positions, _mm_set1_epi32(static_cast<int>(base))));
+}
+
+// Eight pixels, four (low 8 bytes of each lane) from each of two windows.
+TARVEX_TARGET_AVX2 inline __m256i WindowPoint8(const uint8_t* src, uint32_t base0,
+                                               uint32_t base4, __m256i positions) {
+  const __m256i base = _mm256_setr_m128i(_mm_set1_epi32(static_cast<int>(base0)),
+                                         _mm_set1_epi32(static_cast<int>(base4)));
+  const __m256i window = _mm256_setr_m128i(LoadWindow(src, base0), LoadWindow(src, base4));
+  return _mm256_shuffle_epi8(window, PointControl(positions, base));
+}
+
 }  // namespace
 
 extern "C" {
@@ -399,6 +449,71 @@ TARVEX_TARGET_AVX2 void ScaleUVFilterCols_AVX2(uint8_t* dst_uv, const uint8_t* s
   if (i < dst_width) {
     ScaleUVFilterCols_SSSE3(dst_uv + i * 2, src_uv, dst_width - i, static_cast<int>(position),
                             dx);
+  }
+}
+
+TARVEX_TARGET_SSSE3 void ScaleUVCols_SSSE3(uint8_t* dst_uv, const uint8_t* src_uv,
+                                           int dst_width, int x, int dx) {
+  const uint32_t step = static_cast<uint32_t>(dx);
+  uint32_t position = static_cast<uint32_t>(x);
+  uint32_t first = 0, last = 0;
+  int i = 0;
+  if (PointWindowWalk(dst_width, x, dx, &first, &last) && last >= first + 7) {
+    // As in ScaleUVFilterCols_SSSE3: lanes past the row's end are computed, not stored.
+    const uint32_t last_base = last - 7;
+    __m128i positions = Positions4(position, step);
+    const __m128i step4 = _mm_set1_epi32(static_cast<int>(4 * step));
+    for (; i < dst_width; i += 8) {
+      const __m128i lo = WindowPoint4(src_uv, WindowBase(position, last_base), positions);
+      positions = _mm_add_epi32(positions, step4);
+      const __m128i hi =
+          WindowPoint4(src_uv, WindowBase(position + 4 * step, last_base), positions);
+      positions = _mm_add_epi32(positions, step4);
+      const __m128i out = _mm_unpacklo_epi64(lo, hi);
+      if (i + 8 <= dst_width) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_uv + i * 2), out);
+      } else {
+        alignas(16) uint8_t tail[16];
+        _mm_store_si128(reinterpret_cast<__m128i*>(tail), out);
+        memcpy(dst_uv + i * 2, tail, static_cast<size_t>(dst_width - i) * 2);
+      }
+      position += 8 * step;
+    }
+    return;
+  }
+  for (; i < dst_width; ++i) {
+    const int32_t p = static_cast<int32_t>(position);
+    memcpy(dst_uv + i * 2, src_uv + static_cast<ptrdiff_t>(p >> 16) * 2, 2);
+    position += step;
+  }
+}
+
+TARVEX_TARGET_AVX2 void ScaleUVCols_AVX2(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width,
+                                         int x, int dx) {
+  const uint32_t step = static_cast<uint32_t>(dx);
+  uint32_t position = static_cast<uint32_t>(x);
+  uint32_t first = 0, last = 0;
+  int i = 0;
+  if (PointWindowWalk(dst_width, x, dx, &first, &last) && last >= first + 7) {
+    const uint32_t last_base = last - 7;
+    __m256i positions = Positions8(position, step);
+    const __m256i step8 = _mm256_set1_epi32(static_cast<int>(8 * step));
+    for (; i + 16 <= dst_width; i += 16) {
+      const __m256i lo = WindowPoint8(src_uv, WindowBase(position, last_base),
+                                      WindowBase(position + 4 * step, last_base), positions);
+      positions = _mm256_add_epi32(positions, step8);
+      const __m256i hi =
+          WindowPoint8(src_uv, WindowBase(position + 8 * step, last_base),
+                       WindowBase(position + 12 * step, last_base), positions);
+      positions = _mm256_add_epi32(positions, step8);
+      // Per lane pixels 0-3, 8-11 | 4-7, 12-15; put them in order.
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_uv + i * 2),
+                          _mm256_permute4x64_epi64(_mm256_unpacklo_epi64(lo, hi), 0xD8));
+      position += 16 * step;
+    }
+  }
+  if (i < dst_width) {
+    ScaleUVCols_SSSE3(dst_uv + i * 2, src_uv, dst_width - i, static_cast<int>(position), dx);
   }
 }
 
