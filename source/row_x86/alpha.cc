@@ -95,12 +95,12 @@ TARVEX_TARGET_SSSE3 inline __m128i Blend4(__m128i f, __m128i b) {
 
 TARVEX_TARGET_SSSE3 inline __m128i BlendWords(__m128i weights, __m128i sources) {
   const __m128i sum = _mm_maddubs_epi16(weights, sources);
-  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(32640 + 255)), 8);
+  return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(static_cast<short>(32640 + 255))), 8);
 }
 
 TARVEX_TARGET_AVX2 inline __m256i BlendWords(__m256i weights, __m256i sources) {
   const __m256i sum = _mm256_maddubs_epi16(weights, sources);
-  return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(32640 + 255)), 8);
+  return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(static_cast<short>(32640 + 255))), 8);
 }
 
 }  // namespace

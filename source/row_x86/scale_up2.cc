@@ -52,9 +52,6 @@ TARVEX_TARGET_AVX2 inline __m256i LinearPack8(__m256i even, __m256i odd) {
 TARVEX_TARGET_SSE2 inline __m128i Interleave8(__m128i even, __m128i odd) {
   return _mm_packus_epi16(_mm_unpacklo_epi16(even, odd), _mm_unpackhi_epi16(even, odd));
 }
-TARVEX_TARGET_AVX2 inline __m256i Interleave8(__m256i even, __m256i odd) {
-  return _mm256_packus_epi16(_mm256_unpacklo_epi16(even, odd), _mm256_unpackhi_epi16(even, odd));
-}
 
 // ---- 12-bit: 16-bit lanes, 16 * 4095 + 8 fits ------------------------------------------------
 

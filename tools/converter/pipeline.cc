@@ -42,8 +42,7 @@ struct Frame {
 
 // The library takes int strides and row offsets; buffers must also be addressable.
 bool FitsTheLibrary(const Frame& f, int64_t src_w, int64_t dst_w) {
-  const int64_t limit = static_cast<int64_t>(PTRDIFF_MAX);
-  auto fits = [limit](int64_t bytes) { return bytes >= 0 && bytes <= limit; };
+  auto fits = [](int64_t bytes) { return bytes >= 0 && bytes <= int64_t{PTRDIFF_MAX}; };
   return fits(f.input_bytes) && fits(f.dst_argb_bytes) && fits(f.dst_i420_bytes) &&
          4 * src_w <= INT32_MAX && 4 * dst_w <= INT32_MAX;
 }
