@@ -29,6 +29,7 @@ tarvex_missing_packages() {
   for want in "$@"; do
     case "$want" in
       m32) tarvex_can_build_m32 || echo g++-multilib ;;
+      clang) command -v clang++ >/dev/null 2>&1 || echo clang ;;
       peers)
         for package in libswscale-dev libopencv-core-dev libopencv-imgproc-dev; do
           tarvex_has_package "$package" || echo "$package"
