@@ -228,6 +228,108 @@ TARVEX_TARGET_AVX2 inline __m256i WindowPoint8(const uint8_t* src, uint32_t base
   return _mm256_shuffle_epi8(window, PointControl(positions, base));
 }
 
+// ---- Window walks shared by the filter and point columns ---------------------------------------
+
+// What a window column kernel does with its windows: which walks it serves, how it turns one
+// window into four pixels (as 16-bit channels or as bytes in the low half), and how it joins two
+// such results into eight pixels of bytes.
+struct FilterWindows {
+  static bool Walk(int dst_width, int x, int dx, uint32_t* first, uint32_t* last) {
+    return WindowWalk(dst_width, x, dx, first, last);
+  }
+  TARVEX_TARGET_SSSE3 static __m128i Window4(const uint8_t* src, uint32_t base, __m128i p) {
+    return WindowFilter4(src, base, p);
+  }
+  TARVEX_TARGET_SSSE3 static __m128i Join4(__m128i lo, __m128i hi) {
+    return _mm_packus_epi16(lo, hi);
+  }
+  TARVEX_TARGET_AVX2 static __m256i Window8(const uint8_t* src, uint32_t base0, uint32_t base4,
+                                            __m256i p) {
+    return WindowFilter8(src, base0, base4, p);
+  }
+  TARVEX_TARGET_AVX2 static __m256i Join8(__m256i lo, __m256i hi) {
+    return _mm256_packus_epi16(lo, hi);
+  }
+};
+
+struct PointWindows {
+  static bool Walk(int dst_width, int x, int dx, uint32_t* first, uint32_t* last) {
+    return PointWindowWalk(dst_width, x, dx, first, last);
+  }
+  TARVEX_TARGET_SSSE3 static __m128i Window4(const uint8_t* src, uint32_t base, __m128i p) {
+    return WindowPoint4(src, base, p);
+  }
+  TARVEX_TARGET_SSSE3 static __m128i Join4(__m128i lo, __m128i hi) {
+    return _mm_unpacklo_epi64(lo, hi);
+  }
+  TARVEX_TARGET_AVX2 static __m256i Window8(const uint8_t* src, uint32_t base0, uint32_t base4,
+                                            __m256i p) {
+    return WindowPoint8(src, base0, base4, p);
+  }
+  TARVEX_TARGET_AVX2 static __m256i Join8(__m256i lo, __m256i hi) {
+    return _mm256_unpacklo_epi64(lo, hi);
+  }
+};
+
+// Eight pixels a step from two windows, the whole row. False (nothing written) when the walk
+// is not one the windows serve. Positions past the row's end stay below 2^32 and only fill
+// lanes that are not stored; their windows are clamped like the others.
+template <typename W>
+TARVEX_TARGET_SSSE3 bool WindowCols4(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width, int x,
+                                     int dx) {
+  uint32_t first = 0, last = 0;
+  if (!W::Walk(dst_width, x, dx, &first, &last) || last < first + 7) return false;
+  const uint32_t step = static_cast<uint32_t>(dx);
+  uint32_t position = static_cast<uint32_t>(x);
+  const uint32_t last_base = last - 7;
+  __m128i positions = Positions4(position, step);
+  const __m128i step4 = _mm_set1_epi32(static_cast<int>(4 * step));
+  for (int i = 0; i < dst_width; i += 8) {
+    const __m128i lo = W::Window4(src_uv, WindowBase(position, last_base), positions);
+    positions = _mm_add_epi32(positions, step4);
+    const __m128i hi = W::Window4(src_uv, WindowBase(position + 4 * step, last_base), positions);
+    positions = _mm_add_epi32(positions, step4);
+    const __m128i out = W::Join4(lo, hi);
+    if (i + 8 <= dst_width) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_uv + i * 2), out);
+    } else {
+      alignas(16) uint8_t tail[16];
+      _mm_store_si128(reinterpret_cast<__m128i*>(tail), out);
+      memcpy(dst_uv + i * 2, tail, static_cast<size_t>(dst_width - i) * 2);
+    }
+    position += 8 * step;
+  }
+  return true;
+}
+
+// Sixteen pixels a step from four windows; returns how many pixels it wrote (whole steps only,
+// none when the walk is not one the windows serve).
+template <typename W>
+TARVEX_TARGET_AVX2 int WindowCols8(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width, int x,
+                                   int dx) {
+  uint32_t first = 0, last = 0;
+  if (!W::Walk(dst_width, x, dx, &first, &last) || last < first + 7) return 0;
+  const uint32_t step = static_cast<uint32_t>(dx);
+  uint32_t position = static_cast<uint32_t>(x);
+  const uint32_t last_base = last - 7;
+  __m256i positions = Positions8(position, step);
+  const __m256i step8 = _mm256_set1_epi32(static_cast<int>(8 * step));
+  int i = 0;
+  for (; i + 16 <= dst_width; i += 16) {
+    const __m256i lo = W::Window8(src_uv, WindowBase(position, last_base),
+                                  WindowBase(position + 4 * step, last_base), positions);
+    positions = _mm256_add_epi32(positions, step8);
+    const __m256i hi = W::Window8(src_uv, WindowBase(position + 8 * step, last_base),
+                                  WindowBase(position + 12 * step, last_base), positions);
+    positions = _mm256_add_epi32(positions, step8);
+    // Per lane the join gives pixels 0-3, 8-11 | 4-7, 12-15; put them in order.
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_uv + i * 2),
+                        _mm256_permute4x64_epi64(W::Join8(lo, hi), 0xD8));
+    position += 16 * step;
+  }
+  return i;
+}
+
 }  // namespace
 
 extern "C" {
@@ -374,35 +476,11 @@ TARVEX_TARGET_AVX2 void ScaleUVRowUp2_Bilinear_16_AVX2(const uint16_t* src_ptr,
 
 TARVEX_TARGET_SSSE3 void ScaleUVFilterCols_SSSE3(uint8_t* dst_uv, const uint8_t* src_uv,
                                                  int dst_width, int x, int dx) {
+  if (WindowCols4<FilterWindows>(dst_uv, src_uv, dst_width, x, dx)) return;
+  // Any other walk: pixel by pixel loads, four pixels a step.
   const uint32_t step = static_cast<uint32_t>(dx);
   uint32_t position = static_cast<uint32_t>(x);
-  uint32_t first = 0, last = 0;
   int i = 0;
-  if (WindowWalk(dst_width, x, dx, &first, &last) && last >= first + 7) {
-    // Positions past the row's end stay below 2^32 and only fill lanes that are not stored;
-    // their windows are clamped like the others.
-    const uint32_t last_base = last - 7;
-    __m128i positions = Positions4(position, step);
-    const __m128i step4 = _mm_set1_epi32(static_cast<int>(4 * step));
-    for (; i < dst_width; i += 8) {
-      const __m128i lo = WindowFilter4(src_uv, WindowBase(position, last_base), positions);
-      positions = _mm_add_epi32(positions, step4);
-      const __m128i hi =
-          WindowFilter4(src_uv, WindowBase(position + 4 * step, last_base), positions);
-      positions = _mm_add_epi32(positions, step4);
-      const __m128i out = _mm_packus_epi16(lo, hi);
-      if (i + 8 <= dst_width) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_uv + i * 2), out);
-      } else {
-        alignas(16) uint8_t tail[16];
-        _mm_store_si128(reinterpret_cast<__m128i*>(tail), out);
-        memcpy(dst_uv + i * 2, tail, static_cast<size_t>(dst_width - i) * 2);
-      }
-      position += 8 * step;
-    }
-    return;
-  }
-  // Any other walk: pixel by pixel loads, four pixels a step.
   for (; i + 4 <= dst_width; i += 4) {
     const __m128i pairs =
         _mm_unpacklo_epi64(_mm_unpacklo_epi32(PixelPair(src_uv, position),
@@ -423,65 +501,21 @@ TARVEX_TARGET_SSSE3 void ScaleUVFilterCols_SSSE3(uint8_t* dst_uv, const uint8_t*
 
 TARVEX_TARGET_AVX2 void ScaleUVFilterCols_AVX2(uint8_t* dst_uv, const uint8_t* src_uv,
                                                int dst_width, int x, int dx) {
-  const uint32_t step = static_cast<uint32_t>(dx);
-  uint32_t position = static_cast<uint32_t>(x);
-  uint32_t first = 0, last = 0;
-  int i = 0;
-  if (WindowWalk(dst_width, x, dx, &first, &last) && last >= first + 7) {
-    // Sixteen pixels a step from four windows; what is left goes to the SSSE3 kernel.
-    const uint32_t last_base = last - 7;
-    __m256i positions = Positions8(position, step);
-    const __m256i step8 = _mm256_set1_epi32(static_cast<int>(8 * step));
-    for (; i + 16 <= dst_width; i += 16) {
-      const __m256i lo = WindowFilter8(src_uv, WindowBase(position, last_base),
-                                       WindowBase(position + 4 * step, last_base), positions);
-      positions = _mm256_add_epi32(positions, step8);
-      const __m256i hi =
-          WindowFilter8(src_uv, WindowBase(position + 8 * step, last_base),
-                        WindowBase(position + 12 * step, last_base), positions);
-      positions = _mm256_add_epi32(positions, step8);
-      // Per lane the pack gives pixels 0-3, 8-11 | 4-7, 12-15; put them in order.
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_uv + i * 2),
-                          _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8));
-      position += 16 * step;
-    }
-  }
+  // What the windows leave goes to the SSSE3 kernel.
+  const int i = WindowCols8<FilterWindows>(dst_uv, src_uv, dst_width, x, dx);
   if (i < dst_width) {
-    ScaleUVFilterCols_SSSE3(dst_uv + i * 2, src_uv, dst_width - i, static_cast<int>(position),
+    ScaleUVFilterCols_SSSE3(dst_uv + i * 2, src_uv, dst_width - i,
+                            static_cast<int>(static_cast<uint32_t>(x) + i * static_cast<uint32_t>(dx)),
                             dx);
   }
 }
 
 TARVEX_TARGET_SSSE3 void ScaleUVCols_SSSE3(uint8_t* dst_uv, const uint8_t* src_uv,
                                            int dst_width, int x, int dx) {
+  if (WindowCols4<PointWindows>(dst_uv, src_uv, dst_width, x, dx)) return;
   const uint32_t step = static_cast<uint32_t>(dx);
   uint32_t position = static_cast<uint32_t>(x);
-  uint32_t first = 0, last = 0;
-  int i = 0;
-  if (PointWindowWalk(dst_width, x, dx, &first, &last) && last >= first + 7) {
-    // As in ScaleUVFilterCols_SSSE3: lanes past the row's end are computed, not stored.
-    const uint32_t last_base = last - 7;
-    __m128i positions = Positions4(position, step);
-    const __m128i step4 = _mm_set1_epi32(static_cast<int>(4 * step));
-    for (; i < dst_width; i += 8) {
-      const __m128i lo = WindowPoint4(src_uv, WindowBase(position, last_base), positions);
-      positions = _mm_add_epi32(positions, step4);
-      const __m128i hi =
-          WindowPoint4(src_uv, WindowBase(position + 4 * step, last_base), positions);
-      positions = _mm_add_epi32(positions, step4);
-      const __m128i out = _mm_unpacklo_epi64(lo, hi);
-      if (i + 8 <= dst_width) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_uv + i * 2), out);
-      } else {
-        alignas(16) uint8_t tail[16];
-        _mm_store_si128(reinterpret_cast<__m128i*>(tail), out);
-        memcpy(dst_uv + i * 2, tail, static_cast<size_t>(dst_width - i) * 2);
-      }
-      position += 8 * step;
-    }
-    return;
-  }
-  for (; i < dst_width; ++i) {
+  for (int i = 0; i < dst_width; ++i) {
     const int32_t p = static_cast<int32_t>(position);
     memcpy(dst_uv + i * 2, src_uv + static_cast<ptrdiff_t>(p >> 16) * 2, 2);
     position += step;
@@ -490,30 +524,10 @@ TARVEX_TARGET_SSSE3 void ScaleUVCols_SSSE3(uint8_t* dst_uv, const uint8_t* src_u
 
 TARVEX_TARGET_AVX2 void ScaleUVCols_AVX2(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width,
                                          int x, int dx) {
-  const uint32_t step = static_cast<uint32_t>(dx);
-  uint32_t position = static_cast<uint32_t>(x);
-  uint32_t first = 0, last = 0;
-  int i = 0;
-  if (PointWindowWalk(dst_width, x, dx, &first, &last) && last >= first + 7) {
-    const uint32_t last_base = last - 7;
-    __m256i positions = Positions8(position, step);
-    const __m256i step8 = _mm256_set1_epi32(static_cast<int>(8 * step));
-    for (; i + 16 <= dst_width; i += 16) {
-      const __m256i lo = WindowPoint8(src_uv, WindowBase(position, last_base),
-                                      WindowBase(position + 4 * step, last_base), positions);
-      positions = _mm256_add_epi32(positions, step8);
-      const __m256i hi =
-          WindowPoint8(src_uv, WindowBase(position + 8 * step, last_base),
-                       WindowBase(position + 12 * step, last_base), positions);
-      positions = _mm256_add_epi32(positions, step8);
-      // Per lane pixels 0-3, 8-11 | 4-7, 12-15; put them in order.
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_uv + i * 2),
-                          _mm256_permute4x64_epi64(_mm256_unpacklo_epi64(lo, hi), 0xD8));
-      position += 16 * step;
-    }
-  }
+  const int i = WindowCols8<PointWindows>(dst_uv, src_uv, dst_width, x, dx);
   if (i < dst_width) {
-    ScaleUVCols_SSSE3(dst_uv + i * 2, src_uv, dst_width - i, static_cast<int>(position), dx);
+    ScaleUVCols_SSSE3(dst_uv + i * 2, src_uv, dst_width - i,
+                      static_cast<int>(static_cast<uint32_t>(x) + i * static_cast<uint32_t>(dx)), dx);
   }
 }
 
