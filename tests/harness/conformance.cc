@@ -10,7 +10,7 @@
 #include <random>
 
 #include "harness/guarded_buffer.h"
-#include "cpu_probe.h"
+#include "core/cpu_probe.h"
 
 namespace tarvex_test {
 namespace {

@@ -1,0 +1,252 @@
+// The 8-bit plane scaler: the choice of strategy, the exact 1/2, 1/4, 3/4 and 3/8 shrinkers,
+// the box (area-averaging) scaler and the point sampler.
+#include <stdlib.h>
+#include <string.h>
+
+#include <algorithm>
+
+#include "core/aligned_buffer.h"
+#include "core/row_dispatch.h"
+#include "scale/scale_plane_rows.h"
+#include "scale/scale_plane_strategy.h"
+#include "tarvex/planar.h"
+#include "tarvex/row_kernels.h"
+#include "tarvex/scale.h"
+
+namespace tarvex {
+namespace {
+
+using detail::AlignedBuffer;
+
+using detail::ChooseRowKernel;
+using RowDown = detail::RowDownFn<uint8_t>;
+
+inline ptrdiff_t Rows(int count, int stride) { return static_cast<ptrdiff_t>(count) * stride; }
+
+// ---- Fixed ratios ----------------------------------------------------------------------------
+
+// 2:1 both ways: point takes the odd rows and columns, linear the even rows with column pairs
+// averaged, bilinear the rounded 2 x 2 mean.
+void ScalePlaneHalve(int dst_width, int dst_height, int src_stride, int dst_stride,
+                     const uint8_t* src, uint8_t* dst, FilterMode filtering) {
+  RowDown row;
+  ptrdiff_t filter_stride = 0;
+  if (filtering == kScaleFilterPoint) {
+    src += src_stride;
+    row = ChooseRowKernel<RowDown>(ScaleRowDown2_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 16, ScaleRowDown2_SSSE3, ScaleRowDown2_Any_SSSE3},
+      {kFeatureAvx2, 32, ScaleRowDown2_AVX2, ScaleRowDown2_Any_AVX2},
+#endif
+    });
+  } else if (filtering == kScaleFilterLinear) {
+    row = ChooseRowKernel<RowDown>(ScaleRowDown2Linear_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 16, ScaleRowDown2Linear_SSSE3, ScaleRowDown2Linear_Any_SSSE3},
+      {kFeatureAvx2, 32, ScaleRowDown2Linear_AVX2, ScaleRowDown2Linear_Any_AVX2},
+#endif
+    });
+  } else {
+    filter_stride = src_stride;
+    row = ChooseRowKernel<RowDown>(ScaleRowDown2Box_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 16, ScaleRowDown2Box_SSSE3, ScaleRowDown2Box_Any_SSSE3},
+      {kFeatureAvx2, 32, ScaleRowDown2Box_AVX2, ScaleRowDown2Box_Any_AVX2},
+#endif
+    });
+  }
+  detail::DownRows(2, dst_width, dst_height, src_stride, dst_stride, src, dst, row,
+                   filter_stride);
+}
+
+// 4:1 both ways, point (row and column 4k + 2) or box (rounded 4 x 4 mean).
+void ScalePlaneQuarter(int dst_width, int dst_height, int src_stride, int dst_stride,
+                       const uint8_t* src, uint8_t* dst, FilterMode filtering) {
+  RowDown row;
+  if (filtering == kScaleFilterPoint) {
+    src += Rows(2, src_stride);
+    row = ChooseRowKernel<RowDown>(ScaleRowDown4_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 8, ScaleRowDown4_SSSE3, ScaleRowDown4_Any_SSSE3},
+      {kFeatureAvx2, 16, ScaleRowDown4_AVX2, ScaleRowDown4_Any_AVX2},
+#endif
+    });
+  } else {
+    row = ChooseRowKernel<RowDown>(ScaleRowDown4Box_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 8, ScaleRowDown4Box_SSSE3, ScaleRowDown4Box_Any_SSSE3},
+      {kFeatureAvx2, 16, ScaleRowDown4Box_AVX2, ScaleRowDown4Box_Any_AVX2},
+#endif
+    });
+  }
+  detail::DownRows(4, dst_width, dst_height, src_stride, dst_stride, src, dst, row,
+                   src_stride);
+}
+
+// 4:3 both ways. Each 4 source rows give 3: row 0 weighted 3:1 with row 1, rows 1 and 2 1:1,
+// row 3 weighted 3:1 with row 2. Linear mode filters columns only (filter stride 0).
+void ScalePlaneDown34(int dst_width, int dst_height, int src_stride, int dst_stride,
+                      const uint8_t* src, uint8_t* dst, FilterMode filtering) {
+  RowDown row0, row1;
+  if (filtering == kScaleFilterPoint) {
+    row0 = row1 = ChooseRowKernel<RowDown>(ScaleRowDown34_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 24, ScaleRowDown34_SSSE3, ScaleRowDown34_Any_SSSE3},
+#endif
+    });
+  } else {
+    row0 = ChooseRowKernel<RowDown>(ScaleRowDown34_0_Box_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 24, ScaleRowDown34_0_Box_SSSE3, ScaleRowDown34_0_Box_Any_SSSE3},
+#endif
+    });
+    row1 = ChooseRowKernel<RowDown>(ScaleRowDown34_1_Box_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 24, ScaleRowDown34_1_Box_SSSE3, ScaleRowDown34_1_Box_Any_SSSE3},
+#endif
+    });
+  }
+  const ptrdiff_t filter_stride = filtering == kScaleFilterLinear ? 0 : src_stride;
+  detail::Down34Rows(dst_width, dst_height, src_stride, dst_stride, src, dst, row0, row1,
+                     filter_stride);
+}
+
+// 8:3 both ways. Each 8 source rows give 3: rows 0-2 and 3-5 averaged in threes, rows 6-7 in
+// a pair. Linear mode averages columns of one row (filter stride 0).
+void ScalePlaneDown38(int dst_width, int dst_height, int src_stride, int dst_stride,
+                      const uint8_t* src, uint8_t* dst, FilterMode filtering) {
+  RowDown row3, row2;
+  if (filtering == kScaleFilterPoint) {
+    row3 = row2 = ChooseRowKernel<RowDown>(ScaleRowDown38_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 12, ScaleRowDown38_SSSE3, ScaleRowDown38_Any_SSSE3},
+#endif
+    });
+  } else {
+    row3 = ChooseRowKernel<RowDown>(ScaleRowDown38_3_Box_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 6, ScaleRowDown38_3_Box_SSSE3, ScaleRowDown38_3_Box_Any_SSSE3},
+#endif
+    });
+    row2 = ChooseRowKernel<RowDown>(ScaleRowDown38_2_Box_C, dst_width, {
+#if TARVEX_HAS_X86
+      {kFeatureSsse3, 6, ScaleRowDown38_2_Box_SSSE3, ScaleRowDown38_2_Box_Any_SSSE3},
+#endif
+    });
+  }
+  const ptrdiff_t filter_stride = filtering == kScaleFilterLinear ? 0 : src_stride;
+  detail::Down38Rows(dst_width, dst_height, src_stride, dst_stride, src, dst, row3, row2,
+                     filter_stride);
+}
+
+// ---- Box -------------------------------------------------------------------------------------
+// The column reducers divide the column sums of an n-row box by multiplying with truncated
+// reciprocals of the box area. Boxes of more than 257 samples take 32-bit sums and an exact
+// division: a truncated 16-bit reciprocal would be off by more than one level (a flat white box
+// of 40000 samples would come out 155), and more than 257 rows would overflow the 16-bit sums.
+
+// dx = 1.0: one column per output.
+void BoxColsSingle(int dst_width, int boxheight, int x, int dx, const uint16_t* src_ptr,
+                   uint8_t* dst_ptr) {
+  (void)dx;
+  const uint32_t scale = 65536u / static_cast<uint32_t>(boxheight);
+  const uint16_t* sums = src_ptr + (x >> 16);
+  for (int i = 0; i < dst_width; ++i) {
+    dst_ptr[i] = static_cast<uint8_t>((sums[i] * scale) >> 16);
+  }
+}
+
+void AddRowWide(const uint8_t* src_ptr, uint32_t* dst_ptr, int src_width) {
+  for (int i = 0; i < src_width; ++i) dst_ptr[i] += src_ptr[i];
+}
+
+// Both axes shrink by more than 2: each output is the mean of the source area it covers.
+// Boxes start at the left and top edges (x = y = 0). A mirrored source mirrors the result.
+int ScalePlaneArea(int src_width, int src_height, int dst_width, int dst_height, int src_stride,
+                   int dst_stride, const uint8_t* src, uint8_t* dst) {
+  const int width = abs(src_width);
+  int x = 0, y = 0, dx = 0, dy = 0;
+  ScaleSlope(width, src_height, dst_width, dst_height, kScaleFilterBox, &x, &y, &dx, &dy);
+  // The largest box: ceil of the steps.
+  const int64_t max_rows = (static_cast<int64_t>(dy) + 65535) >> 16;
+  const int64_t max_cols = (static_cast<int64_t>(dx) + 65535) >> 16;
+  const bool wide = max_rows * max_cols > 257;
+
+  AlignedBuffer scratch(static_cast<size_t>(width) * (wide ? 4 : 2));
+  if (!scratch.ok()) return -1;
+  auto ScaleAddRow = ChooseRowKernel(ScaleAddRow_C, width, {
+#if TARVEX_HAS_X86
+    {kFeatureSse2, 16, ScaleAddRow_SSE2, ScaleAddRow_Any_SSE2},
+    {kFeatureAvx2, 32, ScaleAddRow_AVX2, ScaleAddRow_Any_AVX2},
+#endif
+  });
+  auto BoxCols = detail::BoxColsFixed<uint16_t, uint8_t>;
+  if (dx & 0xFFFF) {
+    BoxCols = detail::BoxColsVariable<uint16_t, uint8_t>;
+  } else if (dx == 65536) {
+    BoxCols = BoxColsSingle;
+  }
+  if (wide) {
+    detail::BoxRows(src, src_stride, src_height, width, src_width < 0, dst, dst_stride, dst_width,
+                    dst_height, x, dx, y, dy, scratch.get<uint32_t>(), AddRowWide,
+                    detail::BoxColsWide<uint8_t>);
+  } else {
+    detail::BoxRows(src, src_stride, src_height, width, src_width < 0, dst, dst_stride, dst_width,
+                    dst_height, x, dx, y, dy, scratch.get<uint16_t>(), ScaleAddRow, BoxCols);
+  }
+  return 0;
+}
+
+// ---- Point -----------------------------------------------------------------------------------
+
+void ScalePlanePoint(int src_width, int src_height, int dst_width, int dst_height,
+                     int src_stride, int dst_stride, const uint8_t* src, uint8_t* dst) {
+  int x = 0, y = 0, dx = 0, dy = 0;
+  ScaleSlope(src_width, src_height, dst_width, dst_height, kScaleFilterPoint, &x, &y, &dx, &dy);
+  auto cols = ChooseRowKernel(ScaleCols_C, dst_width, {
+#if TARVEX_HAS_X86
+    {kFeatureSsse3, 0, ScaleCols_SSSE3, nullptr},
+    {kFeatureAvx2, 0, ScaleCols_AVX2, nullptr},
+#endif
+  });
+  if (static_cast<int64_t>(dst_width) == 2 * static_cast<int64_t>(abs(src_width)) && x <= 32767) {
+    cols = ScaleColsUp2_C;
+  }
+  // 64 bits: the position after the last row may pass 2^31 on the tallest sources.
+  int64_t pos = y;
+  for (int j = 0; j < dst_height; ++j) {
+    cols(dst, src + Rows(static_cast<int>(pos >> 16), src_stride), dst_width, x, dx);
+    dst += dst_stride;
+    pos += dy;
+  }
+}
+
+// The drivers each strategy goes to.
+struct PlaneOps {
+  using Sample = uint8_t;
+  static constexpr auto Copy = CopyPlane;
+  static constexpr auto Vertical = ScalePlaneVertical;
+  static constexpr auto Halve = ScalePlaneHalve;
+  static constexpr auto Quarter = ScalePlaneQuarter;
+  static constexpr auto Down34 = ScalePlaneDown34;
+  static constexpr auto Down38 = ScalePlaneDown38;
+  static constexpr auto Area = ScalePlaneArea;
+  static constexpr auto Up2Linear = ScalePlaneUp2_Linear;
+  static constexpr auto Up2Bilinear = ScalePlaneUp2_Bilinear;
+  static constexpr auto Point = ScalePlanePoint;
+  static constexpr auto BilinearUp = ScalePlaneBilinearUp;
+  static constexpr auto BilinearDown = ScalePlaneBilinearDown;
+};
+
+}  // namespace
+
+extern "C" {
+
+int ScalePlane(const uint8_t* src, int src_stride, int src_width, int src_height, uint8_t* dst,
+               int dst_stride, int dst_width, int dst_height, FilterMode filtering) {
+  return detail::ScalePlaneStrategy<PlaneOps>(src, src_stride, src_width, src_height, dst,
+                                              dst_stride, dst_width, dst_height, filtering);
+}
+
+}  // extern "C"
+}  // namespace tarvex

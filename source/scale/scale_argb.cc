@@ -1,0 +1,349 @@
+// ARGB scaling: ARGBScale, ARGBScaleClip and the strategies of their shared core. The core
+// picks a strategy from the exact 16.16 steps, so exact ratios take exact shortcuts.
+#include <stdint.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "core/aligned_buffer.h"
+#include "core/row_dispatch.h"
+#include "scale/scale_filter_rows.h"
+#include "scale/scale_geometry.h"
+#include "tarvex/planar.h"
+#include "tarvex/row_kernels.h"
+#include "tarvex/scale.h"
+#include "core/tarvex_assert.h"
+
+namespace tarvex {
+namespace {
+
+using detail::AlignedBuffer;
+using detail::ChooseRowKernel;
+using Down2Fn = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
+using EvenFn = void (*)(const uint8_t*, ptrdiff_t, int, uint8_t*, int);
+using ColsFn = void (*)(uint8_t*, const uint8_t*, int, int, int);
+using InterpolateFn = void (*)(uint8_t*, const uint8_t*, ptrdiff_t, int, int);
+
+// The source and destination of one rectangle, after the core has moved both pointers to it.
+struct Rect {
+  const uint8_t* src;
+  ptrdiff_t src_stride;
+  int src_width, src_height;  // the whole source; the height is positive
+  uint8_t* dst;
+  ptrdiff_t dst_stride;
+  int dst_width;              // the whole destination
+  int width, height;          // the rectangle
+  int x, y, dx, dy;           // relative to the moved source pointer
+  int64_t column_offset;      // whole source pixels the source pointer moved right
+  int row_offset;             // and down
+  FilterMode filtering;
+};
+
+Down2Fn ChooseDown2(FilterMode filtering, int width) {
+  if (filtering == kScaleFilterPoint) {
+    return ChooseRowKernel(ScaleARGBRowDown2_C, width, {
+#if TARVEX_HAS_X86
+      {kFeatureSse2, 4, ScaleARGBRowDown2_SSE2, ScaleARGBRowDown2_Any_SSE2},
+#endif
+    });
+  }
+  if (filtering == kScaleFilterLinear) {
+    return ChooseRowKernel(ScaleARGBRowDown2Linear_C, width, {
+#if TARVEX_HAS_X86
+      {kFeatureSse2, 4, ScaleARGBRowDown2Linear_SSE2, ScaleARGBRowDown2Linear_Any_SSE2},
+#endif
+    });
+  }
+  // The AVX2 box rounds like the SSE2 one; it needs SSE2 on so that masks keep their bytes.
+  return ChooseRowKernel(ScaleARGBRowDown2Box_C, width, {
+#if TARVEX_HAS_X86
+    {kFeatureSse2, 4, ScaleARGBRowDown2Box_SSE2, ScaleARGBRowDown2Box_Any_SSE2},
+    {kFeatureAvx2, 4, ScaleARGBRowDown2Box_AVX2, nullptr, CpuFeatureEnabled(kFeatureSse2) != 0},
+#endif
+  });
+}
+
+EvenFn ChooseDownEven(FilterMode filtering, int width) {
+  if (filtering == kScaleFilterPoint) {
+    return ChooseRowKernel(ScaleARGBRowDownEven_C, width, {
+#if TARVEX_HAS_X86
+      {kFeatureSse2, 4, ScaleARGBRowDownEven_SSE2, ScaleARGBRowDownEven_Any_SSE2},
+#endif
+    });
+  }
+  return ChooseRowKernel(ScaleARGBRowDownEvenBox_C, width, {
+#if TARVEX_HAS_X86
+    {kFeatureSse2, 4, ScaleARGBRowDownEvenBox_SSE2, ScaleARGBRowDownEvenBox_Any_SSE2},
+#endif
+  });
+}
+
+// The x86 column kernels take 16-bit source indices: sources up to 32767 pixels.
+ColsFn ChooseFilterCols(int src_width, int width) {
+  return ChooseRowKernel(src_width > 32767 ? ScaleARGBFilterCols64_C : ScaleARGBFilterCols_C,
+                         width, {
+#if TARVEX_HAS_X86
+                           {kFeatureSsse3, 0, ScaleARGBFilterCols_SSSE3, nullptr,
+                            src_width <= 32767},
+                           {kFeatureAvx2, 0, ScaleARGBFilterCols_AVX2, nullptr,
+                            src_width <= 32767},
+#endif
+                         });
+}
+
+InterpolateFn ChooseInterpolate(int bytes) {
+  return ChooseRowKernel(InterpolateRow_C, bytes, {
+#if TARVEX_HAS_X86
+    {kFeatureSsse3, 16, InterpolateRow_SSSE3, InterpolateRow_Any_SSSE3},
+    {kFeatureAvx2, 32, InterpolateRow_AVX2, InterpolateRow_Any_AVX2},
+#endif
+  });
+}
+
+// dx = 2.0, dy an even whole step.
+void ScaleARGBDown2(const Rect& r) {
+  TARVEX_ASSERT((r.dy & 0x1ffff) == 0);
+  const ptrdiff_t row_step = static_cast<ptrdiff_t>(r.dy >> 16) * r.src_stride;
+  // The point kernel takes the second pixel of each pair; the filters start at the pair.
+  const int col = r.filtering == kScaleFilterPoint ? (r.x >> 16) - 1 : r.x >> 16;
+  const uint8_t* src = r.src + static_cast<ptrdiff_t>(r.y >> 16) * r.src_stride + col * 4;
+  const ptrdiff_t filter_stride = r.filtering == kScaleFilterLinear ? 0 : r.src_stride;
+  const Down2Fn row = ChooseDown2(r.filtering, r.width);
+  uint8_t* dst = r.dst;
+  for (int j = 0; j < r.height; ++j) {
+    row(src, filter_stride, dst, r.width);
+    src += row_step;
+    dst += r.dst_stride;
+  }
+}
+
+// dx = 4.0 in box mode, dy a multiple of 4.0: a 2:1 box of two 2:1 boxes (a rounded mean of
+// rounded means).
+int ScaleARGBDown4Box(const Rect& r) {
+  TARVEX_ASSERT((r.dy & 0x3ffff) == 0);
+  const int scratch_row_bytes = (r.width * 8 + 31) & ~31;
+  AlignedBuffer scratch(2 * static_cast<size_t>(scratch_row_bytes));
+  if (!scratch.ok()) return -1;
+  uint8_t* upper = scratch.get<uint8_t>();
+  uint8_t* lower = upper + scratch_row_bytes;
+  const ptrdiff_t row_step = static_cast<ptrdiff_t>(r.dy >> 16) * r.src_stride;
+  const uint8_t* src =
+      r.src + static_cast<ptrdiff_t>(r.y >> 16) * r.src_stride + (r.x >> 16) * 4;
+  // One choice for all three passes, by the destination width.
+  const Down2Fn box = ChooseDown2(kScaleFilterBox, r.width);
+  uint8_t* dst = r.dst;
+  for (int j = 0; j < r.height; ++j) {
+    box(src, r.src_stride, upper, r.width * 2);
+    box(src + 2 * r.src_stride, r.src_stride, lower, r.width * 2);
+    box(upper, scratch_row_bytes, dst, r.width);
+    src += row_step;
+    dst += r.dst_stride;
+  }
+  return 0;
+}
+
+// Both steps even whole numbers: every (dx >> 16)-th column of every (dy >> 16)-th row, or the
+// 2 x 2 box there.
+void ScaleARGBDownEven(const Rect& r) {
+  TARVEX_ASSERT(IS_ALIGNED(r.src_width, 2));
+  TARVEX_ASSERT(IS_ALIGNED(r.src_height, 2));
+  const int col_step = r.dx >> 16;
+  const ptrdiff_t row_step = static_cast<ptrdiff_t>(r.dy >> 16) * r.src_stride;
+  const uint8_t* src =
+      r.src + static_cast<ptrdiff_t>(r.y >> 16) * r.src_stride + (r.x >> 16) * 4;
+  const ptrdiff_t filter_stride = r.filtering == kScaleFilterLinear ? 0 : r.src_stride;
+  const EvenFn row = ChooseDownEven(r.filtering, r.width);
+  uint8_t* dst = r.dst;
+  for (int j = 0; j < r.height; ++j) {
+    row(src, filter_stride, col_step, dst, r.width);
+    src += row_step;
+    dst += r.dst_stride;
+  }
+}
+
+// Filtered shrink (dy >= 1.0): blend the two source rows around each position over the span of
+// columns the rectangle touches, then filter the columns.
+int ScaleARGBFilterDown(const Rect& r) {
+  const int64_t xlast = r.x + static_cast<int64_t>(r.width - 1) * r.dx;
+  const int64_t left = std::min<int64_t>(r.x, xlast);
+  const int64_t right = std::max<int64_t>(r.x, xlast);
+  int64_t xl = (left >> 16) & ~int64_t{3};
+  int64_t xr = ((right >> 16) + 5) & ~int64_t{3};
+  // The span is aligned relative to the moved source pointer; keep it inside the source row.
+  xl = std::max(xl, -r.column_offset);
+  xr = std::min(xr, static_cast<int64_t>(r.src_width) - r.column_offset);
+  const int span = static_cast<int>(xr - xl);
+  const uint8_t* src = r.src + xl * 4;
+  const int x = static_cast<int>(r.x - xl * 65536);
+
+  const ColsFn cols = ChooseFilterCols(r.src_width, r.width);
+  const InterpolateFn interpolate = ChooseInterpolate(span * 4);
+  const bool blend = r.filtering != kScaleFilterLinear;
+  AlignedBuffer scratch(blend ? (static_cast<size_t>(span) * 4 + 31) & ~size_t{31} : 0);
+  if (!scratch.ok()) return -1;
+  const detail::FilterRows rows = {src,   r.src_stride, r.src_height - 1,
+                                   r.dst, r.dst_stride, r.width, r.height,
+                                   x,     r.dx,         r.y,     r.dy,
+                                   cols,  interpolate};
+  detail::FilterDownRows(rows, span * 4, blend ? scratch.get<uint8_t>() : nullptr);
+  return 0;
+}
+
+// Filtered enlarge (dy < 1.0): keep two column-filtered source rows and blend between them,
+// filtering a new source row only when the position crosses into it.
+int ScaleARGBFilterUp(const Rect& r) {
+  const int row_bytes = r.width * 4;
+  const InterpolateFn interpolate = ChooseInterpolate(row_bytes);
+  const ColsFn cols = ChooseFilterCols(r.src_width, r.width);
+  const int scratch_row_bytes = (row_bytes + 31) & ~31;
+  AlignedBuffer scratch(2 * static_cast<size_t>(scratch_row_bytes));
+  if (!scratch.ok()) return -1;
+  uint8_t* upper = scratch.get<uint8_t>();
+  uint8_t* lower = upper + scratch_row_bytes;
+
+  // The last source row relative to the moved pointer; no row below it is fetched.
+  const detail::FilterRows rows = {r.src, r.src_stride, r.src_height - 1 - r.row_offset,
+                                   r.dst, r.dst_stride, r.width, r.height,
+                                   r.x,   r.dx,         r.y,     r.dy,
+                                   cols,  interpolate};
+  detail::FilterUpRows(rows, row_bytes, upper, lower, r.filtering == kScaleFilterLinear);
+  return 0;
+}
+
+void ScaleARGBPoint(const Rect& r) {
+  ColsFn cols = ChooseRowKernel(r.src_width > 32767 ? ScaleARGBCols64_C : ScaleARGBCols_C,
+                                r.width, {
+#if TARVEX_HAS_X86
+                                  {kFeatureSse2, 0, ScaleARGBCols_SSE2, nullptr,
+                                   r.src_width <= 32767},
+                                  {kFeatureAvx2, 0, ScaleARGBCols_AVX2, nullptr,
+                                   r.src_width <= 32767},
+#endif
+                                });
+  // Each source pixel twice, only when the whole image doubles and this rectangle starts on
+  // the first copy of a pixel; a rectangle as wide as twice the source of a larger
+  // enlargement does not qualify.
+  if (2 * static_cast<int64_t>(r.src_width) == r.dst_width && r.x < 32768) {
+    cols = ChooseRowKernel(ScaleARGBColsUp2_C, r.width, {
+#if TARVEX_HAS_X86
+      {kFeatureSse2, 8, ScaleARGBColsUp2_SSE2, nullptr},
+#endif
+    });
+  }
+  int64_t y = r.y;
+  uint8_t* dst = r.dst;
+  for (int j = 0; j < r.height; ++j) {
+    cols(dst, r.src + static_cast<ptrdiff_t>(y >> 16) * r.src_stride, r.width, r.x, r.dx);
+    dst += r.dst_stride;
+    y += r.dy;
+  }
+}
+
+// The rectangle (rect_x, rect_y, rect_width, rect_height) of the dst_width x dst_height scale.
+// Returns -1 only when scratch memory is unavailable; nothing is written then.
+int ScaleARGBRect(const uint8_t* src_argb, int src_stride, int src_width, int src_height,
+                  uint8_t* dst_argb, int dst_stride, int dst_width, int dst_height, int rect_x,
+                  int rect_y, int rect_width, int rect_height, FilterMode filtering) {
+  if (rect_width == 0 || rect_height == 0) return 0;
+  filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height,
+                                detail::KnownFilterMode(filtering));
+  ptrdiff_t stride = src_stride;
+  if (src_height < 0) {
+    src_height = -src_height;
+    src_argb += static_cast<ptrdiff_t>(src_height - 1) * stride;
+    stride = -stride;
+  }
+  int x = 0, y = 0, dx = 0, dy = 0;
+  ScaleSlope(src_width, src_height, dst_width, dst_height, filtering, &x, &y, &dx, &dy);
+  src_width = abs(src_width);
+
+  int64_t column_offset = 0;
+  int row_offset = 0;
+  if (rect_x != 0) {
+    const int64_t p = static_cast<int64_t>(rect_x) * dx;
+    x = static_cast<int>(x + (p & 65535));
+    column_offset = p >> 16;
+    src_argb += column_offset * 4;
+    dst_argb += static_cast<ptrdiff_t>(rect_x) * 4;
+  }
+  if (rect_y != 0) {
+    const int64_t p = static_cast<int64_t>(rect_y) * dy;
+    y = static_cast<int>(y + (p & 65535));
+    row_offset = static_cast<int>(p >> 16);
+    src_argb += static_cast<ptrdiff_t>(row_offset) * stride;
+    dst_argb += static_cast<ptrdiff_t>(rect_y) * dst_stride;
+  }
+  Rect r{src_argb, stride,     src_width, src_height, dst_argb, dst_stride, dst_width,
+         rect_width, rect_height, x, y, dx, dy, column_offset, row_offset, filtering};
+
+  if ((dx & 0xffff) == 0 && (dy & 0xffff) == 0) {
+    if (dx == 0 || dy == 0) {
+      r.filtering = kScaleFilterPoint;
+    } else if (!(dx & 0x10000) && !(dy & 0x10000)) {  // both even
+      if (dx == 0x20000) {
+        ScaleARGBDown2(r);
+        return 0;
+      }
+      // A 4:1 box whose row step is not a multiple of 4 takes the even-step box instead.
+      if (dx == 0x40000 && filtering == kScaleFilterBox && (dy & 0x3ffff) == 0) {
+        return ScaleARGBDown4Box(r);
+      }
+      ScaleARGBDownEven(r);
+      return 0;
+    } else if ((dx & 0x10000) && (dy & 0x10000)) {  // both odd: whole pixels, point sampling
+      r.filtering = kScaleFilterPoint;
+      if (dx == 0x10000 && dy == 0x10000) {
+        ARGBCopy(src_argb + static_cast<ptrdiff_t>(y >> 16) * stride + (x >> 16) * 4,
+                 static_cast<int>(stride), dst_argb, dst_stride, rect_width, rect_height);
+        return 0;
+      }
+    }
+  }
+  if (dx == 0x10000 && (x & 0xffff) == 0) {
+    ScalePlaneVertical(src_height, rect_width, rect_height, static_cast<int>(stride), dst_stride,
+                       src_argb, dst_argb, x, y, dy, 4, r.filtering);
+    return 0;
+  }
+  if (r.filtering != kScaleFilterPoint && dy < 0x10000) return ScaleARGBFilterUp(r);
+  if (r.filtering != kScaleFilterPoint) return ScaleARGBFilterDown(r);
+  ScaleARGBPoint(r);
+  return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+int ARGBScale(const uint8_t* src_argb, int src_stride_argb, int src_width, int src_height,
+              uint8_t* dst_argb, int dst_stride_argb, int dst_width, int dst_height,
+              FilterMode filtering) {
+  // Mirrored and flipped sources are bounded like the others: positions stay in 32 bits.
+  if (!src_argb || src_width == 0 || src_height == 0 || src_width > 32768 ||
+      src_height > 32768 || src_width < -32768 || src_height < -32768 || !dst_argb ||
+      dst_width <= 0 || dst_height <= 0) {
+    return -1;
+  }
+  return ScaleARGBRect(src_argb, src_stride_argb, src_width, src_height, dst_argb,
+                       dst_stride_argb, dst_width, dst_height, 0, 0, dst_width, dst_height,
+                       filtering);
+}
+
+int ARGBScaleClip(const uint8_t* src_argb, int src_stride_argb, int src_width, int src_height,
+                  uint8_t* dst_argb, int dst_stride_argb, int dst_width, int dst_height,
+                  int rect_x, int rect_y, int rect_width, int rect_height,
+                  FilterMode filtering) {
+  if (!src_argb || src_width == 0 || src_height == 0 || !dst_argb || dst_width <= 0 ||
+      dst_height <= 0 || rect_x < 0 || rect_y < 0 || rect_width < 0 || rect_height < 0 ||
+      rect_width > 32768 || rect_height > 32768 ||
+      static_cast<int64_t>(rect_x) + rect_width > dst_width ||
+      static_cast<int64_t>(rect_y) + rect_height > dst_height) {
+    return -1;
+  }
+  return ScaleARGBRect(src_argb, src_stride_argb, src_width, src_height, dst_argb,
+                       dst_stride_argb, dst_width, dst_height, rect_x, rect_y, rect_width,
+                       rect_height, filtering);
+}
+
+}  // extern "C"
+}  // namespace tarvex

@@ -1,0 +1,250 @@
+// General-ratio plane scalers: bilinear shrinking and enlarging, and the vertical-only scaler,
+// for 8-bit and 16-bit samples. A filtered scale is separable: a vertical blend of two rows
+// and a two-tap pass over the columns.
+#include <stdint.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "core/aligned_buffer.h"
+#include "core/row_dispatch.h"
+#include "scale/scale_geometry.h"
+#include "tarvex/row_kernels.h"
+#include "tarvex/scale.h"
+#include "core/tarvex_assert.h"
+
+namespace tarvex {
+namespace {
+
+using detail::ChooseRowKernel;
+
+template <typename T>
+using InterpolateFn = void (*)(T*, const T*, ptrdiff_t, int, int);
+template <typename T>
+using ColsFn = void (*)(T*, const T*, int, int, int);
+
+// Heap scratch rounded up to a 64-byte boundary, released when it goes out of scope.
+using detail::AlignedBuffer;
+
+struct Slope {
+  int x = 0, y = 0, dx = 0, dy = 0;
+};
+
+Slope SlopeFor(int src_width, int src_height, int dst_width, int dst_height,
+               FilterMode filtering) {
+  Slope s;
+  ScaleSlope(src_width, src_height, dst_width, dst_height, filtering, &s.x, &s.y, &s.dx, &s.dy);
+  return s;
+}
+
+InterpolateFn<uint8_t> ChooseInterpolateRow(int width) {
+  return ChooseRowKernel(InterpolateRow_C, width, {
+#if TARVEX_HAS_X86
+    {kFeatureSsse3, 16, InterpolateRow_SSSE3, InterpolateRow_Any_SSSE3},
+    {kFeatureAvx2, 32, InterpolateRow_AVX2, InterpolateRow_Any_AVX2},
+#endif
+  });
+}
+
+// The two-tap column pass for a source `w` samples wide: 64-bit positions when 32 bits would
+// not hold them, the x86 forms (16-bit indices) while w <= 32767.
+ColsFn<uint8_t> ChooseFilterCols(bool wide, int w, int dst_width) {
+  return ChooseRowKernel(wide ? ScaleFilterCols64_C : ScaleFilterCols_C, dst_width, {
+#if TARVEX_HAS_X86
+    {kFeatureSsse3, 0, ScaleFilterCols_SSSE3, nullptr, w <= 32767},
+    {kFeatureAvx2, 0, ScaleFilterCols_AVX2, nullptr, w <= 32767},
+#endif
+  });
+}
+
+template <typename T>
+const T* Row(const T* plane, int64_t row, int stride) {
+  return plane + static_cast<ptrdiff_t>(row) * stride;
+}
+
+// Each destination row blends two fresh source rows (unless linear mode takes one), then the
+// column pass writes it.
+template <typename T>
+void BilinearDownRows(int src_width, int src_height, int dst_width, int dst_height,
+                      int src_stride, int dst_stride, const T* src_ptr, T* dst_ptr,
+                      FilterMode filtering, const Slope& s, T* row,
+                      InterpolateFn<T> interpolate, ColsFn<T> cols) {
+  const int w = abs(src_width);
+  const int64_t y_limit = static_cast<int64_t>(src_height - 1) * 65536;
+  int64_t y = std::min<int64_t>(s.y, y_limit);
+  for (int j = 0; j < dst_height; ++j) {
+    const T* src = Row(src_ptr, y >> 16, src_stride);
+    if (filtering != kScaleFilterLinear) {
+      interpolate(row, src, src_stride, w, static_cast<int>((y >> 8) & 255));
+      src = row;
+    }
+    cols(dst_ptr, src, dst_width, s.x, s.dx);
+    dst_ptr += dst_stride;
+    y = std::min<int64_t>(y + s.dy, y_limit);
+  }
+}
+
+// Keeps two column-filtered source rows and blends between them; the row step is below one,
+// so at most one new source row is filtered per destination row.
+template <typename T>
+void BilinearUpRows(int src_height, int dst_width, int dst_height, int src_stride,
+                    int dst_stride, const T* src_ptr, T* dst_ptr, FilterMode filtering,
+                    const Slope& s, T* rows, int row_size, InterpolateFn<T> interpolate,
+                    ColsFn<T> cols) {
+  const int64_t y_limit = static_cast<int64_t>(src_height - 1) * 65536;
+  int64_t y = std::min<int64_t>(s.y, y_limit);
+  T* upper = rows;
+  T* lower = rows + row_size;
+  int64_t last_row = y >> 16;
+  cols(upper, Row(src_ptr, last_row, src_stride), dst_width, s.x, s.dx);
+  const int64_t lower_row = src_height > 1 ? last_row + 1 : last_row;
+  cols(lower, Row(src_ptr, lower_row, src_stride), dst_width, s.x, s.dx);
+  int64_t next_row = lower_row + 1;
+  for (int j = 0; j < dst_height; ++j) {
+    if ((y >> 16) != last_row) {
+      // At the limit the pair moves onto the last source row and never fetches below it (a
+      // position can land exactly on the limit).
+      if (y >= y_limit) {
+        y = y_limit;
+        next_row = src_height - 1;
+      }
+      if ((y >> 16) != last_row) {
+        cols(upper, Row(src_ptr, next_row, src_stride), dst_width, s.x, s.dx);
+        std::swap(upper, lower);
+        ++next_row;
+        last_row = y >> 16;
+      }
+    }
+    if (filtering == kScaleFilterLinear) {
+      interpolate(dst_ptr, upper, 0, dst_width, 0);
+    } else {
+      interpolate(dst_ptr, upper, lower - upper, dst_width, static_cast<int>((y >> 8) & 255));
+    }
+    dst_ptr += dst_stride;
+    y += s.dy;
+  }
+}
+
+// `row_samples` samples a row from source row (y >> 16), blended with the row below at the
+// 8-bit fraction of y unless the mode is point.
+template <typename T>
+void VerticalRows(int src_height, int row_samples, int dst_height, int src_stride,
+                  int dst_stride, const T* src_ptr, T* dst_ptr, int y, int dy,
+                  FilterMode filtering, InterpolateFn<T> interpolate) {
+  // Blends stop one unit short of the last row (the last pair at fraction 255), so the row
+  // below always exists; point sampling copies rows and may reach the last row itself.
+  int64_t y_limit = 0;
+  if (src_height > 1) {
+    y_limit = filtering == kScaleFilterPoint ? static_cast<int64_t>(src_height - 1) * 65536
+                                             : static_cast<int64_t>(src_height) * 65536 - 65537;
+  }
+  int64_t yy = y;
+  for (int j = 0; j < dst_height; ++j) {
+    yy = std::min(yy, y_limit);
+    const int fraction =
+        filtering == kScaleFilterPoint ? 0 : static_cast<int>((yy >> 8) & 255);
+    interpolate(dst_ptr, Row(src_ptr, yy >> 16, src_stride), src_stride, row_samples, fraction);
+    dst_ptr += dst_stride;
+    yy += dy;
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+void ScalePlaneBilinearDown(int src_width, int src_height, int dst_width, int dst_height,
+                            int src_stride, int dst_stride, const uint8_t* src_ptr,
+                            uint8_t* dst_ptr, FilterMode filtering) {
+  filtering = detail::KnownFilterMode(filtering);
+  const int w = abs(src_width);
+  AlignedBuffer scratch(static_cast<size_t>(w));
+  if (!scratch.ok()) return;
+  const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
+  const InterpolateFn<uint8_t> interpolate = ChooseInterpolateRow(w);
+  const ColsFn<uint8_t> cols = ChooseFilterCols(src_width > 32767, w, dst_width);
+  BilinearDownRows(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
+                   dst_ptr, filtering, s, scratch.get<uint8_t>(), interpolate, cols);
+}
+
+void ScalePlaneBilinearUp(int src_width, int src_height, int dst_width, int dst_height,
+                          int src_stride, int dst_stride, const uint8_t* src_ptr,
+                          uint8_t* dst_ptr, FilterMode filtering) {
+  filtering = detail::KnownFilterMode(filtering);
+  const int w = abs(src_width);
+  const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
+  const InterpolateFn<uint8_t> interpolate = ChooseInterpolateRow(dst_width);
+  ColsFn<uint8_t> cols = ScaleCols_C;
+  if (filtering != kScaleFilterPoint) {
+    cols = ChooseFilterCols(w > 32767, w, dst_width);
+  } else if (dst_width == 2 * static_cast<int64_t>(w) && s.x <= 32767) {
+    cols = ScaleColsUp2_C;
+  }
+  const int row_size = (dst_width + 31) & ~31;
+  AlignedBuffer scratch(2 * static_cast<size_t>(row_size));
+  if (!scratch.ok()) return;
+  BilinearUpRows(src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr, dst_ptr,
+                 filtering, s, scratch.get<uint8_t>(), row_size, interpolate, cols);
+}
+
+void ScalePlaneBilinearDown_16(int src_width, int src_height, int dst_width, int dst_height,
+                               int src_stride, int dst_stride, const uint16_t* src_ptr,
+                               uint16_t* dst_ptr, FilterMode filtering) {
+  filtering = detail::KnownFilterMode(filtering);
+  const int w = abs(src_width);
+  AlignedBuffer scratch(2 * static_cast<size_t>(w));
+  if (!scratch.ok()) return;
+  const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
+  const ColsFn<uint16_t> cols = src_width > 32767 ? ScaleFilterCols64_16_C : ScaleFilterCols_16_C;
+  BilinearDownRows(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
+                   dst_ptr, filtering, s, scratch.get<uint16_t>(), InterpolateRow_16_C, cols);
+}
+
+void ScalePlaneBilinearUp_16(int src_width, int src_height, int dst_width, int dst_height,
+                             int src_stride, int dst_stride, const uint16_t* src_ptr,
+                             uint16_t* dst_ptr, FilterMode filtering) {
+  filtering = detail::KnownFilterMode(filtering);
+  const int w = abs(src_width);
+  const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
+  ColsFn<uint16_t> cols = w < 32768 ? ScaleFilterCols_16_C : ScaleFilterCols64_16_C;
+  if (filtering == kScaleFilterPoint) {
+    const bool doubled = dst_width == 2 * static_cast<int64_t>(w) && s.x <= 32767;
+    cols = doubled ? ScaleColsUp2_16_C : ScaleCols_16_C;
+  }
+  const int row_size = (dst_width + 31) & ~31;
+  AlignedBuffer scratch(4 * static_cast<size_t>(row_size));
+  if (!scratch.ok()) return;
+  // Linear mode copies the upper row: InterpolateRow_16_C at fraction 0 is a plain copy.
+  BilinearUpRows(src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr, dst_ptr,
+                 filtering, s, scratch.get<uint16_t>(), row_size, InterpolateRow_16_C, cols);
+}
+
+void ScalePlaneVertical(int src_height, int dst_width, int dst_height, int src_stride,
+                        int dst_stride, const uint8_t* src_argb, uint8_t* dst_argb, int x, int y,
+                        int dy, int bpp, FilterMode filtering) {
+  TARVEX_ASSERT(bpp >= 1 && bpp <= 4);
+  if (src_height < 2) TARVEX_ASSERT(src_height != 0);
+  TARVEX_ASSERT(dst_width > 0);
+  TARVEX_ASSERT(dst_height > 0);
+  const int row_bytes = dst_width * bpp;
+  const InterpolateFn<uint8_t> interpolate = ChooseInterpolateRow(row_bytes);
+  VerticalRows(src_height, row_bytes, dst_height, src_stride, dst_stride,
+               src_argb + static_cast<ptrdiff_t>(x >> 16) * bpp, dst_argb, y, dy, filtering,
+               interpolate);
+}
+
+void ScalePlaneVertical_16(int src_height, int dst_width, int dst_height, int src_stride,
+                           int dst_stride, const uint16_t* src_argb, uint16_t* dst_argb, int x,
+                           int y, int dy, int wpp, FilterMode filtering) {
+  TARVEX_ASSERT(wpp >= 1 && wpp <= 2);
+  if (src_height < 2) TARVEX_ASSERT(src_height != 0);
+  TARVEX_ASSERT(dst_width > 0);
+  TARVEX_ASSERT(dst_height > 0);
+  VerticalRows(src_height, dst_width * wpp, dst_height, src_stride, dst_stride,
+               src_argb + static_cast<ptrdiff_t>(x >> 16) * wpp, dst_argb, y, dy, filtering,
+               InterpolateRow_16_C);
+}
+
+}  // extern "C"
+}  // namespace tarvex

@@ -1,0 +1,401 @@
+// Interleaved UV scaling. UVScale picks a strategy from the exact 16.16 steps, as the ARGB
+// scaler does, on pixels of two bytes, so exact ratios take exact shortcuts. UVScale_16 serves
+// the two 16-bit cases its callers need. The 2x enlargers apply fixed 3:1 weights per channel.
+#include <stdint.h>
+
+#include <algorithm>
+
+#include "core/aligned_buffer.h"
+#include "core/row_dispatch.h"
+#include "scale/scale_filter_rows.h"
+#include "scale/scale_geometry.h"
+#include "scale/scale_up2_rows.h"
+#include "tarvex/cpu_features.h"
+#include "tarvex/planar.h"
+#include "tarvex/row_kernels.h"
+#include "tarvex/scale.h"
+#include "core/tarvex_assert.h"
+
+namespace tarvex {
+namespace {
+
+using detail::AlignedBuffer;
+using detail::ChooseRowKernel;
+using detail::RowForm;
+using detail::Up2Bilinear;
+using detail::Up2Linear;
+using detail::WholeRow;
+using Down2Fn = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
+using EvenFn = void (*)(const uint8_t*, ptrdiff_t, int, uint8_t*, int);
+using ColsFn = void (*)(uint8_t*, const uint8_t*, int, int, int);
+using InterpolateFn = void (*)(uint8_t*, const uint8_t*, ptrdiff_t, int, int);
+template <typename T>
+using LinearUpFn = detail::Up2LinearRow<T>;
+template <typename T>
+using BilinearUpFn = detail::Up2BilinearRow<T>;
+
+// One scale after the flip: the source height is positive and the geometry is known.
+struct UVJob {
+  const uint8_t* src;
+  int src_stride;
+  int src_width, src_height;
+  uint8_t* dst;
+  int dst_stride;
+  int dst_width, dst_height;
+  int x, y, dx, dy;
+  FilterMode mode;
+
+  const uint8_t* Row(int64_t row) const {
+    return src + static_cast<ptrdiff_t>(row) * src_stride;
+  }
+};
+
+// The reduced mode; values outside the four filter like bilinear.
+FilterMode ReduceMode(int src_width, int src_height, int dst_width, int dst_height,
+                      FilterMode filtering) {
+  return ScaleFilterReduce(src_width, src_height, dst_width, dst_height,
+                           detail::KnownFilterMode(filtering));
+}
+
+// The 2:1 kernel of every filtered shrink: the x86 box forms replace the reference, and read
+// through a stride of 0 they give the linear result.
+Down2Fn ChooseFilteredDown2(Down2Fn reference, int width) {
+  return ChooseRowKernel<Down2Fn>(reference, width, {
+#if TARVEX_HAS_X86
+    {kFeatureSsse3, 4, ScaleUVRowDown2Box_SSSE3, ScaleUVRowDown2Box_Any_SSSE3},
+    {kFeatureAvx2, 8, ScaleUVRowDown2Box_AVX2, ScaleUVRowDown2Box_Any_AVX2},
+#endif
+  });
+}
+
+// The vertical blend for rows of `bytes` bytes.
+InterpolateFn ChooseInterpolate(int bytes) {
+  return ChooseRowKernel<InterpolateFn>(InterpolateRow_C, bytes, {
+#if TARVEX_HAS_X86
+    {kFeatureSsse3, 16, InterpolateRow_SSSE3, InterpolateRow_Any_SSSE3},
+    {kFeatureAvx2, 32, InterpolateRow_AVX2, InterpolateRow_Any_AVX2},
+#endif
+  });
+}
+
+// The x86 column filters take 32-bit positions, as the reference does below 32768 pixels.
+ColsFn ChooseFilterCols(int src_width) {
+  return ChooseRowKernel(src_width > 32767 ? ScaleUVFilterCols64_C : ScaleUVFilterCols_C, 0, {
+#if TARVEX_HAS_X86
+    {kFeatureSsse3, 0, ScaleUVFilterCols_SSSE3, nullptr, src_width <= 32767},
+    {kFeatureAvx2, 0, ScaleUVFilterCols_AVX2, nullptr, src_width <= 32767},
+#endif
+  });
+}
+
+// dx = 2.0, an even row step.
+void ScaleUVDown2(const UVJob& j) {
+  TARVEX_ASSERT((j.dy & 0x1ffff) == 0);
+  // The point kernel takes the second pixel of each pair; the filtered ones average the pair
+  // starting at the pointer.
+  const int col = j.mode == kScaleFilterPoint ? (j.x >> 16) - 1 : j.x >> 16;
+  const uint8_t* src = j.Row(j.y >> 16) + static_cast<ptrdiff_t>(col) * 2;
+  const ptrdiff_t row_step = static_cast<ptrdiff_t>(j.dy >> 16) * j.src_stride;
+  Down2Fn kernel = ScaleUVRowDown2_C;
+  if (j.mode == kScaleFilterLinear) {
+    kernel = ChooseFilteredDown2(ScaleUVRowDown2Linear_C, j.dst_width);
+  } else if (j.mode != kScaleFilterPoint) {
+    kernel = ChooseFilteredDown2(ScaleUVRowDown2Box_C, j.dst_width);
+  }
+  const ptrdiff_t kernel_stride = j.mode == kScaleFilterLinear ? 0 : j.src_stride;
+  uint8_t* dst = j.dst;
+  for (int row = 0; row < j.dst_height; ++row) {
+    kernel(src, kernel_stride, dst, j.dst_width);
+    src += row_step;
+    dst += j.dst_stride;
+  }
+}
+
+// dx = 4.0 in box mode, a row step that is a multiple of 4: two 2:1 box passes of source rows
+// 0-1 and 2-3 into scratch, then a third over the two scratch rows.
+int ScaleUVDown4Box(const UVJob& j) {
+  TARVEX_ASSERT((j.dy & 0x3ffff) == 0);
+  const size_t row_bytes = (static_cast<size_t>(j.dst_width) * 4 + 15) & ~size_t{15};
+  AlignedBuffer scratch(2 * row_bytes);
+  if (!scratch.ok()) return -1;
+  uint8_t* upper = scratch.get<uint8_t>();
+  uint8_t* lower = upper + row_bytes;
+  const Down2Fn kernel = ChooseFilteredDown2(ScaleUVRowDown2Box_C, j.dst_width);
+  const uint8_t* src = j.Row(j.y >> 16) + static_cast<ptrdiff_t>(j.x >> 16) * 2;
+  const ptrdiff_t stride = j.src_stride;
+  const ptrdiff_t row_step = static_cast<ptrdiff_t>(j.dy >> 16) * stride;
+  uint8_t* dst = j.dst;
+  for (int row = 0; row < j.dst_height; ++row) {
+    kernel(src, stride, upper, j.dst_width * 2);
+    kernel(src + 2 * stride, stride, lower, j.dst_width * 2);
+    kernel(upper, static_cast<ptrdiff_t>(row_bytes), dst, j.dst_width);
+    src += row_step;
+    dst += j.dst_stride;
+  }
+  return 0;
+}
+
+// Both steps even integers: a pixel (point) or a 2 x 2 box (filtered) at every step.
+void ScaleUVDownEven(const UVJob& j) {
+  TARVEX_ASSERT(IS_ALIGNED(j.src_width, 2));
+  TARVEX_ASSERT(IS_ALIGNED(j.src_height, 2));
+  const int col_step = j.dx >> 16;
+  const ptrdiff_t row_step = static_cast<ptrdiff_t>(j.dy >> 16) * j.src_stride;
+  const uint8_t* src = j.Row(j.y >> 16) + static_cast<ptrdiff_t>(j.x >> 16) * 2;
+  const EvenFn kernel =
+      j.mode == kScaleFilterPoint ? ScaleUVRowDownEven_C : ScaleUVRowDownEvenBox_C;
+  const ptrdiff_t kernel_stride = j.mode == kScaleFilterLinear ? 0 : j.src_stride;
+  uint8_t* dst = j.dst;
+  for (int row = 0; row < j.dst_height; ++row) {
+    kernel(src, kernel_stride, col_step, dst, j.dst_width);
+    src += row_step;
+    dst += j.dst_stride;
+  }
+}
+
+// Filtered, rows at least one source row apart: blend the touched span of two source rows,
+// then filter the columns (linear mode filters the source row directly).
+int ScaleUVFilterDown(const UVJob& j) {
+  const int64_t x_last = j.x + static_cast<int64_t>(j.dst_width - 1) * j.dx;
+  const int64_t left = std::min<int64_t>(j.x, x_last);
+  const int64_t right = std::max<int64_t>(j.x, x_last);
+  // The span of touched columns, aligned to 4 pixels for the blend.
+  const int xl = static_cast<int>(left >> 16) & ~3;
+  const int xr = std::min(static_cast<int>((right >> 16) + 5) & ~3, j.src_width);
+  const int span = xr - xl;
+  const uint8_t* src = j.src + static_cast<ptrdiff_t>(xl) * 2;
+  const int x = j.x - xl * 65536;
+  const ColsFn cols = ChooseFilterCols(j.src_width);
+  const bool blend = j.mode != kScaleFilterLinear;
+  const InterpolateFn interpolate = ChooseInterpolate(span * 2);
+  AlignedBuffer scratch(blend ? static_cast<size_t>(span) * 4 : 0);
+  if (!scratch.ok()) return -1;
+  const detail::FilterRows rows = {src,   j.src_stride, j.src_height - 1,
+                                   j.dst, j.dst_stride, j.dst_width, j.dst_height,
+                                   x,     j.dx,         j.y,         j.dy,
+                                   cols,  interpolate};
+  detail::FilterDownRows(rows, span * 2, blend ? scratch.get<uint8_t>() : nullptr);
+  return 0;
+}
+
+// Filtered, rows closer than one source row: keep two column-filtered source rows and blend
+// between them, filtering a new source row only when the position crosses into it.
+int ScaleUVFilterUp(const UVJob& j) {
+  const int bytes = j.dst_width * 2;
+  const InterpolateFn interpolate = ChooseInterpolate(bytes);
+  const ColsFn cols = ChooseFilterCols(j.src_width);
+  const size_t row_bytes = (static_cast<size_t>(bytes) + 15) & ~size_t{15};
+  AlignedBuffer scratch(2 * row_bytes);
+  if (!scratch.ok()) return -1;
+  const detail::FilterRows rows = {j.src, j.src_stride, j.src_height - 1,
+                                   j.dst, j.dst_stride, j.dst_width, j.dst_height,
+                                   j.x,   j.dx,         j.y,         j.dy,
+                                   cols,  interpolate};
+  detail::FilterUpRows(rows, bytes, scratch.get<uint8_t>(), scratch.get<uint8_t>() + row_bytes,
+                       j.mode == kScaleFilterLinear);
+  return 0;
+}
+
+void ScaleUVPoint(const UVJob& j) {
+  ColsFn cols = ChooseRowKernel(j.src_width > 32767 ? ScaleUVCols64_C : ScaleUVCols_C, 0, {
+#if TARVEX_HAS_X86
+    {kFeatureSsse3, 0, ScaleUVCols_SSSE3, nullptr, j.src_width <= 32767},
+    {kFeatureAvx2, 0, ScaleUVCols_AVX2, nullptr, j.src_width <= 32767},
+#endif
+  });
+  if (static_cast<int64_t>(j.src_width) * 2 == j.dst_width && j.x <= 32767) {
+    cols = ScaleUVColsUp2_C;
+  }
+  uint8_t* dst = j.dst;
+  int64_t y = j.y;
+  for (int row = 0; row < j.dst_height; ++row) {
+    cols(dst, j.Row(y >> 16), j.dst_width, j.x, j.dx);
+    dst += j.dst_stride;
+    y += j.dy;
+  }
+}
+
+void ScaleUVVertical(const UVJob& j, FilterMode mode) {
+  ScalePlaneVertical(j.src_height, j.dst_width, j.dst_height, j.src_stride, j.dst_stride, j.src,
+                     j.dst, j.x, j.y, j.dy, 2, mode);
+}
+
+// Returns -1 only when scratch memory is unavailable; nothing is written then.
+int ScaleUV(const uint8_t* src_uv, int src_stride, int src_width, int src_height,
+            uint8_t* dst_uv, int dst_stride, int dst_width, int dst_height,
+            FilterMode filtering) {
+  const FilterMode mode = ReduceMode(src_width, src_height, dst_width, dst_height, filtering);
+  if (src_height < 0) {
+    src_height = -src_height;
+    src_uv += static_cast<ptrdiff_t>(src_height - 1) * src_stride;
+    src_stride = -src_stride;
+  }
+  int x = 0, y = 0, dx = 0, dy = 0;
+  ScaleSlope(src_width, src_height, dst_width, dst_height, mode, &x, &y, &dx, &dy);
+  UVJob j{src_uv, src_stride, src_width, src_height, dst_uv, dst_stride, dst_width, dst_height,
+          x,      y,          dx,        dy,         mode};
+  const bool whole_x = (x & 0xffff) == 0;
+
+  if ((dx & 0xffff) == 0 && (dy & 0xffff) == 0) {
+    const bool odd_x = (dx & 0x10000) != 0;
+    const bool odd_y = (dy & 0x10000) != 0;
+    if (dx == 0) {
+      ScaleUVPoint(j);
+      return 0;
+    }
+    if (dy == 0) {
+      if (dx == 0x10000 && whole_x) {
+        ScaleUVVertical(j, kScaleFilterPoint);
+      } else {
+        ScaleUVPoint(j);
+      }
+      return 0;
+    }
+    if (!odd_x && !odd_y) {
+      if (dx == 0x20000) {
+        ScaleUVDown2(j);
+        return 0;
+      }
+      // A 4:1 box whose row step is not a multiple of 4 takes the even-step box instead.
+      if (dx == 0x40000 && mode == kScaleFilterBox && (dy & 0x3ffff) == 0) {
+        return ScaleUVDown4Box(j);
+      }
+      ScaleUVDownEven(j);
+      return 0;
+    }
+    if (odd_x && odd_y) {  // whole pixels in both axes: sampling is exact
+      if (dx == 0x10000 && dy == 0x10000) {
+        CopyPlane(j.Row(y >> 16) + static_cast<ptrdiff_t>(x >> 16) * 2, src_stride, dst_uv,
+                  dst_stride, dst_width * 2, dst_height);
+      } else if (dx == 0x10000 && whole_x) {
+        ScaleUVVertical(j, kScaleFilterPoint);
+      } else {
+        ScaleUVPoint(j);
+      }
+      return 0;
+    }
+  }
+  if (dx == 0x10000 && whole_x) {
+    ScaleUVVertical(j, mode);
+    return 0;
+  }
+  if (mode != kScaleFilterPoint) {
+    if (src_width == (dst_width + 1) / 2) {
+      ScaleUVLinearUp2(src_width, src_height, dst_width, dst_height, src_stride, dst_stride,
+                       src_uv, dst_uv);
+      return 0;
+    }
+    return dy < 0x10000 ? ScaleUVFilterUp(j) : ScaleUVFilterDown(j);
+  }
+  ScaleUVPoint(j);
+  return 0;
+}
+
+bool Refused(const void* src, int src_width, int src_height, const void* dst, int dst_width,
+             int dst_height) {
+  // Flipped sources are bounded like the others: positions stay in 32 bits.
+  return !src || src_width <= 0 || src_height == 0 || src_width > 32768 ||
+         src_height > 32768 || src_height < -32768 || !dst || dst_width <= 0 ||
+         dst_height <= 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+int UVScale(const uint8_t* src_uv, int src_stride_uv, int src_width, int src_height,
+            uint8_t* dst_uv, int dst_stride_uv, int dst_width, int dst_height,
+            FilterMode filtering) {
+  if (Refused(src_uv, src_width, src_height, dst_uv, dst_width, dst_height)) return -1;
+  return ScaleUV(src_uv, src_stride_uv, src_width, src_height, dst_uv, dst_stride_uv, dst_width,
+                 dst_height, filtering);
+}
+
+int UVScale_16(const uint16_t* src_uv, int src_stride_uv, int src_width, int src_height,
+               uint16_t* dst_uv, int dst_stride_uv, int dst_width, int dst_height,
+               FilterMode filtering) {
+  if (Refused(src_uv, src_width, src_height, dst_uv, dst_width, dst_height)) return -1;
+  const FilterMode mode = ReduceMode(src_width, src_height, dst_width, dst_height, filtering);
+  if (src_height < 0) {
+    src_height = -src_height;
+    src_uv += static_cast<ptrdiff_t>(src_height - 1) * src_stride_uv;
+    src_stride_uv = -src_stride_uv;
+  }
+  if (mode != kScaleFilterPoint) {
+    if (src_width != (dst_width + 1) / 2) return -1;
+    ScaleUVLinearUp2_16(src_width, src_height, dst_width, dst_height, src_stride_uv,
+                        dst_stride_uv, src_uv, dst_uv);
+    return 0;
+  }
+  if (src_width != dst_width || src_height % dst_height != 0) return -1;
+  // Row subsampling by a whole factor k: rows (k - 1) / 2 + j * k.
+  const int k = src_height / dst_height;
+  const uint16_t* src = src_uv + static_cast<ptrdiff_t>((k - 1) / 2) * src_stride_uv;
+  const int64_t stepped = static_cast<int64_t>(k) * src_stride_uv;
+  if (dst_height == 1 || (stepped >= INT32_MIN && stepped <= INT32_MAX)) {
+    // Contiguous rows go as one block.
+    CopyPlane_16(src, dst_height == 1 ? 0 : static_cast<int>(stepped), dst_uv, dst_stride_uv,
+                 dst_width * 2, dst_height);
+    return 0;
+  }
+  for (int j = 0; j < dst_height; ++j) {
+    CopyPlane_16(src + static_cast<ptrdiff_t>(stepped) * j, 0,
+                 dst_uv + static_cast<ptrdiff_t>(dst_stride_uv) * j, 0, dst_width * 2, 1);
+  }
+  return 0;
+}
+
+void ScaleUVLinearUp2(int src_width, int src_height, int dst_width, int dst_height,
+                      int src_stride, int dst_stride, const uint8_t* src_uv, uint8_t* dst_uv) {
+  auto row = ChooseRowKernel<LinearUpFn<uint8_t>>(ScaleUVRowUp2_Linear_Any_C, dst_width, {
+#if TARVEX_HAS_X86
+    WholeRow(kFeatureSsse3, ScaleUVRowUp2_Linear_Any_SSSE3),
+    WholeRow(kFeatureAvx2, ScaleUVRowUp2_Linear_Any_AVX2),
+#endif
+  });
+  Up2Linear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
+            dst_uv, row);
+}
+
+void ScaleUVBilinearUp2(int src_width, int src_height, int dst_width, int dst_height,
+                        int src_stride, int dst_stride, const uint8_t* src_uv,
+                        uint8_t* dst_uv) {
+  auto row = ChooseRowKernel<BilinearUpFn<uint8_t>>(ScaleUVRowUp2_Bilinear_Any_C, dst_width, {
+#if TARVEX_HAS_X86
+    WholeRow(kFeatureSsse3, ScaleUVRowUp2_Bilinear_Any_SSSE3),
+    WholeRow(kFeatureAvx2, ScaleUVRowUp2_Bilinear_Any_AVX2),
+#endif
+  });
+  Up2Bilinear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
+              dst_uv, row);
+}
+
+void ScaleUVLinearUp2_16(int src_width, int src_height, int dst_width, int dst_height,
+                         int src_stride, int dst_stride, const uint16_t* src_uv,
+                         uint16_t* dst_uv) {
+  auto row = ChooseRowKernel<LinearUpFn<uint16_t>>(ScaleUVRowUp2_Linear_16_Any_C, dst_width, {
+#if TARVEX_HAS_X86
+    WholeRow(kFeatureSse2, ScaleUVRowUp2_Linear_16_Any_SSE2),
+    WholeRow(kFeatureAvx2, ScaleUVRowUp2_Linear_16_Any_AVX2),
+#endif
+  });
+  Up2Linear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
+            dst_uv, row);
+}
+
+void ScaleUVBilinearUp2_16(int src_width, int src_height, int dst_width, int dst_height,
+                           int src_stride, int dst_stride, const uint16_t* src_uv,
+                           uint16_t* dst_uv) {
+  auto row =
+      ChooseRowKernel<BilinearUpFn<uint16_t>>(ScaleUVRowUp2_Bilinear_16_Any_C, dst_width, {
+#if TARVEX_HAS_X86
+        WholeRow(kFeatureSse2, ScaleUVRowUp2_Bilinear_16_Any_SSE2),
+        WholeRow(kFeatureAvx2, ScaleUVRowUp2_Bilinear_16_Any_AVX2),
+#endif
+      });
+  Up2Bilinear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
+              dst_uv, row);
+}
+
+}  // extern "C"
+}  // namespace tarvex
