@@ -1,18 +1,28 @@
-// Internal: the one rule by which every driver picks a row kernel.
+// Internal: the one rule by which every driver picks a row kernel, and the tables of kernel
+// forms it picks from.
 //
-//   auto row = ChooseRowKernel(FooRow_C, width, {
+// Each row operation lists its forms once, in its family's internal header:
+//
+//   inline constexpr RowForm<FooRowFn> kFooRowForms[] = {
+//       TARVEX_REFERENCE_FORM(FooRow),
 //   #if TARVEX_HAS_X86
-//       {kFeatureSsse3, 16, FooRow_SSSE3, FooRow_Any_SSSE3},
-//       {kFeatureAvx2, 32, FooRow_AVX2, FooRow_Any_AVX2},
+//       TARVEX_ROW_FORM(kFeatureSsse3, 16, FooRow, SSSE3),  // FooRow_SSSE3, FooRow_Any_SSSE3
+//       TARVEX_ROW_FORM(kFeatureAvx2, 32, FooRow, AVX2),
 //   #endif
-//   });
+//   };
 //
-// Forms are listed in the fixed order SSE2, SSSE3, AVX, AVX2, ERMS; for each enabled one the
-// full kernel is taken when the width is a multiple of its step, else its wrapper; the last
-// form taken wins. Step 0 means "any width" (string forms); a null wrapper means the form is
-// taken only for whole steps. `allowed` carries a driver's extra condition for a form.
-#ifndef TARVEX_SOURCE_ROW_DISPATCH_H_
-#define TARVEX_SOURCE_ROW_DISPATCH_H_
+// The driver calls ChooseRowKernel(kFooRowForms, width); the wrapper takes its step with
+// StepOf(kFooRowForms, FooRow_SSSE3); the conformance harness and the driver sweep build their
+// cases from the same table. A form added to the table is then chosen, wrapped and tested.
+//
+// The rule: the reference (the first entry); then, in table order (SSE2, SSSE3, AVX, AVX2,
+// ERMS), each form whose flags are enabled: the full kernel when the width is a multiple of its
+// step, else its wrapper; the last form taken wins. Step 0 means "any width" (string forms); a
+// form without a wrapper is taken only for whole steps.
+#ifndef TARVEX_SOURCE_CORE_ROW_DISPATCH_H_
+#define TARVEX_SOURCE_CORE_ROW_DISPATCH_H_
+
+#include <stddef.h>
 
 #include <initializer_list>
 
@@ -28,24 +38,84 @@ struct Identity {
 
 template <typename Fn>
 struct RowForm {
-  int flag;
-  int step;
-  Fn full;
-  Fn any;
-  bool allowed = true;
+  int flag;                     // processor flag the form needs; 0 for the reference
+  int step;                     // pixels a kernel step; 0: any width
+  Fn full;                      // the kernel
+  Fn any;                       // its wrapper for any width, or null
+  bool allowed = true;          // inline lists only: a driver's extra condition
+  const char* name = nullptr;   // "FooRow_SSSE3"
+  const char* any_name = nullptr;  // "FooRow_Any_SSSE3", or null
+  int also = 0;                 // a second flag the form needs (0: none)
 };
 
+template <typename Fn>
+constexpr RowForm<Fn> MakeRowForm(int flag, int step, Fn full, typename Identity<Fn>::type any,
+                                  const char* name, const char* any_name, int also = 0) {
+  return RowForm<Fn>{flag, step, full, any, true, name, any_name, also};
+}
+
+#define TARVEX_REFERENCE_FORM(op) \
+  ::tarvex::detail::MakeRowForm(0, 1, op##_C, nullptr, #op "_C", nullptr)
+#define TARVEX_ROW_FORM(flag, step, op, isa)                                         \
+  ::tarvex::detail::MakeRowForm(flag, step, op##_##isa, op##_Any_##isa, #op "_" #isa, \
+                                #op "_Any_" #isa)
+// A form taken only for whole steps (or any width with step 0): no wrapper.
+#define TARVEX_FULL_FORM(flag, step, op, isa) \
+  ::tarvex::detail::MakeRowForm(flag, step, op##_##isa, nullptr, #op "_" #isa, nullptr)
+// A form that needs a second flag as well (for example an AVX2 form that relies on SSE2 state).
+#define TARVEX_ROW_FORM_ALSO(flag, also, step, op, isa)                              \
+  ::tarvex::detail::MakeRowForm(flag, step, op##_##isa, op##_Any_##isa, #op "_" #isa, \
+                                #op "_Any_" #isa, also)
+#define TARVEX_FULL_FORM_ALSO(flag, also, step, op, isa) \
+  ::tarvex::detail::MakeRowForm(flag, step, op##_##isa, nullptr, #op "_" #isa, nullptr, also)
+
+template <typename Fn>
+inline bool FormEnabled(const RowForm<Fn>& form) {
+  return form.flag == 0 ||
+         (CpuFeatureEnabled(form.flag) && (form.also == 0 || CpuFeatureEnabled(form.also)));
+}
+
+template <typename Fn>
+inline void TakeForm(const RowForm<Fn>& form, int width, Fn& chosen) {
+  if (form.step == 0 || width % form.step == 0) {
+    chosen = form.full;
+  } else if (form.any) {
+    chosen = form.any;
+  }
+}
+
+// The kernel for rows of `width` from a table whose first entry is the reference. With
+// `x86_allowed` false (a driver condition the x86 forms cannot meet, such as a source too wide
+// for their 16-bit indices) the reference is chosen.
+template <typename Fn, size_t N>
+Fn ChooseRowKernel(const RowForm<Fn> (&forms)[N], int width, bool x86_allowed = true) {
+  static_assert(N >= 1, "a table starts with its reference");
+  Fn chosen = forms[0].full;
+  if (!x86_allowed) return chosen;
+  for (size_t i = 1; i < N; ++i) {
+    if (FormEnabled(forms[i])) TakeForm(forms[i], width, chosen);
+  }
+  return chosen;
+}
+
+// The step of a table's form, by its full kernel; -1 when the kernel is not in the table (the
+// wrapper templates refuse such a step at compile time).
+template <typename Fn, size_t N>
+constexpr int StepOf(const RowForm<Fn> (&forms)[N], Fn full) {
+  for (size_t i = 0; i < N; ++i) {
+    if (forms[i].full == full) return forms[i].step;
+  }
+  return -1;
+}
+
+// Transitional: a list of forms written at the call site. New drivers use a table.
 template <typename Fn>
 Fn ChooseRowKernel(Fn reference, int width,
                    std::initializer_list<RowForm<typename Identity<Fn>::type>> forms) {
   Fn chosen = reference;
   for (const RowForm<Fn>& form : forms) {
     if (!form.allowed || !CpuFeatureEnabled(form.flag)) continue;
-    if (form.step == 0 || width % form.step == 0) {
-      chosen = form.full;
-    } else if (form.any) {
-      chosen = form.any;
-    }
+    TakeForm(form, width, chosen);
   }
   return chosen;
 }
@@ -53,4 +123,4 @@ Fn ChooseRowKernel(Fn reference, int width,
 }  // namespace detail
 }  // namespace tarvex
 
-#endif  // TARVEX_SOURCE_ROW_DISPATCH_H_
+#endif  // TARVEX_SOURCE_CORE_ROW_DISPATCH_H_

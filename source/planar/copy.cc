@@ -5,6 +5,7 @@
 
 #include "core/merge_rows.h"
 #include "core/row_dispatch.h"
+#include "planar/copy_forms.h"
 #include "tarvex/planar.h"
 #include "tarvex/row_kernels.h"
 #include "core/tarvex_assert.h"
@@ -123,13 +124,7 @@ void CopyPlane(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_s
                int width, int height) {
   FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y);
   if (src_y == dst_y && src_stride_y == dst_stride_y) return;
-  auto CopyRow = ChooseRowKernel(CopyRow_C, width, {
-#if TARVEX_HAS_X86
-    {kFeatureSse2, 32, CopyRow_SSE2, CopyRow_Any_SSE2},
-    {kFeatureAvx, 64, CopyRow_AVX, CopyRow_Any_AVX},
-    {kFeatureErms, 0, CopyRow_ERMS, nullptr},
-#endif
-  });
+  auto CopyRow = ChooseRowKernel(detail::kCopyRowForms, width);
   for (int y = 0; y < height; ++y) {
     CopyRow(src_y, dst_y, width);
     src_y += src_stride_y;
@@ -154,12 +149,7 @@ void SetPlane(uint8_t* dst_y, int dst_stride_y, int width, int height, uint32_t 
     StartAtLastRow(dst_y, dst_stride_y, height);
   }
   MergeContiguousRows(width, width, height, dst_stride_y);
-  auto SetRow = ChooseRowKernel(SetRow_C, width, {
-#if TARVEX_HAS_X86
-    {kFeatureX86, 4, SetRow_X86, SetRow_Any_X86},
-    {kFeatureErms, 0, SetRow_ERMS, nullptr},
-#endif
-  });
+  auto SetRow = ChooseRowKernel(detail::kSetRowForms, width);
   const uint8_t v8 = static_cast<uint8_t>(value);
   for (int y = 0; y < height; ++y) {
     SetRow(dst_y, v8, width);
@@ -173,12 +163,7 @@ void Convert16To8Plane(const uint16_t* src_y, int src_stride_y, uint8_t* dst_y,
   TARVEX_ASSERT(scale >= 256);
   TARVEX_ASSERT(scale <= 32768);
   FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y);
-  auto Convert16To8Row = ChooseRowKernel(Convert16To8Row_C, width, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 16, Convert16To8Row_SSSE3, Convert16To8Row_Any_SSSE3},
-    {kFeatureAvx2, 32, Convert16To8Row_AVX2, Convert16To8Row_Any_AVX2},
-#endif
-  });
+  auto Convert16To8Row = ChooseRowKernel(detail::kConvert16To8RowForms, width);
   ConvertRows(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, height, Convert16To8Row);
 }
 
@@ -186,24 +171,15 @@ void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* dst_y,
                        int dst_stride_y, int scale, int width, int height) {
   FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y);
   // The x86 kernels hold the scale in 16 bits; larger factors take the reference.
-  [[maybe_unused]] const bool fits = scale >= 0 && scale <= 32768;
-  auto Convert8To16Row = ChooseRowKernel(Convert8To16Row_C, width, {
-#if TARVEX_HAS_X86
-    {kFeatureSse2, 16, Convert8To16Row_SSE2, Convert8To16Row_Any_SSE2, fits},
-    {kFeatureAvx2, 32, Convert8To16Row_AVX2, Convert8To16Row_Any_AVX2, fits},
-#endif
-  });
+  auto Convert8To16Row =
+      ChooseRowKernel(detail::kConvert8To16RowForms, width, scale >= 0 && scale <= 32768);
   ConvertRows(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, height, Convert8To16Row);
 }
 
 void ConvertToMSBPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y,
                           int dst_stride_y, int width, int height, int depth) {
   FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y);
-  auto MultiplyRow = ChooseRowKernel(MultiplyRow_16_C, width, {
-#if TARVEX_HAS_X86
-    {kFeatureAvx2, 32, MultiplyRow_16_AVX2, MultiplyRow_16_Any_AVX2},
-#endif
-  });
+  auto MultiplyRow = ChooseRowKernel(detail::kMultiplyRow16Forms, width);
   ConvertRows(src_y, src_stride_y, dst_y, dst_stride_y, 1 << (16 - depth), width, height,
               MultiplyRow);
 }
@@ -211,11 +187,7 @@ void ConvertToMSBPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst
 void ConvertToLSBPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y,
                           int dst_stride_y, int width, int height, int depth) {
   FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y);
-  auto DivideRow = ChooseRowKernel(DivideRow_16_C, width, {
-#if TARVEX_HAS_X86
-    {kFeatureAvx2, 32, DivideRow_16_AVX2, DivideRow_16_Any_AVX2},
-#endif
-  });
+  auto DivideRow = ChooseRowKernel(detail::kDivideRow16Forms, width);
   ConvertRows(src_y, src_stride_y, dst_y, dst_stride_y, 1 << depth, width, height, DivideRow);
 }
 
@@ -248,11 +220,7 @@ int ARGBRect(uint8_t* dst_argb, int dst_stride_argb, int x, int y, int width, in
     StartAtLastRow(dst_argb, dst_stride_argb, height);
   }
   MergeContiguousRows(4 * static_cast<int64_t>(width), width, height, dst_stride_argb);
-  auto ARGBSetRow = ChooseRowKernel(ARGBSetRow_C, width, {
-#if TARVEX_HAS_X86
-    {kFeatureX86, 0, ARGBSetRow_X86, nullptr},
-#endif
-  });
+  auto ARGBSetRow = ChooseRowKernel(detail::kARGBSetRowForms, width);
   for (int row = 0; row < height; ++row) {
     ARGBSetRow(dst_argb, value, width);
     dst_argb += dst_stride_argb;

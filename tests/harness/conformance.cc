@@ -208,8 +208,9 @@ std::vector<int> ConformanceWidths(const KernelCase& c) {
 }
 
 void RunConformance(const KernelCase& c) {
-  if (c.flag && !(tarvex::detail::ProbeCpuFeatures() & c.flag)) {
-    printf("%s: skipped, the processor lacks the flag 0x%x\n", c.name.c_str(), c.flag);
+  const int needed = c.flag | c.also_flag;
+  if (needed && (tarvex::detail::ProbeCpuFeatures() & needed) != needed) {
+    printf("%s: skipped, the processor lacks the flags 0x%x\n", c.name.c_str(), needed);
     return;
   }
   std::mt19937 rng(ConformanceSeed() ^ static_cast<uint32_t>(std::hash<std::string>()(c.name)));

@@ -46,6 +46,7 @@ using KernelCall = std::function<void(const Rows& rows, int width)>;
 struct KernelCase {
   std::string name;
   int flag = 0;            // required processor flag; the case is skipped without it
+  int also_flag = 0;       // a second required flag (0: none)
   int step = 1;            // pixels per kernel step (wrappers: the step of the kernel they wrap)
   bool any_width = true;   // false for full kernels: only whole steps are tried
   std::vector<RowSpec> inputs;

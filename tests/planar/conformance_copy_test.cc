@@ -6,6 +6,8 @@
 
 #include "core/cpu_probe.h"
 #include "harness/conformance.h"
+#include "harness/form_cases.h"
+#include "planar/copy_forms.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 
@@ -13,110 +15,90 @@ namespace tarvex_test {
 namespace {
 
 using namespace tarvex;  // NOLINT
+using namespace tarvex::detail;  // NOLINT: the forms tables
 
 #if TARVEX_HAS_X86
-using CopyRow = void (*)(const uint8_t*, uint8_t*, int);
-using SetRow = void (*)(uint8_t*, uint8_t, int);
-using To8Row = void (*)(const uint16_t*, uint8_t*, int, int);
-using To16Row = void (*)(const uint8_t*, uint16_t*, int, int);
-using Row16 = void (*)(const uint16_t*, uint16_t*, int, int);
+using tarvex::detail::ARGBSetRowFn;
+using tarvex::detail::Convert16To8RowFn;
+using tarvex::detail::Convert8To16RowFn;
+using tarvex::detail::CopyRowFn;
+using tarvex::detail::Row16Fn;
+using tarvex::detail::SetRowFn;
 // The scale a case passes, from the harness's random parameter.
 using ScaleOf = int (*)(uint32_t param);
 
 const uint16_t* Samples(const uint8_t* p) { return reinterpret_cast<const uint16_t*>(p); }
 uint16_t* Samples(uint8_t* p) { return reinterpret_cast<uint16_t*>(p); }
 
-KernelCase Base(const char* name, int flag, int step, bool any) {
+RowSpec Samples16() {
+  RowSpec spec{PerPixel(2)};
+  spec.sample_bytes = 2;
+  return spec;
+}
+
+KernelCase Shape(std::vector<RowSpec> in, std::vector<RowSpec> out, const char* suffix = "") {
   KernelCase c;
-  c.name = name;
-  c.flag = flag;
-  c.step = step;
-  c.any_width = any;
+  c.name = suffix;
+  c.inputs = std::move(in);
+  c.outputs = std::move(out);
   return c;
 }
 
-KernelCase CopyCase(const char* name, int flag, int step, bool any, CopyRow kernel) {
-  KernelCase c = Base(name, flag, step, any);
-  c.inputs = {{PerPixel(1)}};
-  c.outputs = {{PerPixel(1)}};
-  c.kernel = [kernel](const Rows& r, int w) { kernel(r.in[0], r.out[0], w); };
-  c.reference = [](const Rows& r, int w) { CopyRow_C(r.in[0], r.out[0], w); };
-  return c;
+std::vector<KernelCase> CopyCases() {
+  return FormCases<CopyRowFn>(kCopyRowForms, Shape({{PerPixel(1)}}, {{PerPixel(1)}}),
+                              [](CopyRowFn k, const Rows& r, int w) { k(r.in[0], r.out[0], w); });
 }
 
 // The harness's rows start 16-byte aligned for whole steps; this runs the unaligned path.
 KernelCase UnalignedCopyCase() {
-  KernelCase c = CopyCase("CopyRow_SSE2_Unaligned", kFeatureSse2, 32, false, nullptr);
+  KernelCase c = Shape({{PerPixel(1)}}, {{PerPixel(1)}}, "CopyRow_SSE2_Unaligned");
+  c.flag = kFeatureSse2;
+  c.step = 32;
+  c.any_width = false;
   c.kernel = [](const Rows& r, int w) {
     std::vector<uint8_t> src(w + 16), dst(w + 16);
     memcpy(src.data() + 1, r.in[0], w);
     CopyRow_SSE2(src.data() + 1, dst.data() + 3, w);
     memcpy(r.out[0], dst.data() + 3, w);
   };
+  c.reference = [](const Rows& r, int w) { CopyRow_C(r.in[0], r.out[0], w); };
   return c;
 }
 
-KernelCase SetCase(const char* name, int flag, int step, bool any, SetRow kernel) {
-  KernelCase c = Base(name, flag, step, any);
-  c.outputs = {{PerPixel(1)}};
-  c.kernel = [kernel](const Rows& r, int w) { kernel(r.out[0], static_cast<uint8_t>(r.param), w); };
-  c.reference = [](const Rows& r, int w) { SetRow_C(r.out[0], static_cast<uint8_t>(r.param), w); };
-  return c;
+std::vector<KernelCase> SetCases() {
+  return Join({FormCases<SetRowFn>(kSetRowForms, Shape({}, {{PerPixel(1)}}),
+                                   [](SetRowFn k, const Rows& r, int w) {
+                                     k(r.out[0], static_cast<uint8_t>(r.param), w);
+                                   }),
+               FormCases<ARGBSetRowFn>(kARGBSetRowForms, Shape({}, {{PerPixel(4)}}),
+                                       [](ARGBSetRowFn k, const Rows& r, int w) {
+                                         k(r.out[0], r.param, w);
+                                       })});
 }
 
-KernelCase ArgbSetCase() {
-  KernelCase c = Base("ARGBSetRow_X86", kFeatureX86, 1, true);
-  c.outputs = {{PerPixel(4)}};
-  c.kernel = [](const Rows& r, int w) { ARGBSetRow_X86(r.out[0], r.param, w); };
-  c.reference = [](const Rows& r, int w) { ARGBSetRow_C(r.out[0], r.param, w); };
-  return c;
+std::vector<KernelCase> To8Cases(const char* suffix, ScaleOf scale) {
+  return FormCases<Convert16To8RowFn>(
+      kConvert16To8RowForms, Shape({Samples16()}, {{PerPixel(1)}}, suffix),
+      [scale](Convert16To8RowFn k, const Rows& r, int w) {
+        k(Samples(r.in[0]), r.out[0], scale(r.param), w);
+      });
 }
 
-KernelCase To8Case(const char* name, int flag, int step, bool any, To8Row kernel, ScaleOf scale) {
-  KernelCase c = Base(name, flag, step, any);
-  RowSpec in{PerPixel(2)};
-  in.sample_bytes = 2;
-  c.inputs = {in};
-  c.outputs = {{PerPixel(1)}};
-  c.kernel = [kernel, scale](const Rows& r, int w) {
-    kernel(Samples(r.in[0]), r.out[0], scale(r.param), w);
-  };
-  c.reference = [scale](const Rows& r, int w) {
-    Convert16To8Row_C(Samples(r.in[0]), r.out[0], scale(r.param), w);
-  };
-  return c;
+std::vector<KernelCase> To16Cases(const char* suffix, ScaleOf scale) {
+  return FormCases<Convert8To16RowFn>(
+      kConvert8To16RowForms, Shape({{PerPixel(1)}}, {Samples16()}, suffix),
+      [scale](Convert8To16RowFn k, const Rows& r, int w) {
+        k(r.in[0], Samples(r.out[0]), scale(r.param), w);
+      });
 }
 
-KernelCase To16Case(const char* name, int flag, int step, bool any, To16Row kernel,
-                    ScaleOf scale) {
-  KernelCase c = Base(name, flag, step, any);
-  c.inputs = {{PerPixel(1)}};
-  RowSpec out{PerPixel(2)};
-  out.sample_bytes = 2;
-  c.outputs = {out};
-  c.kernel = [kernel, scale](const Rows& r, int w) {
-    kernel(r.in[0], Samples(r.out[0]), scale(r.param), w);
-  };
-  c.reference = [scale](const Rows& r, int w) {
-    Convert8To16Row_C(r.in[0], Samples(r.out[0]), scale(r.param), w);
-  };
-  return c;
-}
-
-KernelCase Case16(const char* name, int flag, int step, bool any, Row16 kernel, Row16 reference,
-                  ScaleOf scale) {
-  KernelCase c = Base(name, flag, step, any);
-  RowSpec samples{PerPixel(2)};
-  samples.sample_bytes = 2;
-  c.inputs = {samples};
-  c.outputs = {samples};
-  c.kernel = [kernel, scale](const Rows& r, int w) {
-    kernel(Samples(r.in[0]), Samples(r.out[0]), scale(r.param), w);
-  };
-  c.reference = [reference, scale](const Rows& r, int w) {
-    reference(Samples(r.in[0]), Samples(r.out[0]), scale(r.param), w);
-  };
-  return c;
+template <size_t N>
+std::vector<KernelCase> Cases16(const tarvex::detail::RowForm<Row16Fn> (&forms)[N],
+                                const char* suffix, ScaleOf scale) {
+  return FormCases<Row16Fn>(forms, Shape({Samples16()}, {Samples16()}, suffix),
+                            [scale](Row16Fn k, const Rows& r, int w) {
+                              k(Samples(r.in[0]), Samples(r.out[0]), scale(r.param), w);
+                            });
 }
 
 // Any scale of the kernels' range, and its ends, where the products are largest.
@@ -135,55 +117,17 @@ TEST_P(CopyConformance, MatchesReference) { RunConformance(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Kernels, CopyConformance,
-    ::testing::Values(
-        CopyCase("CopyRow_SSE2", kFeatureSse2, 32, false, CopyRow_SSE2),
-        CopyCase("CopyRow_AVX", kFeatureAvx, 64, false, CopyRow_AVX),
-        UnalignedCopyCase(),
-        CopyCase("CopyRow_ERMS", kFeatureErms, 32, true, CopyRow_ERMS),
-        CopyCase("CopyRow_Any_SSE2", kFeatureSse2, 32, true, CopyRow_Any_SSE2),
-        CopyCase("CopyRow_Any_AVX", kFeatureAvx, 64, true, CopyRow_Any_AVX),
-        SetCase("SetRow_X86", kFeatureX86, 4, false, SetRow_X86),
-        SetCase("SetRow_ERMS", kFeatureErms, 4, true, SetRow_ERMS),
-        SetCase("SetRow_Any_X86", kFeatureX86, 4, true, SetRow_Any_X86),
-        ArgbSetCase(),
-        To8Case("Convert16To8Row_SSSE3", kFeatureSsse3, 16, false, Convert16To8Row_SSSE3,
-                AnyTo8Scale),
-        To8Case("Convert16To8Row_AVX2", kFeatureAvx2, 32, false, Convert16To8Row_AVX2,
-                AnyTo8Scale),
-        To8Case("Convert16To8Row_Any_SSSE3", kFeatureSsse3, 16, true, Convert16To8Row_Any_SSSE3,
-                AnyTo8Scale),
-        To8Case("Convert16To8Row_Any_AVX2", kFeatureAvx2, 32, true, Convert16To8Row_Any_AVX2,
-                AnyTo8Scale),
-        To8Case("Convert16To8Row_SSSE3_Scale32768", kFeatureSsse3, 16, false,
-                Convert16To8Row_SSSE3, MaxTo8Scale),
-        To8Case("Convert16To8Row_AVX2_Scale32768", kFeatureAvx2, 32, false, Convert16To8Row_AVX2,
-                MaxTo8Scale),
-        To8Case("Convert16To8Row_AVX2_Scale256", kFeatureAvx2, 32, false, Convert16To8Row_AVX2,
-                MinTo8Scale),
-        To16Case("Convert8To16Row_SSE2", kFeatureSse2, 16, false, Convert8To16Row_SSE2,
-                 AnyTo16Scale),
-        To16Case("Convert8To16Row_AVX2", kFeatureAvx2, 32, false, Convert8To16Row_AVX2,
-                 AnyTo16Scale),
-        To16Case("Convert8To16Row_Any_SSE2", kFeatureSse2, 16, true, Convert8To16Row_Any_SSE2,
-                 AnyTo16Scale),
-        To16Case("Convert8To16Row_Any_AVX2", kFeatureAvx2, 32, true, Convert8To16Row_Any_AVX2,
-                 AnyTo16Scale),
-        To16Case("Convert8To16Row_SSE2_Scale32768", kFeatureSse2, 16, false,
-                 Convert8To16Row_SSE2, MaxTo16Scale),
-        To16Case("Convert8To16Row_AVX2_Scale32768", kFeatureAvx2, 32, false,
-                 Convert8To16Row_AVX2, MaxTo16Scale),
-        Case16("MultiplyRow_16_AVX2", kFeatureAvx2, 32, false, MultiplyRow_16_AVX2,
-               MultiplyRow_16_C, AnyMultiplier),
-        Case16("MultiplyRow_16_Any_AVX2", kFeatureAvx2, 32, true, MultiplyRow_16_Any_AVX2,
-               MultiplyRow_16_C, AnyMultiplier),
-        Case16("DivideRow_16_AVX2", kFeatureAvx2, 32, false, DivideRow_16_AVX2, DivideRow_16_C,
-               AnyDivisor),
-        Case16("DivideRow_16_Any_AVX2", kFeatureAvx2, 32, true, DivideRow_16_Any_AVX2,
-               DivideRow_16_C, AnyDivisor),
-        Case16("DivideRow_16_AVX2_Depth16", kFeatureAvx2, 32, false, DivideRow_16_AVX2,
-               DivideRow_16_C, Depth16Divisor),
-        Case16("DivideRow_16_Any_AVX2_Depth16", kFeatureAvx2, 32, true, DivideRow_16_Any_AVX2,
-               DivideRow_16_C, Depth16Divisor)),
+    ::testing::ValuesIn(Join({CopyCases(),
+                              {UnalignedCopyCase()},
+                              SetCases(),
+                              To8Cases("", AnyTo8Scale),
+                              To8Cases("_Scale32768", MaxTo8Scale),
+                              To8Cases("_Scale256", MinTo8Scale),
+                              To16Cases("", AnyTo16Scale),
+                              To16Cases("_Scale32768", MaxTo16Scale),
+                              Cases16(kMultiplyRow16Forms, "", AnyMultiplier),
+                              Cases16(kDivideRow16Forms, "", AnyDivisor),
+                              Cases16(kDivideRow16Forms, "_Depth16", Depth16Divisor)})),
     [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
 
 // Width 0 reaches no kernel step and no tail copy.
