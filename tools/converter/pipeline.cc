@@ -97,7 +97,7 @@ bool CheckArguments(const Options& o, const char** argv, Plan* plan) {
       return Refuse("Mirroring (negative width %d) needs ARGB input\n", o.image_width);
     }
   }
-  // The scalers index their kernels by the mode: any other value reads outside the frame.
+  // Other modes reach the filtered kernels with point-sampling positions, outside the frame.
   if (o.filter < 0 || o.filter > kLastFilter) {
     return Refuse("Filter must be 0 to %d: %d\n", kLastFilter, o.filter);
   }
@@ -329,18 +329,24 @@ void ApplyAlphaOptions(const Options& o, uint8_t* frame, int64_t frame_bytes) {
   if (o.unattenuate) tarvex::ARGBUnattenuate(frame, 0, frame, 0, pixels, 1);
 }
 
-// One frame: alpha steps, one scale for every output (they share the destination size), one
-// I420 conversion for every I420 output, then the writes in output order.
-bool ConvertAndWrite(const Options& o, const char** argv, const Plan& plan, const Buffers& b,
-                     int frame_index, std::vector<Output>* outputs) {
+// The frame as every output starts from it: alpha steps, then one scale (the outputs share the
+// destination size).
+bool ScaleFrame(const Options& o, const char** argv, const Plan& plan, const Buffers& b,
+                int frame_index) {
   if (plan.alpha_steps) ApplyAlphaOptions(o, b.frame.get(), plan.input_bytes);
   const bool scaled = plan.input == Layout::kI420
                             ? ScaleI420(o, b.frame.get(), b.dst_i420.get())
                             : ScaleArgbTiles(o, b.frame.get(), b.dst_argb.get());
   if (!scaled) {
     fprintf(stderr, "Cannot scale frame %d for %s\n", frame_index, OutputName(o, argv, 0));
-    return false;
   }
+  return scaled;
+}
+
+// Appends the scaled frame to every output in order, converting ARGB to I420 once, for the
+// first I420 output that needs it.
+bool WriteOutputs(const Options& o, const char** argv, const Plan& plan, const Buffers& b,
+                  int frame_index, std::vector<Output>* outputs) {
   bool converted = plan.input == Layout::kI420;
   for (int i = 0; i < o.num_rec; ++i) {
     const char* name = OutputName(o, argv, i);
@@ -406,7 +412,8 @@ int RunConversion(const Options& o, const char** argv) {
 
   bool failed = false;
   for (int frame_index = 0; next == ReadResult::kFrame; ++frame_index) {
-    if (!ConvertAndWrite(o, argv, plan, buffers, frame_index, &outputs)) {
+    if (!ScaleFrame(o, argv, plan, buffers, frame_index) ||
+        !WriteOutputs(o, argv, plan, buffers, frame_index, &outputs)) {
       failed = true;
       break;
     }
