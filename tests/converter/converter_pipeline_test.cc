@@ -445,34 +445,6 @@ TEST_F(ConverterPipeline, BuffersThatCannotBeAllocatedTouchNoOutput) {
 #endif
 }
 
-// Runs the converter in `dir` with `input` arriving through a pipe on its standard input,
-// which the converter opens as "pipe.<w>x<h>_ARGB.raw" (a link to /dev/stdin).
-Outcome RunOnPipe(const std::vector<std::string>& args, const std::string& dir,
-                  const Bytes& input) {
-  return RunInChild([&] {
-    int p[2];
-    if (pipe(p) != 0 || chdir(dir.c_str()) != 0) _exit(126);
-    if (fork() == 0) {
-      close(p[0]);
-      for (size_t off = 0; off < input.size();) {
-        const ssize_t n = write(p[1], input.data() + off, input.size() - off);
-        if (n <= 0) _exit(0);
-        off += static_cast<size_t>(n);
-      }
-      _exit(0);
-    }
-    close(p[1]);
-    if (dup2(p[0], STDIN_FILENO) < 0) _exit(126);
-    close(p[0]);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>("tarvex-convert"));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(TARVEX_CONVERT_PATH, argv.data());
-    _exit(127);
-  });
-}
-
 TEST_F(ConverterPipeline, SkipOnAPipeReadsPastTheSkippedFrames) {
   const size_t frame = 8 * 8 * 4;
   const Bytes input = NumberedFrames(frame, 5);
@@ -489,7 +461,7 @@ TEST_F(ConverterPipeline, SkipOnAPipeReadsPastTheSkippedFrames) {
   for (const auto& c : cases) {
     std::vector<std::string> args = c.options;
     args.insert(args.end(), {"pipe.8x8_ARGB.raw", "out_ARGB.raw"});
-    const Outcome r = RunOnPipe(args, dir_, input);
+    const Outcome r = RunConverterOnPipe(args, dir_, input);
     SCOPED_TRACE(c.options[1]);
     EXPECT_EQ(0, r.status) << r.err;
     EXPECT_EQ(Slice(input, c.first * frame, c.count * frame), Read("out_ARGB.raw"));
