@@ -121,7 +121,7 @@ const ProcessCase kProcessCases[] = {
 
     // Values at the edge of the range, and sizes in names that are not used, are accepted.
     {{"-s", "2147483647", "-2147483647", "in", "out"}, 1, false,
-     "Source size 2147483647x-2147483647 is too large to scale (at most 32768)\n"},
+     "Frame size 2147483647x-2147483647 to 2147483647x2147483647 is too large\n"},
     {{"-s", "640", "360", "in_99999999999x1_ARGB.raw", "out_P420.yuv"}, 1, false,
      "Cannot open in_99999999999x1_ARGB.raw\n"},
     {{"-d", "64", "64", "in_32x32_ARGB.raw", "out_1x99999999999_P420.yuv"}, 1, false,

@@ -372,17 +372,17 @@ TEST_F(ConverterPipeline, RefusalsComeBeforeAnyOutputIsTouched) {
        "Filter must be 0 to 3: 4\n"},
       // Geometries the scalers cannot compute (the first two faulted).
       {{"-d", "2", "1", "wide.100000x1_ARGB.raw", "new_ARGB.raw", "keep_ARGB.raw"},
-       "Source size 100000x1 is too large to scale (at most 32768)\n"},
+       "Source size 100000x1 cannot be reduced to 2x1 (ratio 32768 or more)\n"},
       {{"-d", "2", "2", "tall.4x70000_ARGB.raw", "new_P420.yuv", "keep_ARGB.raw"},
-       "Source size 4x70000 is too large to scale (at most 32768)\n"},
+       "Source size 4x70000 cannot be reduced to 2x2 (ratio 32768 or more)\n"},
       {{"-s", "-100000", "1", "-d", "2", "1", "wide.100000x1_ARGB.raw", "keep_ARGB.raw"},
-       "Source size -100000x1 is too large to scale (at most 32768)\n"},
+       "Source size -100000x1 cannot be reduced to 2x1 (ratio 32768 or more)\n"},
       {{"-d", "1", "1", "r.32768x2_ARGB.raw", "new_ARGB.raw", "keep_ARGB.raw"},
        "Source size 32768x2 cannot be reduced to 1x1 (ratio 32768 or more)\n"},
-      {{"-d", "40000", "1", "in.8x8_ARGB.raw", "new_ARGB.raw", "keep_ARGB.raw"},
-       "Destination size 40000x1 is too large to scale (at most 32768)\n"},
+      {{"-s", "40000", "1", "-d", "2", "1", "in.8x8_P420.yuv", "new_P420.yuv"},
+       "Source size 40000x1 is too large to scale (at most 32768)\n"},
       {{"-s", "2000000000", "2000000000", "in_ARGB.raw", "new_P420.yuv", "keep_ARGB.raw"},
-       "Source size 2000000000x2000000000 is too large to scale (at most 32768)\n"},
+       "Frame size 2000000000x2000000000 to 2000000000x2000000000 is too large\n"},
       // Refusals that need the input file.
       {{"in.8x8_raw.bin", "new_ARGB.raw", "keep_ARGB.raw"},
        "Original format unknown in.8x8_raw.bin\n"},
@@ -478,6 +478,19 @@ TEST_F(ConverterPipeline, TheLargestGeometriesStillScale) {
   ASSERT_EQ(0, tarvex::ARGBScale(input.data(), 32768 * 4, 32768, 2, whole.data(), 2 * 4, 2, 1,
                                  tarvex::kScaleFilterLinear));
   EXPECT_EQ(whole, Read("o_ARGB.raw"));
+
+  // ARGB sources and destinations beyond 32768 scale tile by tile, as they always did.
+  const Bytes wide = NumberedFrames(40000 * 2 * 4, 1);
+  Write("w.40000x2_ARGB.raw", wide);
+  const Outcome down = Run({"-f", "2", "-d", "20000", "1", "w.40000x2_ARGB.raw", "d_ARGB.raw"});
+  ASSERT_EQ(0, down.status) << down.err;
+  Bytes halved(20000 * 4);
+  ASSERT_EQ(0, tarvex::ARGBScaleClip(wide.data(), 40000 * 4, 40000, 2, halved.data(), 20000 * 4,
+                                     20000, 1, 0, 0, 20000, 1, tarvex::kScaleFilterBilinear));
+  EXPECT_EQ(halved, Read("d_ARGB.raw"));
+  const Outcome up = Run({"-d", "40000", "1", "r.32768x2_ARGB.raw", "u_ARGB.raw"});
+  ASSERT_EQ(0, up.status) << up.err;
+  EXPECT_EQ(Bytes::size_type{40000 * 4}, Read("u_ARGB.raw").size());
 }
 
 TEST_F(ConverterPipeline, WriteErrorsAreReportedOnce) {

@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kI420Marker = "_P420.";
 constexpr const char* kArgbMarker = "_ARGB.";
 constexpr int kTile = 32;
-// The scalers' largest source and destination side; they cannot reduce by this ratio or more.
+// The I420 scaler's largest source side; no scaler reduces by this ratio or more.
 constexpr int kMaxScaleSide = 32768;
 // The filter modes run from point (0) to box.
 constexpr int kLastFilter = tarvex::kScaleFilterBox;
@@ -101,15 +101,12 @@ bool CheckArguments(const Options& o, const char** argv, Plan* plan) {
   if (o.filter < 0 || o.filter > kLastFilter) {
     return Refuse("Filter must be 0 to %d: %d\n", kLastFilter, o.filter);
   }
-  // Beyond these the scalers' 16.16 positions leave 32 bits.
-  if (src_w > kMaxScaleSide || src_h > kMaxScaleSide) {
+  // The I420 scaler takes sources up to this size; the ARGB scaler, tile by tile, any size.
+  if (plan->input == Layout::kI420 && (src_w > kMaxScaleSide || src_h > kMaxScaleSide)) {
     return Refuse("Source size %dx%d is too large to scale (at most %d)\n", o.image_width,
                   o.image_height, kMaxScaleSide);
   }
-  if (o.dst_width > kMaxScaleSide || o.dst_height > kMaxScaleSide) {
-    return Refuse("Destination size %dx%d is too large to scale (at most %d)\n", o.dst_width,
-                  o.dst_height, kMaxScaleSide);
-  }
+  // Neither scaler reduces by this ratio or more: its 16.16 step would leave 32 bits.
   if (src_w >= int64_t{kMaxScaleSide} * o.dst_width ||
       src_h >= int64_t{kMaxScaleSide} * o.dst_height) {
     return Refuse("Source size %dx%d cannot be reduced to %dx%d (ratio %d or more)\n",
