@@ -29,16 +29,9 @@ struct ImageRows {
   int rows, chroma_width, chroma_rows;
 };
 
-// A negative height walks the three sources bottom-up (a null Y stays null); the counts are
-// positive.
-template <typename T>
-ImageRows FlipSources(int width, int height, int sx, int sy, const T*& src_y, int& src_stride_y,
-                      const T*& src_u, int& src_stride_u, const T*& src_v, int& src_stride_v) {
+ImageRows SizeOf(int width, int height, int sx, int sy) {
   const int rows = AbsHeight(height);
-  const ImageRows size{rows, Subsampled(width, sx), Subsampled(rows, sy)};
-  FlipPlanes(height, Plane(src_y, src_stride_y, rows), Plane(src_u, src_stride_u, size.chroma_rows),
-             Plane(src_v, src_stride_v, size.chroma_rows));
-  return size;
+  return ImageRows{rows, Subsampled(width, sx), Subsampled(rows, sy)};
 }
 
 template <typename T>
@@ -55,8 +48,10 @@ int CopyThreePlanes(const T* src_y, int src_stride_y, const T* src_u, int src_st
     return -1;
   }
   if (!dst_y) src_y = nullptr;  // not read
-  const ImageRows size = FlipSources(width, height, sx, sy, src_y, src_stride_y, src_u,
-                                     src_stride_u, src_v, src_stride_v);
+  const ImageRows size = SizeOf(width, height, sx, sy);
+  FlipPlanes(height, Plane(src_y, src_stride_y, size.rows),
+             Plane(src_u, src_stride_u, size.chroma_rows),
+             Plane(src_v, src_stride_v, size.chroma_rows));
   if (dst_y) Copy(src_y, src_stride_y, dst_y, dst_stride_y, width, size.rows);
   Copy(src_u, src_stride_u, dst_u, dst_stride_u, size.chroma_width, size.chroma_rows);
   Copy(src_v, src_stride_v, dst_v, dst_stride_v, size.chroma_width, size.chroma_rows);
@@ -72,8 +67,10 @@ int Convert16To8Image(const uint16_t* src_y, int src_stride_y, const uint16_t* s
       BadHeight(height)) {
     return -1;
   }
-  const ImageRows size = FlipSources(width, height, sx, sy, src_y, src_stride_y, src_u,
-                                     src_stride_u, src_v, src_stride_v);
+  const ImageRows size = SizeOf(width, height, sx, sy);
+  FlipPlanes(height, Plane(src_y, src_stride_y, size.rows),
+             Plane(src_u, src_stride_u, size.chroma_rows),
+             Plane(src_v, src_stride_v, size.chroma_rows));
   const int scale = 1 << (24 - depth);
   Convert16To8Plane(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, size.rows);
   Convert16To8Plane(src_u, src_stride_u, dst_u, dst_stride_u, scale, size.chroma_width,
