@@ -576,5 +576,31 @@ TEST(MergeContiguousRows, MergesOnlyContiguousImagesThatFitAnInt) {
   EXPECT_EQ(a, 65536);
 }
 
+// Planes of different pixel sizes (an ARGB source and its alpha plane) merge when each stride is
+// width x its own pixel size.
+TEST(MergeContiguousPlanes, ComparesEachStrideWithItsOwnPixelSize) {
+  int width = 100, height = 30, argb = 400, alpha = 100;
+  EXPECT_TRUE(detail::MergeContiguousPlanes(width, height, detail::Packed(argb, 4),
+                                            detail::Packed(alpha, 1)));
+  EXPECT_EQ(width, 3000);
+  EXPECT_EQ(height, 1);
+  EXPECT_EQ(argb, 0);
+  EXPECT_EQ(alpha, 0);
+
+  // Equal strides are not contiguous when the pixel sizes differ.
+  width = 100, height = 30, argb = 400, alpha = 400;
+  EXPECT_FALSE(detail::MergeContiguousPlanes(width, height, detail::Packed(argb, 4),
+                                             detail::Packed(alpha, 1)));
+  EXPECT_EQ(width, 100);
+  EXPECT_EQ(alpha, 400);
+
+  // 2^31 pixels do not fit an int, whatever the strides.
+  width = 65536, height = 32768, argb = 4 * 65536, alpha = 65536;
+  EXPECT_FALSE(detail::MergeContiguousPlanes(width, height, detail::Packed(argb, 4),
+                                             detail::Packed(alpha, 1)));
+  EXPECT_EQ(height, 32768);
+  EXPECT_EQ(argb, 4 * 65536);
+}
+
 }  // namespace
 }  // namespace tarvex_test
