@@ -63,17 +63,16 @@ TARVEX_TARGET_SSE2 inline void StorePixels(__m128i b, __m128i g, __m128i r, uint
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_unpacklo_epi16(bg, ra));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 16), _mm_unpackhi_epi16(bg, ra));
 }
-// Lane 0 holds pixels 0-7, lane 1 pixels 8-15.
+// The 256-bit kernels hold 16 pixels in the order 0-3, 8-11 | 4-7, 12-15: the in-lane
+// interleaves then leave pixels 0-7 in the first store and 8-15 in the second, with no lane
+// crossing on the way out.
 TARVEX_TARGET_AVX2 inline void StorePixels(__m256i b, __m256i g, __m256i r, uint8_t* dst) {
   const __m256i br = _mm256_packus_epi16(_mm256_srai_epi16(b, 6), _mm256_srai_epi16(r, 6));
   const __m256i ga = _mm256_packus_epi16(_mm256_srai_epi16(g, 6), _mm256_set1_epi16(255));
   const __m256i bg = _mm256_unpacklo_epi8(br, ga);
   const __m256i ra = _mm256_unpackhi_epi8(br, ga);
-  const __m256i lo = _mm256_unpacklo_epi16(bg, ra);  // pixels 0-3 | 8-11
-  const __m256i hi = _mm256_unpackhi_epi16(bg, ra);  // pixels 4-7 | 12-15
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_permute2x128_si256(lo, hi, 0x20));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 32),
-                      _mm256_permute2x128_si256(lo, hi, 0x31));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_unpacklo_epi16(bg, ra));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 32), _mm256_unpackhi_epi16(bg, ra));
 }
 
 // y16: luma words; uv: one unsigned (U, V) byte pair per pixel.
@@ -101,20 +100,30 @@ TARVEX_TARGET_SSE2 inline __m128i Luma8(const uint8_t* y) {
   const __m128i v = Load64(y);
   return _mm_unpacklo_epi8(v, v);
 }
-// 16 luma bytes as words, pixels 0-7 in lane 0 and 8-15 in lane 1.
+// Dwords 0, 2 to the low half of lane 0 and 1, 3 to the low half of lane 1: four-byte groups
+// of 16 bytes into the kernels' pixel order.
+TARVEX_TARGET_AVX2 inline __m256i SplitOrder(__m128i v) {
+  return _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(v),
+                                     _mm256_setr_epi32(0, 2, 0, 2, 1, 3, 1, 3));
+}
+// 16 luma bytes as words y x 257, in the kernels' pixel order.
 TARVEX_TARGET_AVX2 inline __m256i Luma16(const uint8_t* y) {
-  const __m256i v = _mm256_permute4x64_epi64(_mm256_castsi128_si256(Load128(y)), 0xD8);
+  const __m256i v = SplitOrder(Load128(y));
   return _mm256_unpacklo_epi8(v, v);
 }
-// 16 bytes of pairs in lanes: pairs 0-3 to lane 0 and 4-7 to lane 1, each pair doubled.
+// 8 (U, V) pairs, each doubled for its two pixels, in the kernels' pixel order.
 TARVEX_TARGET_AVX2 inline __m256i SpreadPairs(__m128i pairs) {
-  const __m256i v = _mm256_permute4x64_epi64(_mm256_castsi128_si256(pairs), 0xD8);
+  const __m256i v = SplitOrder(pairs);
   return _mm256_unpacklo_epi16(v, v);
 }
-// 16 bytes of pairs in lanes, one pair per pixel: pairs 0-7 in lane 0, 8-15 in lane 1.
+// 16 U and 16 V bytes as one pair per pixel, in the kernels' pixel order.
 TARVEX_TARGET_AVX2 inline __m256i PairsPerPixel(__m128i u, __m128i v) {
-  return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi8(u, v)),
-                                 _mm_unpackhi_epi8(u, v), 1);
+  return _mm256_unpacklo_epi8(SplitOrder(u), SplitOrder(v));
+}
+// 64 bytes of packed 4:2:2 (16 pixels, 4 bytes per pair) into the kernels' pixel order; each
+// lane then holds 8 pixels for the in-lane shuffles.
+TARVEX_TARGET_AVX2 inline __m256i Packed16(const uint8_t* src) {
+  return _mm256_permutevar8x32_epi32(Load256(src), _mm256_setr_epi32(0, 1, 4, 5, 2, 3, 6, 7));
 }
 
 // A shuffle of 16 packed 4:2:2 bytes (8 pixels a 128-bit lane) that picks bytes a0..a3 of each
@@ -217,9 +226,8 @@ TARVEX_TARGET_AVX2 void NV21ToARGBRow_AVX2(const uint8_t* src_y, const uint8_t* 
   const Matrix256 m = LoadMatrix256(yuvconstants);
   const __m256i swap = _mm256_broadcastsi128_si256(SwapAndDoublePairs());
   for (ptrdiff_t x = 0; x < width; x += 16) {
-    // Pairs 0-3 to lane 0 and 4-7 to lane 1, then swapped and doubled within each lane.
-    const __m256i vu =
-        _mm256_permute4x64_epi64(_mm256_castsi128_si256(Load128(src_vu + x)), 0x50);
+    // In pixel order, then swapped and doubled within each lane.
+    const __m256i vu = SplitOrder(Load128(src_vu + x));
     YuvPixels(Luma16(src_y + x), _mm256_shuffle_epi8(vu, swap), m, dst_argb + 4 * x);
   }
 }
@@ -242,7 +250,7 @@ TARVEX_TARGET_AVX2 void YUY2ToARGBRow_AVX2(const uint8_t* src_yuy2, uint8_t* dst
   const __m256i luma = _mm256_broadcastsi128_si256(GroupShuffle(0, 0, 2, 2));
   const __m256i chroma = _mm256_broadcastsi128_si256(GroupShuffle(1, 3, 1, 3));
   for (ptrdiff_t x = 0; x < width; x += 16) {
-    const __m256i p = Load256(src_yuy2 + 2 * x);
+    const __m256i p = Packed16(src_yuy2 + 2 * x);
     YuvPixels(_mm256_shuffle_epi8(p, luma), _mm256_shuffle_epi8(p, chroma), m,
               dst_argb + 4 * x);
   }
@@ -266,7 +274,7 @@ TARVEX_TARGET_AVX2 void UYVYToARGBRow_AVX2(const uint8_t* src_uyvy, uint8_t* dst
   const __m256i luma = _mm256_broadcastsi128_si256(GroupShuffle(1, 1, 3, 3));
   const __m256i chroma = _mm256_broadcastsi128_si256(GroupShuffle(0, 2, 0, 2));
   for (ptrdiff_t x = 0; x < width; x += 16) {
-    const __m256i p = Load256(src_uyvy + 2 * x);
+    const __m256i p = Packed16(src_uyvy + 2 * x);
     YuvPixels(_mm256_shuffle_epi8(p, luma), _mm256_shuffle_epi8(p, chroma), m,
               dst_argb + 4 * x);
   }
