@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,22 @@ const char* FormatName(Format f) {
     case Format::kYUY2: return "YUY2";
   }
   return "?";
+}
+
+// A smooth picture with a little noise, so peers that interpolate chroma and those that
+// repeat it agree closely where their arithmetic does.
+void Smooth(uint8_t* plane, int row_bytes, int rows, int index) {
+  uint32_t seed = 12345u + static_cast<uint32_t>(index);
+  for (int y = 0; y < rows; ++y) {
+    for (int i = 0; i < row_bytes; ++i) {
+      seed = seed * 1664525u + 1013904223u;
+      const double v = 128.0 + 90.0 * std::sin(0.021 * i + 1.3 * index) *
+                                   std::cos(0.017 * y + 0.7 * index) +
+                       static_cast<int>(seed >> 29) - 4;
+      plane[static_cast<ptrdiff_t>(y) * row_bytes + i] =
+          static_cast<uint8_t>(std::min(255.0, std::max(0.0, v)));
+    }
+  }
 }
 
 // One contiguous source frame (planes back to back) and one ARGB destination.
@@ -105,6 +122,7 @@ struct Case {
     for (int i = 0; i < 3; ++i) {
       if (bytes[i] == 0) continue;
       plane[i] = data.get() + offset;
+      Smooth(plane[i], stride[i], static_cast<int>(bytes[i] / stride[i]), i);
       offset += bytes[i];
     }
     dst_stride = 4 * width;
