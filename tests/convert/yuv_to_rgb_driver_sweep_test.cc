@@ -1,6 +1,9 @@
 // Driver sweep of the YUV-to-ARGB entry points (harness/driver_sweep.h).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "convert/to_rgb_forms.h"
 #include "harness/driver_sweep.h"
 #include "tarvex/to_rgb.h"
@@ -18,8 +21,10 @@ using PlanarMatrixEntry = int (*)(const uint8_t*, int, const uint8_t*, int, cons
 using BiplanarEntry = int (*)(const uint8_t*, int, const uint8_t*, int, uint8_t*, int, int, int);
 using SingleEntry = int (*)(const uint8_t*, int, uint8_t*, int, int, int);
 
-// Chroma planes of (width + sx) >> sx columns and (rows + sy) >> sy rows.
-DriverCase Planar(const char* name, std::vector<int> steps, int sx, int sy, PlanarEntry entry) {
+// Y, U and V planes, chroma (width + 1) / 2 wide when sx and (rows + 1) / 2 high when sy.
+using PlanarCall = std::function<int(const uint8_t*, int, const uint8_t*, int, const uint8_t*,
+                                     int, uint8_t*, int, int, int)>;
+DriverCase Planar(const char* name, std::vector<int> steps, int sx, int sy, PlanarCall entry) {
   return {name, std::move(steps), [=](SweepFrame& f, int w, int h) {
             int sy_, su, sv, ds;
             const int rows = RowCount(h);
@@ -34,16 +39,11 @@ DriverCase Planar(const char* name, std::vector<int> steps, int sx, int sy, Plan
 
 DriverCase PlanarMatrix(const char* name, std::vector<int> steps, int sx, int sy,
                         PlanarMatrixEntry entry, const YuvMatrixConstants* m) {
-  return {name, std::move(steps), [=](SweepFrame& f, int w, int h) {
-            int sy_, su, sv, ds;
-            const int rows = RowCount(h);
-            const int cw = sx ? Half(w) : w, ch = sy ? Half(rows) : rows;
-            const uint8_t* y = f.Input(w, rows, &sy_);
-            const uint8_t* u = f.Input(cw, ch, &su);
-            const uint8_t* v = f.Input(cw, ch, &sv);
-            uint8_t* argb = f.Output(w, rows, &ds, 4);
-            ASSERT_EQ(entry(y, sy_, u, su, v, sv, argb, ds * 4, m, w, h), 0);
-          }};
+  return Planar(name, std::move(steps), sx, sy,
+                [=](const uint8_t* y, int ys, const uint8_t* u, int us, const uint8_t* v,
+                    int vs, uint8_t* d, int ds, int w, int h) {
+                  return entry(y, ys, u, us, v, vs, d, ds, m, w, h);
+                });
 }
 
 DriverCase Biplanar(const char* name, std::vector<int> steps, BiplanarEntry entry) {

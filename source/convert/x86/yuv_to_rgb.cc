@@ -142,6 +142,33 @@ TARVEX_TARGET_SSE2 inline __m128i SwapAndDoublePairs() {
   return _mm_setr_epi8(1, 0, 1, 0, 3, 2, 3, 2, 5, 4, 5, 4, 7, 6, 7, 6);
 }
 
+// Packed 4:2:2 with luma at byte y0 and y0 + 2 of each group, U at u0 and V at u0 + 2.
+TARVEX_TARGET_SSSE3 inline void Packed422Row128(const uint8_t* src, uint8_t* dst,
+                                                const YuvMatrixConstants* yuvconstants,
+                                                int width, char y0, char u0) {
+  const Matrix128 m = LoadMatrix128(yuvconstants);
+  const char y1 = static_cast<char>(y0 + 2), v0 = static_cast<char>(u0 + 2);
+  const __m128i luma = GroupShuffle(y0, y0, y1, y1);
+  const __m128i chroma = GroupShuffle(u0, v0, u0, v0);
+  for (ptrdiff_t x = 0; x < width; x += 8) {
+    const __m128i p = Load128(src + 2 * x);
+    YuvPixels(_mm_shuffle_epi8(p, luma), _mm_shuffle_epi8(p, chroma), m, dst + 4 * x);
+  }
+}
+
+TARVEX_TARGET_AVX2 inline void Packed422Row256(const uint8_t* src, uint8_t* dst,
+                                               const YuvMatrixConstants* yuvconstants,
+                                               int width, char y0, char u0) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  const char y1 = static_cast<char>(y0 + 2), v0 = static_cast<char>(u0 + 2);
+  const __m256i luma = _mm256_broadcastsi128_si256(GroupShuffle(y0, y0, y1, y1));
+  const __m256i chroma = _mm256_broadcastsi128_si256(GroupShuffle(u0, v0, u0, v0));
+  for (ptrdiff_t x = 0; x < width; x += 16) {
+    const __m256i p = Packed16(src + 2 * x);
+    YuvPixels(_mm256_shuffle_epi8(p, luma), _mm256_shuffle_epi8(p, chroma), m, dst + 4 * x);
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -235,49 +262,23 @@ TARVEX_TARGET_AVX2 void NV21ToARGBRow_AVX2(const uint8_t* src_y, const uint8_t* 
 TARVEX_TARGET_SSSE3 void YUY2ToARGBRow_SSSE3(const uint8_t* src_yuy2, uint8_t* dst_argb,
                                              const YuvMatrixConstants* yuvconstants,
                                              int width) {
-  const Matrix128 m = LoadMatrix128(yuvconstants);
-  const __m128i luma = GroupShuffle(0, 0, 2, 2);
-  const __m128i chroma = GroupShuffle(1, 3, 1, 3);
-  for (ptrdiff_t x = 0; x < width; x += 8) {
-    const __m128i p = Load128(src_yuy2 + 2 * x);
-    YuvPixels(_mm_shuffle_epi8(p, luma), _mm_shuffle_epi8(p, chroma), m, dst_argb + 4 * x);
-  }
+  Packed422Row128(src_yuy2, dst_argb, yuvconstants, width, 0, 1);
 }
 
 TARVEX_TARGET_AVX2 void YUY2ToARGBRow_AVX2(const uint8_t* src_yuy2, uint8_t* dst_argb,
                                            const YuvMatrixConstants* yuvconstants, int width) {
-  const Matrix256 m = LoadMatrix256(yuvconstants);
-  const __m256i luma = _mm256_broadcastsi128_si256(GroupShuffle(0, 0, 2, 2));
-  const __m256i chroma = _mm256_broadcastsi128_si256(GroupShuffle(1, 3, 1, 3));
-  for (ptrdiff_t x = 0; x < width; x += 16) {
-    const __m256i p = Packed16(src_yuy2 + 2 * x);
-    YuvPixels(_mm256_shuffle_epi8(p, luma), _mm256_shuffle_epi8(p, chroma), m,
-              dst_argb + 4 * x);
-  }
+  Packed422Row256(src_yuy2, dst_argb, yuvconstants, width, 0, 1);
 }
 
 TARVEX_TARGET_SSSE3 void UYVYToARGBRow_SSSE3(const uint8_t* src_uyvy, uint8_t* dst_argb,
                                              const YuvMatrixConstants* yuvconstants,
                                              int width) {
-  const Matrix128 m = LoadMatrix128(yuvconstants);
-  const __m128i luma = GroupShuffle(1, 1, 3, 3);
-  const __m128i chroma = GroupShuffle(0, 2, 0, 2);
-  for (ptrdiff_t x = 0; x < width; x += 8) {
-    const __m128i p = Load128(src_uyvy + 2 * x);
-    YuvPixels(_mm_shuffle_epi8(p, luma), _mm_shuffle_epi8(p, chroma), m, dst_argb + 4 * x);
-  }
+  Packed422Row128(src_uyvy, dst_argb, yuvconstants, width, 1, 0);
 }
 
 TARVEX_TARGET_AVX2 void UYVYToARGBRow_AVX2(const uint8_t* src_uyvy, uint8_t* dst_argb,
                                            const YuvMatrixConstants* yuvconstants, int width) {
-  const Matrix256 m = LoadMatrix256(yuvconstants);
-  const __m256i luma = _mm256_broadcastsi128_si256(GroupShuffle(1, 1, 3, 3));
-  const __m256i chroma = _mm256_broadcastsi128_si256(GroupShuffle(0, 2, 0, 2));
-  for (ptrdiff_t x = 0; x < width; x += 16) {
-    const __m256i p = Packed16(src_uyvy + 2 * x);
-    YuvPixels(_mm256_shuffle_epi8(p, luma), _mm256_shuffle_epi8(p, chroma), m,
-              dst_argb + 4 * x);
-  }
+  Packed422Row256(src_uyvy, dst_argb, yuvconstants, width, 1, 0);
 }
 
 // Grey through gain and bias: blue = green = red.
