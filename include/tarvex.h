@@ -6,6 +6,7 @@
 #include "tarvex/planar.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
+#include "tarvex/to_rgb.h"
 #include "tarvex/to_yuv.h"
 
 #endif /* TARVEX_H_ */

@@ -7,6 +7,7 @@
 
 #include "tarvex/rows/planar_rows.h"
 #include "tarvex/rows/scale_rows.h"
+#include "tarvex/rows/to_rgb_rows.h"
 #include "tarvex/rows/to_yuv_rows.h"
 
 #endif /* TARVEX_ROW_KERNELS_H_ */
