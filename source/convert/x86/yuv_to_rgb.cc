@@ -37,13 +37,20 @@ TARVEX_TARGET_AVX2 inline __m256i Load256(const void* p) {
   return _mm256_loadu_si256(static_cast<const __m256i*>(p));
 }
 
+// A caller's record need not be aligned: its fields are reached by byte offset, never through
+// a member access of the (32-byte aligned) type.
+#define TARVEX_FIELD(m, field) \
+  (reinterpret_cast<const uint8_t*>(m) + offsetof(YuvMatrixConstants, field))
+
 TARVEX_TARGET_SSE2 inline Matrix128 LoadMatrix128(const YuvMatrixConstants* m) {
-  return Matrix128{Load128(m->uvCoefB), Load128(m->uvCoefG), Load128(m->uvCoefR),
-                   Load128(m->yGain), Load128(m->yBias)};
+  return Matrix128{Load128(TARVEX_FIELD(m, uvCoefB)), Load128(TARVEX_FIELD(m, uvCoefG)),
+                   Load128(TARVEX_FIELD(m, uvCoefR)), Load128(TARVEX_FIELD(m, yGain)),
+                   Load128(TARVEX_FIELD(m, yBias))};
 }
 TARVEX_TARGET_AVX2 inline Matrix256 LoadMatrix256(const YuvMatrixConstants* m) {
-  return Matrix256{Load256(m->uvCoefB), Load256(m->uvCoefG), Load256(m->uvCoefR),
-                   Load256(m->yGain), Load256(m->yBias)};
+  return Matrix256{Load256(TARVEX_FIELD(m, uvCoefB)), Load256(TARVEX_FIELD(m, uvCoefG)),
+                   Load256(TARVEX_FIELD(m, uvCoefR)), Load256(TARVEX_FIELD(m, yGain)),
+                   Load256(TARVEX_FIELD(m, yBias))};
 }
 
 // Scaled luma of 8 (16) pixels from luma words y x 257.
@@ -284,8 +291,8 @@ TARVEX_TARGET_AVX2 void UYVYToARGBRow_AVX2(const uint8_t* src_uyvy, uint8_t* dst
 // Grey through gain and bias: blue = green = red.
 TARVEX_TARGET_SSE2 void I400ToARGBRow_SSE2(const uint8_t* src_y, uint8_t* dst_argb,
                                            const YuvMatrixConstants* yuvconstants, int width) {
-  const __m128i gain = Load128(yuvconstants->yGain);
-  const __m128i bias = Load128(yuvconstants->yBias);
+  const __m128i gain = Load128(TARVEX_FIELD(yuvconstants, yGain));
+  const __m128i bias = Load128(TARVEX_FIELD(yuvconstants, yBias));
   for (ptrdiff_t x = 0; x < width; x += 8) {
     const __m128i ys = _mm_add_epi16(_mm_mulhi_epu16(Luma8(src_y + x), gain), bias);
     StorePixels(ys, ys, ys, dst_argb + 4 * x);
@@ -294,8 +301,8 @@ TARVEX_TARGET_SSE2 void I400ToARGBRow_SSE2(const uint8_t* src_y, uint8_t* dst_ar
 
 TARVEX_TARGET_AVX2 void I400ToARGBRow_AVX2(const uint8_t* src_y, uint8_t* dst_argb,
                                            const YuvMatrixConstants* yuvconstants, int width) {
-  const __m256i gain = Load256(yuvconstants->yGain);
-  const __m256i bias = Load256(yuvconstants->yBias);
+  const __m256i gain = Load256(TARVEX_FIELD(yuvconstants, yGain));
+  const __m256i bias = Load256(TARVEX_FIELD(yuvconstants, yBias));
   for (ptrdiff_t x = 0; x < width; x += 16) {
     const __m256i ys = _mm256_add_epi16(_mm256_mulhi_epu16(Luma16(src_y + x), gain), bias);
     StorePixels(ys, ys, ys, dst_argb + 4 * x);
