@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -102,6 +103,9 @@ std::vector<PackedCase> Cases() {
        [](const uint8_t* s, uint8_t* d) { SetBgra(d, s[5], s[3], s[1], s[7]); }},
   };
 }
+
+// Failures name the case, not its bytes.
+void PrintTo(const PackedCase& c, std::ostream* os) { *os << c.name; }
 
 class PackedRgbDrivers : public ::testing::TestWithParam<PackedCase> {
  protected:
