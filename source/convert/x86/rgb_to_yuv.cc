@@ -19,7 +19,6 @@ namespace tarvex {
 namespace {
 
 // Weights per byte position of a four-byte pixel, lowest address in the low byte.
-constexpr uint32_t kYArgb = 0x00428119u;   // 25, 129, 66, 0
 constexpr uint32_t kYBgra = 0x19814200u;   // 0, 66, 129, 25
 constexpr uint32_t kYAbgr = 0x00198142u;   // 66, 129, 25, 0
 constexpr uint32_t kYRgba = 0x42811900u;   // 0, 25, 129, 66
