@@ -42,14 +42,6 @@ TARVEX_TARGET_SSE2 inline void StoreFromWordPairs(uint8_t* dst, __m128i bg, __m1
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_unpacklo_epi16(bg, ra));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst) + 1, _mm_unpackhi_epi16(bg, ra));
 }
-// (x << 3) | (x >> 2) and (x << 2) | (x >> 4) of fields already in the low bits of each word.
-TARVEX_TARGET_SSE2 inline __m128i Widen5(__m128i x) {
-  return _mm_or_si128(_mm_slli_epi16(x, 3), _mm_srli_epi16(x, 2));
-}
-TARVEX_TARGET_SSE2 inline __m128i Widen6(__m128i x) {
-  return _mm_or_si128(_mm_slli_epi16(x, 2), _mm_srli_epi16(x, 4));
-}
-
 // ---- Packing to 16 bits: 32-bit results of 4 pixels, narrowed without saturation. ----------
 TARVEX_TARGET_SSE2 inline __m128i Narrow32To16(__m128i lo, __m128i hi) {
   lo = _mm_srai_epi32(_mm_slli_epi32(lo, 16), 16);
@@ -140,15 +132,20 @@ TARVEX_TARGET_SSSE3 void RAWToRGB24Row_SSSE3(const uint8_t* src_raw, uint8_t* ds
   }
 }
 
+// Fields at the top of a word times 264 (high half of the product) give 5-bit replication,
+// (x << 3) | (x >> 2); green of RGB565 at bits 5-10 times 8320 gives (x << 2) | (x >> 4), and
+// green of ARGB1555 at bits 5-9 times 16896 gives the 5-bit rule.
 TARVEX_TARGET_SSE2 void RGB565ToARGBRow_SSE2(const uint8_t* src_rgb565, uint8_t* dst_argb,
                                              int width) {
-  const __m128i low5 = _mm_set1_epi16(0x1F);
+  const __m128i m5 = _mm_set1_epi16(264), m6 = _mm_set1_epi16(8320);
+  const __m128i red = _mm_set1_epi16(static_cast<short>(0xF800));
+  const __m128i green = _mm_set1_epi16(0x07E0);
   const __m128i alpha = _mm_set1_epi16(static_cast<short>(0xFF00));
   for (int x = 0; x < width; x += 8) {
     const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_rgb565));
-    const __m128i b = Widen5(_mm_and_si128(w, low5));
-    const __m128i g = Widen6(_mm_and_si128(_mm_srli_epi16(w, 5), _mm_set1_epi16(0x3F)));
-    const __m128i r = Widen5(_mm_srli_epi16(w, 11));
+    const __m128i b = _mm_mulhi_epu16(_mm_slli_epi16(w, 11), m5);
+    const __m128i g = _mm_mulhi_epu16(_mm_and_si128(w, green), m6);
+    const __m128i r = _mm_mulhi_epu16(_mm_and_si128(w, red), m5);
     StoreFromWordPairs(dst_argb, _mm_or_si128(b, _mm_slli_epi16(g, 8)), _mm_or_si128(r, alpha));
     src_rgb565 += 16;
     dst_argb += 32;
@@ -157,12 +154,14 @@ TARVEX_TARGET_SSE2 void RGB565ToARGBRow_SSE2(const uint8_t* src_rgb565, uint8_t*
 
 TARVEX_TARGET_SSE2 void ARGB1555ToARGBRow_SSE2(const uint8_t* src_argb1555, uint8_t* dst_argb,
                                                int width) {
-  const __m128i low5 = _mm_set1_epi16(0x1F);
+  const __m128i m5 = _mm_set1_epi16(264), mg = _mm_set1_epi16(16896);
+  const __m128i red = _mm_set1_epi16(static_cast<short>(0xF800));
+  const __m128i green = _mm_set1_epi16(0x03E0);
   for (int x = 0; x < width; x += 8) {
     const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb1555));
-    const __m128i b = Widen5(_mm_and_si128(w, low5));
-    const __m128i g = Widen5(_mm_and_si128(_mm_srli_epi16(w, 5), low5));
-    const __m128i r = Widen5(_mm_and_si128(_mm_srli_epi16(w, 10), low5));
+    const __m128i b = _mm_mulhi_epu16(_mm_slli_epi16(w, 11), m5);
+    const __m128i g = _mm_mulhi_epu16(_mm_and_si128(w, green), mg);
+    const __m128i r = _mm_mulhi_epu16(_mm_and_si128(_mm_slli_epi16(w, 1), red), m5);
     // The alpha bit, sign-extended over the word, keeps its high byte: 0 or 255.
     const __m128i a = _mm_slli_epi16(_mm_srai_epi16(w, 15), 8);
     StoreFromWordPairs(dst_argb, _mm_or_si128(b, _mm_slli_epi16(g, 8)), _mm_or_si128(r, a));
