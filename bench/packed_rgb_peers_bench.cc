@@ -132,9 +132,9 @@ std::vector<Conversion>& Conversions() {
 
 size_t SrcBytes(const Conversion& c) { return static_cast<size_t>(c.src_bpp) * kWidth * kHeight; }
 size_t DstBytes(const Conversion& c) {
-  return c.dst == Dst::kI420
-             ? static_cast<size_t>(kWidth) * kHeight + 2 * static_cast<size_t>(kChromaWidth) * kChromaHeight
-             : static_cast<size_t>(c.dst_bpp) * kWidth * kHeight;
+  return c.dst == Dst::kI420 ? static_cast<size_t>(kWidth) * kHeight +
+                                   2 * static_cast<size_t>(kChromaWidth) * kChromaHeight
+                             : static_cast<size_t>(c.dst_bpp) * kWidth * kHeight;
 }
 
 std::string Key(const Conversion& c, const char* impl) { return std::string(c.key) + "/" + impl; }
@@ -198,18 +198,19 @@ void RunTimed(benchmark::State& state, const Conversion& c, const std::string& k
 void Register() {
   for (Conversion& c : Conversions()) {
     const size_t traffic = SrcBytes(c) + DstBytes(c);
-    tarvex_bench::CaseBuffers* b =
-        &tarvex_bench::BuffersFor(c.key, SrcBytes(c), DstBytes(c));
+    tarvex_bench::CaseBuffers* b = &tarvex_bench::BuffersFor(c.key, SrcBytes(c), DstBytes(c));
     const Conversion* cp = &c;
     tarvex_bench::RegisterTimed(Key(c, "memcpy"), [cp, b, traffic](benchmark::State& state) {
-      tarvex_bench::RunMemcpy(state, *b, {Key(*cp, "memcpy"), Key(*cp, "reference"), Key(*cp, "memcpy")}, traffic);
+      tarvex_bench::RunMemcpy(
+          state, *b, {Key(*cp, "memcpy"), Key(*cp, "reference"), Key(*cp, "memcpy")}, traffic);
     });
     for (const tarvex_bench::Path& path : tarvex_bench::kPaths) {
       const int mask = path.mask;
       const std::string key = Key(c, path.name);
       tarvex_bench::RegisterTimed(key, [cp, b, mask, key, traffic](benchmark::State& state) {
         tarvex::MaskCpuFlags(mask);
-        RunTimed(state, *cp, key, [cp, b] { cp->tarvex(b->src.get(), b->dst.get()); }, traffic);
+        RunTimed(
+            state, *cp, key, [cp, b] { cp->tarvex(b->src.get(), b->dst.get()); }, traffic);
         tarvex::MaskCpuFlags(-1);
       });
     }
@@ -249,7 +250,9 @@ void Cell(double us) {
 void PrintTable() {
   std::printf("\n## Packed RGB and packed YUV conversions, %dx%d, one thread (fastest run, us)\n\n",
               kWidth, kHeight);
-  std::printf("| Conversion | tarvex C | tarvex SSSE3 | tarvex all | libswscale | OpenCV | memcpy in+out | fastest peer / tarvex | tarvex / memcpy |\n");
+  std::printf(
+      "| Conversion | tarvex C | tarvex SSSE3 | tarvex all | libswscale | OpenCV | memcpy in+out | "
+      "fastest peer / tarvex | tarvex / memcpy |\n");
   std::printf("|---|---|---|---|---|---|---|---|---|\n");
   for (const Conversion& c : Conversions()) {
     const double ref = Time(Key(c, "reference")), ssse3 = Time(Key(c, "ssse3")),

@@ -1,46 +1,15 @@
 // Packed RGB conversion drivers: flip, merge contiguous rows, choose the row kernel, row loop.
+#include "tarvex/packed_rgb.h"
+
 #include <stddef.h>
 #include <stdint.h>
 
 #include "convert/packed_rgb_forms.h"
-#include "core/image.h"
-#include "core/merge_rows.h"
-#include "core/row_dispatch.h"
-#include "tarvex/packed_rgb.h"
+#include "convert/packed_rows_driver.h"
 
 namespace tarvex {
-namespace {
 
-using detail::BadHeight;
-using detail::ChooseRowKernel;
-using detail::MergeContiguousRows;
-using detail::RowForm;
-
-// Source rows hold `src_units` stride units a pixel (bytes, or 16-bit samples for AR64 and
-// AB64), destination rows `dst_bytes` bytes a pixel.
-template <typename S, typename Fn, size_t N>
-int ConvertRows(const S* src, int src_stride, uint8_t* dst, int dst_stride, int width,
-                int height, int src_units, int dst_bytes, const RowForm<Fn> (&forms)[N]) {
-  if (!src || !dst || width <= 0 || BadHeight(height)) return -1;
-  if (height < 0) {
-    height = -height;
-    detail::StartAtLastRow(src, src_stride, height);
-  }
-  // Both strides must be packed; the merged width must fit an int (else row by row).
-  if (dst_stride == static_cast<int64_t>(width) * dst_bytes &&
-      MergeContiguousRows(static_cast<int64_t>(width) * src_units, width, height, src_stride)) {
-    dst_stride = 0;
-  }
-  const Fn row = ChooseRowKernel(forms, width);
-  for (int y = 0; y < height; ++y) {
-    row(src, dst, width);
-    src += src_stride;
-    dst += dst_stride;
-  }
-  return 0;
-}
-
-}  // namespace
+using detail::ConvertRows;
 
 extern "C" {
 
@@ -62,44 +31,44 @@ int RAWToRGBA(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_rgba, int
                      detail::kRAWToRGBARowForms);
 }
 
-int RAWToRGB24(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_rgb24,
-               int dst_stride_rgb24, int width, int height) {
+int RAWToRGB24(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_rgb24, int dst_stride_rgb24,
+               int width, int height) {
   return ConvertRows(src_raw, src_stride_raw, dst_rgb24, dst_stride_rgb24, width, height, 3, 3,
                      detail::kRAWToRGB24RowForms);
 }
 
 int RGB565ToARGB(const uint8_t* src_rgb565, int src_stride_rgb565, uint8_t* dst_argb,
                  int dst_stride_argb, int width, int height) {
-  return ConvertRows(src_rgb565, src_stride_rgb565, dst_argb, dst_stride_argb, width, height, 2,
-                     4, detail::kRGB565ToARGBRowForms);
+  return ConvertRows(src_rgb565, src_stride_rgb565, dst_argb, dst_stride_argb, width, height, 2, 4,
+                     detail::kRGB565ToARGBRowForms);
 }
 
 int ARGB1555ToARGB(const uint8_t* src_argb1555, int src_stride_argb1555, uint8_t* dst_argb,
                    int dst_stride_argb, int width, int height) {
-  return ConvertRows(src_argb1555, src_stride_argb1555, dst_argb, dst_stride_argb, width, height,
-                     2, 4, detail::kARGB1555ToARGBRowForms);
+  return ConvertRows(src_argb1555, src_stride_argb1555, dst_argb, dst_stride_argb, width, height, 2,
+                     4, detail::kARGB1555ToARGBRowForms);
 }
 
 int ARGB4444ToARGB(const uint8_t* src_argb4444, int src_stride_argb4444, uint8_t* dst_argb,
                    int dst_stride_argb, int width, int height) {
-  return ConvertRows(src_argb4444, src_stride_argb4444, dst_argb, dst_stride_argb, width, height,
-                     2, 4, detail::kARGB4444ToARGBRowForms);
+  return ConvertRows(src_argb4444, src_stride_argb4444, dst_argb, dst_stride_argb, width, height, 2,
+                     4, detail::kARGB4444ToARGBRowForms);
 }
 
-int AR30ToARGB(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_argb,
-               int dst_stride_argb, int width, int height) {
+int AR30ToARGB(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_argb, int dst_stride_argb,
+               int width, int height) {
   return ConvertRows(src_ar30, src_stride_ar30, dst_argb, dst_stride_argb, width, height, 4, 4,
                      detail::kAR30ToARGBRowForms);
 }
 
-int AR30ToABGR(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_abgr,
-               int dst_stride_abgr, int width, int height) {
+int AR30ToABGR(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_abgr, int dst_stride_abgr,
+               int width, int height) {
   return ConvertRows(src_ar30, src_stride_ar30, dst_abgr, dst_stride_abgr, width, height, 4, 4,
                      detail::kAR30ToABGRRowForms);
 }
 
-int AR30ToAB30(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_ab30,
-               int dst_stride_ab30, int width, int height) {
+int AR30ToAB30(const uint8_t* src_ar30, int src_stride_ar30, uint8_t* dst_ab30, int dst_stride_ab30,
+               int width, int height) {
   return ConvertRows(src_ar30, src_stride_ar30, dst_ab30, dst_stride_ab30, width, height, 4, 4,
                      detail::kAR30ToAB30RowForms);
 }

@@ -4,10 +4,10 @@
 #include <stdint.h>
 
 #include "convert/packed_rgb_forms.h"
+#include "convert/packed_rows_driver.h"
 #include "convert/rgb_to_yuv_forms.h"
 #include "core/aligned_buffer.h"
 #include "core/image.h"
-#include "core/merge_rows.h"
 #include "core/row_dispatch.h"
 #include "tarvex/to_yuv.h"
 
@@ -58,9 +58,9 @@ int InPlace(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y
 // block aligned to 64. A row the chroma kernel's int stride cannot span, or a block that cannot
 // be allocated, refuses the call before anything is written.
 template <size_t NP, size_t NY, size_t NUV>
-int TwoStage(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
-             uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
-             int height, const RowForm<detail::PackedRowFn> (&unpack_forms)[NP],
+int TwoStage(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+             int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height,
+             const RowForm<detail::PackedRowFn> (&unpack_forms)[NP],
              const RowForm<YRowFn> (&luma_forms)[NY], const RowForm<UVRowFn> (&chroma_forms)[NUV]) {
   if (Refused(src, dst_y, dst_u, dst_v, width, height)) return -1;
   const uint64_t row_bytes = (4 * static_cast<uint64_t>(width) + 31) & ~uint64_t{31};
@@ -96,37 +96,15 @@ int TwoStage(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_
   return 0;
 }
 
-// Three-byte sources to full-range grey; a contiguous image is one row.
-template <size_t N>
-int ToJ400(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
-           int height, const RowForm<YRowFn> (&forms)[N]) {
-  if (!src || !dst || width <= 0 || BadHeight(height)) return -1;
-  if (height < 0) {
-    height = -height;
-    detail::StartAtLastRow(src, src_stride, height);
-  }
-  if (dst_stride == width &&
-      detail::MergeContiguousRows(3 * static_cast<int64_t>(width), width, height, src_stride)) {
-    dst_stride = 0;
-  }
-  const YRowFn luma = ChooseRowKernel(forms, width);
-  for (int y = 0; y < height; ++y) {
-    luma(src, dst, width);
-    src += src_stride;
-    dst += dst_stride;
-  }
-  return 0;
-}
-
 }  // namespace
 
 extern "C" {
 
-#define TARVEX_TO_I420(name, driver, ...)                                                      \
-  int name(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, \
-           int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height) {          \
-    return driver(src, src_stride, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v,              \
-                  dst_stride_v, width, height, __VA_ARGS__);                                     \
+#define TARVEX_TO_I420(name, driver, ...)                                                         \
+  int name(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,  \
+           int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height) {           \
+    return driver(src, src_stride, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v, \
+                  width, height, __VA_ARGS__);                                                    \
   }
 
 TARVEX_TO_I420(BGRAToI420, InPlace, detail::kBGRAToYRowForms, detail::kBGRAToUVRowForms)
@@ -140,10 +118,10 @@ TARVEX_TO_I420(RAWToI420, TwoStage, detail::kRAWToARGBRowForms, detail::kARGBLum
                detail::kARGBChromaForms)
 TARVEX_TO_I420(RGB565ToI420, TwoStage, detail::kRGB565ToARGBRowForms, detail::kARGBLumaForms,
                detail::kARGBChromaForms)
-TARVEX_TO_I420(ARGB1555ToI420, TwoStage, detail::kARGB1555ToARGBRowForms,
-               detail::kARGBLumaForms, detail::kARGBChromaForms)
-TARVEX_TO_I420(ARGB4444ToI420, TwoStage, detail::kARGB4444ToARGBRowForms,
-               detail::kARGBLumaForms, detail::kARGBChromaForms)
+TARVEX_TO_I420(ARGB1555ToI420, TwoStage, detail::kARGB1555ToARGBRowForms, detail::kARGBLumaForms,
+               detail::kARGBChromaForms)
+TARVEX_TO_I420(ARGB4444ToI420, TwoStage, detail::kARGB4444ToARGBRowForms, detail::kARGBLumaForms,
+               detail::kARGBChromaForms)
 TARVEX_TO_I420(RGB24ToJ420, TwoStage, detail::kRGB24ToARGBRowForms, detail::kARGBToYJRowForms,
                detail::kARGBToUVJRowForms)
 TARVEX_TO_I420(RAWToJ420, TwoStage, detail::kRAWToARGBRowForms, detail::kARGBToYJRowForms,
@@ -151,16 +129,16 @@ TARVEX_TO_I420(RAWToJ420, TwoStage, detail::kRAWToARGBRowForms, detail::kARGBToY
 
 #undef TARVEX_TO_I420
 
-int RGB24ToJ400(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_yj,
-                int dst_stride_yj, int width, int height) {
-  return ToJ400(src_rgb24, src_stride_rgb24, dst_yj, dst_stride_yj, width, height,
-                detail::kRGB24ToYJRowForms);
+int RGB24ToJ400(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_yj, int dst_stride_yj,
+                int width, int height) {
+  return detail::ConvertRows(src_rgb24, src_stride_rgb24, dst_yj, dst_stride_yj, width, height, 3,
+                             1, detail::kRGB24ToYJRowForms);
 }
 
 int RAWToJ400(const uint8_t* src_raw, int src_stride_raw, uint8_t* dst_yj, int dst_stride_yj,
               int width, int height) {
-  return ToJ400(src_raw, src_stride_raw, dst_yj, dst_stride_yj, width, height,
-                detail::kRAWToYJRowForms);
+  return detail::ConvertRows(src_raw, src_stride_raw, dst_yj, dst_stride_yj, width, height, 3, 1,
+                             detail::kRAWToYJRowForms);
 }
 
 }  // extern "C"

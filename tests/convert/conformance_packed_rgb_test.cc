@@ -31,10 +31,10 @@ KernelCase Shape(RowSpec in, RowSpec out) {
 }
 
 template <size_t N>
-std::vector<KernelCase> Bytes(const RowForm<PackedRowFn> (&forms)[N], int in_bytes,
-                              int out_bytes) {
-  return FormCases<PackedRowFn>(forms, Shape({PerPixel(in_bytes)}, {PerPixel(out_bytes)}),
-                                [](PackedRowFn k, const Rows& r, int w) { k(r.in[0], r.out[0], w); });
+std::vector<KernelCase> Bytes(const RowForm<PackedRowFn> (&forms)[N], int in_bytes, int out_bytes) {
+  return FormCases<PackedRowFn>(
+      forms, Shape({PerPixel(in_bytes)}, {PerPixel(out_bytes)}),
+      [](PackedRowFn k, const Rows& r, int w) { k(r.in[0], r.out[0], w); });
 }
 
 template <size_t N>
@@ -54,40 +54,40 @@ std::vector<KernelCase> To64(const RowForm<To64RowFn> (&forms)[N]) {
 }
 
 std::vector<KernelCase> Dither() {
-  return FormCases<DitherRowFn>(kARGBToRGB565DitherRowForms, Shape({PerPixel(4)}, {PerPixel(2)}),
-                                [](DitherRowFn k, const Rows& r, int w) {
-                                  k(r.in[0], r.out[0], r.param, w);
-                                });
+  return FormCases<DitherRowFn>(
+      kARGBToRGB565DitherRowForms, Shape({PerPixel(4)}, {PerPixel(2)}),
+      [](DitherRowFn k, const Rows& r, int w) { k(r.in[0], r.out[0], r.param, w); });
 }
 
 class PackedRgbConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(PackedRgbConformance, MatchesReference) { RunConformance(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kernels, PackedRgbConformance,
-    ::testing::ValuesIn(Join({
-        Bytes(kRGB24ToARGBRowForms, 3, 4),
-        Bytes(kRAWToARGBRowForms, 3, 4),
-        Bytes(kRAWToRGBARowForms, 3, 4),
-        Bytes(kRAWToRGB24RowForms, 3, 3),
-        Bytes(kRGB565ToARGBRowForms, 2, 4),
-        Bytes(kARGB1555ToARGBRowForms, 2, 4),
-        Bytes(kARGB4444ToARGBRowForms, 2, 4),
-        From64(kAR64ToARGBRowForms),
-        From64(kAB64ToARGBRowForms),
-        Bytes(kARGBToRGB24RowForms, 4, 3),
-        Bytes(kARGBToRAWRowForms, 4, 3),
-        Bytes(kARGBToRGB565RowForms, 4, 2),
-        Bytes(kARGBToARGB1555RowForms, 4, 2),
-        Bytes(kARGBToARGB4444RowForms, 4, 2),
-        Bytes(kARGBToAR30RowForms, 4, 4),
-        Bytes(kABGRToAR30RowForms, 4, 4),
-        To64(kARGBToAR64RowForms),
-        To64(kARGBToAB64RowForms),
-        Dither(),
-    })),
-    [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kernels, PackedRgbConformance,
+                         ::testing::ValuesIn(Join({
+                             Bytes(kRGB24ToARGBRowForms, 3, 4),
+                             Bytes(kRAWToARGBRowForms, 3, 4),
+                             Bytes(kRAWToRGBARowForms, 3, 4),
+                             Bytes(kRAWToRGB24RowForms, 3, 3),
+                             Bytes(kRGB565ToARGBRowForms, 2, 4),
+                             Bytes(kARGB1555ToARGBRowForms, 2, 4),
+                             Bytes(kARGB4444ToARGBRowForms, 2, 4),
+                             From64(kAR64ToARGBRowForms),
+                             From64(kAB64ToARGBRowForms),
+                             Bytes(kARGBToRGB24RowForms, 4, 3),
+                             Bytes(kARGBToRAWRowForms, 4, 3),
+                             Bytes(kARGBToRGB565RowForms, 4, 2),
+                             Bytes(kARGBToARGB1555RowForms, 4, 2),
+                             Bytes(kARGBToARGB4444RowForms, 4, 2),
+                             Bytes(kARGBToAR30RowForms, 4, 4),
+                             Bytes(kABGRToAR30RowForms, 4, 4),
+                             To64(kARGBToAR64RowForms),
+                             To64(kARGBToAB64RowForms),
+                             Dither(),
+                         })),
+                         [](const ::testing::TestParamInfo<KernelCase>& info) {
+                           return info.param.name;
+                         });
 
 // The wrappers' dither pattern follows the row: pixel x always gets byte x mod 4, including
 // the pixels a wrapper converts through its temporary.
@@ -98,8 +98,8 @@ TEST(PackedRgbWrappers, DitherStaysAlignedWithTheRow) {
     for (int c = 0; c < 4; ++c) argb[4 * x + c] = 0xF8;  // packs to 31 only with dither >= 7
   }
   const uint32_t dither = 0x07000700u;  // bytes 0, 7, 0, 7
-  for (DitherRowFn k : {ARGBToRGB565DitherRow_C, ARGBToRGB565DitherRow_Any_SSE2,
-                        ARGBToRGB565DitherRow_Any_AVX2}) {
+  for (DitherRowFn k :
+       {ARGBToRGB565DitherRow_C, ARGBToRGB565DitherRow_Any_SSE2, ARGBToRGB565DitherRow_Any_AVX2}) {
     if (k == ARGBToRGB565DitherRow_Any_SSE2 && !(flags & kFeatureSse2)) continue;
     if (k == ARGBToRGB565DitherRow_Any_AVX2 && !(flags & kFeatureAvx2)) continue;
     uint16_t out[23];

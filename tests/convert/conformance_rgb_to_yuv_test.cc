@@ -47,38 +47,38 @@ std::vector<KernelCase> OneRowChroma(const RowForm<UVOneRowFn> (&forms)[N], int 
   shape.inputs = {{Source(src_bytes)}};
   const RowBytes out = src_bytes == 0 ? PerPixelPair(1) : PerPixel(1);
   shape.outputs = {{out}, {out}};
-  return FormCases<UVOneRowFn>(forms, shape, [](UVOneRowFn k, const Rows& r, int w) {
-    k(r.in[0], r.out[0], r.out[1], w);
-  });
+  return FormCases<UVOneRowFn>(
+      forms, shape, [](UVOneRowFn k, const Rows& r, int w) { k(r.in[0], r.out[0], r.out[1], w); });
 }
 
 class RgbToYuvConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(RgbToYuvConformance, MatchesReference) { RunConformance(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kernels, RgbToYuvConformance,
-    ::testing::ValuesIn(Join({
-        Luma(kBGRAToYRowForms, 4),
-        Luma(kABGRToYRowForms, 4),
-        Luma(kRGBAToYRowForms, 4),
-        Luma(kARGBToYJRowForms, 4),
-        Luma(kRGBAToYJRowForms, 4),
-        Luma(kRGB24ToYJRowForms, 3),
-        Luma(kRAWToYJRowForms, 3),
-        Luma(kYUY2ToYRowForms, 0),
-        Luma(kUYVYToYRowForms, 0),
-        Chroma(kBGRAToUVRowForms, 4),
-        Chroma(kABGRToUVRowForms, 4),
-        Chroma(kRGBAToUVRowForms, 4),
-        Chroma(kARGBToUVJRowForms, 4),
-        Chroma(kYUY2ToUVRowForms, 0),
-        Chroma(kUYVYToUVRowForms, 0),
-        OneRowChroma(kARGBToUV444RowForms, 4),
-        OneRowChroma(kYUY2ToUV422RowForms, 0),
-        OneRowChroma(kUYVYToUV422RowForms, 0),
-    })),
-    [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kernels, RgbToYuvConformance,
+                         ::testing::ValuesIn(Join({
+                             Luma(kBGRAToYRowForms, 4),
+                             Luma(kABGRToYRowForms, 4),
+                             Luma(kRGBAToYRowForms, 4),
+                             Luma(kARGBToYJRowForms, 4),
+                             Luma(kRGBAToYJRowForms, 4),
+                             Luma(kRGB24ToYJRowForms, 3),
+                             Luma(kRAWToYJRowForms, 3),
+                             Luma(kYUY2ToYRowForms, 0),
+                             Luma(kUYVYToYRowForms, 0),
+                             Chroma(kBGRAToUVRowForms, 4),
+                             Chroma(kABGRToUVRowForms, 4),
+                             Chroma(kRGBAToUVRowForms, 4),
+                             Chroma(kARGBToUVJRowForms, 4),
+                             Chroma(kYUY2ToUVRowForms, 0),
+                             Chroma(kUYVYToUVRowForms, 0),
+                             OneRowChroma(kARGBToUV444RowForms, 4),
+                             OneRowChroma(kYUY2ToUV422RowForms, 0),
+                             OneRowChroma(kUYVYToUV422RowForms, 0),
+                         })),
+                         [](const ::testing::TestParamInfo<KernelCase>& info) {
+                           return info.param.name;
+                         });
 
 // The composite luma kernels run 2048 pixels at a time; rows beyond one chunk and not a multiple
 // of it must still match the reference.

@@ -1,6 +1,8 @@
 // Packed RGB conversion drivers: every driver against a per-pixel model written from the
 // channel rules, under every flag mask, at odd sizes, flipped, merged and padded; the worked
 // values of the layouts; refusals.
+#include "tarvex/packed_rgb.h"
+
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <string.h>
@@ -14,7 +16,6 @@
 #include "core/cpu_probe.h"
 #include "harness/flag_masks.h"
 #include "tarvex/cpu_features.h"
-#include "tarvex/packed_rgb.h"
 #include "tarvex/row_kernels.h"
 
 namespace {
@@ -208,8 +209,8 @@ TEST_F(PackedRgbValues, AR30AlphaBothWays) {
     MaskCpuFlags(mask);
     uint32_t ar30[4], argb[4];
     for (uint32_t a = 0; a < 4; ++a) ar30[a] = a << 30;
-    ASSERT_EQ(0, AR30ToARGB(reinterpret_cast<uint8_t*>(ar30), 16,
-                            reinterpret_cast<uint8_t*>(argb), 16, 4, 1));
+    ASSERT_EQ(0, AR30ToARGB(reinterpret_cast<uint8_t*>(ar30), 16, reinterpret_cast<uint8_t*>(argb),
+                            16, 4, 1));
     for (uint32_t a = 0; a < 4; ++a) EXPECT_EQ(argb[a] >> 24, a * 85);
   }
   // Packing: alpha 63 to 0, 64 to 1, 255 to 3, and red at its place, by every form.
@@ -256,13 +257,13 @@ TEST_F(PackedRgbValues, PackedFieldsTruncate) {
     Pack pack;
     uint16_t low, full;
   } packers[] = {
-      {"RGB565", ARGBToRGB565Row_C, 0, 0xFFFF},
-      {"ARGB1555", ARGBToARGB1555Row_C, 0, 0xFFFF},
-      {"ARGB4444", ARGBToARGB4444Row_C, 0, 0xFFFF},
+    {"RGB565", ARGBToRGB565Row_C, 0, 0xFFFF},
+    {"ARGB1555", ARGBToARGB1555Row_C, 0, 0xFFFF},
+    {"ARGB4444", ARGBToARGB4444Row_C, 0, 0xFFFF},
 #if TARVEX_HAS_X86
-      {"RGB565 SSE2", ARGBToRGB565Row_Any_SSE2, 0, 0xFFFF},
-      {"ARGB1555 SSE2", ARGBToARGB1555Row_Any_SSE2, 0, 0xFFFF},
-      {"ARGB4444 SSE2", ARGBToARGB4444Row_Any_SSE2, 0, 0xFFFF},
+    {"RGB565 SSE2", ARGBToRGB565Row_Any_SSE2, 0, 0xFFFF},
+    {"ARGB1555 SSE2", ARGBToARGB1555Row_Any_SSE2, 0, 0xFFFF},
+    {"ARGB4444 SSE2", ARGBToARGB4444Row_Any_SSE2, 0, 0xFFFF},
 #endif
   };
   uint8_t src[4 * 6];

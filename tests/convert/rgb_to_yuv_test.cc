@@ -37,7 +37,10 @@ struct Layout {
 };
 
 Layout Four(const char* name, int ri, int gi, int bi) {
-  return {name, 4, [=](const uint8_t* p) { return Rgb{p[ri], p[gi], p[bi]}; },
+  return {name, 4,
+          [=](const uint8_t* p) {
+            return Rgb{p[ri], p[gi], p[bi]};
+          },
           [=](Rgb c, uint8_t* p) {
             memset(p, 0x5A, 4);  // alpha takes no part
             p[ri] = static_cast<uint8_t>(c.r);
@@ -46,7 +49,10 @@ Layout Four(const char* name, int ri, int gi, int bi) {
           }};
 }
 Layout Three(const char* name, int ri, int gi, int bi) {
-  return {name, 3, [=](const uint8_t* p) { return Rgb{p[ri], p[gi], p[bi]}; },
+  return {name, 3,
+          [=](const uint8_t* p) {
+            return Rgb{p[ri], p[gi], p[bi]};
+          },
           [=](Rgb c, uint8_t* p) {
             p[ri] = static_cast<uint8_t>(c.r);
             p[gi] = static_cast<uint8_t>(c.g);
@@ -60,27 +66,26 @@ void Word(uint8_t* p, int w) {
 const Layout kBGRA = Four("BGRA", 1, 2, 3), kABGR = Four("ABGR", 0, 1, 2),
              kRGBA = Four("RGBA", 3, 2, 1), kRGB24 = Three("RGB24", 2, 1, 0),
              kRAW = Three("RAW", 0, 1, 2);
-const Layout kRGB565{"RGB565", 2,
-                     [](const uint8_t* p) {
-                       const int w = p[0] | (p[1] << 8);
-                       return Rgb{W5(w >> 11), W6((w >> 5) & 63), W5(w & 31)};
-                     },
-                     [](Rgb c, uint8_t* p) { Word(p, (c.r >> 3) << 11 | (c.g >> 2) << 5 | c.b >> 3); }};
-const Layout kARGB1555{"ARGB1555", 2,
-                       [](const uint8_t* p) {
-                         const int w = p[0] | (p[1] << 8);
-                         return Rgb{W5((w >> 10) & 31), W5((w >> 5) & 31), W5(w & 31)};
-                       },
-                       [](Rgb c, uint8_t* p) {
-                         Word(p, 0x8000 | (c.r >> 3) << 10 | (c.g >> 3) << 5 | c.b >> 3);
-                       }};
-const Layout kARGB4444{"ARGB4444", 2,
-                       [](const uint8_t* p) {
-                         return Rgb{(p[1] & 15) * 17, (p[0] >> 4) * 17, (p[0] & 15) * 17};
-                       },
-                       [](Rgb c, uint8_t* p) {
-                         Word(p, 0xF000 | (c.r >> 4) << 8 | (c.g >> 4) << 4 | c.b >> 4);
-                       }};
+const Layout kRGB565{
+    "RGB565", 2,
+    [](const uint8_t* p) {
+      const int w = p[0] | (p[1] << 8);
+      return Rgb{W5(w >> 11), W6((w >> 5) & 63), W5(w & 31)};
+    },
+    [](Rgb c, uint8_t* p) { Word(p, (c.r >> 3) << 11 | (c.g >> 2) << 5 | c.b >> 3); }};
+const Layout kARGB1555{
+    "ARGB1555", 2,
+    [](const uint8_t* p) {
+      const int w = p[0] | (p[1] << 8);
+      return Rgb{W5((w >> 10) & 31), W5((w >> 5) & 31), W5(w & 31)};
+    },
+    [](Rgb c, uint8_t* p) { Word(p, 0x8000 | (c.r >> 3) << 10 | (c.g >> 3) << 5 | c.b >> 3); }};
+const Layout kARGB4444{
+    "ARGB4444", 2,
+    [](const uint8_t* p) {
+      return Rgb{(p[1] & 15) * 17, (p[0] >> 4) * 17, (p[0] & 15) * 17};
+    },
+    [](Rgb c, uint8_t* p) { Word(p, 0xF000 | (c.r >> 4) << 8 | (c.g >> 4) << 4 | c.b >> 4); }};
 
 // ---- The arithmetic ----
 int Y(Rgb c) { return (66 * c.r + 129 * c.g + 25 * c.b + 4224) >> 8; }
@@ -103,7 +108,8 @@ Planes ExpectedRgb(const Layout& l, bool full, const std::vector<const uint8_t*>
            std::vector<uint8_t>(cw * ch)};
   auto at = [&](int x, int y) { return l.read(rows[y] + x * l.bytes); };
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) p.y[y * w + x] = static_cast<uint8_t>(full ? YJ(at(x, y)) : Y(at(x, y)));
+    for (int x = 0; x < w; ++x)
+      p.y[y * w + x] = static_cast<uint8_t>(full ? YJ(at(x, y)) : Y(at(x, y)));
   }
   for (int j = 0; j < ch; ++j) {
     const int y0 = 2 * j, y1 = 2 * j + 1 < h ? 2 * j + 1 : 2 * j;
@@ -148,7 +154,8 @@ struct YuvCase {
   std::function<Planes(const std::vector<const uint8_t*>&, int)> expected;
 };
 
-std::function<Planes(const std::vector<const uint8_t*>&, int)> RgbModel(const Layout& l, bool full) {
+std::function<Planes(const std::vector<const uint8_t*>&, int)> RgbModel(const Layout& l,
+                                                                        bool full) {
   return [l, full](const std::vector<const uint8_t*>& rows, int w) {
     return ExpectedRgb(l, full, rows, w);
   };
@@ -214,14 +221,14 @@ TEST_P(ToYuvDrivers, EveryPlaneFollowsTheModel) {
           std::vector<const uint8_t*> order;
           for (int r = 0; r < rows; ++r) order.push_back(&src[(h < 0 ? rows - 1 - r : r) * ss]);
           const Planes want = c.expected(order, w);
-          auto check = [&](const std::vector<uint8_t>& got, const std::vector<uint8_t>& exp,
-                           int pw, int ph, int stride, const char* plane) {
+          auto check = [&](const std::vector<uint8_t>& got, const std::vector<uint8_t>& exp, int pw,
+                           int ph, int stride, const char* plane) {
             for (int r = 0; r < ph; ++r) {
               for (int x = 0; x < stride; ++x) {
                 const int g = got[r * stride + x];
                 const int e = x < pw ? exp[r * pw + x] : 0xA5;
-                ASSERT_EQ(g, e) << plane << " mask " << mask << " w " << w << " h " << h
-                                << " pad " << pad << " at " << x << "," << r;
+                ASSERT_EQ(g, e) << plane << " mask " << mask << " w " << w << " h " << h << " pad "
+                                << pad << " at " << x << "," << r;
               }
             }
             for (size_t i = static_cast<size_t>(stride) * ph; i < got.size(); ++i) {
@@ -341,8 +348,8 @@ TEST_F(ToYuvValues, FullRangeChromaAbove128) {
   bool high_u = false, high_v = false;
   for (int mask : tarvex_test::kFlagMasks) {
     MaskCpuFlags(mask);
-    ASSERT_EQ(0, RGB24ToJ420(rgb24.data(), 3 * w, y.data(), w, u.data(), w / 2, v.data(), w / 2,
-                             w, 2));
+    ASSERT_EQ(
+        0, RGB24ToJ420(rgb24.data(), 3 * w, y.data(), w, u.data(), w / 2, v.data(), w / 2, w, 2));
     for (int i = 0; i < w / 2; ++i) {
       const Rgb c = Avg(Rgb{8 * i, 0, 255 - 8 * i}, Rgb{8 * i + 4, 0, 255 - 8 * i - 4});
       ASSERT_EQ(u[i], UJ(c)) << i;
@@ -358,17 +365,17 @@ TEST_F(ToYuvValues, FullRangeChromaAbove128) {
 TEST_F(ToYuvValues, SixteenBitWorkedValues) {
   const uint16_t opaque[2] = {0x801F, 0x801F}, clear[2] = {0x001F, 0x001F};
   uint8_t y1[2], u1, v1, y2[2], u2, v2;
-  ASSERT_EQ(0, ARGB1555ToI420(reinterpret_cast<const uint8_t*>(opaque), 4, y1, 2, &u1, 1, &v1, 1,
-                              2, 1));
-  ASSERT_EQ(0, ARGB1555ToI420(reinterpret_cast<const uint8_t*>(clear), 4, y2, 2, &u2, 1, &v2, 1,
-                              2, 1));
+  ASSERT_EQ(
+      0, ARGB1555ToI420(reinterpret_cast<const uint8_t*>(opaque), 4, y1, 2, &u1, 1, &v1, 1, 2, 1));
+  ASSERT_EQ(
+      0, ARGB1555ToI420(reinterpret_cast<const uint8_t*>(clear), 4, y2, 2, &u2, 1, &v2, 1, 2, 1));
   EXPECT_EQ(0, memcmp(y1, y2, 2));
   EXPECT_EQ(u1, u2);
   EXPECT_EQ(v1, v2);
   const uint16_t magenta = 0xF81F;
   uint8_t y, u, v;
-  ASSERT_EQ(0, RGB565ToI420(reinterpret_cast<const uint8_t*>(&magenta), 2, &y, 1, &u, 1, &v, 1,
-                            1, 1));
+  ASSERT_EQ(0,
+            RGB565ToI420(reinterpret_cast<const uint8_t*>(&magenta), 2, &y, 1, &u, 1, &v, 1, 1, 1));
   const Rgb m{255, 0, 255};
   EXPECT_EQ(y, Y(m));
   EXPECT_EQ(u, U(m));

@@ -108,13 +108,11 @@ void PackedUV422Row(const uint8_t* src, uint8_t* dst_u, uint8_t* dst_v, int widt
 
 extern "C" {
 
-#define TARVEX_Y_ROW(name, Px, Range)                                  \
-  void name(const uint8_t* src, uint8_t* dst_y, int width) {          \
-    YRow<Px, Range>(src, dst_y, width);                                \
-  }
-#define TARVEX_UV_ROW(name, Px, Range)                                                    \
+#define TARVEX_Y_ROW(name, Px, Range) \
+  void name(const uint8_t* src, uint8_t* dst_y, int width) { YRow<Px, Range>(src, dst_y, width); }
+#define TARVEX_UV_ROW(name, Px, Range)                                                       \
   void name(const uint8_t* src, int src_stride, uint8_t* dst_u, uint8_t* dst_v, int width) { \
-    UVRow<Px, Range>(src, src_stride, dst_u, dst_v, width);                               \
+    UVRow<Px, Range>(src, src_stride, dst_u, dst_v, width);                                  \
   }
 
 TARVEX_Y_ROW(BGRAToYRow_C, BgraPixel, Limited)

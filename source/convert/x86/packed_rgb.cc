@@ -66,8 +66,9 @@ TARVEX_TARGET_SSE2 inline __m128i PackAR30(__m128i p) {
   const __m128i lo = Widen10(Field(p, 8 * Low, 0xFF));
   const __m128i g = Widen10(Field(p, 8, 0xFF));
   const __m128i hi = Widen10(Field(p, 8 * (2 - Low), 0xFF));
-  return _mm_or_si128(_mm_or_si128(lo, _mm_slli_epi32(g, 10)),
-                      _mm_or_si128(_mm_slli_epi32(hi, 20), _mm_slli_epi32(_mm_srli_epi32(p, 30), 30)));
+  return _mm_or_si128(
+      _mm_or_si128(lo, _mm_slli_epi32(g, 10)),
+      _mm_or_si128(_mm_slli_epi32(hi, 20), _mm_slli_epi32(_mm_srli_epi32(p, 30), 30)));
 }
 TARVEX_TARGET_AVX2 inline __m256i Field(__m256i p, int shift, int mask) {
   return _mm256_and_si256(_mm256_srli_epi32(p, shift), _mm256_set1_epi32(mask));
@@ -94,17 +95,17 @@ extern "C" {
 TARVEX_TARGET_SSSE3 void RGB24ToARGBRow_SSSE3(const uint8_t* src_rgb24, uint8_t* dst_argb,
                                               int width) {
   const __m128i order = _mm_setr_epi8(0, 1, 2, -128, 3, 4, 5, -128, 6, 7, 8, -128, 9, 10, 11, -128);
-  ExpandThreeByteRow(src_rgb24, dst_argb, width, order, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+  ExpandThreeByteRow(src_rgb24, dst_argb, width, order,
+                     _mm_set1_epi32(static_cast<int>(0xFF000000u)));
 }
 
-TARVEX_TARGET_SSSE3 void RAWToARGBRow_SSSE3(const uint8_t* src_raw, uint8_t* dst_argb,
-                                            int width) {
+TARVEX_TARGET_SSSE3 void RAWToARGBRow_SSSE3(const uint8_t* src_raw, uint8_t* dst_argb, int width) {
   const __m128i order = _mm_setr_epi8(2, 1, 0, -128, 5, 4, 3, -128, 8, 7, 6, -128, 11, 10, 9, -128);
-  ExpandThreeByteRow(src_raw, dst_argb, width, order, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+  ExpandThreeByteRow(src_raw, dst_argb, width, order,
+                     _mm_set1_epi32(static_cast<int>(0xFF000000u)));
 }
 
-TARVEX_TARGET_SSSE3 void RAWToRGBARow_SSSE3(const uint8_t* src_raw, uint8_t* dst_rgba,
-                                            int width) {
+TARVEX_TARGET_SSSE3 void RAWToRGBARow_SSSE3(const uint8_t* src_raw, uint8_t* dst_rgba, int width) {
   const __m128i order = _mm_setr_epi8(-128, 2, 1, 0, -128, 5, 4, 3, -128, 8, 7, 6, -128, 11, 10, 9);
   ExpandThreeByteRow(src_raw, dst_rgba, width, order, _mm_set1_epi32(0xFF));
 }
@@ -213,8 +214,7 @@ TARVEX_TARGET_SSSE3 void AB64ToARGBRow_SSSE3(const uint16_t* src_ab64, uint8_t* 
   }
 }
 
-TARVEX_TARGET_AVX2 void AR64ToARGBRow_AVX2(const uint16_t* src_ar64, uint8_t* dst_argb,
-                                           int width) {
+TARVEX_TARGET_AVX2 void AR64ToARGBRow_AVX2(const uint16_t* src_ar64, uint8_t* dst_argb, int width) {
   for (int x = 0; x < width; x += 8) {
     const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_ar64));
     const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_ar64 + 16));
@@ -226,10 +226,9 @@ TARVEX_TARGET_AVX2 void AR64ToARGBRow_AVX2(const uint16_t* src_ar64, uint8_t* ds
   }
 }
 
-TARVEX_TARGET_AVX2 void AB64ToARGBRow_AVX2(const uint16_t* src_ab64, uint8_t* dst_argb,
-                                           int width) {
-  const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2,
-                                         1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+TARVEX_TARGET_AVX2 void AB64ToARGBRow_AVX2(const uint16_t* src_ab64, uint8_t* dst_argb, int width) {
+  const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1,
+                                         0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
   for (int x = 0; x < width; x += 8) {
     const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_ab64));
     const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_ab64 + 16));
@@ -249,8 +248,8 @@ TARVEX_TARGET_SSSE3 static inline void CompactRow_SSSE3(const uint8_t* src_argb,
   for (int x = 0; x < width; x += 16) {
     __m128i p[4];
     for (int i = 0; i < 4; ++i) {
-      p[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb) + i),
-                              order);
+      p[i] =
+          _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb) + i), order);
     }
     __m128i* d = reinterpret_cast<__m128i*>(dst);
     _mm_storeu_si128(d, _mm_or_si128(p[0], _mm_slli_si128(p[1], 12)));
@@ -288,8 +287,7 @@ TARVEX_TARGET_SSSE3 void ARGBToRGB24Row_SSSE3(const uint8_t* src_argb, uint8_t* 
                    _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -128, -128, -128, -128));
 }
 
-TARVEX_TARGET_SSSE3 void ARGBToRAWRow_SSSE3(const uint8_t* src_argb, uint8_t* dst_raw,
-                                            int width) {
+TARVEX_TARGET_SSSE3 void ARGBToRAWRow_SSSE3(const uint8_t* src_argb, uint8_t* dst_raw, int width) {
   CompactRow_SSSE3(src_argb, dst_raw, width,
                    _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -128, -128, -128, -128));
 }
@@ -310,7 +308,8 @@ TARVEX_TARGET_AVX2 void ARGBToRAWRow_AVX2(const uint8_t* src_argb, uint8_t* dst_
 TARVEX_TARGET_SSE2 void ARGBToRGB565Row_SSE2(const uint8_t* src_argb, uint8_t* dst_rgb565,
                                              int width) {
   for (int x = 0; x < width; x += 4) {
-    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 4 * static_cast<ptrdiff_t>(x)));
+    const __m128i p =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 4 * static_cast<ptrdiff_t>(x)));
     const __m128i w = Narrow32To16(Pack565(p), _mm_setzero_si128());
     _mm_storel_epi64(reinterpret_cast<__m128i*>(dst_rgb565 + 2 * static_cast<ptrdiff_t>(x)), w);
   }
@@ -319,7 +318,8 @@ TARVEX_TARGET_SSE2 void ARGBToRGB565Row_SSE2(const uint8_t* src_argb, uint8_t* d
 TARVEX_TARGET_SSE2 void ARGBToARGB1555Row_SSE2(const uint8_t* src_argb, uint8_t* dst_argb1555,
                                                int width) {
   for (int x = 0; x < width; x += 4) {
-    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 4 * static_cast<ptrdiff_t>(x)));
+    const __m128i p =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 4 * static_cast<ptrdiff_t>(x)));
     const __m128i v = _mm_or_si128(_mm_or_si128(Field(p, 3, 0x1F), Field(p, 6, 0x3E0)),
                                    _mm_or_si128(Field(p, 9, 0x7C00), Field(p, 16, 0x8000)));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(dst_argb1555 + 2 * static_cast<ptrdiff_t>(x)),
@@ -330,7 +330,8 @@ TARVEX_TARGET_SSE2 void ARGBToARGB1555Row_SSE2(const uint8_t* src_argb, uint8_t*
 TARVEX_TARGET_SSE2 void ARGBToARGB4444Row_SSE2(const uint8_t* src_argb, uint8_t* dst_argb4444,
                                                int width) {
   for (int x = 0; x < width; x += 4) {
-    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 4 * static_cast<ptrdiff_t>(x)));
+    const __m128i p =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 4 * static_cast<ptrdiff_t>(x)));
     const __m128i v = _mm_or_si128(_mm_or_si128(Field(p, 4, 0xF), Field(p, 8, 0xF0)),
                                    _mm_or_si128(Field(p, 12, 0xF00), Field(p, 16, 0xF000)));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(dst_argb4444 + 2 * static_cast<ptrdiff_t>(x)),
@@ -350,7 +351,8 @@ TARVEX_TARGET_SSE2 void ARGBToRGB565DitherRow_SSE2(const uint8_t* src_argb, uint
   const __m128i dither = SpreadDither(dither4);
   for (int x = 0; x < width; x += 4) {
     const __m128i p = _mm_adds_epu8(
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 4 * static_cast<ptrdiff_t>(x))), dither);
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 4 * static_cast<ptrdiff_t>(x))),
+        dither);
     _mm_storel_epi64(reinterpret_cast<__m128i*>(dst_rgb565 + 2 * static_cast<ptrdiff_t>(x)),
                      Narrow32To16(Pack565(p), _mm_setzero_si128()));
   }
@@ -362,8 +364,9 @@ TARVEX_TARGET_AVX2 void ARGBToRGB565DitherRow_AVX2(const uint8_t* src_argb, uint
   const __m256i m5 = _mm256_set1_epi32(0x1F), m6 = _mm256_set1_epi32(0x7E0);
   const __m256i mr = _mm256_set1_epi32(0xF800);
   for (int x = 0; x < width; x += 8) {
-    const __m256i p = _mm256_adds_epu8(
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_argb + 4 * static_cast<ptrdiff_t>(x))), dither);
+    const __m256i p = _mm256_adds_epu8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(
+                                           src_argb + 4 * static_cast<ptrdiff_t>(x))),
+                                       dither);
     __m256i v = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(p, 3), m5),
                                 _mm256_and_si256(_mm256_srli_epi32(p, 5), m6));
     v = _mm256_or_si256(v, _mm256_and_si256(_mm256_srli_epi32(p, 8), mr));
@@ -378,32 +381,36 @@ TARVEX_TARGET_AVX2 void ARGBToRGB565DitherRow_AVX2(const uint8_t* src_argb, uint
 TARVEX_TARGET_SSSE3 void ARGBToAR30Row_SSSE3(const uint8_t* src_argb, uint8_t* dst_ar30,
                                              int width) {
   for (int x = 0; x < width; x += 4) {
-    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 4 * static_cast<ptrdiff_t>(x)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ar30 + 4 * static_cast<ptrdiff_t>(x)), PackAR30<0>(p));
+    const __m128i p =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 4 * static_cast<ptrdiff_t>(x)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ar30 + 4 * static_cast<ptrdiff_t>(x)),
+                     PackAR30<0>(p));
   }
 }
 
 TARVEX_TARGET_SSSE3 void ABGRToAR30Row_SSSE3(const uint8_t* src_abgr, uint8_t* dst_ar30,
                                              int width) {
   for (int x = 0; x < width; x += 4) {
-    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_abgr + 4 * static_cast<ptrdiff_t>(x)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ar30 + 4 * static_cast<ptrdiff_t>(x)), PackAR30<2>(p));
+    const __m128i p =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_abgr + 4 * static_cast<ptrdiff_t>(x)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ar30 + 4 * static_cast<ptrdiff_t>(x)),
+                     PackAR30<2>(p));
   }
 }
 
-TARVEX_TARGET_AVX2 void ARGBToAR30Row_AVX2(const uint8_t* src_argb, uint8_t* dst_ar30,
-                                           int width) {
+TARVEX_TARGET_AVX2 void ARGBToAR30Row_AVX2(const uint8_t* src_argb, uint8_t* dst_ar30, int width) {
   for (int x = 0; x < width; x += 8) {
-    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_argb + 4 * static_cast<ptrdiff_t>(x)));
+    const __m256i p = _mm256_loadu_si256(
+        reinterpret_cast<const __m256i*>(src_argb + 4 * static_cast<ptrdiff_t>(x)));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ar30 + 4 * static_cast<ptrdiff_t>(x)),
                         PackAR30<0>(p));
   }
 }
 
-TARVEX_TARGET_AVX2 void ABGRToAR30Row_AVX2(const uint8_t* src_abgr, uint8_t* dst_ar30,
-                                           int width) {
+TARVEX_TARGET_AVX2 void ABGRToAR30Row_AVX2(const uint8_t* src_abgr, uint8_t* dst_ar30, int width) {
   for (int x = 0; x < width; x += 8) {
-    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_abgr + 4 * static_cast<ptrdiff_t>(x)));
+    const __m256i p = _mm256_loadu_si256(
+        reinterpret_cast<const __m256i*>(src_abgr + 4 * static_cast<ptrdiff_t>(x)));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_ar30 + 4 * static_cast<ptrdiff_t>(x)),
                         PackAR30<2>(p));
   }
@@ -413,7 +420,8 @@ TARVEX_TARGET_AVX2 void ABGRToAR30Row_AVX2(const uint8_t* src_abgr, uint8_t* dst
 TARVEX_TARGET_SSSE3 void ARGBToAR64Row_SSSE3(const uint8_t* src_argb, uint16_t* dst_ar64,
                                              int width) {
   for (int x = 0; x < width; x += 4) {
-    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 4 * static_cast<ptrdiff_t>(x)));
+    const __m128i p =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 4 * static_cast<ptrdiff_t>(x)));
     __m128i* d = reinterpret_cast<__m128i*>(dst_ar64 + 4 * static_cast<ptrdiff_t>(x));
     _mm_storeu_si128(d, _mm_unpacklo_epi8(p, p));
     _mm_storeu_si128(d + 1, _mm_unpackhi_epi8(p, p));
@@ -425,33 +433,34 @@ TARVEX_TARGET_SSSE3 void ARGBToAB64Row_SSSE3(const uint8_t* src_argb, uint16_t* 
   const __m128i order = _mm_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
   for (int x = 0; x < width; x += 4) {
     const __m128i p = _mm_shuffle_epi8(
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 4 * static_cast<ptrdiff_t>(x))), order);
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 4 * static_cast<ptrdiff_t>(x))),
+        order);
     __m128i* d = reinterpret_cast<__m128i*>(dst_ab64 + 4 * static_cast<ptrdiff_t>(x));
     _mm_storeu_si128(d, _mm_unpacklo_epi8(p, p));
     _mm_storeu_si128(d + 1, _mm_unpackhi_epi8(p, p));
   }
 }
 
-TARVEX_TARGET_AVX2 void ARGBToAR64Row_AVX2(const uint8_t* src_argb, uint16_t* dst_ar64,
-                                           int width) {
+TARVEX_TARGET_AVX2 void ARGBToAR64Row_AVX2(const uint8_t* src_argb, uint16_t* dst_ar64, int width) {
   for (int x = 0; x < width; x += 8) {
     // Pixels 0-1, 4-5, 2-3, 6-7 in 64-bit groups, so the per-lane unpacks come out in order.
-    const __m256i p = _mm256_permute4x64_epi64(
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_argb + 4 * static_cast<ptrdiff_t>(x))), 0xD8);
+    const __m256i p = _mm256_permute4x64_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(
+                                                   src_argb + 4 * static_cast<ptrdiff_t>(x))),
+                                               0xD8);
     __m256i* d = reinterpret_cast<__m256i*>(dst_ar64 + 4 * static_cast<ptrdiff_t>(x));
     _mm256_storeu_si256(d, _mm256_unpacklo_epi8(p, p));
     _mm256_storeu_si256(d + 1, _mm256_unpackhi_epi8(p, p));
   }
 }
 
-TARVEX_TARGET_AVX2 void ARGBToAB64Row_AVX2(const uint8_t* src_argb, uint16_t* dst_ab64,
-                                           int width) {
-  const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2,
-                                         1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+TARVEX_TARGET_AVX2 void ARGBToAB64Row_AVX2(const uint8_t* src_argb, uint16_t* dst_ab64, int width) {
+  const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1,
+                                         0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
   for (int x = 0; x < width; x += 8) {
     const __m256i p = _mm256_shuffle_epi8(
-        _mm256_permute4x64_epi64(
-            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_argb + 4 * static_cast<ptrdiff_t>(x))), 0xD8),
+        _mm256_permute4x64_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(
+                                     src_argb + 4 * static_cast<ptrdiff_t>(x))),
+                                 0xD8),
         order);
     __m256i* d = reinterpret_cast<__m256i*>(dst_ab64 + 4 * static_cast<ptrdiff_t>(x));
     _mm256_storeu_si256(d, _mm256_unpacklo_epi8(p, p));

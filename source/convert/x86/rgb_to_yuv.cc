@@ -87,7 +87,8 @@ TARVEX_TARGET_AVX2 void LumaRow_AVX2(const uint8_t* src, uint8_t* dst_y, int wid
 template <bool FullRange>
 TARVEX_TARGET_SSSE3 inline __m128i ChromaWords(__m128i c0, __m128i c1, __m128i weights) {
   const __m128i s = _mm_hadd_epi16(_mm_maddubs_epi16(c0, weights), _mm_maddubs_epi16(c1, weights));
-  if (FullRange) return _mm_srli_epi16(_mm_add_epi16(s, _mm_set1_epi16(static_cast<short>(0x8080))), 8);
+  if (FullRange)
+    return _mm_srli_epi16(_mm_add_epi16(s, _mm_set1_epi16(static_cast<short>(0x8080))), 8);
   return _mm_add_epi16(_mm_srai_epi16(s, 8), _mm_set1_epi16(128));
 }
 
@@ -131,8 +132,8 @@ TARVEX_TARGET_SSSE3 void ChromaRow_SSSE3(const uint8_t* src, int src_stride, uin
     }
     const __m128i c0 = PairAverage(a[0], a[1]);
     const __m128i c1 = PairAverage(a[2], a[3]);
-    const __m128i uv = _mm_packus_epi16(ChromaWords<FullRange>(c0, c1, wu),
-                                        ChromaWords<FullRange>(c0, c1, wv));
+    const __m128i uv =
+        _mm_packus_epi16(ChromaWords<FullRange>(c0, c1, wu), ChromaWords<FullRange>(c0, c1, wv));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(dst_u + x / 2), uv);
     _mm_storel_epi64(reinterpret_cast<__m128i*>(dst_v + x / 2), _mm_srli_si128(uv, 8));
   }
@@ -148,16 +149,15 @@ TARVEX_TARGET_AVX2 void ChromaRow_AVX2(const uint8_t* src, int src_stride, uint8
     __m256i a[4];
     for (int i = 0; i < 4; ++i) {
       const __m256i p0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + At(x, 4)) + i);
-      const __m256i p1 =
-          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row1 + At(x, 4)) + i);
+      const __m256i p1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row1 + At(x, 4)) + i);
       a[i] = _mm256_avg_epu8(p0, p1);
     }
     const __m256i c0 = PairAverage(a[0], a[1]);
     const __m256i c1 = PairAverage(a[2], a[3]);
     // Lane-wise shuffles leave the outputs as byte pairs alternating between the lanes: lane 0
     // holds U0 U1 U4 U5 ... V0 V1 V4 V5 ..., lane 1 U2 U3 U6 U7 ...; interleave the lanes.
-    const __m256i uv = _mm256_packus_epi16(ChromaWords<FullRange>(c0, c1, wu),
-                                           ChromaWords<FullRange>(c0, c1, wv));
+    const __m256i uv =
+        _mm256_packus_epi16(ChromaWords<FullRange>(c0, c1, wu), ChromaWords<FullRange>(c0, c1, wv));
     const __m256i swapped = _mm256_permute4x64_epi64(uv, 0x4E);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_u + x / 2),
                      _mm256_castsi256_si128(_mm256_unpacklo_epi16(uv, swapped)));
@@ -227,12 +227,12 @@ TARVEX_TARGET_AVX2 void PackedUVRow_AVX2(const uint8_t* src, ptrdiff_t src_strid
     __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32));
     if (TwoRows) {
       a = _mm256_avg_epu8(a, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + src_stride)));
-      b = _mm256_avg_epu8(b,
-                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + src_stride + 32)));
+      b = _mm256_avg_epu8(
+          b, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + src_stride + 32)));
     }
     // Each pack interleaves the lanes; the 64-bit permute puts the groups back in order.
-    const __m256i uv = _mm256_permute4x64_epi64(
-        _mm256_packus_epi16(Pick<!LumaLow>(a), Pick<!LumaLow>(b)), 0xD8);
+    const __m256i uv =
+        _mm256_permute4x64_epi64(_mm256_packus_epi16(Pick<!LumaLow>(a), Pick<!LumaLow>(b)), 0xD8);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i u = _mm256_permute4x64_epi64(_mm256_packus_epi16(Pick<true>(uv), zero), 0xD8);
     const __m256i v = _mm256_permute4x64_epi64(_mm256_packus_epi16(Pick<false>(uv), zero), 0xD8);
@@ -290,28 +290,28 @@ void RGBAToYJRow_AVX2(const uint8_t* src_rgba, uint8_t* dst_yj, int width) {
   LumaRow_AVX2<kYJRgba, kFullLumaOffset>(src_rgba, dst_yj, width);
 }
 
-void BGRAToUVRow_SSSE3(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_u,
-                       uint8_t* dst_v, int width) {
+void BGRAToUVRow_SSSE3(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_u, uint8_t* dst_v,
+                       int width) {
   ChromaRow_SSSE3<kUBgra, kVBgra, false>(src_bgra, src_stride_bgra, dst_u, dst_v, width);
 }
-void ABGRToUVRow_SSSE3(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_u,
-                       uint8_t* dst_v, int width) {
+void ABGRToUVRow_SSSE3(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_u, uint8_t* dst_v,
+                       int width) {
   ChromaRow_SSSE3<kUAbgr, kVAbgr, false>(src_abgr, src_stride_abgr, dst_u, dst_v, width);
 }
-void ABGRToUVRow_AVX2(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_u,
-                      uint8_t* dst_v, int width) {
+void ABGRToUVRow_AVX2(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_u, uint8_t* dst_v,
+                      int width) {
   ChromaRow_AVX2<kUAbgr, kVAbgr, false>(src_abgr, src_stride_abgr, dst_u, dst_v, width);
 }
-void RGBAToUVRow_SSSE3(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_u,
-                       uint8_t* dst_v, int width) {
+void RGBAToUVRow_SSSE3(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_u, uint8_t* dst_v,
+                       int width) {
   ChromaRow_SSSE3<kURgba, kVRgba, false>(src_rgba, src_stride_rgba, dst_u, dst_v, width);
 }
 void ARGBToUVJRow_SSSE3(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_u,
                         uint8_t* dst_v, int width) {
   ChromaRow_SSSE3<kUJArgb, kVJArgb, true>(src_argb, src_stride_argb, dst_u, dst_v, width);
 }
-void ARGBToUVJRow_AVX2(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_u,
-                       uint8_t* dst_v, int width) {
+void ARGBToUVJRow_AVX2(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_u, uint8_t* dst_v,
+                       int width) {
   ChromaRow_AVX2<kUJArgb, kVJArgb, true>(src_argb, src_stride_argb, dst_u, dst_v, width);
 }
 
@@ -325,8 +325,10 @@ TARVEX_TARGET_SSSE3 void ARGBToUV444Row_SSSE3(const uint8_t* src_argb, uint8_t* 
     const __m128i* s = reinterpret_cast<const __m128i*>(src_argb + At(x, 4));
     const __m128i p0 = _mm_loadu_si128(s), p1 = _mm_loadu_si128(s + 1);
     const __m128i p2 = _mm_loadu_si128(s + 2), p3 = _mm_loadu_si128(s + 3);
-    const __m128i u = _mm_packus_epi16(ChromaWords<false>(p0, p1, wu), ChromaWords<false>(p2, p3, wu));
-    const __m128i v = _mm_packus_epi16(ChromaWords<false>(p0, p1, wv), ChromaWords<false>(p2, p3, wv));
+    const __m128i u =
+        _mm_packus_epi16(ChromaWords<false>(p0, p1, wu), ChromaWords<false>(p2, p3, wu));
+    const __m128i v =
+        _mm_packus_epi16(ChromaWords<false>(p0, p1, wv), ChromaWords<false>(p2, p3, wv));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_u + x), u);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_v + x), v);
   }
@@ -357,20 +359,20 @@ void UYVYToYRow_SSE2(const uint8_t* src_uyvy, uint8_t* dst_y, int width) {
 void UYVYToYRow_AVX2(const uint8_t* src_uyvy, uint8_t* dst_y, int width) {
   PackedYRow_AVX2<false>(src_uyvy, dst_y, width);
 }
-void YUY2ToUVRow_SSE2(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_u,
-                      uint8_t* dst_v, int width) {
+void YUY2ToUVRow_SSE2(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_u, uint8_t* dst_v,
+                      int width) {
   PackedUVRow_SSE2<true, true>(src_yuy2, src_stride_yuy2, dst_u, dst_v, width);
 }
-void YUY2ToUVRow_AVX2(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_u,
-                      uint8_t* dst_v, int width) {
+void YUY2ToUVRow_AVX2(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_u, uint8_t* dst_v,
+                      int width) {
   PackedUVRow_AVX2<true, true>(src_yuy2, src_stride_yuy2, dst_u, dst_v, width);
 }
-void UYVYToUVRow_SSE2(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_u,
-                      uint8_t* dst_v, int width) {
+void UYVYToUVRow_SSE2(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_u, uint8_t* dst_v,
+                      int width) {
   PackedUVRow_SSE2<false, true>(src_uyvy, src_stride_uyvy, dst_u, dst_v, width);
 }
-void UYVYToUVRow_AVX2(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_u,
-                      uint8_t* dst_v, int width) {
+void UYVYToUVRow_AVX2(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_u, uint8_t* dst_v,
+                      int width) {
   PackedUVRow_AVX2<false, true>(src_uyvy, src_stride_uyvy, dst_u, dst_v, width);
 }
 void YUY2ToUV422Row_SSE2(const uint8_t* src_yuy2, uint8_t* dst_u, uint8_t* dst_v, int width) {
