@@ -60,7 +60,7 @@ std::vector<DriverCase> Cases() {
          uint8_t* v = f.Output(Half(w), Half(RowCount(h)), &dv);
          ASSERT_EQ(UYVYToI420(src, ss, y, dy, u, du, v, dv, w, h), 0);
        }},
-      {"RGB24ToI420", Steps({StepsOf(kARGBLumaForms), StepsOf(kARGBChromaForms), StepsOf(kRGB24ToARGBRowForms)}),
+      {"RGB24ToI420", Steps({StepsOf(kARGBToYRowForms), StepsOf(kARGBToUVRowForms), StepsOf(kRGB24ToARGBRowForms)}),
        [](SweepFrame& f, int w, int h) {
          int ss, dy, du, dv;
          const uint8_t* src = f.Input(3 * static_cast<int64_t>(w), RowCount(h), &ss);
@@ -69,7 +69,7 @@ std::vector<DriverCase> Cases() {
          uint8_t* v = f.Output(Half(w), Half(RowCount(h)), &dv);
          ASSERT_EQ(RGB24ToI420(src, ss, y, dy, u, du, v, dv, w, h), 0);
        }},
-      {"RAWToI420", Steps({StepsOf(kARGBLumaForms), StepsOf(kARGBChromaForms), StepsOf(kRAWToARGBRowForms)}),
+      {"RAWToI420", Steps({StepsOf(kARGBToYRowForms), StepsOf(kARGBToUVRowForms), StepsOf(kRAWToARGBRowForms)}),
        [](SweepFrame& f, int w, int h) {
          int ss, dy, du, dv;
          const uint8_t* src = f.Input(3 * static_cast<int64_t>(w), RowCount(h), &ss);
@@ -78,7 +78,7 @@ std::vector<DriverCase> Cases() {
          uint8_t* v = f.Output(Half(w), Half(RowCount(h)), &dv);
          ASSERT_EQ(RAWToI420(src, ss, y, dy, u, du, v, dv, w, h), 0);
        }},
-      {"RGB565ToI420", Steps({StepsOf(kARGBLumaForms), StepsOf(kARGBChromaForms), StepsOf(kRGB565ToARGBRowForms)}),
+      {"RGB565ToI420", Steps({StepsOf(kARGBToYRowForms), StepsOf(kARGBToUVRowForms), StepsOf(kRGB565ToARGBRowForms)}),
        [](SweepFrame& f, int w, int h) {
          int ss, dy, du, dv;
          const uint8_t* src = f.Input(2 * static_cast<int64_t>(w), RowCount(h), &ss);
@@ -87,7 +87,7 @@ std::vector<DriverCase> Cases() {
          uint8_t* v = f.Output(Half(w), Half(RowCount(h)), &dv);
          ASSERT_EQ(RGB565ToI420(src, ss, y, dy, u, du, v, dv, w, h), 0);
        }},
-      {"ARGB1555ToI420", Steps({StepsOf(kARGBLumaForms), StepsOf(kARGBChromaForms), StepsOf(kARGB1555ToARGBRowForms)}),
+      {"ARGB1555ToI420", Steps({StepsOf(kARGBToYRowForms), StepsOf(kARGBToUVRowForms), StepsOf(kARGB1555ToARGBRowForms)}),
        [](SweepFrame& f, int w, int h) {
          int ss, dy, du, dv;
          const uint8_t* src = f.Input(2 * static_cast<int64_t>(w), RowCount(h), &ss);
@@ -96,7 +96,7 @@ std::vector<DriverCase> Cases() {
          uint8_t* v = f.Output(Half(w), Half(RowCount(h)), &dv);
          ASSERT_EQ(ARGB1555ToI420(src, ss, y, dy, u, du, v, dv, w, h), 0);
        }},
-      {"ARGB4444ToI420", Steps({StepsOf(kARGBLumaForms), StepsOf(kARGBChromaForms), StepsOf(kARGB4444ToARGBRowForms)}),
+      {"ARGB4444ToI420", Steps({StepsOf(kARGBToYRowForms), StepsOf(kARGBToUVRowForms), StepsOf(kARGB4444ToARGBRowForms)}),
        [](SweepFrame& f, int w, int h) {
          int ss, dy, du, dv;
          const uint8_t* src = f.Input(2 * static_cast<int64_t>(w), RowCount(h), &ss);
