@@ -45,12 +45,14 @@ inline constexpr RowForm<PackedRowFn> kRGB565ToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(RGB565ToARGBRow),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSse2, 8, RGB565ToARGBRow, SSE2),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, RGB565ToARGBRow, AVX2),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kARGB1555ToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGB1555ToARGBRow),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSse2, 8, ARGB1555ToARGBRow, SSE2),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, ARGB1555ToARGBRow, AVX2),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kARGB4444ToARGBRowForms[] = {

@@ -47,9 +47,15 @@ TARVEX_API void RAWToRGB24Row_SSSE3(const uint8_t* src_raw, uint8_t* dst_rgb24, 
 TARVEX_API void RAWToRGB24Row_Any_SSSE3(const uint8_t* src_raw, uint8_t* dst_rgb24, int width);
 TARVEX_API void RGB565ToARGBRow_SSE2(const uint8_t* src_rgb565, uint8_t* dst_argb, int width);
 TARVEX_API void RGB565ToARGBRow_Any_SSE2(const uint8_t* src_rgb565, uint8_t* dst_argb, int width);
+TARVEX_API void RGB565ToARGBRow_AVX2(const uint8_t* src_rgb565, uint8_t* dst_argb, int width);
+TARVEX_API void RGB565ToARGBRow_Any_AVX2(const uint8_t* src_rgb565, uint8_t* dst_argb,
+                                          int width);
 TARVEX_API void ARGB1555ToARGBRow_SSE2(const uint8_t* src_argb1555, uint8_t* dst_argb, int width);
 TARVEX_API void ARGB1555ToARGBRow_Any_SSE2(const uint8_t* src_argb1555, uint8_t* dst_argb,
                                            int width);
+TARVEX_API void ARGB1555ToARGBRow_AVX2(const uint8_t* src_argb1555, uint8_t* dst_argb, int width);
+TARVEX_API void ARGB1555ToARGBRow_Any_AVX2(const uint8_t* src_argb1555, uint8_t* dst_argb,
+                                          int width);
 TARVEX_API void ARGB4444ToARGBRow_SSE2(const uint8_t* src_argb4444, uint8_t* dst_argb, int width);
 TARVEX_API void ARGB4444ToARGBRow_Any_SSE2(const uint8_t* src_argb4444, uint8_t* dst_argb,
                                            int width);

@@ -171,6 +171,51 @@ TARVEX_TARGET_SSE2 void ARGB1555ToARGBRow_SSE2(const uint8_t* src_argb1555, uint
   }
 }
 
+// 16 words become 16 ARGB pixels; the in-lane unpacks give pixels 0-3 and 8-11, then 4-7 and
+// 12-15, which the lane permutes put back in order.
+TARVEX_TARGET_AVX2 inline void StoreFromWordPairs256(uint8_t* dst, __m256i bg, __m256i ra) {
+  const __m256i lo = _mm256_unpacklo_epi16(bg, ra), hi = _mm256_unpackhi_epi16(bg, ra);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_permute2x128_si256(lo, hi, 0x20));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst) + 1,
+                      _mm256_permute2x128_si256(lo, hi, 0x31));
+}
+
+TARVEX_TARGET_AVX2 void RGB565ToARGBRow_AVX2(const uint8_t* src_rgb565, uint8_t* dst_argb,
+                                             int width) {
+  const __m256i m5 = _mm256_set1_epi16(264), m6 = _mm256_set1_epi16(8320);
+  const __m256i red = _mm256_set1_epi16(static_cast<short>(0xF800));
+  const __m256i green = _mm256_set1_epi16(0x07E0);
+  const __m256i alpha = _mm256_set1_epi16(static_cast<short>(0xFF00));
+  for (int x = 0; x < width; x += 16) {
+    const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_rgb565));
+    const __m256i b = _mm256_mulhi_epu16(_mm256_slli_epi16(w, 11), m5);
+    const __m256i g = _mm256_mulhi_epu16(_mm256_and_si256(w, green), m6);
+    const __m256i r = _mm256_mulhi_epu16(_mm256_and_si256(w, red), m5);
+    StoreFromWordPairs256(dst_argb, _mm256_or_si256(b, _mm256_slli_epi16(g, 8)),
+                          _mm256_or_si256(r, alpha));
+    src_rgb565 += 32;
+    dst_argb += 64;
+  }
+}
+
+TARVEX_TARGET_AVX2 void ARGB1555ToARGBRow_AVX2(const uint8_t* src_argb1555, uint8_t* dst_argb,
+                                               int width) {
+  const __m256i m5 = _mm256_set1_epi16(264), mg = _mm256_set1_epi16(16896);
+  const __m256i red = _mm256_set1_epi16(static_cast<short>(0xF800));
+  const __m256i green = _mm256_set1_epi16(0x03E0);
+  for (int x = 0; x < width; x += 16) {
+    const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_argb1555));
+    const __m256i b = _mm256_mulhi_epu16(_mm256_slli_epi16(w, 11), m5);
+    const __m256i g = _mm256_mulhi_epu16(_mm256_and_si256(w, green), mg);
+    const __m256i r = _mm256_mulhi_epu16(_mm256_and_si256(_mm256_slli_epi16(w, 1), red), m5);
+    const __m256i a = _mm256_slli_epi16(_mm256_srai_epi16(w, 15), 8);
+    StoreFromWordPairs256(dst_argb, _mm256_or_si256(b, _mm256_slli_epi16(g, 8)),
+                          _mm256_or_si256(r, a));
+    src_argb1555 += 32;
+    dst_argb += 64;
+  }
+}
+
 TARVEX_TARGET_SSE2 void ARGB4444ToARGBRow_SSE2(const uint8_t* src_argb4444, uint8_t* dst_argb,
                                                int width) {
   const __m128i low = _mm_set1_epi8(0x0F);
