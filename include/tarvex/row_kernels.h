@@ -6,7 +6,9 @@
 #define TARVEX_ROW_KERNELS_H_
 
 #include "tarvex/rows/planar_rows.h"
+#include "tarvex/rows/rotate_rows.h"
 #include "tarvex/rows/scale_rows.h"
+#include "tarvex/rows/split_merge_rows.h"
 #include "tarvex/rows/to_yuv_rows.h"
 
 #endif /* TARVEX_ROW_KERNELS_H_ */
