@@ -38,16 +38,20 @@ void MirrorRows(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride
   }
 }
 
-// The scratch row of a half turn: width bytes, 64-byte aligned, freed by its owner.
-class HalfTurnRow {
- public:
-  explicit HalfTurnRow(int width) : buffer_(static_cast<size_t>(width > 0 ? width : 0)) {}
-  bool ok() const { return buffer_.ok(); }
-  uint8_t* get() const { return buffer_.get<uint8_t>(); }
-
- private:
-  detail::AlignedBuffer buffer_;
-};
+// Runs `body` with the scratch row a half turn needs (width bytes, 64-byte aligned; null for the
+// other modes, which need none). -1 when that row cannot be allocated, before anything is
+// written.
+template <typename Body>
+int WithHalfTurnRow(int mode, int width, Body body) {
+  if (mode != 180) {
+    body(nullptr);
+    return 0;
+  }
+  detail::AlignedBuffer row(static_cast<size_t>(width > 0 ? width : 0));
+  if (!row.ok()) return -1;
+  body(row.get<uint8_t>());
+  return 0;
+}
 
 // Rows i and height - 1 - i trade places mirrored, through the scratch row, so that a call in
 // place (dst == src) is correct, the middle row of an odd height included.
@@ -104,14 +108,13 @@ int RotateThreePlanes(const uint8_t* src_y, int src_stride_y, const uint8_t* src
                       int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
                       int dst_stride_v, int width, int height, int chroma_width,
                       int chroma_height, int mode) {
-  HalfTurnRow scratch(mode == 180 ? width : 0);
-  if (mode == 180 && !scratch.ok()) return -1;
-  RotateWith(src_y, src_stride_y, dst_y, dst_stride_y, width, height, mode, scratch.get());
-  RotateWith(src_u, src_stride_u, dst_u, dst_stride_u, chroma_width, chroma_height, mode,
-             scratch.get());
-  RotateWith(src_v, src_stride_v, dst_v, dst_stride_v, chroma_width, chroma_height, mode,
-             scratch.get());
-  return 0;
+  return WithHalfTurnRow(mode, width, [&](uint8_t* scratch) {
+    RotateWith(src_y, src_stride_y, dst_y, dst_stride_y, width, height, mode, scratch);
+    RotateWith(src_u, src_stride_u, dst_u, dst_stride_u, chroma_width, chroma_height, mode,
+               scratch);
+    RotateWith(src_v, src_stride_v, dst_v, dst_stride_v, chroma_width, chroma_height, mode,
+               scratch);
+  });
 }
 
 // The layouts of Android's chroma description.
@@ -171,9 +174,9 @@ void RotatePlane270(const uint8_t* src, int src_stride, uint8_t* dst, int dst_st
 
 void RotatePlane180(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
                     int height) {
-  HalfTurnRow scratch(width);
-  if (!scratch.ok()) return;
-  HalfTurn(src, src_stride, dst, dst_stride, width, height, scratch.get());
+  WithHalfTurnRow(180, width, [&](uint8_t* scratch) {
+    HalfTurn(src, src_stride, dst, dst_stride, width, height, scratch);
+  });
 }
 
 void SplitTransposeUV(const uint8_t* src, int src_stride, uint8_t* dst_a, int dst_stride_a,
@@ -269,10 +272,9 @@ int RotatePlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride
                 int height, int mode) {
   if (!src || !dst || BadSize(width, height) || BadMode(mode)) return -1;
   FlipPlanes(height, Plane(src, src_stride, -height));
-  HalfTurnRow scratch(mode == 180 ? width : 0);
-  if (mode == 180 && !scratch.ok()) return -1;
-  RotateWith(src, src_stride, dst, dst_stride, width, height, mode, scratch.get());
-  return 0;
+  return WithHalfTurnRow(mode, width, [&](uint8_t* scratch) {
+    RotateWith(src, src_stride, dst, dst_stride, width, height, mode, scratch);
+  });
 }
 
 int SplitRotateUV(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u, int dst_stride_u,
@@ -336,12 +338,11 @@ int NV12ToI420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
   const int chroma_height = Subsampled(AbsHeight(height), 1);
   FlipPlanes(height, Plane(src_y, src_stride_y, -height),
              Plane(src_uv, src_stride_uv, chroma_height));
-  HalfTurnRow scratch(mode == 180 ? width : 0);
-  if (mode == 180 && !scratch.ok()) return -1;
-  RotateWith(src_y, src_stride_y, dst_y, dst_stride_y, width, height, mode, scratch.get());
-  SplitRotateWith(src_uv, src_stride_uv, dst_u, dst_stride_u, dst_v, dst_stride_v, chroma_width,
-                  chroma_height, mode);
-  return 0;
+  return WithHalfTurnRow(mode, width, [&](uint8_t* scratch) {
+    RotateWith(src_y, src_stride_y, dst_y, dst_stride_y, width, height, mode, scratch);
+    SplitRotateWith(src_uv, src_stride_uv, dst_u, dst_stride_u, dst_v, dst_stride_v,
+                    chroma_width, chroma_height, mode);
+  });
 }
 
 int Android420ToI420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
@@ -364,42 +365,41 @@ int Android420ToI420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t
     return -1;
   }
   const int chroma_height = Subsampled(AbsHeight(height), 1);
-  HalfTurnRow scratch(mode == 180 ? width : 0);
-  if (mode == 180 && !scratch.ok()) return -1;
   FlipPlanes(height, Plane(src_y, src_stride_y, -height),
              Plane(src_u, src_stride_u, chroma_height), Plane(src_v, src_stride_v, chroma_height));
-  if (dst_y) {
-    RotateWith(src_y, src_stride_y, dst_y, dst_stride_y, width, height, mode, scratch.get());
-  }
-  switch (layout) {
-    case AndroidChroma::kPlanar:
-      RotateWith(src_u, src_stride_u, dst_u, dst_stride_u, chroma_width, chroma_height, mode,
-                 scratch.get());
-      RotateWith(src_v, src_stride_v, dst_v, dst_stride_v, chroma_width, chroma_height, mode,
-                 scratch.get());
-      break;
-    case AndroidChroma::kInterleavedUFirst:
-      SplitRotateWith(src_u, src_stride_u, dst_u, dst_stride_u, dst_v, dst_stride_v,
-                      chroma_width, chroma_height, mode);
-      break;
-    case AndroidChroma::kInterleavedVFirst:
-      SplitRotateWith(src_v, src_stride_v, dst_v, dst_stride_v, dst_u, dst_stride_u,
-                      chroma_width, chroma_height, mode);
-      break;
-    case AndroidChroma::kOther:
-      for (int y = 0; y < chroma_height; ++y) {
-        const uint8_t* u = src_u + static_cast<ptrdiff_t>(y) * src_stride_u;
-        const uint8_t* v = src_v + static_cast<ptrdiff_t>(y) * src_stride_v;
-        uint8_t* out_u = dst_u + static_cast<ptrdiff_t>(y) * dst_stride_u;
-        uint8_t* out_v = dst_v + static_cast<ptrdiff_t>(y) * dst_stride_v;
-        for (ptrdiff_t x = 0; x < chroma_width; ++x) {
-          out_u[x] = u[x * src_pixel_stride_uv];
-          out_v[x] = v[x * src_pixel_stride_uv];
+  return WithHalfTurnRow(mode, width, [&](uint8_t* scratch) {
+    if (dst_y) {
+      RotateWith(src_y, src_stride_y, dst_y, dst_stride_y, width, height, mode, scratch);
+    }
+    switch (layout) {
+      case AndroidChroma::kPlanar:
+        RotateWith(src_u, src_stride_u, dst_u, dst_stride_u, chroma_width, chroma_height, mode,
+                   scratch);
+        RotateWith(src_v, src_stride_v, dst_v, dst_stride_v, chroma_width, chroma_height, mode,
+                   scratch);
+        break;
+      case AndroidChroma::kInterleavedUFirst:
+        SplitRotateWith(src_u, src_stride_u, dst_u, dst_stride_u, dst_v, dst_stride_v,
+                        chroma_width, chroma_height, mode);
+        break;
+      case AndroidChroma::kInterleavedVFirst:
+        SplitRotateWith(src_v, src_stride_v, dst_v, dst_stride_v, dst_u, dst_stride_u,
+                        chroma_width, chroma_height, mode);
+        break;
+      case AndroidChroma::kOther:
+        for (int y = 0; y < chroma_height; ++y) {
+          const uint8_t* u = src_u + static_cast<ptrdiff_t>(y) * src_stride_u;
+          const uint8_t* v = src_v + static_cast<ptrdiff_t>(y) * src_stride_v;
+          uint8_t* out_u = dst_u + static_cast<ptrdiff_t>(y) * dst_stride_u;
+          uint8_t* out_v = dst_v + static_cast<ptrdiff_t>(y) * dst_stride_v;
+          for (ptrdiff_t x = 0; x < chroma_width; ++x) {
+            out_u[x] = u[x * src_pixel_stride_uv];
+            out_v[x] = v[x * src_pixel_stride_uv];
+          }
         }
-      }
-      break;
-  }
-  return 0;
+        break;
+    }
+  });
 }
 
 int Android420ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,

@@ -272,6 +272,134 @@ std::vector<DriverCase> LayoutCases() {
   };
 }
 
+// Entry points whose kernels the cases above already reach through another entry point: run
+// directly too, so each is checked against its planes' guard pages and under every mask.
+std::vector<DriverCase> MoreCases() {
+  std::vector<DriverCase> cases = {
+      {"DetileSplitUVPlane", StepsOf(kDetileSplitUVRowForms),
+       [](SweepFrame& f, int w, int h) {
+         int ss, du, dv;
+         const int bytes = 2 * w;
+         const uint8_t* src = f.Input(Round(bytes, 16), Round(RowCount(h), 4), &ss);
+         uint8_t* u = f.Output(w, RowCount(h), &du);
+         uint8_t* v = f.Output(w, RowCount(h), &dv);
+         DetileSplitUVPlane(src, Round(bytes, 16), u, du, v, dv, bytes, h, 4);
+       }},
+      {"NV21ToI420", StepsOf(kSplitUVRowForms),
+       [](SweepFrame& f, int w, int h) {
+         int sy, svu, du, dv;
+         const int rows = RowCount(h);
+         const uint8_t* y = f.Input(w, rows, &sy);
+         const uint8_t* vu = f.Input(2 * Half(w), Half(rows), &svu);
+         uint8_t* ou = f.Output(Half(w), Half(rows), &du);
+         uint8_t* ov = f.Output(Half(w), Half(rows), &dv);
+         ASSERT_EQ(NV21ToI420(y, sy, vu, svu, nullptr, 0, ou, du, ov, dv, w, h), 0);
+       }},
+      {"I444ToNV21", StepsOf(kHalfMergeUVRowForms),
+       [](SweepFrame& f, int w, int h) {
+         int sy, su, sv, dvu;
+         const int rows = RowCount(h);
+         const uint8_t* y = f.Input(w, rows, &sy);
+         const uint8_t* u = f.Input(w, rows, &su);
+         const uint8_t* v = f.Input(w, rows, &sv);
+         uint8_t* ovu = f.Output(2 * Half(w), Half(rows), &dvu);
+         ASSERT_EQ(I444ToNV21(y, sy, u, su, v, sv, nullptr, 0, ovu, dvu, w, h), 0);
+       }},
+      {"I212ToP212", StepsOf(kMergeUVRow16Forms),
+       [](SweepFrame& f, int w, int h) {
+         int sy, su, sv, dy, duv;
+         const int rows = RowCount(h);
+         f.LimitInputBits(12);
+         const uint16_t* y = f.Input<uint16_t>(w, rows, &sy);
+         const uint16_t* u = f.Input<uint16_t>(Half(w), rows, &su);
+         const uint16_t* v = f.Input<uint16_t>(Half(w), rows, &sv);
+         uint16_t* oy = f.Output<uint16_t>(w, rows, &dy);
+         uint16_t* ouv = f.Output<uint16_t>(2 * Half(w), rows, &duv);
+         ASSERT_EQ(I212ToP212(y, sy, u, su, v, sv, oy, dy, ouv, duv, w, h), 0);
+       }},
+      {"I400ToI420", StepsOf(kCopyRowForms),
+       [](SweepFrame& f, int w, int h) {
+         int sy, dy, du, dv;
+         const int rows = RowCount(h);
+         const uint8_t* y = f.Input(w, rows, &sy);
+         uint8_t* oy = f.Output(w, rows, &dy);
+         uint8_t* ou = f.Output(Half(w), Half(rows), &du);
+         uint8_t* ov = f.Output(Half(w), Half(rows), &dv);
+         ASSERT_EQ(I400ToI420(y, sy, oy, dy, ou, du, ov, dv, w, h), 0);
+       }},
+      {"I422ToI420", StepsOf(kCopyRowForms),
+       [](SweepFrame& f, int w, int h) {
+         int sy, su, sv, dy, du, dv;
+         const int rows = RowCount(h);
+         const uint8_t* y = f.Input(w, rows, &sy);
+         const uint8_t* u = f.Input(Half(w), rows, &su);
+         const uint8_t* v = f.Input(Half(w), rows, &sv);
+         uint8_t* oy = f.Output(w, rows, &dy);
+         uint8_t* ou = f.Output(Half(w), Half(rows), &du);
+         uint8_t* ov = f.Output(Half(w), Half(rows), &dv);
+         ASSERT_EQ(I422ToI420(y, sy, u, su, v, sv, oy, dy, ou, du, ov, dv, w, h), 0);
+       }},
+      {"I444ToI420", StepsOf(kCopyRowForms),
+       [](SweepFrame& f, int w, int h) {
+         int sy, su, sv, dy, du, dv;
+         const int rows = RowCount(h);
+         const uint8_t* y = f.Input(w, rows, &sy);
+         const uint8_t* u = f.Input(w, rows, &su);
+         const uint8_t* v = f.Input(w, rows, &sv);
+         uint8_t* oy = f.Output(w, rows, &dy);
+         uint8_t* ou = f.Output(Half(w), Half(rows), &du);
+         uint8_t* ov = f.Output(Half(w), Half(rows), &dv);
+         ASSERT_EQ(I444ToI420(y, sy, u, su, v, sv, oy, dy, ou, du, ov, dv, w, h), 0);
+       }},
+      {"NV12ToNV24", StepsOf(kCopyRowForms),
+       [](SweepFrame& f, int w, int h) {
+         int sy, suv, dy, duv;
+         const int rows = RowCount(h);
+         const uint8_t* y = f.Input(w, rows, &sy);
+         const uint8_t* uv = f.Input(2 * Half(w), Half(rows), &suv);
+         uint8_t* oy = f.Output(w, rows, &dy);
+         uint8_t* ouv = f.Output(2 * static_cast<int64_t>(w), rows, &duv);
+         ASSERT_EQ(NV12ToNV24(y, sy, uv, suv, oy, dy, ouv, duv, w, h), 0);
+       }},
+      {"P210ToP410", StepsOf(kCopyRowForms),
+       [](SweepFrame& f, int w, int h) {
+         int sy, suv, dy, duv;
+         const int rows = RowCount(h);
+         const uint16_t* y = f.Input<uint16_t>(w, rows, &sy);
+         const uint16_t* uv = f.Input<uint16_t>(2 * Half(w), rows, &suv);
+         uint16_t* oy = f.Output<uint16_t>(w, rows, &dy);
+         uint16_t* ouv = f.Output<uint16_t>(2 * static_cast<int64_t>(w), rows, &duv);
+         // The 16-bit UV scaler does not filter a source one pixel wide and does not enlarge
+         // it by point sampling either: a width of 2 is refused, with nothing written.
+         ASSERT_EQ(P210ToP410(y, sy, uv, suv, oy, dy, ouv, duv, w, h), w == 2 ? -1 : 0);
+       }},
+  };
+  // The alpha and opaque forms take positive heights only: a negative sweep height runs them on
+  // its magnitude.
+  DriverCase split{"SplitARGBPlaneAlpha", StepsOf(kSplitARGBRowForms),
+                   [](SweepFrame& f, int w, int signed_h) {
+                     const int h = RowCount(signed_h);
+                     int ss, d[4];
+                     const uint8_t* src = f.Input(4 * static_cast<int64_t>(w), h, &ss);
+                     uint8_t* o[4];
+                     for (int i = 0; i < 4; ++i) o[i] = f.Output(w, h, &d[i]);
+                     SplitARGBPlaneAlpha(src, ss, o[0], d[0], o[1], d[1], o[2], d[2], o[3], d[3],
+                                         w, h);
+                   }};
+  DriverCase merge{"MergeARGBPlaneOpaque", StepsOf(kMergeXRGBRowForms),
+                   [](SweepFrame& f, int w, int signed_h) {
+                     const int h = RowCount(signed_h);
+                     int s[3], ds;
+                     const uint8_t* in[3];
+                     for (int i = 0; i < 3; ++i) in[i] = f.Input(w, h, &s[i]);
+                     uint8_t* dst = f.Output(4 * static_cast<int64_t>(w), h, &ds);
+                     MergeARGBPlaneOpaque(in[0], s[0], in[1], s[1], in[2], s[2], dst, ds, w, h);
+                   }};
+  cases.push_back(split);
+  cases.push_back(merge);
+  return cases;
+}
+
 class SplitMergeDriverSweep : public ::testing::TestWithParam<DriverCase> {};
 
 TEST_P(SplitMergeDriverSweep, EqualsReferenceUnderEveryMask) { RunDriverSweep(GetParam()); }
@@ -280,6 +408,7 @@ INSTANTIATE_TEST_SUITE_P(Drivers, SplitMergeDriverSweep,
                          ::testing::ValuesIn([] {
                            std::vector<DriverCase> all = SplitMergeCases();
                            for (DriverCase& c : LayoutCases()) all.push_back(c);
+                           for (DriverCase& c : MoreCases()) all.push_back(c);
                            return all;
                          }()),
                          [](const ::testing::TestParamInfo<DriverCase>& info) {
