@@ -43,7 +43,9 @@ TARVEX_API void SplitRotateUV270(const uint8_t* src, int src_stride, uint8_t* ds
                                  int dst_stride_a, uint8_t* dst_b, int dst_stride_b, int width,
                                  int height);
 
-/* Mirrors. I420Mirror and NV12Mirror skip luma for a null destination Y. */
+/* Mirrors. I420Mirror and NV12Mirror skip luma for a null destination Y. Rows must fit INT_MAX
+ * bytes: ARGBMirror refuses width > INT_MAX / 4, RGB24Mirror width > INT_MAX / 3, NV12Mirror
+ * width INT_MAX. */
 TARVEX_API int I400Mirror(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y,
                           int dst_stride_y, int width, int height);
 TARVEX_API int I420Mirror(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,

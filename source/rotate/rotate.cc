@@ -245,7 +245,8 @@ int I420Mirror(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
 int NV12Mirror(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, int src_stride_uv,
                uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
                int height) {
-  if (!src_y || !src_uv || !dst_uv || BadSize(width, height)) return -1;
+  // The mirror wrappers address rows in int bytes: 2 x (width + 1) / 2 must fit.
+  if (!src_y || !src_uv || !dst_uv || BadSize(width, height) || width == INT_MAX) return -1;
   if (dst_y) MirrorPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   MirrorUVPlane(src_uv, src_stride_uv, dst_uv, dst_stride_uv, Subsampled(width, 1),
                 detail::ChromaHalf(height));
@@ -254,7 +255,7 @@ int NV12Mirror(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, in
 
 int ARGBMirror(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                int dst_stride_argb, int width, int height) {
-  if (!src_argb || !dst_argb || BadSize(width, height)) return -1;
+  if (!src_argb || !dst_argb || BadSize(width, height) || width > INT_MAX / 4) return -1;
   MirrorRows(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
              ChooseRowKernel(detail::kARGBMirrorRowForms, width));
   return 0;
@@ -262,7 +263,7 @@ int ARGBMirror(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
 
 int RGB24Mirror(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_rgb24,
                 int dst_stride_rgb24, int width, int height) {
-  if (!src_rgb24 || !dst_rgb24 || BadSize(width, height)) return -1;
+  if (!src_rgb24 || !dst_rgb24 || BadSize(width, height) || width > INT_MAX / 3) return -1;
   MirrorRows(src_rgb24, src_stride_rgb24, dst_rgb24, dst_stride_rgb24, width, height,
              ChooseRowKernel(detail::kRGB24MirrorRowForms, width));
   return 0;

@@ -328,6 +328,13 @@ TEST(RotateRefusals, ReturnMinusOneAndLeaveDestinationsUntouched) {
       {"I400Mirror height 0", I400Mirror(y.row(0), y.stride, dy.row(0), dy.stride, 8, 0)},
       {"ARGBMirror null destination", ARGBMirror(y.row(0), y.stride, nullptr, 8, 2, 8)},
       {"RGB24Mirror width 0", RGB24Mirror(y.row(0), y.stride, dy.row(0), 8, 0, 8)},
+      // Rows past INT_MAX bytes.
+      {"ARGBMirror width INT_MAX / 4 + 1",
+       ARGBMirror(y.row(0), y.stride, dy.row(0), 8, INT_MAX / 4 + 1, 1)},
+      {"RGB24Mirror width INT_MAX / 3 + 1",
+       RGB24Mirror(y.row(0), y.stride, dy.row(0), 8, INT_MAX / 3 + 1, 1)},
+      {"NV12Mirror width INT_MAX",
+       NV12Mirror(y.row(0), y.stride, u.row(0), 8, dy.row(0), 8, du.row(0), 8, INT_MAX, 1)},
       {"I420Mirror null U",
        I420Mirror(y.row(0), y.stride, nullptr, 8, v.row(0), 8, dy.row(0), 8, du.row(0), 8,
                   dv.row(0), 8, 8, 8)},
