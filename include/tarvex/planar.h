@@ -227,7 +227,7 @@ TARVEX_API void MergeARGB16To8Plane(const uint16_t* src_r, int src_stride_r,
                                     int dst_stride_argb, int width, int height, int depth);
 /* Linear rows from a plane stored in tiles 16 bytes wide and tile_height rows tall; the source
  * stride is the byte width of the linear image (> 0). Width counts bytes (for the split form,
- * bytes of the interleaved row; even widths). */
+ * bytes of the interleaved row, whose whole pairs give width / 2 samples to each plane). */
 TARVEX_API void DetilePlane(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y,
                             int dst_stride_y, int width, int height, int tile_height);
 TARVEX_API void DetileSplitUVPlane(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u,

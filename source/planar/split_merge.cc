@@ -438,6 +438,9 @@ void DetileSplitUVPlane(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u
                         Plane(dst_v, dst_stride_v, Rows(height)))) {
     return;
   }
+  // Whole pairs only: an odd last byte (a U without its V) is left out, so every kernel writes
+  // width / 2 samples to each destination.
+  width &= ~1;
   auto row = ChooseRowKernel(detail::kDetileSplitUVRowForms, width);
   DetileRows(src_uv, src_stride_uv, width, height, tile_height,
              [&](const uint8_t* src, ptrdiff_t tile_stride, int y) {

@@ -221,6 +221,12 @@ TEST(DetilePlane, ReadsEachRowAcrossTiles) {
     P8 u(10, 40, 10), v(10, 40, 10);
     DetileSplitUVPlane(tiled.row(0), 32, u.row(0), 10, v.row(0), 10, 20, 40, 32);
     EXPECT_EQ(v, v.Expected([&](int x, int r) { return linear.at(2 * x + 1, r); }));
+    // An odd width splits its whole pairs only: 9 samples each, the 10th untouched.
+    P8 odd_u(10, 40, 10), odd_v(10, 40, 10);
+    DetileSplitUVPlane(tiled.row(0), 32, odd_u.row(0), 10, odd_v.row(0), 10, 19, 40, 32);
+    EXPECT_EQ(odd_u, odd_u.Expected([&](int x, int r) {
+      return x < 9 ? linear.at(2 * x, r) : Canary<uint8_t>();
+    }));
   });
 }
 
