@@ -12,6 +12,28 @@ namespace {
 
 inline uint16_t Min16(uint32_t a, uint32_t b) { return static_cast<uint16_t>(a < b ? a : b); }
 
+// Rounded 2x2 averages of two AYUV rows (bytes V, U, Y, A a pixel); each output pair takes
+// pixel byte `first` then the other chroma byte (1: U then V, 0: V then U). An odd last column
+// averages its two pixels.
+void AYUVToChromaRow(const uint8_t* src, int src_stride, uint8_t* dst, int width, int first) {
+  const int second = 1 - first;
+  const uint8_t* next = src + src_stride;
+  ptrdiff_t x = 0;
+  for (; x + 1 < width; x += 2) {
+    const uint8_t* a = src + 4 * x;
+    const uint8_t* b = next + 4 * x;
+    dst[x] = static_cast<uint8_t>((a[first] + a[first + 4] + b[first] + b[first + 4] + 2) >> 2);
+    dst[x + 1] =
+        static_cast<uint8_t>((a[second] + a[second + 4] + b[second] + b[second + 4] + 2) >> 2);
+  }
+  if (x < width) {
+    const uint8_t* a = src + 4 * x;
+    const uint8_t* b = next + 4 * x;
+    dst[x] = static_cast<uint8_t>((a[first] + b[first] + 1) >> 1);
+    dst[x + 1] = static_cast<uint8_t>((a[second] + b[second] + 1) >> 1);
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -228,37 +250,11 @@ void DetileSplitUVRow_C(const uint8_t* src_uv, ptrdiff_t src_tile_stride, uint8_
 }
 
 void AYUVToUVRow_C(const uint8_t* src_ayuv, int src_stride_ayuv, uint8_t* dst_uv, int width) {
-  const uint8_t* next = src_ayuv + src_stride_ayuv;
-  ptrdiff_t x = 0;
-  for (; x + 1 < width; x += 2) {
-    const uint8_t* a = src_ayuv + 4 * x;
-    const uint8_t* b = next + 4 * x;
-    dst_uv[x] = static_cast<uint8_t>((a[1] + a[5] + b[1] + b[5] + 2) >> 2);
-    dst_uv[x + 1] = static_cast<uint8_t>((a[0] + a[4] + b[0] + b[4] + 2) >> 2);
-  }
-  if (x < width) {
-    const uint8_t* a = src_ayuv + 4 * x;
-    const uint8_t* b = next + 4 * x;
-    dst_uv[x] = static_cast<uint8_t>((a[1] + b[1] + 1) >> 1);
-    dst_uv[x + 1] = static_cast<uint8_t>((a[0] + b[0] + 1) >> 1);
-  }
+  AYUVToChromaRow(src_ayuv, src_stride_ayuv, dst_uv, width, 1);
 }
 
 void AYUVToVURow_C(const uint8_t* src_ayuv, int src_stride_ayuv, uint8_t* dst_vu, int width) {
-  const uint8_t* next = src_ayuv + src_stride_ayuv;
-  ptrdiff_t x = 0;
-  for (; x + 1 < width; x += 2) {
-    const uint8_t* a = src_ayuv + 4 * x;
-    const uint8_t* b = next + 4 * x;
-    dst_vu[x] = static_cast<uint8_t>((a[0] + a[4] + b[0] + b[4] + 2) >> 2);
-    dst_vu[x + 1] = static_cast<uint8_t>((a[1] + a[5] + b[1] + b[5] + 2) >> 2);
-  }
-  if (x < width) {
-    const uint8_t* a = src_ayuv + 4 * x;
-    const uint8_t* b = next + 4 * x;
-    dst_vu[x] = static_cast<uint8_t>((a[0] + b[0] + 1) >> 1);
-    dst_vu[x + 1] = static_cast<uint8_t>((a[1] + b[1] + 1) >> 1);
-  }
+  AYUVToChromaRow(src_ayuv, src_stride_ayuv, dst_vu, width, 0);
 }
 
 void AYUVToYRow_C(const uint8_t* src_ayuv, uint8_t* dst_y, int width) {

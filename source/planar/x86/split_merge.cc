@@ -300,16 +300,24 @@ TARVEX_TARGET_AVX2 inline void Shuffle16Pixels(const uint8_t* src, __m128i* b, _
 }
 }  // namespace
 
+namespace {
+// Stores 8 pixels' channels from [B G] and [R A] halves; `alpha` is a constant at every call.
+TARVEX_TARGET_SSE2 inline void Store8Channels(__m128i bg, __m128i ra, uint8_t* r, uint8_t* g,
+                                              uint8_t* b, uint8_t* a, bool alpha) {
+  StoreLow(b, bg);
+  StoreLow(g, _mm_srli_si128(bg, 8));
+  StoreLow(r, ra);
+  if (alpha) StoreLow(a, _mm_srli_si128(ra, 8));
+}
+}  // namespace
+
 TARVEX_TARGET_SSE2 void SplitARGBRow_SSE2(const uint8_t* src_argb, uint8_t* dst_r,
                                           uint8_t* dst_g, uint8_t* dst_b, uint8_t* dst_a,
                                           int width) {
   for (ptrdiff_t x = 0; x < width; x += 8) {
     __m128i bg, ra;
     Transpose8Pixels(src_argb + 4 * x, &bg, &ra);
-    StoreLow(dst_b + x, bg);
-    StoreLow(dst_g + x, _mm_srli_si128(bg, 8));
-    StoreLow(dst_r + x, ra);
-    StoreLow(dst_a + x, _mm_srli_si128(ra, 8));
+    Store8Channels(bg, ra, dst_r + x, dst_g + x, dst_b + x, dst_a + x, true);
   }
 }
 
@@ -318,9 +326,7 @@ TARVEX_TARGET_SSE2 void SplitXRGBRow_SSE2(const uint8_t* src_argb, uint8_t* dst_
   for (ptrdiff_t x = 0; x < width; x += 8) {
     __m128i bg, ra;
     Transpose8Pixels(src_argb + 4 * x, &bg, &ra);
-    StoreLow(dst_b + x, bg);
-    StoreLow(dst_g + x, _mm_srli_si128(bg, 8));
-    StoreLow(dst_r + x, ra);
+    Store8Channels(bg, ra, dst_r + x, dst_g + x, dst_b + x, nullptr, false);
   }
 }
 
@@ -330,10 +336,7 @@ TARVEX_TARGET_SSSE3 void SplitARGBRow_SSSE3(const uint8_t* src_argb, uint8_t* ds
   for (ptrdiff_t x = 0; x < width; x += 8) {
     __m128i bg, ra;
     Shuffle8Pixels(src_argb + 4 * x, &bg, &ra);
-    StoreLow(dst_b + x, bg);
-    StoreLow(dst_g + x, _mm_srli_si128(bg, 8));
-    StoreLow(dst_r + x, ra);
-    StoreLow(dst_a + x, _mm_srli_si128(ra, 8));
+    Store8Channels(bg, ra, dst_r + x, dst_g + x, dst_b + x, dst_a + x, true);
   }
 }
 
@@ -342,9 +345,7 @@ TARVEX_TARGET_SSSE3 void SplitXRGBRow_SSSE3(const uint8_t* src_argb, uint8_t* ds
   for (ptrdiff_t x = 0; x < width; x += 8) {
     __m128i bg, ra;
     Shuffle8Pixels(src_argb + 4 * x, &bg, &ra);
-    StoreLow(dst_b + x, bg);
-    StoreLow(dst_g + x, _mm_srli_si128(bg, 8));
-    StoreLow(dst_r + x, ra);
+    Store8Channels(bg, ra, dst_r + x, dst_g + x, dst_b + x, nullptr, false);
   }
 }
 
