@@ -301,6 +301,17 @@ TARVEX_API int YUY2ToNV12(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t*
 TARVEX_API int UYVYToNV12(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_y,
                           int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
                           int height);
+/* Packed 4:2:2 to I422 (luma, and the chroma of each pair); every plane required. A contiguous
+ * image of even width and at most 32768 pixels runs as one row. */
+TARVEX_API int YUY2ToI422(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y,
+                          int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                          int dst_stride_v, int width, int height);
+TARVEX_API int UYVYToI422(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_y,
+                          int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                          int dst_stride_v, int width, int height);
+/* The luma plane of a YUY2 image. */
+TARVEX_API int YUY2ToY(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y,
+                       int dst_stride_y, int width, int height);
 /* AYUV (bytes V, U, Y, A) to NV12 / NV21; chroma by the rounded 2x2 average. Every plane
  * required. */
 TARVEX_API int AYUVToNV12(const uint8_t* src_ayuv, int src_stride_ayuv, uint8_t* dst_y,
