@@ -5,6 +5,8 @@
 #ifndef TARVEX_ROW_KERNELS_H_
 #define TARVEX_ROW_KERNELS_H_
 
+#include "tarvex/rows/effects_rows.h"
+#include "tarvex/rows/filters_rows.h"
 #include "tarvex/rows/planar_rows.h"
 #include "tarvex/rows/scale_rows.h"
 #include "tarvex/rows/to_yuv_rows.h"
