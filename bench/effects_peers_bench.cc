@@ -54,7 +54,8 @@ Frames& TheFrames() {
   return frames;
 }
 
-const int8_t kSepiaMatrix[16] = {17, 68, 35, 0, 22, 88, 45, 0, 24, 98, 50, 0, 0, 0, 0, 64};
+// A warm tone with weights within -64..64, where the x86 kernel runs.
+const int8_t kToneMatrix[16] = {17, 60, 35, 0, 22, 64, 45, 0, 24, 64, 50, 0, 0, 0, 0, 64};
 const uint8_t kShuffler[16] = {2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15};
 
 struct Case {
@@ -88,7 +89,7 @@ std::vector<Case> Cases() {
        nullptr, "cv::GaussianBlur 5x5 on float (same 1 4 6 4 1 weights)"},
       {"ARGBColorMatrix", "ARGBColorMatrix", kPixels * 8,
        [](Frames& f) {
-         ARGBColorMatrix(f.argb.get(), kWidth * 4, f.out.get(), kWidth * 4, kSepiaMatrix, kWidth,
+         ARGBColorMatrix(f.argb.get(), kWidth * 4, f.out.get(), kWidth * 4, kToneMatrix, kWidth,
                          kHeight);
        },
        nullptr, "cv::transform with a 4x4 float matrix (rounds where tarvex truncates)"},
@@ -134,7 +135,7 @@ std::vector<Case> Cases() {
   };
   cases[3].opencv = [argb, out](Frames& f) {
     cv::Mat m(4, 4, CV_32F);
-    for (int i = 0; i < 16; ++i) m.at<float>(i / 4, i % 4) = kSepiaMatrix[i] / 64.0f;
+    for (int i = 0; i < 16; ++i) m.at<float>(i / 4, i % 4) = kToneMatrix[i] / 64.0f;
     cv::Mat dst = out(f);
     cv::transform(argb(f), dst, m);
   };

@@ -82,9 +82,9 @@ void RunRect(const RowForm<Fn> (&forms)[N], const Rect& r, bool x86_allowed, Ext
 // Source-to-destination ARGB rows with one parameter before the width: row(src, dst, p, w).
 template <typename Fn, size_t N, typename Param>
 int ParamDriver(const RowForm<Fn> (&forms)[N], const uint8_t* src, int src_stride, uint8_t* dst,
-                int dst_stride, Param param, int width, int height) {
+                int dst_stride, Param param, int width, int height, bool x86_allowed = true) {
   FlipSourceAndMerge(src, src_stride, dst_stride, width, height, ARGBRowBytes(width));
-  auto row = ChooseRowKernel(forms, width);
+  auto row = ChooseRowKernel(forms, width, x86_allowed);
   for (int y = 0; y < height; ++y) {
     row(src, dst, param, width);
     src += src_stride;
@@ -152,8 +152,12 @@ int ARGBSepia(uint8_t* dst_argb, int dst_stride_argb, int dst_x, int dst_y, int 
 int ARGBColorMatrix(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                     int dst_stride_argb, const int8_t* matrix_argb, int width, int height) {
   if (!src_argb || !dst_argb || !matrix_argb || width <= 0 || BadHeight(height)) return -1;
+  // The x86 kernel's byte products saturate in pairs past weights of -64..64: larger weights
+  // take the reference, so every processor writes the same image.
+  bool small_weights = true;
+  for (int i = 0; i < 16; ++i) small_weights &= matrix_argb[i] >= -64 && matrix_argb[i] <= 64;
   return ParamDriver(detail::kARGBColorMatrixRowForms, src_argb, src_stride_argb, dst_argb,
-                     dst_stride_argb, matrix_argb, width, height);
+                     dst_stride_argb, matrix_argb, width, height, small_weights);
 }
 
 int RGBColorMatrix(uint8_t* dst_argb, int dst_stride_argb, const int8_t* matrix_rgb, int dst_x,
@@ -162,6 +166,7 @@ int RGBColorMatrix(uint8_t* dst_argb, int dst_stride_argb, const int8_t* matrix_
   Rect r;
   if (!StartRect(dst_argb, dst_stride_argb, dst_x, dst_y, width, height, &r)) return -1;
   int8_t matrix[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 64};
+  // Halved weights lie within -64..64, where the x86 kernel is exact.
   for (int i = 0; i < 12; ++i) matrix[i] = static_cast<int8_t>(matrix_rgb[i] / 2);
   auto row = ChooseRowKernel(detail::kARGBColorMatrixRowForms, r.width);
   uint8_t* p = r.data;

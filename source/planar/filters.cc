@@ -193,16 +193,18 @@ int GaussPlane_F32(const float* src, int src_stride, float* dst, int dst_stride,
   if (!scratch.ok()) return -1;
   float* padded = scratch.get<float>();
   float* column = padded + 4;
+  auto col_row = ChooseRowKernel(detail::kGaussColF32Forms, width);
+  auto gauss_row = ChooseRowKernel(detail::kGaussRowF32Forms, width);
   auto source_row = [&](int y) {
     y = y < 0 ? 0 : (y > height - 1 ? height - 1 : y);
     return src + static_cast<ptrdiff_t>(y) * src_stride;
   };
   for (int y = 0; y < height; ++y) {
-    GaussCol_F32_C(source_row(y - 2), source_row(y - 1), source_row(y), source_row(y + 1),
-                   source_row(y + 2), column, width);
+    col_row(source_row(y - 2), source_row(y - 1), source_row(y), source_row(y + 1),
+            source_row(y + 2), column, width);
     column[-2] = column[-1] = column[0];
     column[width] = column[width + 1] = column[width - 1];
-    GaussRow_F32_C(column - 2, dst, width);
+    gauss_row(column - 2, dst, width);
     dst += dst_stride;
   }
   return 0;

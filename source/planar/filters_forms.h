@@ -19,6 +19,17 @@ void SobelLumaRow_SSSE3(const uint8_t* src_argb, uint8_t* dst_y, int width);
 void SobelLumaRow_Any_SSSE3(const uint8_t* src_argb, uint8_t* dst_y, int width);
 #endif
 
+// The float Gaussian rows with AVX2 (internal): the reference's operations in its order, eight
+// columns at a time, so the results are the same bits; any width.
+#if TARVEX_HAS_X86
+void GaussCol_F32_AVX2(const float* src0, const float* src1, const float* src2, const float* src3,
+                       const float* src4, float* dst, int width);
+void GaussRow_F32_AVX2(const float* src, float* dst, int width);
+#endif
+
+using GaussColF32Fn = void (*)(const float*, const float*, const float*, const float*,
+                               const float*, float*, int);
+using GaussRowF32Fn = void (*)(const float*, float*, int);
 using SobelLumaRowFn = void (*)(const uint8_t*, uint8_t*, int);
 using CumulativeSumRowFn = void (*)(const uint8_t*, int32_t*, const int32_t*, int);
 using CumulativeSumToAverageRowFn = void (*)(const int32_t*, const int32_t*, int, int, uint8_t*,
@@ -32,6 +43,20 @@ inline constexpr RowForm<SobelLumaRowFn> kSobelLumaRowForms[] = {
     TARVEX_REFERENCE_FORM(SobelLumaRow),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, SobelLumaRow, SSSE3),
+#endif
+};
+
+inline constexpr RowForm<GaussColF32Fn> kGaussColF32Forms[] = {
+    TARVEX_REFERENCE_FORM(GaussCol_F32),
+#if TARVEX_HAS_X86
+    TARVEX_FULL_FORM(kFeatureAvx2, 0, GaussCol_F32, AVX2),
+#endif
+};
+
+inline constexpr RowForm<GaussRowF32Fn> kGaussRowF32Forms[] = {
+    TARVEX_REFERENCE_FORM(GaussRow_F32),
+#if TARVEX_HAS_X86
+    TARVEX_FULL_FORM(kFeatureAvx2, 0, GaussRow_F32, AVX2),
 #endif
 };
 

@@ -67,29 +67,23 @@ std::vector<KernelCase> ToneCases() {
                    [](ARGBInPlaceRowFn k, const Rows& r, int w) { k(r.out[0], w); })});
 }
 
-// 16 weights from the case's parameter: the whole int8 range, or -64..64.
-std::vector<int8_t> Matrix(uint32_t param, int limit) {
+// 16 weights of -64..64 (the x86 kernel's exact range, the driver's condition) from the case's
+// parameter, the ends included.
+std::vector<int8_t> Matrix(uint32_t param) {
   std::mt19937 rng(param);
   std::vector<int8_t> m(16);
-  for (int8_t& v : m) {
-    v = static_cast<int8_t>(limit == 128 ? static_cast<int>(rng() & 0xFF) - 128
-                                         : static_cast<int>(rng() % 129) - 64);
-  }
+  for (int8_t& v : m) v = static_cast<int8_t>(static_cast<int>(rng() % 129) - 64);
+  if (param & 1) m[param % 16] = static_cast<int8_t>(param & 2 ? 64 : -64);
   return m;
 }
 
 std::vector<KernelCase> ColorMatrixCases() {
-  std::vector<KernelCase> cases;
-  for (int limit : {64, 128}) {
-    const char* suffix = limit == 64 ? "" : "_FullRange";
-    cases = Join({cases, FormCases<ARGBColorMatrixRowFn>(
-                             kARGBColorMatrixRowForms, Shape({{PerPixel(4)}}, {{PerPixel(4)}}, suffix),
-                             [limit](ARGBColorMatrixRowFn k, const Rows& r, int w) {
-                               const std::vector<int8_t> m = Matrix(r.param, limit);
-                               k(r.in[0], r.out[0], m.data(), w);
-                             })});
-  }
-  return cases;
+  return FormCases<ARGBColorMatrixRowFn>(kARGBColorMatrixRowForms,
+                                         Shape({{PerPixel(4)}}, {{PerPixel(4)}}),
+                                         [](ARGBColorMatrixRowFn k, const Rows& r, int w) {
+                                           const std::vector<int8_t> m = Matrix(r.param);
+                                           k(r.in[0], r.out[0], m.data(), w);
+                                         });
 }
 
 std::vector<uint8_t> RandomBytes(uint32_t seed, size_t n) {
@@ -285,6 +279,35 @@ std::vector<KernelCase> AffineCases() {
       });
 }
 
+// Finite floats from the harness's bytes (random bytes as floats hold NaNs, whose payloads may
+// legitimately differ between instruction forms).
+std::vector<float> Floats(const uint8_t* bytes, size_t n) {
+  std::vector<float> f(n);
+  for (size_t i = 0; i < n; ++i) f[i] = static_cast<float>(bytes[i]) * 0.37f - 20.0f;
+  return f;
+}
+
+std::vector<KernelCase> GaussF32Cases() {
+  const RowSpec column_input{PerPixel(1)};
+  const RowSpec padded_input{[](int w) { return static_cast<size_t>(w) + 4; }};
+  return Join(
+      {FormCases<GaussColF32Fn>(
+           kGaussColF32Forms,
+           Shape({column_input, column_input, column_input, column_input, column_input},
+                 {{PerPixel(4)}}),
+           [](GaussColF32Fn k, const Rows& r, int w) {
+             std::vector<float> rows[5];
+             for (int i = 0; i < 5; ++i) rows[i] = Floats(r.in[i], w);
+             k(rows[0].data(), rows[1].data(), rows[2].data(), rows[3].data(), rows[4].data(),
+               reinterpret_cast<float*>(r.out[0]), w);
+           }),
+       FormCases<GaussRowF32Fn>(kGaussRowF32Forms, Shape({padded_input}, {{PerPixel(4)}}),
+                                [](GaussRowF32Fn k, const Rows& r, int w) {
+                                  const std::vector<float> row = Floats(r.in[0], w + 4);
+                                  k(row.data(), reinterpret_cast<float*>(r.out[0]), w);
+                                })});
+}
+
 class EffectsConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(EffectsConformance, MatchesReference) { RunConformance(GetParam()); }
@@ -294,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn(Join({TwoImageCases(), ToneCases(), ColorMatrixCases(), TableCases(),
                               QuantizeShadeCases(), PolynomialCases(), ShuffleCases(),
                               HalfFloatCases(), LumaCases(), CumulativeSumCases(),
-                              AverageCases(), SobelCases(), AffineCases()})),
+                              AverageCases(), SobelCases(), AffineCases(), GaussF32Cases()})),
     [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
 
 // Width 0 reaches no kernel step and no tail copy.

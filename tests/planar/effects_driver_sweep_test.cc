@@ -57,7 +57,9 @@ DriverCase RectCase(const char* name, std::vector<int> steps, Rectangle fn) {
           }};
 }
 
-const int8_t kSepiaLikeMatrix[16] = {17, 68, 35, 0, 22, 88, 45, 0, 24, 98, 50, 0, 0, 0, 0, 64};
+// Weights within -64..64 (the x86 kernel's range), and past it (the reference on every mask).
+const int8_t kSmallMatrix[16] = {17, 60, 35, 0, -22, 64, 45, 0, 24, -64, 50, 3, 0, 0, 0, 64};
+const int8_t kLargeMatrix[16] = {17, 68, 35, 0, 22, 88, 45, 0, 24, 98, 50, 0, -128, 0, 127, 64};
 const int8_t kRGBMatrix[12] = {127, -3, 5, -128, 90, 33, 7, 7, 7, 1, 2, 100};
 const uint8_t kMask[16] = {2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15};
 
@@ -83,7 +85,14 @@ std::vector<DriverCase> EffectCases() {
          int ss, ds;
          const uint8_t* src = f.Input(w, RowCount(h), &ss, 4);
          uint8_t* dst = f.Output(w, RowCount(h), &ds, 4);
-         ASSERT_EQ(ARGBColorMatrix(src, ss * 4, dst, ds * 4, kSepiaLikeMatrix, w, h), 0);
+         ASSERT_EQ(ARGBColorMatrix(src, ss * 4, dst, ds * 4, kSmallMatrix, w, h), 0);
+       }},
+      {"ARGBColorMatrix_LargeWeights", StepsOf(kARGBColorMatrixRowForms),
+       [](SweepFrame& f, int w, int h) {
+         int ss, ds;
+         const uint8_t* src = f.Input(w, RowCount(h), &ss, 4);
+         uint8_t* dst = f.Output(w, RowCount(h), &ds, 4);
+         ASSERT_EQ(ARGBColorMatrix(src, ss * 4, dst, ds * 4, kLargeMatrix, w, h), 0);
        }},
       RectCase("RGBColorMatrix", StepsOf(kARGBColorMatrixRowForms),
                [](uint8_t* p, int s, int w, int rows) {
@@ -231,6 +240,18 @@ std::vector<DriverCase> FilterCases() {
          ASSERT_EQ(ARGBComputeCumulativeSum(src, ss * 4, reinterpret_cast<int32_t*>(dst), ds, w,
                                             RowCount(h)),
                    0);
+       }},
+      // The source is written by the case (finite floats, the same under every mask) into a
+      // guarded plane the sweep also checks for stray writes.
+      {"GaussPlane_F32", {8},
+       [](SweepFrame& f, int w, int h) {
+         int ss, ds;
+         float* src = f.Output<float>(w, RowCount(h), &ss);
+         for (int y = 0; y < RowCount(h); ++y) {
+           for (int x = 0; x < w; ++x) src[y * ss + x] = static_cast<float>((x * 7 + y * 13) % 101) * 0.37f;
+         }
+         float* dst = f.Output<float>(w, RowCount(h), &ds);
+         ASSERT_EQ(GaussPlane_F32(src, ss, dst, ds, w, h), 0);
        }},
       SobelCase("ARGBSobel", StepsOf(kSobelRowForms), ARGBSobel, 4),
       SobelCase("ARGBSobelToPlane", StepsOf(kSobelToPlaneRowForms), ARGBSobelToPlane, 1),

@@ -1,7 +1,8 @@
 // x86 kernels of the ARGB pixel effects. Every kernel here gives the reference bytes on the
-// inputs its driver hands it: weighted sums are formed in 32 bits (pmaddwd), so the colour matrix
-// is exact for every weight; the polynomial evaluates in the reference's order (SSE2) or with
-// fused multiply-adds (AVX2), which differ from it only by rounding.
+// inputs its driver hands it: the colour matrix's pairwise byte products saturate beyond weights
+// of -64..64, so its driver keeps larger weights on the reference; the polynomial evaluates in
+// the reference's order (SSE2) or with fused multiply-adds (AVX2), which differ from it only by
+// rounding.
 #include <string.h>
 
 #include "core/x86_target.h"
@@ -14,13 +15,6 @@
 namespace tarvex {
 namespace {
 
-// Output byte 4i + c from byte 4c + i: channel-planar bytes (B0..B3 G0..G3 R0..R3 A0..A3) back
-// to four pixels.
-TARVEX_TARGET_SSSE3 inline __m128i Interleave4(__m128i planar) {
-  return _mm_shuffle_epi8(planar,
-                          _mm_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15));
-}
-
 // The four 32-bit weighted sums w0 B + w1 G + w2 R + w3 A of four pixels.
 TARVEX_TARGET_SSSE3 inline __m128i WeightedSums(__m128i lo, __m128i hi, __m128i weights) {
   return _mm_hadd_epi32(_mm_madd_epi16(lo, weights), _mm_madd_epi16(hi, weights));
@@ -32,13 +26,46 @@ TARVEX_TARGET_SSSE3 inline __m128i Weights(int w0, int w1, int w2, int w3) {
                         static_cast<short>(w2), static_cast<short>(w3));
 }
 
-// Four channels of four pixels as 32-bit values, packed with saturation to 0..255.
-TARVEX_TARGET_SSSE3 inline __m128i PackChannels(__m128i b, __m128i g, __m128i r, __m128i a) {
-  return Interleave4(_mm_packus_epi16(_mm_packs_epi32(b, g), _mm_packs_epi32(r, a)));
-}
-
 TARVEX_TARGET_SSE2 inline __m128i AlphaMask() {
   return _mm_set1_epi32(static_cast<int>(0xFF000000u));
+}
+
+// Grey and sepia multiply unsigned weights by the bytes biased to -128..127 (pmaddubsw never
+// saturates there: each weighted sum of a pixel stays within 16 bits), then add the bias back as
+// 128 times the weights' sum.
+TARVEX_TARGET_SSSE3 inline __m128i BiasedSums8(__m128i p0, __m128i p1, __m128i weights) {
+  const __m128i bias = _mm_set1_epi8(-128);
+  return _mm_hadd_epi16(_mm_maddubs_epi16(weights, _mm_xor_si128(p0, bias)),
+                        _mm_maddubs_epi16(weights, _mm_xor_si128(p1, bias)));
+}
+
+TARVEX_TARGET_SSSE3 inline __m128i UnsignedWeights(int w0, int w1, int w2) {
+  const char b = static_cast<char>(w0), g = static_cast<char>(w1), r = static_cast<char>(w2);
+  return _mm_setr_epi8(b, g, r, 0, b, g, r, 0, b, g, r, 0, b, g, r, 0);
+}
+
+// Eight pixels from channel words b, g, r, a (8 each), packed with saturation to 0..255.
+TARVEX_TARGET_SSE2 inline void StoreChannels8(__m128i b, __m128i g, __m128i r, __m128i a,
+                                              uint8_t* dst_argb) {
+  const __m128i bg = _mm_packus_epi16(b, g);
+  const __m128i ra = _mm_packus_epi16(r, a);
+  const __m128i bgbg = _mm_unpacklo_epi8(bg, _mm_srli_si128(bg, 8));
+  const __m128i rara = _mm_unpacklo_epi8(ra, _mm_srli_si128(ra, 8));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_argb), _mm_unpacklo_epi16(bgbg, rara));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_argb + 16), _mm_unpackhi_epi16(bgbg, rara));
+}
+
+TARVEX_TARGET_SSE2 inline __m128i AlphaWords8(__m128i p0, __m128i p1) {
+  return _mm_packs_epi32(_mm_srli_epi32(p0, 24), _mm_srli_epi32(p1, 24));
+}
+
+// Unsigned bytes times signed weights in pairs (pmaddubsw, exact for weights within -64..64),
+// the pairs summed in 32 bits.
+TARVEX_TARGET_SSSE3 inline __m128i MatrixChannel8(__m128i p0, __m128i p1, __m128i weights) {
+  const __m128i ones = _mm_set1_epi16(1);
+  const __m128i s0 = _mm_srai_epi32(_mm_madd_epi16(_mm_maddubs_epi16(p0, weights), ones), 6);
+  const __m128i s1 = _mm_srai_epi32(_mm_madd_epi16(_mm_maddubs_epi16(p1, weights), ones), 6);
+  return _mm_packs_epi32(s0, s1);
 }
 
 }  // namespace
@@ -98,54 +125,55 @@ TARVEX_BYTE_OP_ROWS(ARGBSubtractRow, _mm_subs_epu8, _mm256_subs_epu8)
 
 TARVEX_TARGET_SSSE3 void ARGBGrayRow_SSSE3(const uint8_t* src_argb, uint8_t* dst_argb,
                                            int width) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i weights = Weights(29, 150, 77, 0);
-  const __m128i spread = _mm_setr_epi8(0, 0, 0, -128, 4, 4, 4, -128, 8, 8, 8, -128, 12, 12, 12,
-                                       -128);
-  for (int i = 0; i < width; i += 4, src_argb += 16, dst_argb += 16) {
-    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb));
-    const __m128i sums =
-        WeightedSums(_mm_unpacklo_epi8(p, zero), _mm_unpackhi_epi8(p, zero), weights);
-    const __m128i y = _mm_srli_epi32(_mm_add_epi32(sums, _mm_set1_epi32(128)), 8);
-    const __m128i out = _mm_or_si128(_mm_shuffle_epi8(y, spread), _mm_and_si128(p, AlphaMask()));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_argb), out);
+  const __m128i weights = UnsignedWeights(29, 150, 77);
+  const __m128i offset = _mm_set1_epi16(static_cast<short>(128 * 256 + 128));
+  const __m128i spread0 = _mm_setr_epi8(0, 0, 0, -128, 1, 1, 1, -128, 2, 2, 2, -128, 3, 3, 3,
+                                        -128);
+  const __m128i spread1 = _mm_setr_epi8(4, 4, 4, -128, 5, 5, 5, -128, 6, 6, 6, -128, 7, 7, 7,
+                                        -128);
+  for (int i = 0; i < width; i += 8, src_argb += 32, dst_argb += 32) {
+    const __m128i p0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb));
+    const __m128i p1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 16));
+    const __m128i y = _mm_srli_epi16(_mm_add_epi16(BiasedSums8(p0, p1, weights), offset), 8);
+    const __m128i bytes = _mm_packus_epi16(y, y);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_argb),
+                     _mm_or_si128(_mm_shuffle_epi8(bytes, spread0), _mm_and_si128(p0, AlphaMask())));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_argb + 16),
+                     _mm_or_si128(_mm_shuffle_epi8(bytes, spread1), _mm_and_si128(p1, AlphaMask())));
   }
 }
 
 TARVEX_TARGET_SSSE3 void ARGBSepiaRow_SSSE3(uint8_t* dst_argb, int width) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i wb = Weights(17, 68, 35, 0);
-  const __m128i wg = Weights(22, 88, 45, 0);
-  const __m128i wr = Weights(24, 98, 50, 0);
-  for (int i = 0; i < width; i += 4, dst_argb += 16) {
-    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst_argb));
-    const __m128i lo = _mm_unpacklo_epi8(p, zero);
-    const __m128i hi = _mm_unpackhi_epi8(p, zero);
-    const __m128i b = _mm_srli_epi32(WeightedSums(lo, hi, wb), 7);
-    const __m128i g = _mm_srli_epi32(WeightedSums(lo, hi, wg), 7);
-    const __m128i r = _mm_srli_epi32(WeightedSums(lo, hi, wr), 7);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_argb),
-                     PackChannels(b, g, r, _mm_srli_epi32(p, 24)));
+  const __m128i wb = UnsignedWeights(17, 68, 35);
+  const __m128i wg = UnsignedWeights(22, 88, 45);
+  const __m128i wr = UnsignedWeights(24, 98, 50);
+  const __m128i ob = _mm_set1_epi16(static_cast<short>(128 * (17 + 68 + 35)));
+  const __m128i og = _mm_set1_epi16(static_cast<short>(128 * (22 + 88 + 45)));
+  const __m128i orr = _mm_set1_epi16(static_cast<short>(128 * (24 + 98 + 50)));
+  for (int i = 0; i < width; i += 8, dst_argb += 32) {
+    const __m128i p0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst_argb));
+    const __m128i p1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst_argb + 16));
+    // Sums up to 172 * 255 fit unsigned words; the logical shift reads them so.
+    const __m128i b = _mm_srli_epi16(_mm_add_epi16(BiasedSums8(p0, p1, wb), ob), 7);
+    const __m128i g = _mm_srli_epi16(_mm_add_epi16(BiasedSums8(p0, p1, wg), og), 7);
+    const __m128i r = _mm_srli_epi16(_mm_add_epi16(BiasedSums8(p0, p1, wr), orr), 7);
+    StoreChannels8(b, g, r, AlphaWords8(p0, p1), dst_argb);
   }
 }
 
 TARVEX_TARGET_SSSE3 void ARGBColorMatrixRow_SSSE3(const uint8_t* src_argb, uint8_t* dst_argb,
                                                   const int8_t* matrix_argb, int width) {
-  const __m128i zero = _mm_setzero_si128();
-  const int8_t* m = matrix_argb;
-  const __m128i wb = Weights(m[0], m[1], m[2], m[3]);
-  const __m128i wg = Weights(m[4], m[5], m[6], m[7]);
-  const __m128i wr = Weights(m[8], m[9], m[10], m[11]);
-  const __m128i wa = Weights(m[12], m[13], m[14], m[15]);
-  for (int i = 0; i < width; i += 4, src_argb += 16, dst_argb += 16) {
-    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb));
-    const __m128i lo = _mm_unpacklo_epi8(p, zero);
-    const __m128i hi = _mm_unpackhi_epi8(p, zero);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_argb),
-                     PackChannels(_mm_srai_epi32(WeightedSums(lo, hi, wb), 6),
-                                  _mm_srai_epi32(WeightedSums(lo, hi, wg), 6),
-                                  _mm_srai_epi32(WeightedSums(lo, hi, wr), 6),
-                                  _mm_srai_epi32(WeightedSums(lo, hi, wa), 6)));
+  __m128i w[4];
+  for (int k = 0; k < 4; ++k) {
+    int32_t group;
+    memcpy(&group, matrix_argb + 4 * k, 4);
+    w[k] = _mm_set1_epi32(group);
+  }
+  for (int i = 0; i < width; i += 8, src_argb += 32, dst_argb += 32) {
+    const __m128i p0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb));
+    const __m128i p1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 16));
+    StoreChannels8(MatrixChannel8(p0, p1, w[0]), MatrixChannel8(p0, p1, w[1]),
+                   MatrixChannel8(p0, p1, w[2]), MatrixChannel8(p0, p1, w[3]), dst_argb);
   }
 }
 

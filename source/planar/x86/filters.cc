@@ -56,6 +56,38 @@ TARVEX_TARGET_SSSE3 void SobelLumaRow_SSSE3(const uint8_t* src_argb, uint8_t* ds
   }
 }
 
+TARVEX_TARGET_AVX2 void GaussCol_F32_AVX2(const float* src0, const float* src1,
+                                          const float* src2, const float* src3,
+                                          const float* src4, float* dst, int width) {
+  const __m256 four = _mm256_set1_ps(4.0f), six = _mm256_set1_ps(6.0f);
+  int i = 0;
+  for (; i + 8 <= width; i += 8) {
+    __m256 sum = _mm256_add_ps(_mm256_loadu_ps(src0 + i),
+                               _mm256_mul_ps(four, _mm256_loadu_ps(src1 + i)));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(six, _mm256_loadu_ps(src2 + i)));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(four, _mm256_loadu_ps(src3 + i)));
+    _mm256_storeu_ps(dst + i, _mm256_add_ps(sum, _mm256_loadu_ps(src4 + i)));
+  }
+  if (i < width) {
+    GaussCol_F32_C(src0 + i, src1 + i, src2 + i, src3 + i, src4 + i, dst + i, width - i);
+  }
+}
+
+TARVEX_TARGET_AVX2 void GaussRow_F32_AVX2(const float* src, float* dst, int width) {
+  const __m256 four = _mm256_set1_ps(4.0f), six = _mm256_set1_ps(6.0f);
+  const __m256 scale = _mm256_set1_ps(0.00390625f);
+  int i = 0;
+  for (; i + 8 <= width; i += 8) {
+    __m256 sum = _mm256_add_ps(_mm256_loadu_ps(src + i),
+                               _mm256_mul_ps(four, _mm256_loadu_ps(src + i + 1)));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(six, _mm256_loadu_ps(src + i + 2)));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(four, _mm256_loadu_ps(src + i + 3)));
+    sum = _mm256_add_ps(sum, _mm256_loadu_ps(src + i + 4));
+    _mm256_storeu_ps(dst + i, _mm256_mul_ps(sum, scale));
+  }
+  if (i < width) GaussRow_F32_C(src + i, dst + i, width - i);
+}
+
 }  // namespace detail
 
 extern "C" {
