@@ -12,6 +12,7 @@ using namespace detail;  // NOLINT: the shape templates
 
 namespace detail {
 void SobelLumaRow_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<SobelLumaRow_SSSE3, StepOf(kSobelLumaRowForms, SobelLumaRow_SSSE3), Planes<Plane<4>>, Planes<Plane<1>>>::Run(s, d, w); }
+void SobelLumaRow_Any_AVX2(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<SobelLumaRow_AVX2, StepOf(kSobelLumaRowForms, SobelLumaRow_AVX2), Planes<Plane<4>>, Planes<Plane<1>>>::Run(s, d, w); }
 }  // namespace detail
 
 extern "C" {

@@ -16,7 +16,9 @@ namespace detail {
 void SobelLumaRow_C(const uint8_t* src_argb, uint8_t* dst_y, int width);
 #if TARVEX_HAS_X86
 void SobelLumaRow_SSSE3(const uint8_t* src_argb, uint8_t* dst_y, int width);
+void SobelLumaRow_AVX2(const uint8_t* src_argb, uint8_t* dst_y, int width);
 void SobelLumaRow_Any_SSSE3(const uint8_t* src_argb, uint8_t* dst_y, int width);
+void SobelLumaRow_Any_AVX2(const uint8_t* src_argb, uint8_t* dst_y, int width);
 #endif
 
 // The float Gaussian rows with AVX2 (internal): the reference's operations in its order, eight
@@ -43,6 +45,7 @@ inline constexpr RowForm<SobelLumaRowFn> kSobelLumaRowForms[] = {
     TARVEX_REFERENCE_FORM(SobelLumaRow),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, SobelLumaRow, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 32, SobelLumaRow, AVX2),
 #endif
 };
 

@@ -1,5 +1,6 @@
 // x86 kernels of the neighbourhood filters. All equal the reference except the box average,
 // which multiplies by the processor's reciprocal estimate of the area and rounds.
+#include <stddef.h>
 #include <string.h>
 
 #include "core/x86_target.h"
@@ -39,20 +40,45 @@ TARVEX_TARGET_SSE2 inline __m128i RoundedAverage(__m128i sum, __m128 reciprocal)
 
 namespace detail {
 
+// Full-range luma: the unsigned weights (29, 150, 77) times the bytes biased to -128..127; each
+// pixel's sum fits a signed word, and adding 128 * 256 + 128 back gives 29 B + 150 G + 77 R + 128
+// as an unsigned word.
 TARVEX_TARGET_SSSE3 void SobelLumaRow_SSSE3(const uint8_t* src_argb, uint8_t* dst_y, int width) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i weights = _mm_setr_epi16(29, 150, 77, 0, 29, 150, 77, 0);
-  const __m128i round = _mm_set1_epi32(128);
+  const __m128i weights = _mm_setr_epi8(29, -106, 77, 0, 29, -106, 77, 0, 29, -106, 77, 0, 29,
+                                        -106, 77, 0);  // -106 is 150 unsigned
+  const __m128i bias = _mm_set1_epi8(-128);
+  const __m128i offset = _mm_set1_epi16(static_cast<short>(128 * 256 + 128));
   for (int i = 0; i < width; i += 16, src_argb += 64, dst_y += 16) {
-    __m128i y[4];
+    __m128i m[4];
     for (int k = 0; k < 4; ++k) {
       const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 16 * k));
-      const __m128i sums = _mm_hadd_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(p, zero), weights),
-                                          _mm_madd_epi16(_mm_unpackhi_epi8(p, zero), weights));
-      y[k] = _mm_srli_epi32(_mm_add_epi32(sums, round), 8);
+      m[k] = _mm_maddubs_epi16(weights, _mm_xor_si128(p, bias));
     }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_y),
-                     _mm_packus_epi16(_mm_packs_epi32(y[0], y[1]), _mm_packs_epi32(y[2], y[3])));
+    const __m128i y0 = _mm_srli_epi16(_mm_add_epi16(_mm_hadd_epi16(m[0], m[1]), offset), 8);
+    const __m128i y1 = _mm_srli_epi16(_mm_add_epi16(_mm_hadd_epi16(m[2], m[3]), offset), 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_y), _mm_packus_epi16(y0, y1));
+  }
+}
+
+TARVEX_TARGET_AVX2 void SobelLumaRow_AVX2(const uint8_t* src_argb, uint8_t* dst_y, int width) {
+  const __m256i weights = _mm256_broadcastsi128_si256(_mm_setr_epi8(
+      29, -106, 77, 0, 29, -106, 77, 0, 29, -106, 77, 0, 29, -106, 77, 0));
+  const __m256i bias = _mm256_set1_epi8(-128);
+  const __m256i offset = _mm256_set1_epi16(static_cast<short>(128 * 256 + 128));
+  // The in-lane adds and pack leave groups of four pixels in the order 0 2 4 6 1 3 5 7.
+  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  for (int i = 0; i < width; i += 32, src_argb += 128, dst_y += 32) {
+    __m256i m[4];
+    for (int k = 0; k < 4; ++k) {
+      const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_argb + 32 * k));
+      m[k] = _mm256_maddubs_epi16(weights, _mm256_xor_si256(p, bias));
+    }
+    const __m256i y0 =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_hadd_epi16(m[0], m[1]), offset), 8);
+    const __m256i y1 =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_hadd_epi16(m[2], m[3]), offset), 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_y),
+                        _mm256_permutevar8x32_epi32(_mm256_packus_epi16(y0, y1), order));
   }
 }
 
@@ -97,13 +123,32 @@ TARVEX_TARGET_SSE2 void ComputeCumulativeSumRow_SSE2(const uint8_t* row, int32_t
                                                      int width) {
   const __m128i zero = _mm_setzero_si128();
   __m128i sum = zero;
-  for (int x = 0; x < width; ++x, row += 4, cumsum += 4, previous_cumsum += 4) {
+  int x = 0;
+  auto store = [&](ptrdiff_t at, __m128i running) {
+    const __m128i prev = _mm_loadu_si128(reinterpret_cast<const __m128i*>(previous_cumsum + at));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cumsum + at), _mm_add_epi32(running, prev));
+  };
+  // Groups of four pixels: each pixel's four channels widened to one vector of sums.
+  for (; x + 4 <= width; x += 4) {
+    const ptrdiff_t at = 4 * static_cast<ptrdiff_t>(x);
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + at));
+    const __m128i lo = _mm_unpacklo_epi8(p, zero), hi = _mm_unpackhi_epi8(p, zero);
+    const __m128i s0 = _mm_add_epi32(sum, _mm_unpacklo_epi16(lo, zero));
+    const __m128i s1 = _mm_add_epi32(s0, _mm_unpackhi_epi16(lo, zero));
+    const __m128i s2 = _mm_add_epi32(s1, _mm_unpacklo_epi16(hi, zero));
+    sum = _mm_add_epi32(s2, _mm_unpackhi_epi16(hi, zero));
+    store(at, s0);
+    store(at + 4, s1);
+    store(at + 8, s2);
+    store(at + 12, sum);
+  }
+  for (; x < width; ++x) {
     int32_t pixel;
-    memcpy(&pixel, row, 4);
-    const __m128i p = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(pixel), zero), zero);
-    sum = _mm_add_epi32(sum, p);
-    const __m128i prev = _mm_loadu_si128(reinterpret_cast<const __m128i*>(previous_cumsum));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(cumsum), _mm_add_epi32(sum, prev));
+    const ptrdiff_t at = 4 * static_cast<ptrdiff_t>(x);
+    memcpy(&pixel, row + at, 4);
+    sum = _mm_add_epi32(
+        sum, _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(pixel), zero), zero));
+    store(at, sum);
   }
 }
 
