@@ -187,7 +187,9 @@ int ARGBSobelXY(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
 
 int GaussPlane_F32(const float* src, int src_stride, float* dst, int dst_stride, int width,
                    int height) {
-  if (!src || !dst || width <= 0 || BadHeight(height) || width > INT_MAX - 8) return -1;
+  if (!src || !dst || width <= 0 || BadHeight(height)) return -1;
+  // The padded scratch row must be addressable (a 32-bit size_t cannot hold every width).
+  if ((static_cast<int64_t>(width) + 8) * 4 > static_cast<int64_t>(PTRDIFF_MAX) - 64) return -1;
   detail::FlipPlanes(height, Plane(src, src_stride, AbsHeight(height)));
   AlignedBuffer scratch((static_cast<size_t>(width) + 8) * sizeof(float));
   if (!scratch.ok()) return -1;
