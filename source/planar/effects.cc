@@ -93,6 +93,20 @@ int ParamDriver(const RowForm<Fn> (&forms)[N], const uint8_t* src, int src_strid
   return 0;
 }
 
+// Masks the x86 byte shuffles serve like the reference: every 16-byte group repeats the first
+// pixel's entries (one pixel of `pixel_bytes`) moved by the pixel's offset, and each of those
+// entries names a byte of that first pixel (a 16-bit sample whole for 8-byte pixels). Other
+// masks take the reference, so every processor writes the same image.
+bool PixelShuffle(const uint8_t* shuffler, int pixel_bytes) {
+  for (int j = 0; j < 16; ++j) {
+    const int first = shuffler[j % pixel_bytes];
+    if (first >= pixel_bytes || shuffler[j] != first + (j - j % pixel_bytes)) return false;
+    if (pixel_bytes == 8 && (j & 1) && shuffler[j] != shuffler[j - 1] + 1) return false;
+    if (pixel_bytes == 8 && !(j & 1) && (shuffler[j] & 1)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -231,7 +245,7 @@ int ARGBShuffle(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_argb,
                 int dst_stride_argb, const uint8_t* shuffler, int width, int height) {
   if (!src_bgra || !dst_argb || !shuffler || width <= 0 || BadHeight(height)) return -1;
   return ParamDriver(detail::kARGBShuffleRowForms, src_bgra, src_stride_bgra, dst_argb,
-                     dst_stride_argb, shuffler, width, height);
+                     dst_stride_argb, shuffler, width, height, PixelShuffle(shuffler, 4));
 }
 
 int AR64Shuffle(const uint16_t* src_ar64, int src_stride_ar64, uint16_t* dst_ar64,
@@ -240,8 +254,8 @@ int AR64Shuffle(const uint16_t* src_ar64, int src_stride_ar64, uint16_t* dst_ar6
   FlipSourceAndMerge(src_ar64, src_stride_ar64, dst_stride_ar64, width, height,
                      ARGBRowBytes(width));
   // The byte shuffles serve 8-byte pixels as pairs of 4-byte ones; rows too long for that
-  // count, and the reference choice, take the 8-byte reference.
-  const bool pairs_fit = width <= INT_MAX / 2;
+  // count, masks that split samples, and the reference choice take the 8-byte reference.
+  const bool pairs_fit = width <= INT_MAX / 2 && PixelShuffle(shuffler, 8);
   auto row = ChooseRowKernel(detail::kARGBShuffleRowForms, pairs_fit ? 2 * width : 1, pairs_fit);
   const int row_width = row == ARGBShuffleRow_C ? width : 2 * width;
   if (row == ARGBShuffleRow_C) row = AR64ShuffleRow_C;

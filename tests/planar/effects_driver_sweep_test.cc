@@ -137,6 +137,24 @@ std::vector<DriverCase> EffectCases() {
          uint8_t* dst = f.Output(w, RowCount(h), &ds, 4);
          ASSERT_EQ(ARGBShuffle(src, ss * 4, dst, ds * 4, kMask, w, h), 0);
        }},
+      // A mask the x86 shuffles do not serve (high entries, a zeroing entry): the reference's
+      // bytes on every processor.
+      {"ARGBShuffle_IrregularMask", shuffle_steps,
+       [](SweepFrame& f, int w, int h) {
+         static const uint8_t kIrregular[16] = {7, 1, 0x80, 3, 6, 5, 4, 7, 10, 9, 8, 11, 0, 1, 2, 3};
+         int ss, ds;
+         const uint8_t* src = f.Input(w, RowCount(h), &ss, 4);
+         uint8_t* dst = f.Output(w, RowCount(h), &ds, 4);
+         ASSERT_EQ(ARGBShuffle(src, ss * 4, dst, ds * 4, kIrregular, w, h), 0);
+       }},
+      {"AR64Shuffle_SplitSamples", {4, 8},
+       [](SweepFrame& f, int w, int h) {
+         static const uint8_t kSplit[16] = {1, 0, 2, 3, 4, 5, 6, 7, 9, 8, 10, 11, 12, 13, 14, 15};
+         int ss, ds;
+         const uint16_t* src = f.Input<uint16_t>(4 * static_cast<int64_t>(w), RowCount(h), &ss);
+         uint16_t* dst = f.Output<uint16_t>(4 * static_cast<int64_t>(w), RowCount(h), &ds);
+         ASSERT_EQ(AR64Shuffle(src, ss, dst, ds, kSplit, w, h), 0);
+       }},
       // Two AR64 pixels a 4-pixel step of the byte shuffles.
       {"AR64Shuffle", {4, 8},
        [](SweepFrame& f, int w, int h) {
