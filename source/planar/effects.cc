@@ -44,7 +44,7 @@ bool StartRect(uint8_t* image, int stride, int x, int y, int width, int height, 
 }
 
 // Source-to-destination ARGB drivers: a negative height walks the source bottom-up, then a
-// contiguous image becomes one row. Returns the row count.
+// contiguous image becomes one row.
 template <typename S>
 void FlipSourceAndMerge(S*& src, int& src_stride, int& dst_stride, int& width, int& height,
                         int64_t row_units) {
