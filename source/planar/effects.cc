@@ -301,9 +301,11 @@ int InterpolatePlane(const uint8_t* src0, int src_stride0, const uint8_t* src1, 
   }
   auto row = ChooseRowKernel(detail::kInterpolatePlaneRowForms, width);
   for (int y = 0; y < height; ++y) {
-    const ptrdiff_t distance = fraction == 0 ? 0
-                                             : reinterpret_cast<intptr_t>(src1) -
-                                                   reinterpret_cast<intptr_t>(src0);
+    // Unsigned, so planes far apart in a 32-bit address space do not overflow the difference.
+    const ptrdiff_t distance =
+        fraction == 0 ? 0
+                      : static_cast<ptrdiff_t>(reinterpret_cast<uintptr_t>(src1) -
+                                               reinterpret_cast<uintptr_t>(src0));
     row(dst, src0, distance, width, fraction);
     src0 += src_stride0;
     src1 += src_stride1;
