@@ -238,6 +238,35 @@ TEST(Gauss, ConstantPlaneFlipAndIntegerRows) {
   EXPECT_EQ(col[1], 30u);
 }
 
+// Small whole numbers keep every partial sum exact, so the plane must equal the direct 5 x 5
+// weighted sum (edges replicated) bit for bit, across the column strips of a wide plane.
+TEST(Gauss, WidePlaneEqualsTheDirectSum) {
+  const int width = 1100, rows = 6;
+  std::mt19937 rng(3);
+  std::vector<float> src(width * rows), dst(width * rows);
+  for (float& v : src) v = static_cast<float>(rng() % 16);
+  const int w[5] = {1, 4, 6, 4, 1};
+  auto at = [&](int x, int y) {
+    x = x < 0 ? 0 : (x >= width ? width - 1 : x);
+    y = y < 0 ? 0 : (y >= rows ? rows - 1 : y);
+    return static_cast<double>(src[y * width + x]);
+  };
+  for (int mask : {static_cast<int>(kFeatureReady), -1}) {
+    MaskCpuFlags(mask);
+    ASSERT_EQ(GaussPlane_F32(src.data(), width, dst.data(), width, width, rows), 0);
+    for (int y = 0; y < rows; ++y) {
+      for (int x = 0; x < width; ++x) {
+        double sum = 0;
+        for (int j = 0; j < 5; ++j) {
+          for (int i = 0; i < 5; ++i) sum += w[j] * w[i] * at(x + i - 2, y + j - 2);
+        }
+        ASSERT_EQ(dst[y * width + x], static_cast<float>(sum / 256)) << x << "," << y;
+      }
+    }
+  }
+  MaskCpuFlags(-1);
+}
+
 TEST(AffineAndSamples, WorkedValues) {
   uint8_t src[4 * 4 * 3];
   for (int i = 0; i < 48; ++i) src[i] = static_cast<uint8_t>(i);
