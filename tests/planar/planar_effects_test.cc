@@ -100,10 +100,11 @@ TEST_P(EffectsTest, TablesQuantizeAndShade) {
     EXPECT_EQ(First(img), (Pixel{static_cast<uint8_t>(v < 8 ? 4 : 252), 4, 4,
                                  static_cast<uint8_t>(v)}));
   }
-  // A scale far past 16 bits: the low 8 bits of 5 + 3 * ((200 << 30) >> 16), on every kernel.
+  // A scale far past 16 bits, whose products pass int: 200 * (2^30 + 12345) >> 16 is 3276837,
+  // and 5 + 3 * 3276837 = 9830516 keeps 116 in its low byte; 1 gives 5 + 3 * 16384 -> 5.
   std::vector<uint8_t> big = Repeat({200, 1, 0, 0});
-  ASSERT_EQ(ARGBQuantize(big.data(), 32, 1 << 30, 3, 5, 0, 0, 8, 1), 0);
-  EXPECT_EQ(First(big), (Pixel{5, (3 * ((1 << 30) >> 16) + 5) & 0xFF, 5, 0}));
+  ASSERT_EQ(ARGBQuantize(big.data(), 32, (1 << 30) + 12345, 3, 5, 0, 0, 8, 1), 0);
+  EXPECT_EQ(First(big), (Pixel{116, 5, 5, 0}));
 
   // Shade: all bits set keeps the pixel; half weights halve it.
   const std::vector<uint8_t> src = Repeat({255, 100, 1, 200});
