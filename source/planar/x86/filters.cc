@@ -36,6 +36,24 @@ TARVEX_TARGET_SSE2 inline __m128i RoundedAverage(__m128i sum, __m128 reciprocal)
   return _mm_cvtps_epi32(_mm_mul_ps(_mm_cvtepi32_ps(sum), reciprocal));
 }
 
+// Sobel X of 8 columns from words of the rows at x - 1 (a) and x + 1 (c).
+TARVEX_TARGET_SSE2 inline __m128i SobelX8(__m128i t0, __m128i t2, __m128i m0, __m128i m2,
+                                          __m128i b0, __m128i b2) {
+  const __m128i a = _mm_sub_epi16(t0, t2), b = _mm_sub_epi16(m0, m2), c = _mm_sub_epi16(b0, b2);
+  return AbsWords(_mm_add_epi16(_mm_add_epi16(a, c), _mm_add_epi16(b, b)));
+}
+
+TARVEX_TARGET_SSE2 inline __m128i SobelY8(__m128i a0, __m128i a1, __m128i a2, __m128i b0,
+                                          __m128i b1, __m128i b2) {
+  const __m128i a = _mm_add_epi16(_mm_add_epi16(a0, a2), _mm_add_epi16(a1, a1));
+  const __m128i b = _mm_add_epi16(_mm_add_epi16(b0, b2), _mm_add_epi16(b1, b1));
+  return AbsWords(_mm_sub_epi16(a, b));
+}
+
+TARVEX_TARGET_SSE2 inline __m128i Load16(const uint8_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
 }  // namespace
 
 namespace detail {
@@ -194,25 +212,49 @@ TARVEX_TARGET_SSE2 void CumulativeSumToAverageRow_SSE2(const int32_t* topleft,
 
 TARVEX_TARGET_SSE2 void SobelXRow_SSE2(const uint8_t* src_y0, const uint8_t* src_y1,
                                        const uint8_t* src_y2, uint8_t* dst_sobelx, int width) {
-  for (int i = 0; i < width; i += 8) {
-    const __m128i a = _mm_sub_epi16(LoadWords8(src_y0 + i), LoadWords8(src_y0 + i + 2));
-    const __m128i b = _mm_sub_epi16(LoadWords8(src_y1 + i), LoadWords8(src_y1 + i + 2));
-    const __m128i c = _mm_sub_epi16(LoadWords8(src_y2 + i), LoadWords8(src_y2 + i + 2));
-    const __m128i s = AbsWords(_mm_add_epi16(_mm_add_epi16(a, c), _mm_add_epi16(b, b)));
+  const __m128i zero = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 16 <= width; i += 16) {
+    const __m128i t0 = Load16(src_y0 + i), t2 = Load16(src_y0 + i + 2);
+    const __m128i m0 = Load16(src_y1 + i), m2 = Load16(src_y1 + i + 2);
+    const __m128i b0 = Load16(src_y2 + i), b2 = Load16(src_y2 + i + 2);
+    const __m128i lo = SobelX8(_mm_unpacklo_epi8(t0, zero), _mm_unpacklo_epi8(t2, zero),
+                               _mm_unpacklo_epi8(m0, zero), _mm_unpacklo_epi8(m2, zero),
+                               _mm_unpacklo_epi8(b0, zero), _mm_unpacklo_epi8(b2, zero));
+    const __m128i hi = SobelX8(_mm_unpackhi_epi8(t0, zero), _mm_unpackhi_epi8(t2, zero),
+                               _mm_unpackhi_epi8(m0, zero), _mm_unpackhi_epi8(m2, zero),
+                               _mm_unpackhi_epi8(b0, zero), _mm_unpackhi_epi8(b2, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_sobelx + i), _mm_packus_epi16(lo, hi));
+  }
+  for (; i < width; i += 8) {
+    const __m128i s = SobelX8(LoadWords8(src_y0 + i), LoadWords8(src_y0 + i + 2),
+                              LoadWords8(src_y1 + i), LoadWords8(src_y1 + i + 2),
+                              LoadWords8(src_y2 + i), LoadWords8(src_y2 + i + 2));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(dst_sobelx + i), _mm_packus_epi16(s, s));
   }
 }
 
 TARVEX_TARGET_SSE2 void SobelYRow_SSE2(const uint8_t* src_y0, const uint8_t* src_y1,
                                        uint8_t* dst_sobely, int width) {
-  for (int i = 0; i < width; i += 8) {
-    const __m128i a0 = LoadWords8(src_y0 + i), a1 = LoadWords8(src_y0 + i + 1),
-                  a2 = LoadWords8(src_y0 + i + 2);
-    const __m128i b0 = LoadWords8(src_y1 + i), b1 = LoadWords8(src_y1 + i + 1),
-                  b2 = LoadWords8(src_y1 + i + 2);
-    const __m128i a = _mm_add_epi16(_mm_add_epi16(a0, a2), _mm_add_epi16(a1, a1));
-    const __m128i b = _mm_add_epi16(_mm_add_epi16(b0, b2), _mm_add_epi16(b1, b1));
-    const __m128i s = AbsWords(_mm_sub_epi16(a, b));
+  const __m128i zero = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 16 <= width; i += 16) {
+    const __m128i a0 = Load16(src_y0 + i), a1 = Load16(src_y0 + i + 1),
+                  a2 = Load16(src_y0 + i + 2);
+    const __m128i b0 = Load16(src_y1 + i), b1 = Load16(src_y1 + i + 1),
+                  b2 = Load16(src_y1 + i + 2);
+    const __m128i lo = SobelY8(_mm_unpacklo_epi8(a0, zero), _mm_unpacklo_epi8(a1, zero),
+                               _mm_unpacklo_epi8(a2, zero), _mm_unpacklo_epi8(b0, zero),
+                               _mm_unpacklo_epi8(b1, zero), _mm_unpacklo_epi8(b2, zero));
+    const __m128i hi = SobelY8(_mm_unpackhi_epi8(a0, zero), _mm_unpackhi_epi8(a1, zero),
+                               _mm_unpackhi_epi8(a2, zero), _mm_unpackhi_epi8(b0, zero),
+                               _mm_unpackhi_epi8(b1, zero), _mm_unpackhi_epi8(b2, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_sobely + i), _mm_packus_epi16(lo, hi));
+  }
+  for (; i < width; i += 8) {
+    const __m128i s = SobelY8(LoadWords8(src_y0 + i), LoadWords8(src_y0 + i + 1),
+                              LoadWords8(src_y0 + i + 2), LoadWords8(src_y1 + i),
+                              LoadWords8(src_y1 + i + 1), LoadWords8(src_y1 + i + 2));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(dst_sobely + i), _mm_packus_epi16(s, s));
   }
 }
