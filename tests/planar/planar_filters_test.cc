@@ -112,7 +112,7 @@ TEST_F(ReferenceKernels, BlurOfUniformImageAndClampedRadius) {
 
 TEST(Blur, RefusesGeometriesWithoutABox) {
   std::vector<uint8_t> src(16 * 4 * 4, 9), dst(src.size(), kCanary);
-  std::vector<int32_t> work(64 * 16 * 4);
+  std::vector<int32_t> work(64 * 16 * 4, 0);
   struct Case {
     const char* what;
     int width, height, radius, stride32;
@@ -128,6 +128,13 @@ TEST(Blur, RefusesGeometriesWithoutABox) {
         << c.what;
     EXPECT_EQ(dst, std::vector<uint8_t>(src.size(), kCanary)) << c.what;
   }
+  // A box of 4105 x 4105 pixels could sum past 32 bits: refused before a byte is written (one
+  // source row serves every row through stride 0).
+  const int wide = 4106;
+  std::vector<uint8_t> row(wide * 4, 255);
+  EXPECT_EQ(ARGBBlur(row.data(), 0, dst.data(), 0, work.data(), wide * 4, wide, 2052, 2052), -1);
+  EXPECT_EQ(dst, std::vector<uint8_t>(src.size(), kCanary));
+  EXPECT_EQ(work[0], 0);
 }
 
 // A flipped blur reads the source bottom-up; the SSE2 average stays within 1 of the reference.
