@@ -150,7 +150,11 @@ std::vector<DriverCase> Cases() {
     cases.push_back(BiplanarF("P210ToARGBMatrix", p410, 0, P210ToARGBMatrixFilter, f));
     cases.push_back(BiplanarF("P210ToAR30Matrix", p410_30, 0, P210ToAR30MatrixFilter, f));
   }
-  for (DriverCase& c : cases) c.extra_widths = {1, 2, 5};
+  for (DriverCase& c : cases) {
+    c.extra_widths = {1, 2, 5};
+    // The filtered 4:2:0 forms treat the last row of an even height apart.
+    if (c.name.find("_Filter") != std::string::npos) c.heights = {1, 2, 3, 4, 17};
+  }
   return cases;
 }
 
