@@ -2,11 +2,11 @@
 //
 // Luma words are shifted to the top of 16 bits (by 6, 4 or 0), planar chroma is shifted right
 // arithmetically by 2 or 4 and packed to bytes with unsigned saturation, P chroma keeps its high
-// byte; from there the arithmetic is that of the 8-bit kernels (convert/x86/yuv_lanes.h). Exact
+// byte; from there the arithmetic is that of the 8-bit kernels (convert/x86/yuv_simd.h). Exact
 // for P rows and for planar samples within their depth.
 #include <stddef.h>
 
-#include "convert/x86/yuv_lanes.h"
+#include "convert/x86/yuv_simd.h"
 #include "core/x86_target.h"
 #include "tarvex/rows/to_rgb_16_rows.h"
 
@@ -15,7 +15,36 @@
 namespace tarvex {
 namespace {
 
-using namespace detail;  // NOLINT: the shared lane helpers
+using namespace detail::yuv_simd;  // NOLINT: the shared lane arithmetic
+
+// 10-bit channels: sum >> 4 clamped to 0..1023, packed as B | G << 10 | R << 20 | 3 << 30. The
+// low word of a pixel holds B and G's low 6 bits, the high word G's top 4 bits, R and alpha.
+TARVEX_TARGET_SSE2 inline __m128i Channel10(__m128i sum) {
+  return _mm_min_epi16(_mm_max_epi16(_mm_srai_epi16(sum, 4), _mm_setzero_si128()),
+                       _mm_set1_epi16(1023));
+}
+TARVEX_TARGET_SSE2 inline void StoreAR30Pixels(const Sums128& s, uint8_t* dst) {
+  const __m128i b = Channel10(s.b), g = Channel10(s.g), r = Channel10(s.r);
+  const __m128i lo = _mm_or_si128(b, _mm_slli_epi16(g, 10));
+  const __m128i hi = _mm_or_si128(_mm_or_si128(_mm_srli_epi16(g, 6), _mm_slli_epi16(r, 4)),
+                                  _mm_set1_epi16(static_cast<short>(0xC000)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_unpacklo_epi16(lo, hi));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 16), _mm_unpackhi_epi16(lo, hi));
+}
+TARVEX_TARGET_AVX2 inline __m256i Channel10(__m256i sum) {
+  return _mm256_min_epi16(_mm256_max_epi16(_mm256_srai_epi16(sum, 4), _mm256_setzero_si256()),
+                          _mm256_set1_epi16(1023));
+}
+// Pixels in the kernels' order (0-3, 8-11 | 4-7, 12-15), as StorePixels takes them.
+TARVEX_TARGET_AVX2 inline void StoreAR30Pixels(const Sums256& s, uint8_t* dst) {
+  const __m256i b = Channel10(s.b), g = Channel10(s.g), r = Channel10(s.r);
+  const __m256i lo = _mm256_or_si256(b, _mm256_slli_epi16(g, 10));
+  const __m256i hi =
+      _mm256_or_si256(_mm256_or_si256(_mm256_srli_epi16(g, 6), _mm256_slli_epi16(r, 4)),
+                      _mm256_set1_epi16(static_cast<short>(0xC000)));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_unpacklo_epi16(lo, hi));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 32), _mm256_unpackhi_epi16(lo, hi));
+}
 
 TARVEX_TARGET_AVX2 inline __m256i KernelOrder(__m256i v) {  // qwords 0, 2 | 1, 3
   return _mm256_permute4x64_epi64(v, 0xD8);

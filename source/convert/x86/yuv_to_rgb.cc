@@ -1,21 +1,18 @@
-// x86 kernels: 8-bit YUV rows to ARGB on 16-bit lanes, byte-identical to the reference.
-//
-// Per pixel: luma bytes doubled into words (y x 257) times the gain, high half, plus the bias;
-// chroma as (U, V) byte pairs less 128 (signed), multiplied pairwise by the unsigned factor
-// bytes; blue and red add, green subtracts, with signed saturation; shift by 6 and pack with
-// unsigned saturation. Saturation happens only where the reference clamps as well.
+// x86 kernels: 8-bit YUV rows to ARGB on 16-bit lanes, byte-identical to the reference (the
+// arithmetic is in yuv_simd.h).
 #include <stddef.h>
 
-#include "convert/x86/yuv_lanes.h"
+#include "convert/x86/yuv_simd.h"
 #include "core/x86_target.h"
 #include "tarvex/rows/to_rgb_rows.h"
 
 #if TARVEX_HAS_X86
 
 namespace tarvex {
-namespace {
 
-using namespace detail;  // NOLINT: the shared lane helpers
+using namespace detail::yuv_simd;  // NOLINT: the shared arithmetic
+
+namespace {
 
 // 64 bytes of packed 4:2:2 (16 pixels, 4 bytes per pair) into the kernels' pixel order; each
 // lane then holds 8 pixels for the in-lane shuffles.

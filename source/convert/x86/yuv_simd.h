@@ -1,7 +1,12 @@
-// Internal: the 16-bit-lane YUV-to-RGB arithmetic shared by the x86 kernels of every input
-// depth (8-bit, 10-bit, 12-bit and P formats): matrix loads, scaled luma, channel sums, stores.
-#ifndef TARVEX_SOURCE_CONVERT_X86_YUV_LANES_H_
-#define TARVEX_SOURCE_CONVERT_X86_YUV_LANES_H_
+// Internal: the x86 arithmetic of the 8-bit YUV-to-RGB kernels, shared by the ARGB kernels and
+// the direct kernels of the other packed layouts.
+//
+// Per pixel: luma bytes doubled into words (y x 257) times the gain, high half, plus the bias;
+// chroma as (U, V) byte pairs less 128 (signed), multiplied pairwise by the unsigned factor
+// bytes; blue and red add, green subtracts, with signed saturation; shift by 6 and pack with
+// unsigned saturation. Saturation happens only where the reference clamps as well.
+#ifndef TARVEX_SOURCE_CONVERT_X86_YUV_SIMD_H_
+#define TARVEX_SOURCE_CONVERT_X86_YUV_SIMD_H_
 
 #include <stddef.h>
 #include <stdint.h>
@@ -13,6 +18,8 @@
 
 namespace tarvex {
 namespace detail {
+namespace yuv_simd {
+
 
 // The record is read with unaligned loads, so a caller's record of any alignment works.
 struct Matrix128 {
@@ -82,15 +89,14 @@ TARVEX_TARGET_AVX2 inline void StorePixels(__m256i b, __m256i g, __m256i r, uint
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 32), _mm256_unpackhi_epi16(bg, ra));
 }
 
-// Blue, green and red sums (6 fraction bits, signed saturation) of 8 (16) pixels.
+// y16: luma words; uv: one unsigned (U, V) byte pair per pixel.
+// Blue, green and red words of 8 (16) pixels, 6 fraction bits, saturated.
 struct Sums128 {
   __m128i b, g, r;
 };
 struct Sums256 {
   __m256i b, g, r;
 };
-
-// y16: luma words; uv: one unsigned (U, V) byte pair per pixel.
 TARVEX_TARGET_SSSE3 inline Sums128 YuvSums(__m128i y16, __m128i uv, const Matrix128& m) {
   const __m128i ys = ScaledLuma(y16, m);
   const __m128i c = _mm_xor_si128(uv, _mm_set1_epi8(static_cast<char>(0x80)));
@@ -105,7 +111,6 @@ TARVEX_TARGET_AVX2 inline Sums256 YuvSums(__m256i y16, __m256i uv, const Matrix2
                  _mm256_subs_epi16(ys, _mm256_maddubs_epi16(m.g, c)),
                  _mm256_adds_epi16(ys, _mm256_maddubs_epi16(m.r, c))};
 }
-
 TARVEX_TARGET_SSSE3 inline void YuvPixels(__m128i y16, __m128i uv, const Matrix128& m,
                                           uint8_t* dst) {
   const Sums128 s = YuvSums(y16, uv, m);
@@ -115,35 +120,6 @@ TARVEX_TARGET_AVX2 inline void YuvPixels(__m256i y16, __m256i uv, const Matrix25
                                          uint8_t* dst) {
   const Sums256 s = YuvSums(y16, uv, m);
   StorePixels(s.b, s.g, s.r, dst);
-}
-
-// 10-bit channels: sum >> 4 clamped to 0..1023, packed as B | G << 10 | R << 20 | 3 << 30. The
-// low word of a pixel holds B and G's low 6 bits, the high word G's top 4 bits, R and alpha.
-TARVEX_TARGET_SSE2 inline __m128i Channel10(__m128i sum) {
-  return _mm_min_epi16(_mm_max_epi16(_mm_srai_epi16(sum, 4), _mm_setzero_si128()),
-                       _mm_set1_epi16(1023));
-}
-TARVEX_TARGET_SSE2 inline void StoreAR30Pixels(const Sums128& s, uint8_t* dst) {
-  const __m128i b = Channel10(s.b), g = Channel10(s.g), r = Channel10(s.r);
-  const __m128i lo = _mm_or_si128(b, _mm_slli_epi16(g, 10));
-  const __m128i hi = _mm_or_si128(_mm_or_si128(_mm_srli_epi16(g, 6), _mm_slli_epi16(r, 4)),
-                                  _mm_set1_epi16(static_cast<short>(0xC000)));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_unpacklo_epi16(lo, hi));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 16), _mm_unpackhi_epi16(lo, hi));
-}
-TARVEX_TARGET_AVX2 inline __m256i Channel10(__m256i sum) {
-  return _mm256_min_epi16(_mm256_max_epi16(_mm256_srai_epi16(sum, 4), _mm256_setzero_si256()),
-                          _mm256_set1_epi16(1023));
-}
-// Pixels in the kernels' order (0-3, 8-11 | 4-7, 12-15), as StorePixels takes them.
-TARVEX_TARGET_AVX2 inline void StoreAR30Pixels(const Sums256& s, uint8_t* dst) {
-  const __m256i b = Channel10(s.b), g = Channel10(s.g), r = Channel10(s.r);
-  const __m256i lo = _mm256_or_si256(b, _mm256_slli_epi16(g, 10));
-  const __m256i hi =
-      _mm256_or_si256(_mm256_or_si256(_mm256_srli_epi16(g, 6), _mm256_slli_epi16(r, 4)),
-                      _mm256_set1_epi16(static_cast<short>(0xC000)));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_unpacklo_epi16(lo, hi));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 32), _mm256_unpackhi_epi16(lo, hi));
 }
 
 // 8 luma bytes as words y x 257.
@@ -171,9 +147,11 @@ TARVEX_TARGET_AVX2 inline __m256i SpreadPairs(__m128i pairs) {
 TARVEX_TARGET_AVX2 inline __m256i PairsPerPixel(__m128i u, __m128i v) {
   return _mm256_unpacklo_epi8(SplitOrder(u), SplitOrder(v));
 }
+
+}  // namespace yuv_simd
 }  // namespace detail
 }  // namespace tarvex
 
 #endif  // TARVEX_HAS_X86
 
-#endif  // TARVEX_SOURCE_CONVERT_X86_YUV_LANES_H_
+#endif  // TARVEX_SOURCE_CONVERT_X86_YUV_SIMD_H_
