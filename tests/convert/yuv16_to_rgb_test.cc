@@ -50,8 +50,8 @@ const PlanarConverter kPlanar[] = {
     {"I410ToAR30Matrix", I410ToAR30Matrix, 0, 0, I410ToAR30Row_C, 10},
 };
 
-TestPlane<uint8_t> ConvertImage(const PlanarConverter& c, const TestImage<uint16_t>& img, int height,
-                       const YuvMatrixConstants* m = &kYuvH709Constants) {
+TestPlane<uint8_t> ConvertImage(const PlanarConverter& c, const TestImage<uint16_t>& img,
+                                int height, const YuvMatrixConstants* m = &kYuvH709Constants) {
   TestPlane<uint8_t> out(4 * img.y.width, img.y.rows, 4 * img.y.width + 8);
   EXPECT_EQ(c.fn(img.y.row(0), img.y.stride, img.u.row(0), img.u.stride, img.v.row(0),
                  img.v.stride, out.row(0), out.stride, m, img.y.width, height),
