@@ -9,6 +9,7 @@
 #include "tarvex/rows/planar_rows.h"
 #include "tarvex/rows/rgb_to_yuv_rows.h"
 #include "tarvex/rows/scale_rows.h"
+#include "tarvex/rows/to_rgb_packed_rows.h"
 #include "tarvex/rows/to_rgb_rows.h"
 #include "tarvex/rows/to_yuv_rows.h"
 
