@@ -7,7 +7,10 @@
 #include <utility>
 
 #include "core/aligned_buffer.h"
+#include "core/image.h"
 #include "core/row_dispatch.h"
+#include "scale/scale_argb_forms.h"
+#include "scale/scale_plane_forms.h"
 #include "scale/scale_filter_rows.h"
 #include "scale/scale_geometry.h"
 #include "tarvex/planar.h"
@@ -42,63 +45,29 @@ struct Rect {
 
 Down2Fn ChooseDown2(FilterMode filtering, int width) {
   if (filtering == kScaleFilterPoint) {
-    return ChooseRowKernel(ScaleARGBRowDown2_C, width, {
-#if TARVEX_HAS_X86
-      {kFeatureSse2, 4, ScaleARGBRowDown2_SSE2, ScaleARGBRowDown2_Any_SSE2},
-#endif
-    });
+    return ChooseRowKernel(detail::kScaleARGBRowDown2Forms, width);
   }
   if (filtering == kScaleFilterLinear) {
-    return ChooseRowKernel(ScaleARGBRowDown2Linear_C, width, {
-#if TARVEX_HAS_X86
-      {kFeatureSse2, 4, ScaleARGBRowDown2Linear_SSE2, ScaleARGBRowDown2Linear_Any_SSE2},
-#endif
-    });
+    return ChooseRowKernel(detail::kScaleARGBRowDown2LinearForms, width);
   }
-  // The AVX2 box rounds like the SSE2 one; it needs SSE2 on so that masks keep their bytes.
-  return ChooseRowKernel(ScaleARGBRowDown2Box_C, width, {
-#if TARVEX_HAS_X86
-    {kFeatureSse2, 4, ScaleARGBRowDown2Box_SSE2, ScaleARGBRowDown2Box_Any_SSE2},
-    {kFeatureAvx2, 4, ScaleARGBRowDown2Box_AVX2, nullptr, CpuFeatureEnabled(kFeatureSse2) != 0},
-#endif
-  });
+  return ChooseRowKernel(detail::kScaleARGBRowDown2BoxForms, width);
 }
 
 EvenFn ChooseDownEven(FilterMode filtering, int width) {
   if (filtering == kScaleFilterPoint) {
-    return ChooseRowKernel(ScaleARGBRowDownEven_C, width, {
-#if TARVEX_HAS_X86
-      {kFeatureSse2, 4, ScaleARGBRowDownEven_SSE2, ScaleARGBRowDownEven_Any_SSE2},
-#endif
-    });
+    return ChooseRowKernel(detail::kScaleARGBRowDownEvenForms, width);
   }
-  return ChooseRowKernel(ScaleARGBRowDownEvenBox_C, width, {
-#if TARVEX_HAS_X86
-    {kFeatureSse2, 4, ScaleARGBRowDownEvenBox_SSE2, ScaleARGBRowDownEvenBox_Any_SSE2},
-#endif
-  });
+  return ChooseRowKernel(detail::kScaleARGBRowDownEvenBoxForms, width);
 }
 
 // The x86 column kernels take 16-bit source indices: sources up to 32767 pixels.
 ColsFn ChooseFilterCols(int src_width, int width) {
-  return ChooseRowKernel(src_width > 32767 ? ScaleARGBFilterCols64_C : ScaleARGBFilterCols_C,
-                         width, {
-#if TARVEX_HAS_X86
-                           {kFeatureSsse3, 0, ScaleARGBFilterCols_SSSE3, nullptr,
-                            src_width <= 32767},
-                           {kFeatureAvx2, 0, ScaleARGBFilterCols_AVX2, nullptr,
-                            src_width <= 32767},
-#endif
-                         });
+  if (src_width > detail::kMaxX86ColumnSource) return ScaleARGBFilterCols64_C;
+  return ChooseRowKernel(detail::kScaleARGBFilterColsForms, width);
 }
 
 InterpolateFn ChooseInterpolate(int bytes) {
-  return ChooseRowKernel(InterpolateRow_C, bytes, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 16, InterpolateRow_SSSE3, InterpolateRow_Any_SSSE3},
-    {kFeatureAvx2, 32, InterpolateRow_AVX2, InterpolateRow_Any_AVX2},
-#endif
-  });
+  return ChooseRowKernel(detail::kInterpolateRowForms, bytes);
 }
 
 // dx = 2.0, dy an even whole step.
@@ -212,24 +181,14 @@ int ScaleARGBFilterUp(const Rect& r) {
 }
 
 void ScaleARGBPoint(const Rect& r) {
-  ColsFn cols = ChooseRowKernel(r.src_width > 32767 ? ScaleARGBCols64_C : ScaleARGBCols_C,
-                                r.width, {
-#if TARVEX_HAS_X86
-                                  {kFeatureSse2, 0, ScaleARGBCols_SSE2, nullptr,
-                                   r.src_width <= 32767},
-                                  {kFeatureAvx2, 0, ScaleARGBCols_AVX2, nullptr,
-                                   r.src_width <= 32767},
-#endif
-                                });
+  ColsFn cols = r.src_width > detail::kMaxX86ColumnSource
+                    ? ScaleARGBCols64_C
+                    : ChooseRowKernel(detail::kScaleARGBColsForms, r.width);
   // Each source pixel twice, only when the whole image doubles and this rectangle starts on
   // the first copy of a pixel; a rectangle as wide as twice the source of a larger
   // enlargement does not qualify.
-  if (2 * static_cast<int64_t>(r.src_width) == r.dst_width && r.x < 32768) {
-    cols = ChooseRowKernel(ScaleARGBColsUp2_C, r.width, {
-#if TARVEX_HAS_X86
-      {kFeatureSse2, 8, ScaleARGBColsUp2_SSE2, nullptr},
-#endif
-    });
+  if (2 * static_cast<int64_t>(r.src_width) == r.dst_width && r.x < detail::kFixedHalf) {
+    cols = ChooseRowKernel(detail::kScaleARGBColsUp2Forms, r.width);
   }
   int64_t y = r.y;
   uint8_t* dst = r.dst;

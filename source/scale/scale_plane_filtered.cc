@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "core/aligned_buffer.h"
+#include "core/image.h"
 #include "core/row_dispatch.h"
+#include "scale/scale_plane_forms.h"
 #include "scale/scale_geometry.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
@@ -39,23 +41,15 @@ Slope SlopeFor(int src_width, int src_height, int dst_width, int dst_height,
 }
 
 InterpolateFn<uint8_t> ChooseInterpolateRow(int width) {
-  return ChooseRowKernel(InterpolateRow_C, width, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 16, InterpolateRow_SSSE3, InterpolateRow_Any_SSSE3},
-    {kFeatureAvx2, 32, InterpolateRow_AVX2, InterpolateRow_Any_AVX2},
-#endif
-  });
+  return ChooseRowKernel(detail::kInterpolateRowForms, width);
 }
 
 // The two-tap column pass for a source `w` samples wide: 64-bit positions when 32 bits would
 // not hold them, the x86 forms (16-bit indices) while w <= 32767.
 ColsFn<uint8_t> ChooseFilterCols(bool wide, int w, int dst_width) {
-  return ChooseRowKernel(wide ? ScaleFilterCols64_C : ScaleFilterCols_C, dst_width, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 0, ScaleFilterCols_SSSE3, nullptr, w <= 32767},
-    {kFeatureAvx2, 0, ScaleFilterCols_AVX2, nullptr, w <= 32767},
-#endif
-  });
+  if (wide) return ScaleFilterCols64_C;
+  return ChooseRowKernel(detail::kScaleFilterColsForms, dst_width,
+                         w <= detail::kMaxX86ColumnSource);
 }
 
 template <typename T>

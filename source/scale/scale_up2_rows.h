@@ -6,23 +6,12 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "core/row_dispatch.h"
+#include "scale/scale_up2_forms.h"
 #include "scale/scale_geometry.h"
 #include "core/tarvex_assert.h"
 
 namespace tarvex {
 namespace detail {
-
-template <typename T>
-using Up2LinearRow = void (*)(const T*, T*, int);
-template <typename T>
-using Up2BilinearRow = void (*)(const T*, ptrdiff_t, T*, ptrdiff_t, int);
-
-// The 2x drivers choose among whole-row forms only: step 0, any width, each enabled form taken.
-template <typename Fn>
-RowForm<Fn> WholeRow(int flag, Fn fn) {
-  return {flag, 0, fn, fn};
-}
 
 // Widths doubled by `row`, rows point-sampled.
 template <typename T>

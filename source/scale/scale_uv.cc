@@ -6,7 +6,11 @@
 #include <algorithm>
 
 #include "core/aligned_buffer.h"
+#include "core/image.h"
 #include "core/row_dispatch.h"
+#include "scale/scale_plane_forms.h"
+#include "scale/scale_up2_forms.h"
+#include "scale/scale_uv_forms.h"
 #include "scale/scale_filter_rows.h"
 #include "scale/scale_geometry.h"
 #include "scale/scale_up2_rows.h"
@@ -21,10 +25,8 @@ namespace {
 
 using detail::AlignedBuffer;
 using detail::ChooseRowKernel;
-using detail::RowForm;
 using detail::Up2Bilinear;
 using detail::Up2Linear;
-using detail::WholeRow;
 using Down2Fn = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
 using EvenFn = void (*)(const uint8_t*, ptrdiff_t, int, uint8_t*, int);
 using ColsFn = void (*)(uint8_t*, const uint8_t*, int, int, int);
@@ -57,35 +59,23 @@ FilterMode ReduceMode(int src_width, int src_height, int dst_width, int dst_heig
                            detail::KnownFilterMode(filtering));
 }
 
-// The 2:1 kernel of every filtered shrink: the x86 box forms replace the reference, and read
-// through a stride of 0 they give the linear result.
-Down2Fn ChooseFilteredDown2(Down2Fn reference, int width) {
-  return ChooseRowKernel<Down2Fn>(reference, width, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 4, ScaleUVRowDown2Box_SSSE3, ScaleUVRowDown2Box_Any_SSSE3},
-    {kFeatureAvx2, 8, ScaleUVRowDown2Box_AVX2, ScaleUVRowDown2Box_Any_AVX2},
-#endif
-  });
+// The 2:1 kernel of every filtered shrink (see kScaleUVRowDown2BoxForms); linear mode reads it
+// through a stride of 0, and its reference is the linear kernel.
+Down2Fn ChooseFilteredDown2(FilterMode mode, int width) {
+  const Down2Fn kernel = ChooseRowKernel(detail::kScaleUVRowDown2BoxForms, width);
+  return mode == kScaleFilterLinear && kernel == ScaleUVRowDown2Box_C ? ScaleUVRowDown2Linear_C
+                                                                      : kernel;
 }
 
 // The vertical blend for rows of `bytes` bytes.
 InterpolateFn ChooseInterpolate(int bytes) {
-  return ChooseRowKernel<InterpolateFn>(InterpolateRow_C, bytes, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 16, InterpolateRow_SSSE3, InterpolateRow_Any_SSSE3},
-    {kFeatureAvx2, 32, InterpolateRow_AVX2, InterpolateRow_Any_AVX2},
-#endif
-  });
+  return ChooseRowKernel(detail::kInterpolateRowForms, bytes);
 }
 
 // The x86 column filters take 32-bit positions, as the reference does below 32768 pixels.
 ColsFn ChooseFilterCols(int src_width) {
-  return ChooseRowKernel(src_width > 32767 ? ScaleUVFilterCols64_C : ScaleUVFilterCols_C, 0, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 0, ScaleUVFilterCols_SSSE3, nullptr, src_width <= 32767},
-    {kFeatureAvx2, 0, ScaleUVFilterCols_AVX2, nullptr, src_width <= 32767},
-#endif
-  });
+  if (src_width > detail::kMaxX86ColumnSource) return ScaleUVFilterCols64_C;
+  return ChooseRowKernel(detail::kScaleUVFilterColsForms, 0);
 }
 
 // dx = 2.0, an even row step.
@@ -96,12 +86,8 @@ void ScaleUVDown2(const UVJob& j) {
   const int col = j.mode == kScaleFilterPoint ? (j.x >> 16) - 1 : j.x >> 16;
   const uint8_t* src = j.Row(j.y >> 16) + static_cast<ptrdiff_t>(col) * 2;
   const ptrdiff_t row_step = static_cast<ptrdiff_t>(j.dy >> 16) * j.src_stride;
-  Down2Fn kernel = ScaleUVRowDown2_C;
-  if (j.mode == kScaleFilterLinear) {
-    kernel = ChooseFilteredDown2(ScaleUVRowDown2Linear_C, j.dst_width);
-  } else if (j.mode != kScaleFilterPoint) {
-    kernel = ChooseFilteredDown2(ScaleUVRowDown2Box_C, j.dst_width);
-  }
+  const Down2Fn kernel = j.mode == kScaleFilterPoint ? ScaleUVRowDown2_C
+                                                     : ChooseFilteredDown2(j.mode, j.dst_width);
   const ptrdiff_t kernel_stride = j.mode == kScaleFilterLinear ? 0 : j.src_stride;
   uint8_t* dst = j.dst;
   for (int row = 0; row < j.dst_height; ++row) {
@@ -120,7 +106,7 @@ int ScaleUVDown4Box(const UVJob& j) {
   if (!scratch.ok()) return -1;
   uint8_t* upper = scratch.get<uint8_t>();
   uint8_t* lower = upper + row_bytes;
-  const Down2Fn kernel = ChooseFilteredDown2(ScaleUVRowDown2Box_C, j.dst_width);
+  const Down2Fn kernel = ChooseFilteredDown2(kScaleFilterBox, j.dst_width);
   const uint8_t* src = j.Row(j.y >> 16) + static_cast<ptrdiff_t>(j.x >> 16) * 2;
   const ptrdiff_t stride = j.src_stride;
   const ptrdiff_t row_step = static_cast<ptrdiff_t>(j.dy >> 16) * stride;
@@ -197,12 +183,9 @@ int ScaleUVFilterUp(const UVJob& j) {
 }
 
 void ScaleUVPoint(const UVJob& j) {
-  ColsFn cols = ChooseRowKernel(j.src_width > 32767 ? ScaleUVCols64_C : ScaleUVCols_C, 0, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 0, ScaleUVCols_SSSE3, nullptr, j.src_width <= 32767},
-    {kFeatureAvx2, 0, ScaleUVCols_AVX2, nullptr, j.src_width <= 32767},
-#endif
-  });
+  ColsFn cols = j.src_width > detail::kMaxX86ColumnSource
+                    ? ScaleUVCols64_C
+                    : ChooseRowKernel(detail::kScaleUVColsForms, 0);
   if (static_cast<int64_t>(j.src_width) * 2 == j.dst_width && j.x <= 32767) {
     cols = ScaleUVColsUp2_C;
   }
@@ -347,12 +330,7 @@ int UVScale_16(const uint16_t* src_uv, int src_stride_uv, int src_width, int src
 
 void ScaleUVLinearUp2(int src_width, int src_height, int dst_width, int dst_height,
                       int src_stride, int dst_stride, const uint8_t* src_uv, uint8_t* dst_uv) {
-  auto row = ChooseRowKernel<LinearUpFn<uint8_t>>(ScaleUVRowUp2_Linear_Any_C, dst_width, {
-#if TARVEX_HAS_X86
-    WholeRow(kFeatureSsse3, ScaleUVRowUp2_Linear_Any_SSSE3),
-    WholeRow(kFeatureAvx2, ScaleUVRowUp2_Linear_Any_AVX2),
-#endif
-  });
+  auto row = ChooseRowKernel(detail::kScaleUVRowUp2LinearRows.forms, dst_width);
   Up2Linear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
             dst_uv, row);
 }
@@ -360,12 +338,7 @@ void ScaleUVLinearUp2(int src_width, int src_height, int dst_width, int dst_heig
 void ScaleUVBilinearUp2(int src_width, int src_height, int dst_width, int dst_height,
                         int src_stride, int dst_stride, const uint8_t* src_uv,
                         uint8_t* dst_uv) {
-  auto row = ChooseRowKernel<BilinearUpFn<uint8_t>>(ScaleUVRowUp2_Bilinear_Any_C, dst_width, {
-#if TARVEX_HAS_X86
-    WholeRow(kFeatureSsse3, ScaleUVRowUp2_Bilinear_Any_SSSE3),
-    WholeRow(kFeatureAvx2, ScaleUVRowUp2_Bilinear_Any_AVX2),
-#endif
-  });
+  auto row = ChooseRowKernel(detail::kScaleUVRowUp2BilinearRows.forms, dst_width);
   Up2Bilinear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
               dst_uv, row);
 }
@@ -373,12 +346,7 @@ void ScaleUVBilinearUp2(int src_width, int src_height, int dst_width, int dst_he
 void ScaleUVLinearUp2_16(int src_width, int src_height, int dst_width, int dst_height,
                          int src_stride, int dst_stride, const uint16_t* src_uv,
                          uint16_t* dst_uv) {
-  auto row = ChooseRowKernel<LinearUpFn<uint16_t>>(ScaleUVRowUp2_Linear_16_Any_C, dst_width, {
-#if TARVEX_HAS_X86
-    WholeRow(kFeatureSse2, ScaleUVRowUp2_Linear_16_Any_SSE2),
-    WholeRow(kFeatureAvx2, ScaleUVRowUp2_Linear_16_Any_AVX2),
-#endif
-  });
+  auto row = ChooseRowKernel(detail::kScaleUVRowUp2Linear16Rows.forms, dst_width);
   Up2Linear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
             dst_uv, row);
 }
@@ -387,12 +355,7 @@ void ScaleUVBilinearUp2_16(int src_width, int src_height, int dst_width, int dst
                            int src_stride, int dst_stride, const uint16_t* src_uv,
                            uint16_t* dst_uv) {
   auto row =
-      ChooseRowKernel<BilinearUpFn<uint16_t>>(ScaleUVRowUp2_Bilinear_16_Any_C, dst_width, {
-#if TARVEX_HAS_X86
-        WholeRow(kFeatureSse2, ScaleUVRowUp2_Bilinear_16_Any_SSE2),
-        WholeRow(kFeatureAvx2, ScaleUVRowUp2_Bilinear_16_Any_AVX2),
-#endif
-      });
+      ChooseRowKernel(detail::kScaleUVRowUp2Bilinear16Rows.forms, dst_width);
   Up2Bilinear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
               dst_uv, row);
 }
