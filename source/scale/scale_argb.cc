@@ -12,6 +12,7 @@
 #include "scale/scale_argb_forms.h"
 #include "scale/scale_plane_forms.h"
 #include "scale/scale_filter_rows.h"
+#include "scale/scale_packed_strategy.h"
 #include "scale/scale_geometry.h"
 #include "tarvex/planar.h"
 #include "tarvex/row_kernels.h"
@@ -208,11 +209,8 @@ int ScaleARGBRect(const uint8_t* src_argb, int src_stride, int src_width, int sr
   filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height,
                                 detail::KnownFilterMode(filtering));
   ptrdiff_t stride = src_stride;
-  if (src_height < 0) {
-    src_height = -src_height;
-    src_argb += static_cast<ptrdiff_t>(src_height - 1) * stride;
-    stride = -stride;
-  }
+  detail::FlipPlanes(src_height,
+                     detail::Plane(src_argb, stride, detail::AbsHeight(src_height)));
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(src_width, src_height, dst_width, dst_height, filtering, &x, &y, &dx, &dy);
   src_width = abs(src_width);
@@ -236,36 +234,33 @@ int ScaleARGBRect(const uint8_t* src_argb, int src_stride, int src_width, int sr
   Rect r{src_argb, stride,     src_width, src_height, dst_argb, dst_stride, dst_width,
          rect_width, rect_height, x, y, dx, dy, column_offset, row_offset, filtering};
 
-  if ((dx & 0xffff) == 0 && (dy & 0xffff) == 0) {
-    if (dx == 0 || dy == 0) {
-      r.filtering = kScaleFilterPoint;
-    } else if (!(dx & 0x10000) && !(dy & 0x10000)) {  // both even
-      if (dx == 0x20000) {
-        ScaleARGBDown2(r);
-        return 0;
-      }
-      // A 4:1 box whose row step is not a multiple of 4 takes the even-step box instead.
-      if (dx == 0x40000 && filtering == kScaleFilterBox && (dy & 0x3ffff) == 0) {
-        return ScaleARGBDown4Box(r);
-      }
+  const detail::PackedChoice choice = detail::ChoosePackedStrategy(x, dx, dy, filtering, false);
+  r.filtering = choice.mode;
+  switch (choice.strategy) {
+    case detail::PackedStrategy::kCopy:
+      ARGBCopy(src_argb + static_cast<ptrdiff_t>(y >> 16) * stride + (x >> 16) * 4,
+               static_cast<int>(stride), dst_argb, dst_stride, rect_width, rect_height);
+      return 0;
+    case detail::PackedStrategy::kDown2:
+      ScaleARGBDown2(r);
+      return 0;
+    case detail::PackedStrategy::kDown4Box:
+      return ScaleARGBDown4Box(r);
+    case detail::PackedStrategy::kDownEven:
       ScaleARGBDownEven(r);
       return 0;
-    } else if ((dx & 0x10000) && (dy & 0x10000)) {  // both odd: whole pixels, point sampling
-      r.filtering = kScaleFilterPoint;
-      if (dx == 0x10000 && dy == 0x10000) {
-        ARGBCopy(src_argb + static_cast<ptrdiff_t>(y >> 16) * stride + (x >> 16) * 4,
-                 static_cast<int>(stride), dst_argb, dst_stride, rect_width, rect_height);
-        return 0;
-      }
-    }
+    case detail::PackedStrategy::kVertical:
+      ScalePlaneVertical(src_height, rect_width, rect_height, static_cast<int>(stride),
+                         dst_stride, src_argb, dst_argb, x, y, dy, 4, r.filtering);
+      return 0;
+    case detail::PackedStrategy::kFilterUp:
+      return ScaleARGBFilterUp(r);
+    case detail::PackedStrategy::kFilterDown:
+    case detail::PackedStrategy::kLinearUp2:  // not offered to the ARGB scaler
+      return ScaleARGBFilterDown(r);
+    case detail::PackedStrategy::kPoint:
+      break;
   }
-  if (dx == 0x10000 && (x & 0xffff) == 0) {
-    ScalePlaneVertical(src_height, rect_width, rect_height, static_cast<int>(stride), dst_stride,
-                       src_argb, dst_argb, x, y, dy, 4, r.filtering);
-    return 0;
-  }
-  if (r.filtering != kScaleFilterPoint && dy < 0x10000) return ScaleARGBFilterUp(r);
-  if (r.filtering != kScaleFilterPoint) return ScaleARGBFilterDown(r);
   ScaleARGBPoint(r);
   return 0;
 }

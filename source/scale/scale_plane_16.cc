@@ -1,6 +1,6 @@
 // The 16-bit plane scaler: the 8-bit plane scaler's choice of strategy on 16-bit samples, with
-// reference kernels only, and its 12-bit front end, which prefers the 12-bit two-times
-// enlargers.
+// reference kernels only apart from the 2x enlargers; the 12-bit scaler takes the same
+// strategies with the 12-bit 2x enlargers.
 #include <stdlib.h>
 #include <string.h>
 
@@ -142,15 +142,6 @@ void ScalePlanePoint_16(int src_width, int src_height, int dst_width, int dst_he
   }
 }
 
-// A negative height: start at the last row and walk upward.
-void FlipSource(const uint16_t*& src, int& src_stride, int& src_height) {
-  if (src_height < 0) {
-    src_height = -src_height;
-    src += Rows(src_height - 1, src_stride);
-    src_stride = -src_stride;
-  }
-}
-
 // The drivers each strategy goes to.
 struct Plane16Ops {
   using Sample = uint16_t;
@@ -168,6 +159,12 @@ struct Plane16Ops {
   static constexpr auto BilinearDown = ScalePlaneBilinearDown_16;
 };
 
+// 12-bit samples: the same strategies, with the 12-bit 2x enlargers.
+struct Plane12Ops : Plane16Ops {
+  static constexpr auto Up2Linear = ScalePlaneUp2_12_Linear;
+  static constexpr auto Up2Bilinear = ScalePlaneUp2_12_Bilinear;
+};
+
 }  // namespace
 
 extern "C" {
@@ -182,24 +179,8 @@ int ScalePlane_16(const uint16_t* src, int src_stride, int src_width, int src_he
 int ScalePlane_12(const uint16_t* src, int src_stride, int src_width, int src_height,
                   uint16_t* dst, int dst_stride, int dst_width, int dst_height,
                   FilterMode filtering) {
-  filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height, filtering);
-  FlipSource(src, src_stride, src_height);
-  const int64_t sw = src_width, sh = src_height, dw = dst_width, dh = dst_height;
-  if (sw == (dw + 1) / 2) {
-    if (filtering == kScaleFilterLinear) {
-      ScalePlaneUp2_12_Linear(src_width, src_height, dst_width, dst_height, src_stride,
-                              dst_stride, src, dst);
-      return 0;
-    }
-    if ((filtering == kScaleFilterBilinear || filtering == kScaleFilterBox) &&
-        sh == (dh + 1) / 2) {
-      ScalePlaneUp2_12_Bilinear(src_width, src_height, dst_width, dst_height, src_stride,
-                                dst_stride, src, dst);
-      return 0;
-    }
-  }
-  return ScalePlane_16(src, src_stride, src_width, src_height, dst, dst_stride, dst_width,
-                       dst_height, filtering);
+  return detail::ScalePlaneStrategy<Plane12Ops>(src, src_stride, src_width, src_height, dst,
+                                                dst_stride, dst_width, dst_height, filtering);
 }
 
 }  // extern "C"

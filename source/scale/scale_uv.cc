@@ -12,6 +12,7 @@
 #include "scale/scale_up2_forms.h"
 #include "scale/scale_uv_forms.h"
 #include "scale/scale_filter_rows.h"
+#include "scale/scale_packed_strategy.h"
 #include "scale/scale_geometry.h"
 #include "scale/scale_up2_rows.h"
 #include "tarvex/cpu_features.h"
@@ -198,77 +199,47 @@ void ScaleUVPoint(const UVJob& j) {
   }
 }
 
-void ScaleUVVertical(const UVJob& j, FilterMode mode) {
-  ScalePlaneVertical(j.src_height, j.dst_width, j.dst_height, j.src_stride, j.dst_stride, j.src,
-                     j.dst, j.x, j.y, j.dy, 2, mode);
-}
-
 // Returns -1 only when scratch memory is unavailable; nothing is written then.
 int ScaleUV(const uint8_t* src_uv, int src_stride, int src_width, int src_height,
             uint8_t* dst_uv, int dst_stride, int dst_width, int dst_height,
             FilterMode filtering) {
   const FilterMode mode = ReduceMode(src_width, src_height, dst_width, dst_height, filtering);
-  if (src_height < 0) {
-    src_height = -src_height;
-    src_uv += static_cast<ptrdiff_t>(src_height - 1) * src_stride;
-    src_stride = -src_stride;
-  }
+  detail::FlipPlanes(src_height,
+                     detail::Plane(src_uv, src_stride, detail::AbsHeight(src_height)));
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(src_width, src_height, dst_width, dst_height, mode, &x, &y, &dx, &dy);
   UVJob j{src_uv, src_stride, src_width, src_height, dst_uv, dst_stride, dst_width, dst_height,
           x,      y,          dx,        dy,         mode};
-  const bool whole_x = (x & 0xffff) == 0;
-
-  if ((dx & 0xffff) == 0 && (dy & 0xffff) == 0) {
-    const bool odd_x = (dx & 0x10000) != 0;
-    const bool odd_y = (dy & 0x10000) != 0;
-    if (dx == 0) {
-      ScaleUVPoint(j);
+  const detail::PackedChoice choice = detail::ChoosePackedStrategy(
+      x, dx, dy, mode, src_width == (dst_width + 1) / 2);
+  j.mode = choice.mode;
+  switch (choice.strategy) {
+    case detail::PackedStrategy::kCopy:
+      CopyPlane(j.Row(y >> 16) + static_cast<ptrdiff_t>(x >> 16) * 2, src_stride, dst_uv,
+                dst_stride, dst_width * 2, dst_height);
       return 0;
-    }
-    if (dy == 0) {
-      if (dx == 0x10000 && whole_x) {
-        ScaleUVVertical(j, kScaleFilterPoint);
-      } else {
-        ScaleUVPoint(j);
-      }
+    case detail::PackedStrategy::kDown2:
+      ScaleUVDown2(j);
       return 0;
-    }
-    if (!odd_x && !odd_y) {
-      if (dx == 0x20000) {
-        ScaleUVDown2(j);
-        return 0;
-      }
-      // A 4:1 box whose row step is not a multiple of 4 takes the even-step box instead.
-      if (dx == 0x40000 && mode == kScaleFilterBox && (dy & 0x3ffff) == 0) {
-        return ScaleUVDown4Box(j);
-      }
+    case detail::PackedStrategy::kDown4Box:
+      return ScaleUVDown4Box(j);
+    case detail::PackedStrategy::kDownEven:
       ScaleUVDownEven(j);
       return 0;
-    }
-    if (odd_x && odd_y) {  // whole pixels in both axes: sampling is exact
-      if (dx == 0x10000 && dy == 0x10000) {
-        CopyPlane(j.Row(y >> 16) + static_cast<ptrdiff_t>(x >> 16) * 2, src_stride, dst_uv,
-                  dst_stride, dst_width * 2, dst_height);
-      } else if (dx == 0x10000 && whole_x) {
-        ScaleUVVertical(j, kScaleFilterPoint);
-      } else {
-        ScaleUVPoint(j);
-      }
+    case detail::PackedStrategy::kVertical:
+      ScalePlaneVertical(j.src_height, j.dst_width, j.dst_height, j.src_stride, j.dst_stride,
+                         j.src, j.dst, j.x, j.y, j.dy, 2, j.mode);
       return 0;
-    }
-  }
-  if (dx == 0x10000 && whole_x) {
-    ScaleUVVertical(j, mode);
-    return 0;
-  }
-  if (mode != kScaleFilterPoint) {
-    if (src_width == (dst_width + 1) / 2) {
+    case detail::PackedStrategy::kLinearUp2:
       ScaleUVLinearUp2(src_width, src_height, dst_width, dst_height, src_stride, dst_stride,
                        src_uv, dst_uv);
       return 0;
-    }
-    return dy < 0x10000 ? ScaleUVFilterUp(j) : ScaleUVFilterDown(j);
+    case detail::PackedStrategy::kFilterUp:
+      return ScaleUVFilterUp(j);
+    case detail::PackedStrategy::kFilterDown:
+      return ScaleUVFilterDown(j);
+    case detail::PackedStrategy::kPoint:
+      break;
   }
   ScaleUVPoint(j);
   return 0;
@@ -299,11 +270,8 @@ int UVScale_16(const uint16_t* src_uv, int src_stride_uv, int src_width, int src
                FilterMode filtering) {
   if (Refused(src_uv, src_width, src_height, dst_uv, dst_width, dst_height)) return -1;
   const FilterMode mode = ReduceMode(src_width, src_height, dst_width, dst_height, filtering);
-  if (src_height < 0) {
-    src_height = -src_height;
-    src_uv += static_cast<ptrdiff_t>(src_height - 1) * src_stride_uv;
-    src_stride_uv = -src_stride_uv;
-  }
+  detail::FlipPlanes(src_height,
+                     detail::Plane(src_uv, src_stride_uv, detail::AbsHeight(src_height)));
   if (mode != kScaleFilterPoint) {
     if (src_width != (dst_width + 1) / 2) return -1;
     ScaleUVLinearUp2_16(src_width, src_height, dst_width, dst_height, src_stride_uv,
