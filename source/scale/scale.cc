@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/aligned_buffer.h"
+#include "core/image.h"
 #include "core/row_dispatch.h"
 #include "scale/scale_plane_forms.h"
 #include "scale/scale_plane_rows.h"
@@ -101,7 +102,8 @@ void ScalePlaneDown38(int dst_width, int dst_height, int src_stride, int dst_str
 void BoxColsSingle(int dst_width, int boxheight, int x, int dx, const uint16_t* src_ptr,
                    uint8_t* dst_ptr) {
   (void)dx;
-  const uint32_t scale = 65536u / static_cast<uint32_t>(boxheight);
+  const uint32_t scale =
+      static_cast<uint32_t>(detail::kFixedOne) / static_cast<uint32_t>(boxheight);
   const uint16_t* sums = src_ptr + (x >> 16);
   for (int i = 0; i < dst_width; ++i) {
     dst_ptr[i] = static_cast<uint8_t>((sums[i] * scale) >> 16);
@@ -120,17 +122,17 @@ int ScalePlaneArea(int src_width, int src_height, int dst_width, int dst_height,
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(width, src_height, dst_width, dst_height, kScaleFilterBox, &x, &y, &dx, &dy);
   // The largest box: ceil of the steps.
-  const int64_t max_rows = (static_cast<int64_t>(dy) + 65535) >> 16;
-  const int64_t max_cols = (static_cast<int64_t>(dx) + 65535) >> 16;
+  const int64_t max_rows = (static_cast<int64_t>(dy) + detail::kFixedOne - 1) >> 16;
+  const int64_t max_cols = (static_cast<int64_t>(dx) + detail::kFixedOne - 1) >> 16;
   const bool wide = max_rows * max_cols > 257;
 
   AlignedBuffer scratch(static_cast<size_t>(width) * (wide ? 4 : 2));
   if (!scratch.ok()) return -1;
   auto ScaleAddRow = ChooseRowKernel(detail::kScaleAddRowForms, width);
   auto BoxCols = detail::BoxColsFixed<uint16_t, uint8_t>;
-  if (dx & 0xFFFF) {
+  if (dx & detail::kFixedFractionMask) {
     BoxCols = detail::BoxColsVariable<uint16_t, uint8_t>;
-  } else if (dx == 65536) {
+  } else if (dx == detail::kFixedOne) {
     BoxCols = BoxColsSingle;
   }
   if (wide) {
@@ -151,7 +153,8 @@ void ScalePlanePoint(int src_width, int src_height, int dst_width, int dst_heigh
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(src_width, src_height, dst_width, dst_height, kScaleFilterPoint, &x, &y, &dx, &dy);
   auto cols = ChooseRowKernel(detail::kScaleColsForms, dst_width);
-  if (static_cast<int64_t>(dst_width) == 2 * static_cast<int64_t>(abs(src_width)) && x <= 32767) {
+  if (static_cast<int64_t>(dst_width) == 2 * static_cast<int64_t>(abs(src_width)) &&
+      x < detail::kFixedHalf) {
     cols = ScaleColsUp2_C;
   }
   // 64 bits: the position after the last row may pass 2^31 on the tallest sources.

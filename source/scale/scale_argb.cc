@@ -61,10 +61,12 @@ EvenFn ChooseDownEven(FilterMode filtering, int width) {
   return ChooseRowKernel(detail::kScaleARGBRowDownEvenBoxForms, width);
 }
 
-// The x86 column kernels take 16-bit source indices: sources up to 32767 pixels.
+// Wider sources than the 32-bit positions hold take the 64-bit reference; the x86 column
+// kernels take 16-bit source indices, which hold the others.
 ColsFn ChooseFilterCols(int src_width, int width) {
-  if (src_width > detail::kMaxX86ColumnSource) return ScaleARGBFilterCols64_C;
-  return ChooseRowKernel(detail::kScaleARGBFilterColsForms, width);
+  if (src_width > detail::kMax32BitColumnSource) return ScaleARGBFilterCols64_C;
+  return ChooseRowKernel(detail::kScaleARGBFilterColsForms, width,
+                         src_width <= detail::kMaxX86ColumnSource);
 }
 
 InterpolateFn ChooseInterpolate(int bytes) {
@@ -73,7 +75,7 @@ InterpolateFn ChooseInterpolate(int bytes) {
 
 // dx = 2.0, dy an even whole step.
 void ScaleARGBDown2(const Rect& r) {
-  TARVEX_ASSERT((r.dy & 0x1ffff) == 0);
+  TARVEX_ASSERT(detail::MultipleOf(r.dy, 2));
   const ptrdiff_t row_step = static_cast<ptrdiff_t>(r.dy >> 16) * r.src_stride;
   // The point kernel takes the second pixel of each pair; the filters start at the pair.
   const int col = r.filtering == kScaleFilterPoint ? (r.x >> 16) - 1 : r.x >> 16;
@@ -91,7 +93,7 @@ void ScaleARGBDown2(const Rect& r) {
 // dx = 4.0 in box mode, dy a multiple of 4.0: a 2:1 box of two 2:1 boxes (a rounded mean of
 // rounded means).
 int ScaleARGBDown4Box(const Rect& r) {
-  TARVEX_ASSERT((r.dy & 0x3ffff) == 0);
+  TARVEX_ASSERT(detail::MultipleOf(r.dy, 4));
   const int scratch_row_bytes = (r.width * 8 + 31) & ~31;
   AlignedBuffer scratch(2 * static_cast<size_t>(scratch_row_bytes));
   if (!scratch.ok()) return -1;
@@ -145,7 +147,7 @@ int ScaleARGBFilterDown(const Rect& r) {
   xr = std::min(xr, static_cast<int64_t>(r.src_width) - r.column_offset);
   const int span = static_cast<int>(xr - xl);
   const uint8_t* src = r.src + xl * 4;
-  const int x = static_cast<int>(r.x - xl * 65536);
+  const int x = static_cast<int>(r.x - xl * detail::kFixedOne);
 
   const ColsFn cols = ChooseFilterCols(r.src_width, r.width);
   const InterpolateFn interpolate = ChooseInterpolate(span * 4);
@@ -182,9 +184,10 @@ int ScaleARGBFilterUp(const Rect& r) {
 }
 
 void ScaleARGBPoint(const Rect& r) {
-  ColsFn cols = r.src_width > detail::kMaxX86ColumnSource
+  ColsFn cols = r.src_width > detail::kMax32BitColumnSource
                     ? ScaleARGBCols64_C
-                    : ChooseRowKernel(detail::kScaleARGBColsForms, r.width);
+                    : ChooseRowKernel(detail::kScaleARGBColsForms, r.width,
+                                      r.src_width <= detail::kMaxX86ColumnSource);
   // Each source pixel twice, only when the whole image doubles and this rectangle starts on
   // the first copy of a pixel; a rectangle as wide as twice the source of a larger
   // enlargement does not qualify.
@@ -219,14 +222,14 @@ int ScaleARGBRect(const uint8_t* src_argb, int src_stride, int src_width, int sr
   int row_offset = 0;
   if (rect_x != 0) {
     const int64_t p = static_cast<int64_t>(rect_x) * dx;
-    x = static_cast<int>(x + (p & 65535));
+    x = static_cast<int>(x + (p & detail::kFixedFractionMask));
     column_offset = p >> 16;
     src_argb += column_offset * 4;
     dst_argb += static_cast<ptrdiff_t>(rect_x) * 4;
   }
   if (rect_y != 0) {
     const int64_t p = static_cast<int64_t>(rect_y) * dy;
-    y = static_cast<int>(y + (p & 65535));
+    y = static_cast<int>(y + (p & detail::kFixedFractionMask));
     row_offset = static_cast<int>(p >> 16);
     src_argb += static_cast<ptrdiff_t>(row_offset) * stride;
     dst_argb += static_cast<ptrdiff_t>(rect_y) * dst_stride;
@@ -273,8 +276,10 @@ int ARGBScale(const uint8_t* src_argb, int src_stride_argb, int src_width, int s
               uint8_t* dst_argb, int dst_stride_argb, int dst_width, int dst_height,
               FilterMode filtering) {
   // Mirrored and flipped sources are bounded like the others: positions stay in 32 bits.
-  if (!src_argb || src_width == 0 || src_height == 0 || src_width > 32768 ||
-      src_height > 32768 || src_width < -32768 || src_height < -32768 || !dst_argb ||
+  using detail::kMaxScaleSize;
+  if (!src_argb || src_width == 0 || src_height == 0 || src_width > kMaxScaleSize ||
+      src_height > kMaxScaleSize || src_width < -kMaxScaleSize || src_height < -kMaxScaleSize ||
+      !dst_argb ||
       dst_width <= 0 || dst_height <= 0) {
     return -1;
   }
@@ -289,7 +294,7 @@ int ARGBScaleClip(const uint8_t* src_argb, int src_stride_argb, int src_width, i
                   FilterMode filtering) {
   if (!src_argb || src_width == 0 || src_height == 0 || !dst_argb || dst_width <= 0 ||
       dst_height <= 0 || rect_x < 0 || rect_y < 0 || rect_width < 0 || rect_height < 0 ||
-      rect_width > 32768 || rect_height > 32768 ||
+      rect_width > detail::kMaxScaleSize || rect_height > detail::kMaxScaleSize ||
       static_cast<int64_t>(rect_x) + rect_width > dst_width ||
       static_cast<int64_t>(rect_y) + rect_height > dst_height) {
     return -1;

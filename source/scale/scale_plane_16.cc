@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/aligned_buffer.h"
+#include "core/image.h"
 #include "scale/scale_plane_rows.h"
 #include "scale/scale_plane_strategy.h"
 #include "tarvex/row_kernels.h"
@@ -110,9 +111,9 @@ int ScalePlaneArea_16(int src_width, int src_height, int dst_width, int dst_heig
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(width, src_height, dst_width, dst_height, kScaleFilterBox, &x, &y, &dx, &dy);
   // The largest box: the steps rounded up.
-  const int64_t max_rows = (static_cast<int64_t>(dy) + 65535) >> 16;
-  const int64_t max_cols = (static_cast<int64_t>(dx) + 65535) >> 16;
-  auto BoxCols = (dx & 0xFFFF) ? detail::BoxColsVariable<uint32_t, uint16_t>
+  const int64_t max_rows = (static_cast<int64_t>(dy) + detail::kFixedOne - 1) >> 16;
+  const int64_t max_cols = (static_cast<int64_t>(dx) + detail::kFixedOne - 1) >> 16;
+  auto BoxCols = (dx & detail::kFixedFractionMask) ? detail::BoxColsVariable<uint32_t, uint16_t>
                                : detail::BoxColsFixed<uint32_t, uint16_t>;
   if (max_rows * max_cols > 257) BoxCols = detail::BoxColsWide<uint16_t>;
 
@@ -130,7 +131,7 @@ void ScalePlanePoint_16(int src_width, int src_height, int dst_width, int dst_he
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(src_width, src_height, dst_width, dst_height, kScaleFilterPoint, &x, &y, &dx, &dy);
   auto cols = ScaleCols_16_C;
-  if (dst_width == 2 * static_cast<int64_t>(abs(src_width)) && x <= 32767) {
+  if (dst_width == 2 * static_cast<int64_t>(abs(src_width)) && x < detail::kFixedHalf) {
     cols = ScaleColsUp2_16_C;
   }
   // 64 bits: the position after the last row may pass 2^31 on the tallest sources.

@@ -75,13 +75,14 @@ InterpolateFn ChooseInterpolate(int bytes) {
 
 // The x86 column filters take 32-bit positions, as the reference does below 32768 pixels.
 ColsFn ChooseFilterCols(int src_width) {
-  if (src_width > detail::kMaxX86ColumnSource) return ScaleUVFilterCols64_C;
-  return ChooseRowKernel(detail::kScaleUVFilterColsForms, 0);
+  if (src_width > detail::kMax32BitColumnSource) return ScaleUVFilterCols64_C;
+  return ChooseRowKernel(detail::kScaleUVFilterColsForms, 0,
+                         src_width <= detail::kMaxX86ColumnSource);
 }
 
 // dx = 2.0, an even row step.
 void ScaleUVDown2(const UVJob& j) {
-  TARVEX_ASSERT((j.dy & 0x1ffff) == 0);
+  TARVEX_ASSERT(detail::MultipleOf(j.dy, 2));
   // The point kernel takes the second pixel of each pair; the filtered ones average the pair
   // starting at the pointer.
   const int col = j.mode == kScaleFilterPoint ? (j.x >> 16) - 1 : j.x >> 16;
@@ -101,7 +102,7 @@ void ScaleUVDown2(const UVJob& j) {
 // dx = 4.0 in box mode, a row step that is a multiple of 4: two 2:1 box passes of source rows
 // 0-1 and 2-3 into scratch, then a third over the two scratch rows.
 int ScaleUVDown4Box(const UVJob& j) {
-  TARVEX_ASSERT((j.dy & 0x3ffff) == 0);
+  TARVEX_ASSERT(detail::MultipleOf(j.dy, 4));
   const size_t row_bytes = (static_cast<size_t>(j.dst_width) * 4 + 15) & ~size_t{15};
   AlignedBuffer scratch(2 * row_bytes);
   if (!scratch.ok()) return -1;
@@ -151,7 +152,7 @@ int ScaleUVFilterDown(const UVJob& j) {
   const int xr = std::min(static_cast<int>((right >> 16) + 5) & ~3, j.src_width);
   const int span = xr - xl;
   const uint8_t* src = j.src + static_cast<ptrdiff_t>(xl) * 2;
-  const int x = j.x - xl * 65536;
+  const int x = j.x - xl * detail::kFixedOne;
   const ColsFn cols = ChooseFilterCols(j.src_width);
   const bool blend = j.mode != kScaleFilterLinear;
   const InterpolateFn interpolate = ChooseInterpolate(span * 2);
@@ -184,10 +185,11 @@ int ScaleUVFilterUp(const UVJob& j) {
 }
 
 void ScaleUVPoint(const UVJob& j) {
-  ColsFn cols = j.src_width > detail::kMaxX86ColumnSource
+  ColsFn cols = j.src_width > detail::kMax32BitColumnSource
                     ? ScaleUVCols64_C
-                    : ChooseRowKernel(detail::kScaleUVColsForms, 0);
-  if (static_cast<int64_t>(j.src_width) * 2 == j.dst_width && j.x <= 32767) {
+                    : ChooseRowKernel(detail::kScaleUVColsForms, 0,
+                                      j.src_width <= detail::kMaxX86ColumnSource);
+  if (static_cast<int64_t>(j.src_width) * 2 == j.dst_width && j.x < detail::kFixedHalf) {
     cols = ScaleUVColsUp2_C;
   }
   uint8_t* dst = j.dst;
@@ -248,8 +250,9 @@ int ScaleUV(const uint8_t* src_uv, int src_stride, int src_width, int src_height
 bool Refused(const void* src, int src_width, int src_height, const void* dst, int dst_width,
              int dst_height) {
   // Flipped sources are bounded like the others: positions stay in 32 bits.
-  return !src || src_width <= 0 || src_height == 0 || src_width > 32768 ||
-         src_height > 32768 || src_height < -32768 || !dst || dst_width <= 0 ||
+  using detail::kMaxScaleSize;
+  return !src || src_width <= 0 || src_height == 0 || src_width > kMaxScaleSize ||
+         src_height > kMaxScaleSize || src_height < -kMaxScaleSize || !dst || dst_width <= 0 ||
          dst_height <= 0;
 }
 
