@@ -12,6 +12,7 @@
 
 #include "harness/flag_masks.h"
 #include "harness/guarded_buffer.h"
+#include "harness/image.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
@@ -77,36 +78,16 @@ class Source {
   T* base_ = nullptr;
 };
 
-// A destination filled with canaries, rows `pad` samples apart beyond the width.
+// A destination on the shared framed plane: canaries around it, rows `pad` samples apart beyond
+// the width; samples are addressed (row, col).
 template <typename T>
-class Dest {
+class Dest : public tarvex_test::FramedPlane<T> {
  public:
-  static constexpr int kMargin = 24;
-  static constexpr T kCanary = static_cast<T>(0xA5A5);
-  Dest(int width, int height, int pad = 5)
-      : width_(width), height_(height), stride_(width + pad),
-        data_(2 * kMargin + static_cast<size_t>(height) * stride_, kCanary) {}
-  T* data() { return data_.data() + kMargin; }
-  int stride() const { return stride_; }
-  int at(int row, int col) const {
-    return data_[kMargin + static_cast<size_t>(row) * stride_ + col];
-  }
-  // Every sample outside the rows still holds the canary.
-  bool CanariesIntact() const {
-    for (size_t i = 0; i < data_.size(); ++i) {
-      const ptrdiff_t o = static_cast<ptrdiff_t>(i) - kMargin;
-      const bool inside = o >= 0 && o / stride_ < height_ && o % stride_ < width_;
-      if (!inside && data_[i] != kCanary) return false;
-    }
-    return true;
-  }
-  bool Untouched() const {
-    return std::all_of(data_.begin(), data_.end(), [](T v) { return v == kCanary; });
-  }
-
- private:
-  int width_, height_, stride_;
-  std::vector<T> data_;
+  Dest(int width, int height, int pad = 5) : tarvex_test::FramedPlane<T>(width, height, pad) {}
+  T* data() { return this->base(); }
+  int at(int row, int col) const { return tarvex_test::FramedPlane<T>::at(col, row); }
+  bool CanariesIntact() const { return this->OnlyImageWritten(); }
+  bool Untouched() const { return this->AllCanary(); }
 };
 
 using Image = std::vector<std::vector<int>>;

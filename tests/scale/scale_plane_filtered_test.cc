@@ -11,6 +11,7 @@
 
 #include "harness/flag_masks.h"
 #include "harness/guarded_buffer.h"
+#include "harness/image.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
@@ -129,33 +130,15 @@ class SourcePlane {
   T* base_ = nullptr;
 };
 
-// A destination with canaries between and around its rows.
+// A destination on the shared framed plane: canaries between and around its rows; samples
+// are addressed (row, col).
 template <typename T>
-class DestPlane {
+class DestPlane : public tarvex_test::FramedPlane<T> {
  public:
-  static constexpr int kMargin = 40;
-  static constexpr T kCanary = static_cast<T>(0xA5A5);
-  DestPlane(int width, int height)
-      : width_(width), height_(height), stride_(width + 5),
-        data_(2 * kMargin + static_cast<size_t>(height) * stride_, kCanary) {}
-  T* origin() { return data_.data() + kMargin; }
-  int stride() const { return stride_; }
-  int at(int row, int col) const {
-    return data_[kMargin + static_cast<size_t>(row) * stride_ + col];
-  }
-  // Every sample outside the rows still holds the canary.
-  bool CanariesIntact() const {
-    for (size_t i = 0; i < data_.size(); ++i) {
-      const ptrdiff_t o = static_cast<ptrdiff_t>(i) - kMargin;
-      const bool inside = o >= 0 && o / stride_ < height_ && o % stride_ < width_;
-      if (!inside && data_[i] != kCanary) return false;
-    }
-    return true;
-  }
-
- private:
-  int width_, height_, stride_;
-  std::vector<T> data_;
+  DestPlane(int width, int height) : tarvex_test::FramedPlane<T>(width, height, 5) {}
+  T* origin() { return this->base(); }
+  int at(int row, int col) const { return tarvex_test::FramedPlane<T>::at(col, row); }
+  bool CanariesIntact() const { return this->OnlyImageWritten(); }
 };
 
 using Image = std::vector<std::vector<int>>;

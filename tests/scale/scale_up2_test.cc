@@ -26,37 +26,8 @@ class ScaleUp2 : public ::testing::Test {
 template <typename T>
 using Driver = void (*)(int, int, int, int, int, int, const T*, T*);
 
-// A plane on the shared image model with a canary row above and below the image (and the
-// model's canary padding after each row). With `flipped` the rows are stored bottom-up and the
-// plane is passed by its logical first row and a negative stride.
 template <typename T>
-class Image {
- public:
-  Image(int width, int height, int pad, bool flipped)
-      : height_(height), flipped_(flipped), plane_(width + pad, height + 2) {
-    plane_.width = width;  // the padding stays canary
-  }
-
-  T* base() { return &at(0, 0); }
-  int stride() const { return flipped_ ? -plane_.stride : plane_.stride; }
-  T& at(int x, int y) { return plane_.at(x, flipped_ ? height_ - y : y + 1); }
-
-  // True when every sample outside the image is still the canary.
-  bool OnlyImageWritten() const {
-    for (int r = 0; r <= plane_.rows; ++r) {
-      for (int x = 0; x < plane_.stride; ++x) {
-        const bool in_image = r >= 1 && r <= height_ && x < plane_.width;
-        if (!in_image && plane_.row(r)[x] != tarvex_test::Canary<T>()) return false;
-      }
-    }
-    return true;
-  }
-
- private:
-  int height_;
-  bool flipped_;
-  tarvex_test::TestPlane<T> plane_;
-};
+using Image = tarvex_test::FramedPlane<T>;
 
 // The nearest source sample of destination sample i and the one a half pixel further on its
 // side; at an edge (and, for columns, at the last sample of an odd width) both are the same.

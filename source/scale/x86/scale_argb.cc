@@ -172,8 +172,11 @@ TARVEX_TARGET_AVX2 void WindowCols(uint8_t* dst_argb, const uint8_t* src_argb, i
     const uint32_t reach = end - k0;
     const uint8_t* window0 = src_argb + static_cast<size_t>(k0) * 4;
     const uint8_t* window1 = src_argb + static_cast<size_t>(end - 7) * 4;
-    for (uint32_t base = k0;
-         i + 8 <= dst_width && base + 7 <= last_pixel && base + reach <= last_pixel; i += 8) {
+    // Without a neighbour the second window ends on a position the row samples, so it cannot
+    // pass the last pixel.
+    for (uint32_t base = k0; i + 8 <= dst_width && base + 7 <= last_pixel &&
+                             (W::kNeighbour == 0 || base + reach <= last_pixel);
+         i += 8) {
       const __m256i v =
           W::Group(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(window0)),
                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window1)), rel0, rel1, p);
@@ -189,7 +192,7 @@ TARVEX_TARGET_AVX2 void WindowCols(uint8_t* dst_argb, const uint8_t* src_argb, i
   for (; i + 8 <= dst_width; i += 8) {
     const uint32_t k0 = position >> 16;
     const uint32_t end = ((position + 7 * step) >> 16) + W::kNeighbour;
-    if (k0 + 7 > last_pixel || end > last_pixel) break;
+    if (k0 + 7 > last_pixel || (W::kNeighbour != 0 && end > last_pixel)) break;
     const __m256i window0 = _mm256_loadu_si256(
         reinterpret_cast<const __m256i*>(src_argb + static_cast<size_t>(k0) * 4));
     const __m256i window1 = _mm256_loadu_si256(
