@@ -111,8 +111,8 @@ std::vector<KernelCase> ModelCases(std::vector<KernelCase> cases, DownRow model,
 std::vector<KernelCase> DownCases() {
   // The 3/4 and 3/8 kernels take multiples of 3 outputs.
   const std::vector<int> any34 = MultiplesOf3(3 * 24), any38 = MultiplesOf3(3 * 12);
-  const int split34 = StepOf(kScaleRowDown34_0_BoxForms, ScaleRowDown34_0_Box_SSSE3);
-  const int split38 = 2 * StepOf(kScaleRowDown38_2_BoxForms, ScaleRowDown38_2_Box_SSSE3);
+  const int split34 = TARVEX_STEP_OF(kScaleRowDown34_0_BoxForms, ScaleRowDown34_0_Box_SSSE3);
+  const int split38 = 2 * TARVEX_STEP_OF(kScaleRowDown38_2_BoxForms, ScaleRowDown38_2_Box_SSSE3);
   return Join({
       SignatureCases(kScaleRowDown2Forms, DownShape(2, 1, 1)),
       SignatureCases(kScaleRowDown2LinearForms, DownShape(2, 1, 1)),
