@@ -74,11 +74,11 @@ inline KernelCase Shape(std::vector<RowSpec> in, std::vector<RowSpec> out,
 
 inline RowSpec RowsOf(RowBytes bytes, int rows = 1, int sample_bytes = 1,
                       uint32_t sample_mask = 0xFFFF) {
-  RowSpec spec{std::move(bytes)};
-  spec.rows = rows;
-  spec.sample_bytes = sample_bytes;
-  spec.sample_mask = sample_mask;
-  return spec;
+  RowSpec layout{std::move(bytes)};
+  layout.rows = rows;
+  layout.sample_bytes = sample_bytes;
+  layout.sample_mask = sample_mask;
+  return layout;
 }
 
 // The widths the harness tries for a kernel of `step` that takes any width: every width to
