@@ -12,6 +12,7 @@
 
 #include "harness/flag_masks.h"
 #include "harness/guarded_buffer.h"
+#include "harness/guarded_plane.h"
 #include "harness/image.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
@@ -43,39 +44,25 @@ template <typename T>
 class Source {
  public:
   Source(int width, int height, bool flipped, uint32_t seed, int bits = 8 * sizeof(T))
-      : width_(width), height_(height), stride_(width + 3), flipped_(flipped),
-        memory_(Bytes(), 1, GuardSide::kAfter) {
-    base_ = reinterpret_cast<T*>(memory_.row(0));
-    std::mt19937 rng(seed);
-    const uint32_t mask = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
-    for (size_t i = 0; i < Bytes() / sizeof(T); ++i) base_[i] = static_cast<T>(rng() & mask);
-  }
-  const T* data() const { return base_; }
-  int stride() const { return stride_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
+      : flipped_(flipped), plane_(width, height, width + 3, GuardSide::kAfter, seed, bits) {}
+  const T* data() const { return plane_.stored_top(); }
+  int stride() const { return plane_.stride(); }
+  int width() const { return plane_.width(); }
+  int height() const { return plane_.rows(); }
   // The height argument that makes the driver see this plane.
-  int height_arg() const { return flipped_ ? -height_ : height_; }
+  int height_arg() const { return flipped_ ? -height() : height(); }
   // Sample (row, col) as the driver sees it.
   int at(int64_t row, int64_t col) const {
-    EXPECT_TRUE(row >= 0 && row < height_ && col >= 0 && col < width_) << row << ", " << col;
-    row = std::max<int64_t>(0, std::min<int64_t>(row, height_ - 1));
-    col = std::max<int64_t>(0, std::min<int64_t>(col, width_ - 1));
-    const int64_t stored = flipped_ ? height_ - 1 - row : row;
-    return base_[static_cast<ptrdiff_t>(stored) * stride_ + col];
+    EXPECT_TRUE(row >= 0 && row < height() && col >= 0 && col < width()) << row << ", " << col;
+    row = std::max<int64_t>(0, std::min<int64_t>(row, height() - 1));
+    col = std::max<int64_t>(0, std::min<int64_t>(col, width() - 1));
+    return plane_.stored_at(flipped_ ? height() - 1 - row : row, col);
   }
-  void Fill(int value) {
-    for (size_t i = 0; i < Bytes() / sizeof(T); ++i) base_[i] = static_cast<T>(value);
-  }
+  void Fill(int value) { plane_.Fill(value); }
 
  private:
-  size_t Bytes() const {
-    return (static_cast<size_t>(height_ - 1) * stride_ + width_) * sizeof(T);
-  }
-  int width_, height_, stride_;
   bool flipped_;
-  GuardedRows memory_;
-  T* base_ = nullptr;
+  tarvex_test::GuardedPlane<T> plane_;
 };
 
 // A destination on the shared framed plane: canaries around it, rows `pad` samples apart beyond

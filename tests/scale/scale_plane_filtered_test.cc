@@ -11,6 +11,7 @@
 
 #include "harness/flag_masks.h"
 #include "harness/guarded_buffer.h"
+#include "harness/guarded_plane.h"
 #include "harness/image.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
@@ -99,35 +100,25 @@ template <typename T>
 class SourcePlane {
  public:
   SourcePlane(int width, int height, int stride, bool flipped, uint32_t seed)
-      : width_(width), height_(height), stride_(stride), flipped_(flipped),
-        memory_(Bytes(), 1, flipped ? GuardSide::kBefore : GuardSide::kAfter) {
-    std::mt19937 rng(seed);
-    base_ = reinterpret_cast<T*>(memory_.row(0));
-    for (size_t i = 0; i < Bytes() / sizeof(T); ++i) base_[i] = static_cast<T>(rng());
-  }
+      : flipped_(flipped),
+        plane_(width, height, stride, flipped ? GuardSide::kBefore : GuardSide::kAfter, seed) {}
   // What the driver receives.
-  const T* origin() const {
-    return flipped_ ? base_ + static_cast<ptrdiff_t>(height_ - 1) * stride_ : base_;
-  }
-  int stride() const { return flipped_ ? -stride_ : stride_; }
+  const T* origin() const { return flipped_ ? plane_.stored_bottom() : plane_.stored_top(); }
+  int stride() const { return flipped_ ? -plane_.stride() : plane_.stride(); }
   // Sample (row, col) as the driver sees it.
   int at(int64_t row, int64_t col) const {
-    EXPECT_TRUE(row >= 0 && row < height_ && col >= 0 && col < width_) << row << ", " << col;
+    EXPECT_TRUE(row >= 0 && row < plane_.rows() && col >= 0 && col < plane_.width())
+        << row << ", " << col;
     return origin()[static_cast<ptrdiff_t>(row) * stride() + col];
   }
   void set_row(int row, int value) {
     T* p = const_cast<T*>(origin()) + static_cast<ptrdiff_t>(row) * stride();
-    for (int c = 0; c < width_; ++c) p[c] = static_cast<T>(value);
+    for (int c = 0; c < plane_.width(); ++c) p[c] = static_cast<T>(value);
   }
 
  private:
-  size_t Bytes() const {
-    return (static_cast<size_t>(height_ - 1) * stride_ + width_) * sizeof(T);
-  }
-  int width_, height_, stride_;
   bool flipped_;
-  GuardedRows memory_;
-  T* base_ = nullptr;
+  tarvex_test::GuardedPlane<T> plane_;
 };
 
 // A destination on the shared framed plane: canaries between and around its rows; samples
