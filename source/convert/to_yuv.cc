@@ -1,4 +1,5 @@
 // Packed RGB to planar YUV drivers.
+#include "core/image.h"
 #include "core/row_dispatch.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/to_yuv.h"
@@ -12,11 +13,13 @@ extern "C" {
 int ARGBToI420(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  if (!src_argb || !dst_y || !dst_u || !dst_v || width <= 0 || height == 0) return -1;
+  if (!src_argb || !dst_y || !dst_u || !dst_v || width <= 0 || detail::BadHeight(height)) {
+    return -1;
+  }
   if (height < 0) {
     height = -height;
     src_argb = src_argb + static_cast<ptrdiff_t>(height - 1) * src_stride_argb;
-    src_stride_argb = -src_stride_argb;
+    if (height > 1) src_stride_argb = -src_stride_argb;  // one row: unused, may be INT_MIN
   }
   auto ARGBToYRow = ChooseRowKernel(ARGBToYRow_C, width, {
 #if TARVEX_HAS_X86

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/aligned_buffer.h"
+#include "core/image.h"
 #include "core/row_dispatch.h"
 #include "tarvex/planar.h"
 #include "tarvex/row_kernels.h"
@@ -40,11 +41,11 @@ bool MergeRows(int width, int height, std::initializer_list<PlaneStride> planes)
 template <typename Choose>
 int ForEachRow(const uint8_t* src, int src_stride, int src_pixel_bytes, uint8_t* dst,
                int dst_stride, int dst_pixel_bytes, int width, int height, Choose choose) {
-  if (!src || !dst || width <= 0 || height == 0) return -1;
+  if (!src || !dst || width <= 0 || detail::BadHeight(height)) return -1;
   if (height < 0) {
     height = -height;
     src += static_cast<ptrdiff_t>(height - 1) * src_stride;
-    src_stride = -src_stride;
+    if (height > 1) src_stride = -src_stride;  // one row: unused, and may be INT_MIN
   }
   if (MergeRows(width, height, {{src_stride, src_pixel_bytes}, {dst_stride, dst_pixel_bytes}})) {
     width *= height;
@@ -131,11 +132,11 @@ int ARGBBlend(const uint8_t* src_argb, int src_stride_argb, const uint8_t* src_a
               int height) {
   // Chosen before the checks, so even a refused call has probed the processor.
   const ARGBBlendRowFunction row = ChooseARGBBlendRow();
-  if (!src_argb || !src_argb1 || !dst_argb || width <= 0 || height == 0) return -1;
+  if (!src_argb || !src_argb1 || !dst_argb || width <= 0 || detail::BadHeight(height)) return -1;
   if (height < 0) {
     height = -height;
     dst_argb += static_cast<ptrdiff_t>(height - 1) * dst_stride_argb;
-    dst_stride_argb = -dst_stride_argb;
+    if (height > 1) dst_stride_argb = -dst_stride_argb;
   }
   if (MergeRows(width, height,
                 {{src_stride_argb, 4}, {src_stride_argb1, 4}, {dst_stride_argb, 4}})) {
@@ -155,11 +156,11 @@ int ARGBBlend(const uint8_t* src_argb, int src_stride_argb, const uint8_t* src_a
 int BlendPlane(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_y1,
                int src_stride_y1, const uint8_t* alpha, int alpha_stride, uint8_t* dst_y,
                int dst_stride_y, int width, int height) {
-  if (!src_y0 || !src_y1 || !alpha || !dst_y || width <= 0 || height == 0) return -1;
+  if (!src_y0 || !src_y1 || !alpha || !dst_y || width <= 0 || detail::BadHeight(height)) return -1;
   if (height < 0) {
     height = -height;
     dst_y += static_cast<ptrdiff_t>(height - 1) * dst_stride_y;
-    dst_stride_y = -dst_stride_y;
+    if (height > 1) dst_stride_y = -dst_stride_y;
   }
   if (MergeRows(width, height,
                 {{src_stride_y0, 1}, {src_stride_y1, 1}, {alpha_stride, 1}, {dst_stride_y, 1}})) {
@@ -185,11 +186,11 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, i
               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
               int height) {
   if (!src_y0 || !src_u0 || !src_v0 || !src_y1 || !src_u1 || !src_v1 || !alpha || !dst_y ||
-      !dst_u || !dst_v || width <= 0 || height == 0) {
+      !dst_u || !dst_v || width <= 0 || detail::BadHeight(height)) {
     return -1;
   }
   const int rows = height < 0 ? -height : height;
-  const int halfwidth = (width + 1) >> 1;
+  const int halfwidth = detail::Subsampled(width, 1);
   // The scratch row comes first, so a failed allocation leaves every plane untouched.
   detail::AlignedBuffer scratch_row(static_cast<size_t>(halfwidth));
   if (!scratch_row.ok()) return -1;
@@ -201,13 +202,15 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, i
   const BlendPlaneRowFunction blend_row = ChooseBlendPlaneRow(halfwidth);
   const BoxRowFunction box_row = ChooseBoxRow(width, halfwidth);
   if (height < 0) {
-    const ptrdiff_t last = (rows + 1) / 2 - 1;
+    const ptrdiff_t last = detail::Subsampled(rows, 1) - 1;
     dst_u += last * dst_stride_u;
     dst_v += last * dst_stride_v;
-    dst_stride_u = -dst_stride_u;
-    dst_stride_v = -dst_stride_v;
+    if (last > 0) {
+      dst_stride_u = -dst_stride_u;
+      dst_stride_v = -dst_stride_v;
+    }
   }
-  for (int y = 0; y < rows; y += 2) {
+  for (int64_t y = 0; y < rows; y += 2) {  // 64-bit: y + 2 passes INT_MAX on the tallest
     // The last row of an odd height is averaged with itself.
     const ptrdiff_t pair_stride = y + 1 < rows ? alpha_stride : 0;
     box_row(alpha, pair_stride, scratch, halfwidth);

@@ -26,7 +26,7 @@ int Subsampled(int size, int shift) {
 template <typename T>
 void StartAtLastRow(T*& plane, int& stride, int rows) {
   plane += static_cast<ptrdiff_t>(rows - 1) * stride;
-  stride = -stride;
+  if (rows > 1) stride = -stride;  // one row never steps, and its stride may be INT_MIN
 }
 
 // |INT_MIN| has no int, so that height is refused along with 0.
@@ -178,6 +178,7 @@ void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* dst_y,
 
 void ConvertToMSBPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y,
                           int dst_stride_y, int width, int height, int depth) {
+  if (depth < 1 || depth > 16) return;  // no shift to make
   FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y);
   auto MultiplyRow = ChooseRowKernel(detail::kMultiplyRow16Forms, width);
   ConvertRows(src_y, src_stride_y, dst_y, dst_stride_y, 1 << (16 - depth), width, height,
@@ -186,6 +187,7 @@ void ConvertToMSBPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst
 
 void ConvertToLSBPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y,
                           int dst_stride_y, int width, int height, int depth) {
+  if (depth < 1 || depth > 16) return;  // no shift to make
   FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y);
   auto DivideRow = ChooseRowKernel(detail::kDivideRow16Forms, width);
   ConvertRows(src_y, src_stride_y, dst_y, dst_stride_y, 1 << depth, width, height, DivideRow);

@@ -240,6 +240,39 @@ void ScaleARGBPoint(const Rect& r) {
   }
 }
 
+// The unbounded source of a clip, limited to what the 16.16 geometry holds: a magnitude for
+// each dimension, a ratio below 32768 in each axis (one destination column or row is stepped
+// unscaled, so any size suits it), and for a mirrored source a start position (the last
+// column's) inside 32 bits.
+bool ClipSourceComputable(int src_width, int src_height, int dst_width, int dst_height,
+                          FilterMode filtering) {
+  if (src_width == INT32_MIN || src_height == INT32_MIN) return false;
+  const int64_t w = std::abs(src_width);
+  const int64_t h = std::abs(src_height);
+  if ((dst_width != 1 && w >= int64_t{32768} * dst_width) ||
+      (dst_height != 1 && h >= int64_t{32768} * dst_height)) {
+    return false;
+  }
+  if (src_width > 0) return true;
+  // ScaleSlope's horizontal step and start, in 64 bits.
+  const int64_t dw = dst_width == 1 && w >= 32768 ? w : dst_width;
+  const FilterMode mode = ScaleFilterReduce(src_width, src_height, dst_width, dst_height,
+                                            detail::KnownFilterMode(filtering));
+  int64_t dx = (w << 16) / dw;
+  int64_t x = dx >> 1;
+  if (mode == kScaleFilterBox) {
+    x = 0;
+  } else if (mode != kScaleFilterPoint) {
+    if (dw <= w) {
+      x = (dx >> 1) - 32768;
+    } else {
+      dx = ((w << 16) - 65537) / (dw - 1);
+      x = 0;
+    }
+  }
+  return x + (dw - 1) * dx <= INT32_MAX;
+}
+
 // The rectangle (rect_x, rect_y, rect_width, rect_height) of the dst_width x dst_height scale.
 // Returns -1 only when scratch memory is unavailable; nothing is written then.
 int ScaleARGBRect(const uint8_t* src_argb, int src_stride, int src_width, int src_height,
@@ -321,7 +354,7 @@ int ARGBScale(const uint8_t* src_argb, int src_stride_argb, int src_width, int s
   // Mirrored and flipped sources are bounded like the others: positions stay in 32 bits.
   if (!src_argb || src_width == 0 || src_height == 0 || src_width > 32768 ||
       src_height > 32768 || src_width < -32768 || src_height < -32768 || !dst_argb ||
-      dst_width <= 0 || dst_height <= 0) {
+      dst_width <= 0 || dst_height <= 0 || !detail::IsFilterMode(filtering)) {
     return -1;
   }
   return ScaleARGBRect(src_argb, src_stride_argb, src_width, src_height, dst_argb,
@@ -337,7 +370,9 @@ int ARGBScaleClip(const uint8_t* src_argb, int src_stride_argb, int src_width, i
       dst_height <= 0 || rect_x < 0 || rect_y < 0 || rect_width < 0 || rect_height < 0 ||
       rect_width > 32768 || rect_height > 32768 ||
       static_cast<int64_t>(rect_x) + rect_width > dst_width ||
-      static_cast<int64_t>(rect_y) + rect_height > dst_height) {
+      static_cast<int64_t>(rect_y) + rect_height > dst_height ||
+      !detail::IsFilterMode(filtering) || !ClipSourceComputable(src_width, src_height, dst_width,
+                                                                dst_height, filtering)) {
     return -1;
   }
   return ScaleARGBRect(src_argb, src_stride_argb, src_width, src_height, dst_argb,

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/aligned_buffer.h"
+#include "scale/scale_geometry.h"
 #include "scale/scale_plane_rows.h"
 #include "scale/scale_plane_strategy.h"
 #include "tarvex/row_kernels.h"
@@ -147,7 +148,7 @@ void FlipSource(const uint16_t*& src, int& src_stride, int& src_height) {
   if (src_height < 0) {
     src_height = -src_height;
     src += Rows(src_height - 1, src_stride);
-    src_stride = -src_stride;
+    if (src_height > 1) src_stride = -src_stride;  // one row: unused, may be INT_MIN
   }
 }
 
@@ -175,6 +176,7 @@ extern "C" {
 int ScalePlane_16(const uint16_t* src, int src_stride, int src_width, int src_height,
                   uint16_t* dst, int dst_stride, int dst_width, int dst_height,
                   FilterMode filtering) {
+  if (detail::PlaneScaleRefused(src_width, src_height, filtering)) return -1;
   return detail::ScalePlaneStrategy<Plane16Ops>(src, src_stride, src_width, src_height, dst,
                                                 dst_stride, dst_width, dst_height, filtering);
 }
@@ -182,6 +184,7 @@ int ScalePlane_16(const uint16_t* src, int src_stride, int src_width, int src_he
 int ScalePlane_12(const uint16_t* src, int src_stride, int src_width, int src_height,
                   uint16_t* dst, int dst_stride, int dst_width, int dst_height,
                   FilterMode filtering) {
+  if (detail::PlaneScaleRefused(src_width, src_height, filtering)) return -1;
   filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height, filtering);
   FlipSource(src, src_stride, src_height);
   const int64_t sw = src_width, sh = src_height, dw = dst_width, dh = dst_height;

@@ -21,7 +21,7 @@ int ScalePlaneStrategy(const typename Ops::Sample* src, int src_stride, int src_
   if (src_height < 0) {
     src_height = -src_height;
     src += static_cast<ptrdiff_t>(src_height - 1) * src_stride;
-    src_stride = -src_stride;
+    if (src_height > 1) src_stride = -src_stride;  // one row: unused, may be INT_MIN
   }
   if (src_width == dst_width && src_height == dst_height) {
     Ops::Copy(src, src_stride, dst, dst_stride, dst_width, dst_height);

@@ -228,7 +228,7 @@ int ScaleUV(const uint8_t* src_uv, int src_stride, int src_width, int src_height
   if (src_height < 0) {
     src_height = -src_height;
     src_uv += static_cast<ptrdiff_t>(src_height - 1) * src_stride;
-    src_stride = -src_stride;
+    if (src_height > 1) src_stride = -src_stride;  // one row: unused, may be INT_MIN
   }
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(src_width, src_height, dst_width, dst_height, mode, &x, &y, &dx, &dy);
@@ -292,9 +292,9 @@ int ScaleUV(const uint8_t* src_uv, int src_stride, int src_width, int src_height
 }
 
 bool Refused(const void* src, int src_width, int src_height, const void* dst, int dst_width,
-             int dst_height) {
+             int dst_height, FilterMode filtering) {
   // Flipped sources are bounded like the others: positions stay in 32 bits.
-  return !src || src_width <= 0 || src_height == 0 || src_width > 32768 ||
+  return !detail::IsFilterMode(filtering) || !src || src_width <= 0 || src_height == 0 || src_width > 32768 ||
          src_height > 32768 || src_height < -32768 || !dst || dst_width <= 0 ||
          dst_height <= 0;
 }
@@ -306,7 +306,9 @@ extern "C" {
 int UVScale(const uint8_t* src_uv, int src_stride_uv, int src_width, int src_height,
             uint8_t* dst_uv, int dst_stride_uv, int dst_width, int dst_height,
             FilterMode filtering) {
-  if (Refused(src_uv, src_width, src_height, dst_uv, dst_width, dst_height)) return -1;
+  if (Refused(src_uv, src_width, src_height, dst_uv, dst_width, dst_height, filtering)) {
+    return -1;
+  }
   return ScaleUV(src_uv, src_stride_uv, src_width, src_height, dst_uv, dst_stride_uv, dst_width,
                  dst_height, filtering);
 }
@@ -314,12 +316,14 @@ int UVScale(const uint8_t* src_uv, int src_stride_uv, int src_width, int src_hei
 int UVScale_16(const uint16_t* src_uv, int src_stride_uv, int src_width, int src_height,
                uint16_t* dst_uv, int dst_stride_uv, int dst_width, int dst_height,
                FilterMode filtering) {
-  if (Refused(src_uv, src_width, src_height, dst_uv, dst_width, dst_height)) return -1;
+  if (Refused(src_uv, src_width, src_height, dst_uv, dst_width, dst_height, filtering)) {
+    return -1;
+  }
   const FilterMode mode = ReduceMode(src_width, src_height, dst_width, dst_height, filtering);
   if (src_height < 0) {
     src_height = -src_height;
     src_uv += static_cast<ptrdiff_t>(src_height - 1) * src_stride_uv;
-    src_stride_uv = -src_stride_uv;
+    if (src_height > 1) src_stride_uv = -src_stride_uv;
   }
   if (mode != kScaleFilterPoint) {
     if (src_width != (dst_width + 1) / 2) return -1;
