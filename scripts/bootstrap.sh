@@ -1,12 +1,15 @@
 # Shared by scripts/demo, scripts/test, scripts/bench and .ci/run (sourced, not run).
 #
-#   tarvex_bootstrap [m32] [peers]
+#   tarvex_bootstrap [m32] [clang] [fuzz] [aarch64] [peers]
 #
 # Installs the build dependencies that are missing, with apt-get, and nothing else: cmake, g++,
 # make, pkg-config, GoogleTest's sources (/usr/src/googletest) and Google Benchmark; with "m32",
-# also g++-multilib unless g++ can already build and link 32-bit programs; with "peers" (only
-# scripts/bench asks), the development packages of the benchmark peers: FFmpeg's libswscale and
-# OpenCV's core and imgproc. Runs as root, or through sudo when that is there. Needs no terminal.
+# also g++-multilib unless g++ can already build and link 32-bit programs; with "clang", clang;
+# with "fuzz", clang's libFuzzer and sanitizer runtimes (libclang-rt-dev); with "aarch64", the
+# Debian cross compiler (g++-aarch64-linux-gnu) and qemu-user to run its programs; with "peers"
+# (only scripts/bench asks), the development packages of the benchmark peers: FFmpeg's
+# libswscale and OpenCV's core and imgproc. Runs as root, or through sudo when that is there.
+# Needs no terminal.
 
 TARVEX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -30,6 +33,14 @@ tarvex_missing_packages() {
     case "$want" in
       m32) tarvex_can_build_m32 || echo g++-multilib ;;
       clang) command -v clang++ >/dev/null 2>&1 || echo clang ;;
+      fuzz)
+        command -v clang++ >/dev/null 2>&1 || echo clang
+        tarvex_can_link_fuzzer || echo libclang-rt-dev
+        ;;
+      aarch64)
+        command -v aarch64-linux-gnu-g++ >/dev/null 2>&1 || echo g++-aarch64-linux-gnu
+        command -v qemu-aarch64 >/dev/null 2>&1 || echo qemu-user
+        ;;
       peers)
         for package in libswscale-dev libopencv-core-dev libopencv-imgproc-dev; do
           tarvex_has_package "$package" || echo "$package"
@@ -47,6 +58,19 @@ tarvex_can_build_m32() {
   printf '#include <string>\nint main() { std::string s("x"); return static_cast<int>(s.size()) - 1; }\n' \
     >"$dir/probe.cc"
   g++ -m32 -o "$dir/probe" "$dir/probe.cc" >/dev/null 2>&1
+  rc=$?
+  rm -rf "$dir"
+  return $rc
+}
+
+# True when clang++ links a libFuzzer program.
+tarvex_can_link_fuzzer() {
+  command -v clang++ >/dev/null 2>&1 || return 1
+  local dir rc
+  dir="$(mktemp -d)"
+  printf '#include <stddef.h>\n#include <stdint.h>\nextern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }\n' \
+    >"$dir/probe.cc"
+  clang++ -fsanitize=fuzzer,address,undefined -o "$dir/probe" "$dir/probe.cc" >/dev/null 2>&1
   rc=$?
   rm -rf "$dir"
   return $rc
