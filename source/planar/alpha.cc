@@ -62,8 +62,12 @@ int ForEachRow(const uint8_t* src, int src_stride, int src_pixel_bytes, uint8_t*
 }
 
 ARGBBlendRowFunction ChooseARGBBlendRow() {
+  // The flag test initialises the flags on every processor, x86 or not.
+  const bool ssse3 = CpuFeatureEnabled(kFeatureSsse3) != 0;
 #if TARVEX_HAS_X86
-  if (CpuFeatureEnabled(kFeatureSsse3)) return ARGBBlendRow_SSSE3;
+  if (ssse3) return ARGBBlendRow_SSSE3;
+#else
+  (void)ssse3;
 #endif
   return ARGBBlendRow_C;
 }
