@@ -12,7 +12,7 @@
 //   };
 //
 // The driver calls ChooseRowKernel(kFooRowForms, width); the wrapper takes its step with
-// StepOf(kFooRowForms, FooRow_SSSE3); the conformance harness and the driver sweep build their
+// TARVEX_STEP_OF(kFooRowForms, FooRow_SSSE3); the conformance harness and the driver sweep build their
 // cases from the same table. A form added to the table is then chosen, wrapped and tested.
 //
 // The rule: the reference (the first entry); then, in table order (SSE2, SSSE3, AVX, AVX2,
@@ -98,15 +98,25 @@ Fn ChooseRowKernel(const RowForm<Fn> (&forms)[N], int width, bool x86_allowed = 
   return chosen;
 }
 
-// The step of a table's form, by its full kernel; -1 when the kernel is not in the table (the
-// wrapper templates refuse such a step at compile time).
+constexpr bool SameName(const char* a, const char* b) {
+  while (*a != '\0' && *a == *b) {
+    ++a;
+    ++b;
+  }
+  return *a == *b;
+}
+
+// The step of a table's form, by the name of its full kernel; -1 when the kernel is not in the
+// table (the wrapper templates refuse such a step at compile time). Names, not addresses:
+// comparing two functions' addresses is not a constant expression in every build (sanitizers).
 template <typename Fn, size_t N>
-constexpr int StepOf(const RowForm<Fn> (&forms)[N], Fn full) {
+constexpr int StepOfName(const RowForm<Fn> (&forms)[N], const char* name) {
   for (size_t i = 0; i < N; ++i) {
-    if (forms[i].full == full) return forms[i].step;
+    if (SameName(forms[i].name, name)) return forms[i].step;
   }
   return -1;
 }
+#define TARVEX_STEP_OF(forms, kernel) ::tarvex::detail::StepOfName(forms, #kernel)
 
 // Transitional: a list of forms written at the call site. New drivers use a table.
 template <typename Fn>
