@@ -173,20 +173,24 @@ int ScaleARGBFilterDown(const Rect& r) {
   // The span is aligned relative to the moved source pointer; keep it inside the source row.
   xl = std::max(xl, -r.column_offset);
   xr = std::min(xr, static_cast<int64_t>(r.src_width) - r.column_offset);
-  const int span = static_cast<int>(xr - xl);
+  // A clip's source is unbounded: the span may pass INT_MAX bytes, and is blended in pieces.
+  const int64_t span_bytes = (xr - xl) * 4;
   const uint8_t* src = r.src + xl * 4;
   const int x = static_cast<int>(r.x - xl * 65536);
 
   const ColsFn cols = ChooseFilterCols(r.src_width, r.width);
-  const InterpolateFn interpolate = ChooseInterpolate(span * 4);
+  // Every piece but the last is a whole number of kernel steps: choose by the last.
+  const InterpolateFn interpolate =
+      ChooseInterpolate(static_cast<int>(span_bytes % detail::kBlendPieceBytes));
   const bool blend = r.filtering != kScaleFilterLinear;
-  AlignedBuffer scratch(blend ? (static_cast<size_t>(span) * 4 + 31) & ~size_t{31} : 0);
+  if (blend && static_cast<uint64_t>(span_bytes) > SIZE_MAX - 31) return -1;
+  AlignedBuffer scratch(blend ? (static_cast<size_t>(span_bytes) + 31) & ~size_t{31} : 0);
   if (!scratch.ok()) return -1;
   const detail::FilterRows rows = {src,   r.src_stride, r.src_height - 1,
                                    r.dst, r.dst_stride, r.width, r.height,
                                    x,     r.dx,         r.y,     r.dy,
                                    cols,  interpolate};
-  detail::FilterDownRows(rows, span * 4, blend ? scratch.get<uint8_t>() : nullptr);
+  detail::FilterDownRows(rows, span_bytes, blend ? scratch.get<uint8_t>() : nullptr);
   return 0;
 }
 

@@ -50,6 +50,7 @@ InterpolateFn<uint8_t> ChooseInterpolateRow(int width) {
 // The two-tap column pass for a source `w` samples wide: 64-bit positions when 32 bits would
 // not hold them, the x86 forms (16-bit indices) while w <= 32767.
 ColsFn<uint8_t> ChooseFilterCols(bool wide, int w, int dst_width) {
+  (void)w;  // only the x86 forms have a limit
   return ChooseRowKernel(wide ? ScaleFilterCols64_C : ScaleFilterCols_C, dst_width, {
 #if TARVEX_HAS_X86
     {kFeatureSsse3, 0, ScaleFilterCols_SSSE3, nullptr, w <= 32767},

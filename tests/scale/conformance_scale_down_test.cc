@@ -18,6 +18,7 @@ using namespace tarvex;  // NOLINT
 
 using DownRow = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
 
+#if TARVEX_HAS_X86
 // The x86 arithmetic of the kernels that differ from the reference.
 inline int Avg(int a, int b) { return (a + b + 1) >> 1; }
 
@@ -101,6 +102,7 @@ KernelCase Make(const Down& d) {
 KernelCall Plain(DownRow f) {
   return [f](const Rows& r, int w) { f(r.in[0], r.in_stride[0], r.out[0], w); };
 }
+#endif  // TARVEX_HAS_X86
 
 // The kernels stop the process on widths the ratio tests exclude.
 TEST(ScaleDownAssertions, StateTheirConditions) {

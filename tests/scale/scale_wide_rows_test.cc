@@ -107,4 +107,29 @@ TEST(ScaleWideRows, ColumnKernelsWriteExactlyTheRow) {
   }
 }
 
+// ARGBScaleClip bounds only the ratio, so one source row can pass 2^31 bytes: its span of
+// columns and its positions must stay defined (one row, so no blend and an unused stride).
+TEST(ScaleWideRows, ClipOfASourceRowOverTwoGiB) {
+  const int src_width = (1 << 29) + 1024, dst_width = 20000;
+  AliasedRow row(static_cast<size_t>(src_width) * 4);
+  if (!row.ok()) GTEST_SKIP() << "no address space for a row of over 2 GiB";
+  const std::vector<uint8_t> colour = Flat(1, 4);
+  for (size_t i = 0; i < row.block_bytes(); i += 4) memcpy(row.block() + i, colour.data(), 4);
+  for (int mode = 0; mode < 4; ++mode) {
+    for (int mask : kMasks) {
+      MaskCpuFlags(mask);
+      std::vector<uint8_t> dst(static_cast<size_t>(dst_width) * 4, 0);
+      ASSERT_EQ(0, ARGBScaleClip(row.data(), 0, src_width, 1, dst.data(), dst_width * 4,
+                                 dst_width, 1, 0, 0, dst_width, 1, static_cast<FilterMode>(mode)))
+          << "mode " << mode << " mask " << mask;
+      // Point sampling copies the colour; the column filter's weights sum to 127/128.
+      for (size_t i = 0; i < dst.size(); ++i) {
+        const int want = mode == 0 ? colour[i % 4] : (colour[i % 4] * 127) >> 7;
+        ASSERT_EQ(want, dst[i]) << "byte " << i << " mode " << mode << " mask " << mask;
+      }
+    }
+    MaskCpuFlags(-1);
+  }
+}
+
 }  // namespace
