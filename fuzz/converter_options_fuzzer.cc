@@ -18,13 +18,8 @@ namespace {
 jmp_buf* g_parse_exit = nullptr;
 int g_exit_status = 0;
 
-void ResetOptions() {
-  image_width = image_height = dst_width = dst_height = 0;
-  num_skip_org = num_frames = 0;
-  filter = 1;
-  attenuate = unattenuate = verbose = false;
-  num_rec = fileindex_org = fileindex_rec = 0;
-}
+// The last accepted parse (static: it is set between setjmp and a possible longjmp).
+Options g_options;
 
 [[noreturn]] void Fail(const char* what, const std::vector<std::string>& args) {
   fprintf(stderr, "tarvex fuzz: %s; arguments:", what);
@@ -72,7 +67,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::vector<const char*> argv;
   for (const std::string& a : args) argv.push_back(a.c_str());
-  ResetOptions();
+  g_options = Options();
   FILE* out = stdout;
   FILE* err = stderr;
   FILE* sink = fopen("/dev/null", "w");
@@ -81,7 +76,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g_exit_status = -1;
   if (setjmp(env) == 0) {
     g_parse_exit = &env;
-    ParseOptions(static_cast<int>(argv.size()), argv.data());
+    g_options = ParseOptions(static_cast<int>(argv.size()), argv.data());
   }
   g_parse_exit = nullptr;
   stdout = out;
@@ -90,17 +85,19 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (g_exit_status == -1) {
     // An accepted line: what the frame loop relies on.
+    const Options& o = g_options;
     const int argc = static_cast<int>(argv.size());
-    if (fileindex_org < 1 || fileindex_org >= argc || fileindex_rec <= fileindex_org ||
-        fileindex_rec >= argc || num_rec < 1 || fileindex_rec + num_rec > argc) {
+    if (o.fileindex_org < 1 || o.fileindex_org >= argc || o.fileindex_rec < 1 ||
+        o.fileindex_rec == o.fileindex_org || o.num_rec < 1 ||
+        o.fileindex_rec + o.num_rec > argc) {
       Fail("accepted with file indices out of the line", args);
     }
-    if (image_width == 0 || image_height == 0 || image_width == INT32_MIN ||
-        image_height == INT32_MIN) {
+    if (o.image_width == 0 || o.image_height == 0 || o.image_width == INT32_MIN ||
+        o.image_height == INT32_MIN) {
       Fail("accepted a source size without a magnitude", args);
     }
-    if (dst_width <= 0 || dst_height <= 0) Fail("accepted a destination size below 1", args);
-    if (num_skip_org < 0 || num_frames < 0) Fail("accepted a negative count", args);
+    if (o.dst_width <= 0 || o.dst_height <= 0) Fail("accepted a destination size below 1", args);
+    if (o.num_skip_org < 0 || o.num_frames < 0) Fail("accepted a negative count", args);
   } else if (g_exit_status != 0 && g_exit_status != 1) {
     Fail("ended with a status other than 0 or 1", args);
   }

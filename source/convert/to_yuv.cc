@@ -1,38 +1,28 @@
 // Packed RGB to planar YUV drivers.
+#include <stddef.h>
+
+#include "convert/to_yuv_forms.h"
 #include "core/image.h"
 #include "core/row_dispatch.h"
-#include "tarvex/row_kernels.h"
 #include "tarvex/to_yuv.h"
 
 namespace tarvex {
 
+using detail::AbsHeight;
+using detail::BadHeight;
 using detail::ChooseRowKernel;
+using detail::FlipPlanes;
+using detail::Plane;
 
 extern "C" {
 
 int ARGBToI420(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  if (!src_argb || !dst_y || !dst_u || !dst_v || width <= 0 || detail::BadHeight(height)) {
-    return -1;
-  }
-  if (height < 0) {
-    height = -height;
-    src_argb = src_argb + static_cast<ptrdiff_t>(height - 1) * src_stride_argb;
-    if (height > 1) src_stride_argb = -src_stride_argb;  // one row: unused, may be INT_MIN
-  }
-  auto ARGBToYRow = ChooseRowKernel(ARGBToYRow_C, width, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 16, ARGBToYRow_SSSE3, ARGBToYRow_Any_SSSE3},
-    {kFeatureAvx2, 32, ARGBToYRow_AVX2, ARGBToYRow_Any_AVX2},
-#endif
-  });
-  auto ARGBToUVRow = ChooseRowKernel(ARGBToUVRow_C, width, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 16, ARGBToUVRow_SSSE3, ARGBToUVRow_Any_SSSE3},
-    {kFeatureAvx2, 32, ARGBToUVRow_AVX2, ARGBToUVRow_Any_AVX2},
-#endif
-  });
+  if (!src_argb || !dst_y || !dst_u || !dst_v || width <= 0 || BadHeight(height)) return -1;
+  FlipPlanes(height, Plane(src_argb, src_stride_argb, AbsHeight(height)));
+  auto ARGBToYRow = ChooseRowKernel(detail::kARGBToYRowForms, width);
+  auto ARGBToUVRow = ChooseRowKernel(detail::kARGBToUVRowForms, width);
 
   int y = 0;
   for (; y < height - 1; y += 2) {

@@ -22,6 +22,31 @@ inline bool MergeContiguousRows(int64_t row_size, int& width, int& height, Strid
   return true;
 }
 
+// A plane's stride and the units (of that stride) one pixel takes in it, for images whose
+// planes differ in pixel size (an ARGB source and its alpha plane).
+template <typename Stride>
+struct PixelStride {
+  Stride& stride;
+  int pixel_units;
+};
+template <typename Stride>
+PixelStride<Stride> Packed(Stride& stride, int pixel_units) {
+  return PixelStride<Stride>{stride, pixel_units};
+}
+
+// MergeContiguousRows for planes of different pixel sizes: when every stride equals width x its
+// pixel size, width becomes width x height, height 1 and the strides 0.
+template <typename... Strides>
+inline bool MergeContiguousPlanes(int& width, int& height, PixelStride<Strides>... planes) {
+  if (!((planes.stride == static_cast<int64_t>(width) * planes.pixel_units) && ...)) return false;
+  const int64_t merged = static_cast<int64_t>(width) * height;
+  if (merged > INT_MAX) return false;
+  width = static_cast<int>(merged);
+  height = 1;
+  ((planes.stride = 0), ...);
+  return true;
+}
+
 }  // namespace detail
 }  // namespace tarvex
 

@@ -3,53 +3,35 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "core/image.h"
 #include "core/merge_rows.h"
 #include "core/row_dispatch.h"
+#include "core/tarvex_assert.h"
 #include "planar/copy_forms.h"
 #include "tarvex/planar.h"
 #include "tarvex/row_kernels.h"
-#include "core/tarvex_assert.h"
 
 namespace tarvex {
 
+using detail::AbsHeight;
+using detail::BadHeight;
+using detail::ChromaHalf;
 using detail::ChooseRowKernel;
+using detail::FlipPlanes;
 using detail::MergeContiguousRows;
+using detail::Plane;
+using detail::Subsampled;
 
 namespace {
-
-// A width or row count subsampled by 2^shift, rounded up; 64-bit so INT_MAX does not overflow.
-int Subsampled(int size, int shift) {
-  return static_cast<int>((static_cast<int64_t>(size) + shift) >> shift);
-}
-
-// Walks a plane bottom-up: the pointer moves to its last row and the stride is negated.
-template <typename T>
-void StartAtLastRow(T*& plane, int& stride, int rows) {
-  plane += static_cast<ptrdiff_t>(rows - 1) * stride;
-  if (rows > 1) stride = -stride;  // one row never steps, and its stride may be INT_MIN
-}
-
-// |INT_MIN| has no int, so that height is refused along with 0.
-bool BadHeight(int height) { return height == 0 || height == INT_MIN; }
 
 // Row and column counts of a three-plane image whose chroma is subsampled by 2^sx x 2^sy.
 struct ImageRows {
   int rows, chroma_width, chroma_rows;
 };
 
-// A negative height walks the three sources bottom-up (a null Y stays null); the counts are
-// positive.
-template <typename T>
-ImageRows FlipSources(int width, int height, int sx, int sy, const T*& src_y, int& src_stride_y,
-                      const T*& src_u, int& src_stride_u, const T*& src_v, int& src_stride_v) {
-  const int rows = height < 0 ? -height : height;
-  const ImageRows size{rows, Subsampled(width, sx), Subsampled(rows, sy)};
-  if (height < 0) {
-    if (src_y) StartAtLastRow(src_y, src_stride_y, rows);
-    StartAtLastRow(src_u, src_stride_u, size.chroma_rows);
-    StartAtLastRow(src_v, src_stride_v, size.chroma_rows);
-  }
-  return size;
+ImageRows SizeOf(int width, int height, int sx, int sy) {
+  const int rows = AbsHeight(height);
+  return ImageRows{rows, Subsampled(width, sx), Subsampled(rows, sy)};
 }
 
 template <typename T>
@@ -66,8 +48,10 @@ int CopyThreePlanes(const T* src_y, int src_stride_y, const T* src_u, int src_st
     return -1;
   }
   if (!dst_y) src_y = nullptr;  // not read
-  const ImageRows size = FlipSources(width, height, sx, sy, src_y, src_stride_y, src_u,
-                                     src_stride_u, src_v, src_stride_v);
+  const ImageRows size = SizeOf(width, height, sx, sy);
+  FlipPlanes(height, Plane(src_y, src_stride_y, size.rows),
+             Plane(src_u, src_stride_u, size.chroma_rows),
+             Plane(src_v, src_stride_v, size.chroma_rows));
   if (dst_y) Copy(src_y, src_stride_y, dst_y, dst_stride_y, width, size.rows);
   Copy(src_u, src_stride_u, dst_u, dst_stride_u, size.chroma_width, size.chroma_rows);
   Copy(src_v, src_stride_v, dst_v, dst_stride_v, size.chroma_width, size.chroma_rows);
@@ -83,8 +67,10 @@ int Convert16To8Image(const uint16_t* src_y, int src_stride_y, const uint16_t* s
       BadHeight(height)) {
     return -1;
   }
-  const ImageRows size = FlipSources(width, height, sx, sy, src_y, src_stride_y, src_u,
-                                     src_stride_u, src_v, src_stride_v);
+  const ImageRows size = SizeOf(width, height, sx, sy);
+  FlipPlanes(height, Plane(src_y, src_stride_y, size.rows),
+             Plane(src_u, src_stride_u, size.chroma_rows),
+             Plane(src_v, src_stride_v, size.chroma_rows));
   const int scale = 1 << (24 - depth);
   Convert16To8Plane(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, size.rows);
   Convert16To8Plane(src_u, src_stride_u, dst_u, dst_stride_u, scale, size.chroma_width,
@@ -98,10 +84,7 @@ int Convert16To8Image(const uint16_t* src_y, int src_stride_y, const uint16_t* s
 // then a contiguous image becomes one row.
 template <typename T>
 void FlipDestinationAndMerge(int& width, int& height, int& src_stride, T*& dst, int& dst_stride) {
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst, dst_stride, height);
-  }
+  FlipPlanes(height, Plane(dst, dst_stride, AbsHeight(height)));
   MergeContiguousRows(width, width, height, src_stride, dst_stride);
 }
 
@@ -144,10 +127,7 @@ void CopyPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y, int 
 }
 
 void SetPlane(uint8_t* dst_y, int dst_stride_y, int width, int height, uint32_t value) {
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst_y, dst_stride_y, height);
-  }
+  FlipPlanes(height, Plane(dst_y, dst_stride_y, AbsHeight(height)));
   MergeContiguousRows(width, width, height, dst_stride_y);
   auto SetRow = ChooseRowKernel(detail::kSetRowForms, width);
   const uint8_t v8 = static_cast<uint8_t>(value);
@@ -201,9 +181,8 @@ int I420Rect(uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
       value_v > 255) {
     return -1;
   }
-  const int chroma_width = Subsampled(width, 1);
-  const int chroma_rows = Subsampled(height < 0 ? -height : height, 1);
-  const int chroma_height = height < 0 ? -chroma_rows : chroma_rows;
+  const int chroma_width = ChromaHalf(width);
+  const int chroma_height = ChromaHalf(height);  // keeps a flip
   SetPlane(dst_y + static_cast<ptrdiff_t>(y) * dst_stride_y + x, dst_stride_y, width, height,
            static_cast<uint32_t>(value_y));
   SetPlane(dst_u + static_cast<ptrdiff_t>(y / 2) * dst_stride_u + x / 2, dst_stride_u,
@@ -217,10 +196,7 @@ int ARGBRect(uint8_t* dst_argb, int dst_stride_argb, int x, int y, int width, in
              uint32_t value) {
   if (!dst_argb || width <= 0 || BadHeight(height) || x < 0 || y < 0) return -1;
   dst_argb += static_cast<ptrdiff_t>(y) * dst_stride_argb + 4 * static_cast<ptrdiff_t>(x);
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst_argb, dst_stride_argb, height);
-  }
+  FlipPlanes(height, Plane(dst_argb, dst_stride_argb, AbsHeight(height)));
   MergeContiguousRows(4 * static_cast<int64_t>(width), width, height, dst_stride_argb);
   auto ARGBSetRow = ChooseRowKernel(detail::kARGBSetRowForms, width);
   for (int row = 0; row < height; ++row) {
@@ -247,10 +223,7 @@ TARVEX_THREE_PLANE_COPY(I010Copy, uint16_t, CopyPlane_16, 1, 1)
 int I400ToI400(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
                int width, int height) {
   if (!src_y || !dst_y || width <= 0 || BadHeight(height)) return -1;
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(src_y, src_stride_y, height);
-  }
+  FlipPlanes(height, Plane(src_y, src_stride_y, AbsHeight(height)));
   CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   return 0;
 }
@@ -271,10 +244,7 @@ int ARGBCopy(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
   if (!src_argb || !dst_argb || width <= 0 || width > INT_MAX / 4 || BadHeight(height)) {
     return -1;
   }
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(src_argb, src_stride_argb, height);
-  }
+  FlipPlanes(height, Plane(src_argb, src_stride_argb, AbsHeight(height)));
   CopyPlane(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width * 4, height);
   return 0;
 }

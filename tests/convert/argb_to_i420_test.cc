@@ -1,5 +1,6 @@
 // ARGBToI420: the arithmetic, odd sizes, flips, refusals, and equality under every flag mask.
 #include <gtest/gtest.h>
+#include <limits.h>
 
 #include <random>
 #include <vector>
@@ -153,6 +154,8 @@ TEST_F(ArgbToI420, RefusalsWriteNothing) {
       {argb.data(), y.data(), nullptr, v.data(), 4, 4}, {argb.data(), y.data(), u.data(), nullptr, 4, 4},
       {argb.data(), y.data(), u.data(), v.data(), 0, 4}, {argb.data(), y.data(), u.data(), v.data(), -4, 4},
       {argb.data(), y.data(), u.data(), v.data(), 4, 0},
+      // |INT_MIN| has no int: refused rather than flipped.
+      {argb.data(), y.data(), u.data(), v.data(), 4, INT_MIN},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(-1, ARGBToI420(c.src, 16, c.y, 4, c.u, 2, c.v, 2, c.w, c.h));

@@ -1,5 +1,5 @@
 // The converter's command line: the program is run as a process for its messages, help and
-// exit status, and the parser is called in-process for the values it leaves in the globals.
+// exit status, and the parser is called in-process for the options it returns.
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <poll.h>
@@ -145,25 +145,18 @@ INSTANTIATE_TEST_SUITE_P(Table, ConverterProcess, testing::ValuesIn(kProcessCase
 
 // ---- The parser in-process ----
 
-void ResetOptions() {
-  image_width = image_height = dst_width = dst_height = 0;
-  num_skip_org = num_frames = 0;
-  filter = 1;
-  attenuate = unattenuate = verbose = false;
-  num_rec = fileindex_org = fileindex_rec = 0;
-}
-
-// Parses "tarvex-convert <args>" from the default state; the strings outlive the call so the
-// stored indices can be looked up.
+// Parses "tarvex-convert <args>"; the strings outlive the call so the stored indices can be
+// looked up.
 class ParsedLine {
  public:
   explicit ParsedLine(std::vector<std::string> args) : args_(std::move(args)) {
     argv_.push_back(kProgram);
     for (const std::string& a : args_) argv_.push_back(a.c_str());
-    ResetOptions();
-    ParseOptions(static_cast<int>(argv_.size()), argv_.data());
+    options = ParseOptions(static_cast<int>(argv_.size()), argv_.data());
   }
   std::string Arg(int index) const { return argv_.at(static_cast<size_t>(index)); }
+
+  Options options;
 
  private:
   std::vector<std::string> args_;
@@ -204,10 +197,10 @@ TEST(ConverterParse, CompletesSizes) {
   for (const SizeCase& c : kSizeCases) {
     SCOPED_TRACE(Join(c.args));
     ParsedLine line(c.args);
-    EXPECT_EQ(image_width, c.image_width);
-    EXPECT_EQ(image_height, c.image_height);
-    EXPECT_EQ(dst_width, c.dst_width);
-    EXPECT_EQ(dst_height, c.dst_height);
+    EXPECT_EQ(line.options.image_width, c.image_width);
+    EXPECT_EQ(line.options.image_height, c.image_height);
+    EXPECT_EQ(line.options.dst_width, c.dst_width);
+    EXPECT_EQ(line.options.dst_height, c.dst_height);
   }
 }
 
@@ -224,63 +217,63 @@ TEST(ConverterParse, SizeOnlyFromFirstOutputName) {
 TEST(ConverterParse, FileNamesWhereverTheyStand) {
   {
     ParsedLine line({"-s", "64", "32", "in", "out1", "out2", "out3"});
-    EXPECT_EQ(line.Arg(fileindex_org), "in");
-    EXPECT_EQ(fileindex_org, 4);
-    EXPECT_EQ(fileindex_rec, 5);
-    EXPECT_EQ(num_rec, 3);
+    EXPECT_EQ(line.Arg(line.options.fileindex_org), "in");
+    EXPECT_EQ(line.options.fileindex_org, 4);
+    EXPECT_EQ(line.options.fileindex_rec, 5);
+    EXPECT_EQ(line.options.num_rec, 3);
   }
   {
     // Outputs are counted wherever they stand, but taken as consecutive entries.
     ParsedLine line({"-s", "64", "32", "in", "out1", "-v", "out2"});
-    EXPECT_EQ(fileindex_rec, 5);
-    EXPECT_EQ(num_rec, 2);
-    EXPECT_EQ(line.Arg(fileindex_rec + 1), "-v");
-    EXPECT_TRUE(verbose);
+    EXPECT_EQ(line.options.fileindex_rec, 5);
+    EXPECT_EQ(line.options.num_rec, 2);
+    EXPECT_EQ(line.Arg(line.options.fileindex_rec + 1), "-v");
+    EXPECT_TRUE(line.options.verbose);
   }
   {
     // "-s" short of values: reported, and its value becomes a file name.
     ParsedLine line({"in.64x32_ARGB.raw", "out_P420.yuv", "-s", "640"});
-    EXPECT_EQ(num_rec, 2);
-    EXPECT_EQ(line.Arg(fileindex_rec + 1), "-s");
-    EXPECT_EQ(image_width, 64);
-    EXPECT_EQ(image_height, 32);
+    EXPECT_EQ(line.options.num_rec, 2);
+    EXPECT_EQ(line.Arg(line.options.fileindex_rec + 1), "-s");
+    EXPECT_EQ(line.options.image_width, 64);
+    EXPECT_EQ(line.options.image_height, 32);
   }
   {
     // A value that looks like a name is still a value.
     ParsedLine line({"-f", "in", "-skip", "out", "in.8x8_ARGB.raw", "out_P420.yuv"});
-    EXPECT_EQ(filter, 0);
-    EXPECT_EQ(num_skip_org, 0);
-    EXPECT_EQ(line.Arg(fileindex_org), "in.8x8_ARGB.raw");
-    EXPECT_EQ(num_rec, 1);
+    EXPECT_EQ(line.options.filter, 0);
+    EXPECT_EQ(line.options.num_skip_org, 0);
+    EXPECT_EQ(line.Arg(line.options.fileindex_org), "in.8x8_ARGB.raw");
+    EXPECT_EQ(line.options.num_rec, 1);
   }
 }
 
 TEST(ConverterParse, CountsFilterAndFlags) {
   {
     ParsedLine line({"-s", "64", "32", "in", "out"});
-    EXPECT_EQ(filter, 1);
-    EXPECT_EQ(num_skip_org, 0);
-    EXPECT_EQ(num_frames, 0);
-    EXPECT_FALSE(attenuate);
-    EXPECT_FALSE(unattenuate);
-    EXPECT_FALSE(verbose);
+    EXPECT_EQ(line.options.filter, 1);
+    EXPECT_EQ(line.options.num_skip_org, 0);
+    EXPECT_EQ(line.options.num_frames, 0);
+    EXPECT_FALSE(line.options.attenuate);
+    EXPECT_FALSE(line.options.unattenuate);
+    EXPECT_FALSE(line.options.verbose);
   }
   {
     ParsedLine line({"-f", "0", "-skip", "2", "-frames", "3", "-attenuate", "-unattenuate", "-v",
                      "-f", "2", "-s", "64", "32", "in", "out", "-x"});
-    EXPECT_EQ(filter, 2);  // the later value wins
-    EXPECT_EQ(num_skip_org, 2);
-    EXPECT_EQ(num_frames, 3);
-    EXPECT_TRUE(attenuate);
-    EXPECT_TRUE(unattenuate);
-    EXPECT_TRUE(verbose);
+    EXPECT_EQ(line.options.filter, 2);  // the later value wins
+    EXPECT_EQ(line.options.num_skip_org, 2);
+    EXPECT_EQ(line.options.num_frames, 3);
+    EXPECT_TRUE(line.options.attenuate);
+    EXPECT_TRUE(line.options.unattenuate);
+    EXPECT_TRUE(line.options.verbose);
   }
   {
     // No range test on the filter; text without digits reads as 0.
     ParsedLine line({"-f", "-7", "-frames", "abc", "-skip", "+", "-s", "64", "32", "in", "out"});
-    EXPECT_EQ(filter, -7);
-    EXPECT_EQ(num_frames, 0);
-    EXPECT_EQ(num_skip_org, 0);
+    EXPECT_EQ(line.options.filter, -7);
+    EXPECT_EQ(line.options.num_frames, 0);
+    EXPECT_EQ(line.options.num_skip_org, 0);
   }
 }
 

@@ -1,13 +1,17 @@
 // The converter end to end, as a process on small files: frame sizes, skipping, counting,
 // truncated input, several outputs, markers, messages and exit status, and the bytes where the
 // conversion fixes them.
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -309,32 +313,187 @@ TEST_F(ConverterPipeline, MessagesAndStatuses) {
   EXPECT_EQ("Original format unknown in.8x8_raw.bin\n", r.err);
 }
 
+// Every regular file in the directory with its bytes.
+std::map<std::string, Bytes> Snapshot(const std::string& dir) {
+  std::map<std::string, Bytes> files;
+  DIR* d = opendir(dir.c_str());
+  if (!d) return files;
+  while (const dirent* e = readdir(d)) {
+    const std::string path = dir + "/" + e->d_name;
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    std::ifstream f(path, std::ios::binary);
+    files[e->d_name] = Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+  closedir(d);
+  return files;
+}
+
 TEST_F(ConverterPipeline, RefusalsComeBeforeAnyOutputIsTouched) {
-  Write("in.8x8_P420.yuv", NumberedFrames(I420Bytes(8, 8), 1));
-  Write("keep_ARGB.raw", {1, 2, 3});
+  // Inputs that fault or that the scalers cannot take, and outputs that exist ("keep") or not
+  // ("new"): a refused run leaves every file as it was and creates none. Each case runs in a
+  // directory of its own.
+  auto prepare = [](const std::string& d) {
+    auto write = [&d](const std::string& name, const Bytes& data) {
+      std::ofstream f(d + "/" + name, std::ios::binary);
+      f.write(reinterpret_cast<const char*>(data.data()),
+              static_cast<std::streamsize>(data.size()));
+    };
+    ASSERT_EQ(0, mkdir(d.c_str(), 0755));
+    write("in.8x8_P420.yuv", NumberedFrames(I420Bytes(8, 8), 1));
+    write("in.8x8_ARGB.raw", NumberedFrames(8 * 8 * 4, 2));
+    write("in.8x8_raw.bin", NumberedFrames(8 * 8 * 4, 1));
+    write("t.1x18_P420.yuv", NumberedFrames(I420Bytes(1, 18), 1));
+    write("wide.100000x1_ARGB.raw", NumberedFrames(100000 * 4, 1));
+    write("tall.4x70000_ARGB.raw", NumberedFrames(4 * 70000 * 4, 1));
+    write("r.32768x2_ARGB.raw", NumberedFrames(32768 * 2 * 4, 1));
+    write("keep_ARGB.raw", {1, 2, 3});
+    write("keep_P420.yuv", {4, 5, 6});
+    ASSERT_EQ(0, mkdir((d + "/dir.8x8_ARGB.raw").c_str(), 0755));
+    ASSERT_EQ(0, link((d + "/in.8x8_ARGB.raw").c_str(), (d + "/hard.8x8_ARGB.raw").c_str()));
+    ASSERT_EQ(0, symlink("in.8x8_ARGB.raw", (d + "/sym_P420.yuv").c_str()));
+  };
   struct {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
       // No step produces an ARGB frame from I420 input.
-      {{"in.8x8_P420.yuv", "keep.8x8_P420.yuv", "keep_ARGB.raw"},
+      {{"in.8x8_P420.yuv", "new_P420.yuv", "keep_ARGB.raw"},
        "I420 input cannot be converted to ARGB output keep_ARGB.raw\n"},
       // The I420 scaler refuses a negative (mirrored) width.
       {{"-s", "-8", "8", "in.8x8_P420.yuv", "keep_ARGB.raw"},
        "I420 input cannot be converted to ARGB output keep_ARGB.raw\n"},
-      {{"-s", "-8", "8", "in.8x8_P420.yuv", "keep.8x8_P420.yuv"},
+      {{"-s", "-8", "8", "in.8x8_P420.yuv", "new_P420.yuv", "keep_P420.yuv"},
        "Mirroring (negative width -8) needs ARGB input\n"},
-      // Frames that cannot be addressed.
-      {{"-s", "2000000000", "2000000000", "in_ARGB.raw", "keep.8x8_P420.yuv"},
-       "Frame size 2000000000x2000000000 to 8x8 is too large\n"},
+      // Filters outside 0..3 (this I420 one faulted), whatever the input.
+      {{"-f", "6", "-d", "2", "36", "t.1x18_P420.yuv", "new_P420.yuv", "keep_P420.yuv"},
+       "Filter must be 0 to 3: 6\n"},
+      {{"-f", "-1", "in.8x8_P420.yuv", "keep_P420.yuv"}, "Filter must be 0 to 3: -1\n"},
+      {{"-f", "4", "in.8x8_ARGB.raw", "new_ARGB.raw", "keep_ARGB.raw"},
+       "Filter must be 0 to 3: 4\n"},
+      // Geometries the scalers cannot compute (the first two faulted).
+      {{"-d", "2", "1", "wide.100000x1_ARGB.raw", "new_ARGB.raw", "keep_ARGB.raw"},
+       "Source size 100000x1 cannot be reduced to 2x1 (ratio 32768 or more)\n"},
+      {{"-d", "2", "2", "tall.4x70000_ARGB.raw", "new_P420.yuv", "keep_ARGB.raw"},
+       "Source size 4x70000 cannot be reduced to 2x2 (ratio 32768 or more)\n"},
+      {{"-s", "-100000", "1", "-d", "2", "1", "wide.100000x1_ARGB.raw", "keep_ARGB.raw"},
+       "Source size -100000x1 cannot be reduced to 2x1 (ratio 32768 or more)\n"},
+      {{"-d", "1", "1", "r.32768x2_ARGB.raw", "new_ARGB.raw", "keep_ARGB.raw"},
+       "Source size 32768x2 cannot be reduced to 1x1 (ratio 32768 or more)\n"},
+      {{"-s", "40000", "1", "-d", "2", "1", "in.8x8_P420.yuv", "new_P420.yuv"},
+       "Source size 40000x1 is too large to scale (at most 32768)\n"},
+      {{"-s", "2000000000", "2000000000", "in_ARGB.raw", "new_P420.yuv", "keep_ARGB.raw"},
+       "Frame size 2000000000x2000000000 to 2000000000x2000000000 is too large\n"},
+      // Refusals that need the input file.
+      {{"in.8x8_raw.bin", "new_ARGB.raw", "keep_ARGB.raw"},
+       "Original format unknown in.8x8_raw.bin\n"},
+      {{"dir.8x8_ARGB.raw", "new_ARGB.raw", "keep_ARGB.raw"},
+       "Cannot read dir.8x8_ARGB.raw: Is a directory\n"},
+      // An output that is the input, under any name.
+      {{"in.8x8_ARGB.raw", "new_ARGB.raw", "in.8x8_ARGB.raw"},
+       "Output in.8x8_ARGB.raw is the input file in.8x8_ARGB.raw\n"},
+      {{"in.8x8_ARGB.raw", "hard.8x8_ARGB.raw", "keep_ARGB.raw"},
+       "Output hard.8x8_ARGB.raw is the input file in.8x8_ARGB.raw\n"},
+      {{"in.8x8_ARGB.raw", "keep_P420.yuv", "sym_P420.yuv"},
+       "Output sym_P420.yuv is the input file in.8x8_ARGB.raw\n"},
+      {{"hard.8x8_ARGB.raw", "new_ARGB.raw", "dir.8x8_ARGB.raw/../in.8x8_ARGB.raw"},
+       "Output dir.8x8_ARGB.raw/../in.8x8_ARGB.raw is the input file hard.8x8_ARGB.raw\n"},
+      // An output that cannot be opened leaves the ones before it as they were.
+      {{"in.8x8_ARGB.raw", "new_ARGB.raw", "keep_ARGB.raw", "no/such/dir_ARGB.raw"},
+       "Cannot open no/such/dir_ARGB.raw\n"},
   };
+  int index = 0;
   for (const auto& c : cases) {
-    const Outcome r = Run(c.args);
+    SCOPED_TRACE(c.err);
+    const std::string d = Path("case" + std::to_string(index++));
+    prepare(d);
+    const auto before = Snapshot(d);
+    const Outcome r = RunConverter(c.args, d);
     EXPECT_EQ(1, r.status);
     EXPECT_EQ(c.err, r.err);
-    EXPECT_EQ(Bytes({1, 2, 3}), Read("keep_ARGB.raw")) << "not truncated";
-    EXPECT_FALSE(Exists("keep.8x8_P420.yuv")) << "not created";
+    EXPECT_EQ("", r.out);
+    EXPECT_TRUE(before == Snapshot(d)) << "a file was created, changed or removed";
   }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVEX_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVEX_ASAN 1
+#endif
+#endif
+
+TEST_F(ConverterPipeline, BuffersThatCannotBeAllocatedTouchNoOutput) {
+#ifdef TARVEX_ASAN
+  GTEST_SKIP() << "AddressSanitizer cannot run with a capped address space";
+#else
+  // qemu-user keeps address-space limits to itself, and the program runs only through it.
+  if (getenv("TARVEX_TEST_EMULATED")) GTEST_SKIP() << "no address-space cap under an emulator";
+  Write("big.16384x16384_ARGB.raw", NumberedFrames(64, 1));
+  Write("keep_ARGB.raw", {1, 2, 3});
+  const auto before = Snapshot(dir_);
+  // A gibibyte a frame, in a process capped at a quarter of that.
+  const Outcome r = RunInChild([this] {
+    const rlimit cap = {256 << 20, 256 << 20};
+    if (setrlimit(RLIMIT_AS, &cap) != 0 || chdir(dir_.c_str()) != 0) _exit(126);
+    const char* argv[] = {"tarvex-convert", "big.16384x16384_ARGB.raw", "new_P420.yuv",
+                          "keep_ARGB.raw", nullptr};
+    execv(TARVEX_CONVERT_PATH, const_cast<char**>(argv));
+    _exit(127);
+  });
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("Out of memory for frames of 16384x16384 to 16384x16384\n", r.err);
+  EXPECT_TRUE(before == Snapshot(dir_)) << "a file was created, changed or removed";
+#endif
+}
+
+TEST_F(ConverterPipeline, SkipOnAPipeReadsPastTheSkippedFrames) {
+  const size_t frame = 8 * 8 * 4;
+  const Bytes input = NumberedFrames(frame, 5);
+  ASSERT_EQ(0, symlink("/dev/stdin", Path("pipe.8x8_ARGB.raw").c_str()));
+  struct {
+    std::vector<std::string> options;
+    size_t first, count;
+  } cases[] = {
+      {{"-skip", "2"}, 2, 3},
+      {{"-skip", "1", "-frames", "2"}, 1, 2},
+      {{"-skip", "5"}, 0, 0},
+      {{"-skip", "9"}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.options;
+    args.insert(args.end(), {"pipe.8x8_ARGB.raw", "out_ARGB.raw"});
+    const Outcome r = RunConverterOnPipe(args, dir_, input);
+    SCOPED_TRACE(c.options[1]);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(Slice(input, c.first * frame, c.count * frame), Read("out_ARGB.raw"));
+  }
+}
+
+TEST_F(ConverterPipeline, TheLargestGeometriesStillScale) {
+  // A 32768-wide source (the largest side) reduced 16384 times.
+  const Bytes input = NumberedFrames(32768 * 2 * 4, 1);
+  Write("r.32768x2_ARGB.raw", input);
+  const Outcome r = Run({"-d", "2", "1", "r.32768x2_ARGB.raw", "o_ARGB.raw"});
+  ASSERT_EQ(0, r.status) << r.err;
+  Bytes whole(2 * 4);
+  ASSERT_EQ(0, tarvex::ARGBScale(input.data(), 32768 * 4, 32768, 2, whole.data(), 2 * 4, 2, 1,
+                                 tarvex::kScaleFilterLinear));
+  EXPECT_EQ(whole, Read("o_ARGB.raw"));
+
+  // ARGB sources and destinations beyond 32768 scale tile by tile, as they always did.
+  const Bytes wide = NumberedFrames(40000 * 2 * 4, 1);
+  Write("w.40000x2_ARGB.raw", wide);
+  const Outcome down = Run({"-f", "2", "-d", "20000", "1", "w.40000x2_ARGB.raw", "d_ARGB.raw"});
+  ASSERT_EQ(0, down.status) << down.err;
+  Bytes halved(20000 * 4);
+  ASSERT_EQ(0, tarvex::ARGBScaleClip(wide.data(), 40000 * 4, 40000, 2, halved.data(), 20000 * 4,
+                                     20000, 1, 0, 0, 20000, 1, tarvex::kScaleFilterBilinear));
+  EXPECT_EQ(halved, Read("d_ARGB.raw"));
+  const Outcome up = Run({"-d", "40000", "1", "r.32768x2_ARGB.raw", "u_ARGB.raw"});
+  ASSERT_EQ(0, up.status) << up.err;
+  EXPECT_EQ(Bytes::size_type{40000 * 4}, Read("u_ARGB.raw").size());
 }
 
 TEST_F(ConverterPipeline, WriteErrorsAreReportedOnce) {

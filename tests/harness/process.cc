@@ -60,31 +60,59 @@ Outcome RunInChild(const std::function<void()>& body) {
   return result;
 }
 
-Outcome RunConverter(const std::vector<std::string>& args, const std::string& dir) {
-  return RunInChild([&args, &dir] {
-    if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
-    // Cross builds name an emulator ("|" between its words); qemu's -0 keeps argv[0].
-    std::vector<std::string> emulator;
-    for (std::string words = TARVEX_CONVERT_EMULATOR; !words.empty();) {
-      const size_t bar = words.find('|');
-      emulator.push_back(words.substr(0, bar));
-      words = bar == std::string::npos ? "" : words.substr(bar + 1);
-    }
-    std::vector<char*> argv;
-    if (!emulator.empty()) {
-      for (std::string& w : emulator) argv.push_back(const_cast<char*>(w.c_str()));
-      if (emulator[0].find("qemu") != std::string::npos) {
-        argv.push_back(const_cast<char*>("-0"));
-        argv.push_back(const_cast<char*>("tarvex-convert"));
-      }
-      argv.push_back(const_cast<char*>(TARVEX_CONVERT_PATH));
-    } else {
+namespace {
+
+[[noreturn]] void ExecConverter(const std::vector<std::string>& args, const std::string& dir) {
+  if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
+  // Cross builds name an emulator ("|" between its words); qemu's -0 keeps argv[0].
+  std::vector<std::string> emulator;
+  for (std::string words = TARVEX_CONVERT_EMULATOR; !words.empty();) {
+    const size_t bar = words.find('|');
+    emulator.push_back(words.substr(0, bar));
+    words = bar == std::string::npos ? "" : words.substr(bar + 1);
+  }
+  std::vector<char*> argv;
+  if (!emulator.empty()) {
+    for (std::string& w : emulator) argv.push_back(const_cast<char*>(w.c_str()));
+    if (emulator[0].find("qemu") != std::string::npos) {
+      argv.push_back(const_cast<char*>("-0"));
       argv.push_back(const_cast<char*>("tarvex-convert"));
     }
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(emulator.empty() ? TARVEX_CONVERT_PATH : argv[0], argv.data());
-    _exit(127);
+    argv.push_back(const_cast<char*>(TARVEX_CONVERT_PATH));
+  } else {
+    argv.push_back(const_cast<char*>("tarvex-convert"));
+  }
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(emulator.empty() ? TARVEX_CONVERT_PATH : argv[0], argv.data());
+  _exit(127);
+}
+
+}  // namespace
+
+Outcome RunConverter(const std::vector<std::string>& args, const std::string& dir) {
+  return RunInChild([&args, &dir] { ExecConverter(args, dir); });
+}
+
+Outcome RunConverterOnPipe(const std::vector<std::string>& args, const std::string& dir,
+                           const std::vector<uint8_t>& input) {
+  return RunInChild([&] {
+    int p[2];
+    if (pipe(p) != 0) _exit(126);
+    // The writer ends when all is written or the converter stops reading.
+    if (fork() == 0) {
+      close(p[0]);
+      for (size_t off = 0; off < input.size();) {
+        const ssize_t n = write(p[1], input.data() + off, input.size() - off);
+        if (n <= 0) _exit(0);
+        off += static_cast<size_t>(n);
+      }
+      _exit(0);
+    }
+    close(p[1]);
+    if (dup2(p[0], STDIN_FILENO) < 0) _exit(126);
+    close(p[0]);
+    ExecConverter(args, dir);
   });
 }
 

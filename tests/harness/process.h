@@ -2,6 +2,8 @@
 #ifndef TARVEX_TESTS_HARNESS_PROCESS_H_
 #define TARVEX_TESTS_HARNESS_PROCESS_H_
 
+#include <stdint.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +21,11 @@ Outcome RunInChild(const std::function<void()>& body);
 
 // Runs tarvex-convert (argv[0] "tarvex-convert") with the given arguments, in `dir` if given.
 Outcome RunConverter(const std::vector<std::string>& args, const std::string& dir = "");
+
+// The same with `input` arriving through a pipe on its standard input (which the converter can
+// open by a name that links to /dev/stdin).
+Outcome RunConverterOnPipe(const std::vector<std::string>& args, const std::string& dir,
+                           const std::vector<uint8_t>& input);
 
 }  // namespace tarvex_test
 

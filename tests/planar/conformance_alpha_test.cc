@@ -7,6 +7,8 @@
 
 #include "core/cpu_probe.h"
 #include "harness/conformance.h"
+#include "harness/form_cases.h"
+#include "planar/alpha_forms.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 
@@ -14,11 +16,10 @@ namespace tarvex_test {
 namespace {
 
 using namespace tarvex;  // NOLINT
+using namespace tarvex::detail;  // NOLINT: the forms tables
 
 #if TARVEX_HAS_X86
 using UnaryRow = void (*)(const uint8_t*, uint8_t*, int);
-using ArgbBlendRow = void (*)(const uint8_t*, const uint8_t*, uint8_t*, int);
-using PlaneBlendRow = void (*)(const uint8_t*, const uint8_t*, const uint8_t*, uint8_t*, int);
 
 // The x86 unattenuation: colour widened to 16 bits by repetition, times the reciprocal, high
 // 16 bits, saturated; alpha times 256 the same way (which gives it back).
@@ -37,48 +38,62 @@ void UnattenuateX86Model(const uint8_t* src, uint8_t* dst, int width) {
   }
 }
 
-KernelCase Unary(const char* name, int flag, int step, bool any, int in_bytes, int out_bytes,
-                 UnaryRow kernel, UnaryRow reference, bool reads_output = false,
-                 int tolerance = 0) {
+KernelCase Shape(std::vector<RowSpec> in, std::vector<RowSpec> out, bool reads_output = false) {
   KernelCase c;
-  c.name = name;
-  c.flag = flag;
-  c.step = step;
-  c.any_width = any;
-  c.inputs = {{PerPixel(in_bytes)}};
-  c.outputs = {{PerPixel(out_bytes)}};
-  c.kernel = [kernel](const Rows& r, int w) { kernel(r.in[0], r.out[0], w); };
-  c.reference = [reference](const Rows& r, int w) { reference(r.in[0], r.out[0], w); };
+  c.inputs = std::move(in);
+  c.outputs = std::move(out);
   c.outputs_are_read = reads_output;
-  c.tolerance = tolerance;
   return c;
 }
 
-KernelCase ArgbBlend(const char* name, int flag, ArgbBlendRow kernel) {
-  KernelCase c;
-  c.name = name;
-  c.flag = flag;
-  c.step = 4;
-  c.inputs = {{PerPixel(4)}, {PerPixel(4)}};
-  c.outputs = {{PerPixel(4)}};
-  c.kernel = [kernel](const Rows& r, int w) { kernel(r.in[0], r.in[1], r.out[0], w); };
-  c.reference = [](const Rows& r, int w) { ARGBBlendRow_C(r.in[0], r.in[1], r.out[0], w); };
-  return c;
+// One source row of `in_bytes` a pixel to one destination row of `out_bytes`.
+template <size_t N>
+std::vector<KernelCase> UnaryCases(const RowForm<AlphaRowFn> (&forms)[N], int in_bytes,
+                                   int out_bytes, bool reads_output = false) {
+  return FormCases<AlphaRowFn>(forms, Shape({{PerPixel(in_bytes)}}, {{PerPixel(out_bytes)}},
+                                            reads_output),
+                               [](AlphaRowFn k, const Rows& r, int w) { k(r.in[0], r.out[0], w); });
 }
 
-KernelCase PlaneBlend(const char* name, int flag, int step, bool any, PlaneBlendRow kernel) {
-  KernelCase c;
-  c.name = name;
-  c.flag = flag;
-  c.step = step;
-  c.any_width = any;
-  c.inputs = {{PerPixel(1)}, {PerPixel(1)}, {PerPixel(1)}};
-  c.outputs = {{PerPixel(1)}};
-  c.kernel = [kernel](const Rows& r, int w) { kernel(r.in[0], r.in[1], r.in[2], r.out[0], w); };
-  c.reference = [](const Rows& r, int w) {
-    BlendPlaneRow_C(r.in[0], r.in[1], r.in[2], r.out[0], w);
-  };
-  return c;
+// Unattenuation: exact against the model of its own rounding, and within one of the reference.
+std::vector<KernelCase> UnattenuateCases() {
+  std::vector<KernelCase> model = UnaryCases(kARGBUnattenuateRowForms, 4, 4);
+  for (KernelCase& c : model) {
+    c.reference = [](const Rows& r, int w) { UnattenuateX86Model(r.in[0], r.out[0], w); };
+  }
+  std::vector<KernelCase> reference = UnaryCases(kARGBUnattenuateRowForms, 4, 4);
+  for (KernelCase& c : reference) {
+    c.name += "_vs_reference";
+    c.tolerance = 1;
+  }
+  return Join({model, reference});
+}
+
+std::vector<KernelCase> BlendCases() {
+  return Join({FormCases<ARGBBlendRowFn>(kARGBBlendRowForms,
+                                         Shape({{PerPixel(4)}, {PerPixel(4)}}, {{PerPixel(4)}}),
+                                         [](ARGBBlendRowFn k, const Rows& r, int w) {
+                                           k(r.in[0], r.in[1], r.out[0], w);
+                                         }),
+               FormCases<BlendPlaneRowFn>(
+                   kBlendPlaneRowForms,
+                   Shape({{PerPixel(1)}, {PerPixel(1)}, {PerPixel(1)}}, {{PerPixel(1)}}),
+                   [](BlendPlaneRowFn k, const Rows& r, int w) {
+                     k(r.in[0], r.in[1], r.in[2], r.out[0], w);
+                   })});
+}
+
+// I420Blend's chroma alpha: a row pair through the stride, width counting destination pixels;
+// the odd forms read 2 x width - 1 source columns.
+std::vector<KernelCase> BoxCases() {
+  auto call = [](BoxRowFn k, const Rows& r, int w) { k(r.in[0], r.in_stride[0], r.out[0], w); };
+  RowSpec pair{PerPixel(2)};
+  pair.rows = 2;
+  RowSpec odd_pair{[](int w) { return static_cast<size_t>(2 * w - 1); }};
+  odd_pair.rows = 2;
+  return Join({FormCases<BoxRowFn>(kAlphaBoxRowForms, Shape({pair}, {{PerPixel(1)}}), call),
+               FormCases<BoxRowFn>(kAlphaBoxOddRowForms, Shape({odd_pair}, {{PerPixel(1)}}),
+                                   call)});
 }
 
 std::string CaseName(const ::testing::TestParamInfo<KernelCase>& info) {
@@ -91,62 +106,13 @@ TEST_P(AlphaConformance, MatchesReference) { RunConformance(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Kernels, AlphaConformance,
-    ::testing::Values(
-        Unary("ARGBAttenuateRow_SSSE3", kFeatureSsse3, 4, false, 4, 4, ARGBAttenuateRow_SSSE3,
-              ARGBAttenuateRow_C),
-        Unary("ARGBAttenuateRow_AVX2", kFeatureAvx2, 8, false, 4, 4, ARGBAttenuateRow_AVX2,
-              ARGBAttenuateRow_C),
-        Unary("ARGBAttenuateRow_Any_SSSE3", kFeatureSsse3, 4, true, 4, 4,
-              ARGBAttenuateRow_Any_SSSE3, ARGBAttenuateRow_C),
-        Unary("ARGBAttenuateRow_Any_AVX2", kFeatureAvx2, 8, true, 4, 4, ARGBAttenuateRow_Any_AVX2,
-              ARGBAttenuateRow_C),
-        ArgbBlend("ARGBBlendRow_SSSE3", kFeatureSsse3, ARGBBlendRow_SSSE3),
-        PlaneBlend("BlendPlaneRow_SSSE3", kFeatureSsse3, 8, false, BlendPlaneRow_SSSE3),
-        PlaneBlend("BlendPlaneRow_AVX2", kFeatureAvx2, 32, false, BlendPlaneRow_AVX2),
-        PlaneBlend("BlendPlaneRow_Any_SSSE3", kFeatureSsse3, 8, true, BlendPlaneRow_Any_SSSE3),
-        PlaneBlend("BlendPlaneRow_Any_AVX2", kFeatureAvx2, 32, true, BlendPlaneRow_Any_AVX2),
-        Unary("ARGBCopyAlphaRow_SSE2", kFeatureSse2, 8, false, 4, 4, ARGBCopyAlphaRow_SSE2,
-              ARGBCopyAlphaRow_C, true),
-        Unary("ARGBCopyAlphaRow_AVX2", kFeatureAvx2, 16, false, 4, 4, ARGBCopyAlphaRow_AVX2,
-              ARGBCopyAlphaRow_C, true),
-        Unary("ARGBCopyAlphaRow_Any_SSE2", kFeatureSse2, 8, true, 4, 4, ARGBCopyAlphaRow_Any_SSE2,
-              ARGBCopyAlphaRow_C, true),
-        Unary("ARGBCopyAlphaRow_Any_AVX2", kFeatureAvx2, 16, true, 4, 4,
-              ARGBCopyAlphaRow_Any_AVX2, ARGBCopyAlphaRow_C, true),
-        Unary("ARGBExtractAlphaRow_SSE2", kFeatureSse2, 8, false, 4, 1, ARGBExtractAlphaRow_SSE2,
-              ARGBExtractAlphaRow_C),
-        Unary("ARGBExtractAlphaRow_AVX2", kFeatureAvx2, 32, false, 4, 1,
-              ARGBExtractAlphaRow_AVX2, ARGBExtractAlphaRow_C),
-        Unary("ARGBExtractAlphaRow_Any_SSE2", kFeatureSse2, 8, true, 4, 1,
-              ARGBExtractAlphaRow_Any_SSE2, ARGBExtractAlphaRow_C),
-        Unary("ARGBExtractAlphaRow_Any_AVX2", kFeatureAvx2, 32, true, 4, 1,
-              ARGBExtractAlphaRow_Any_AVX2, ARGBExtractAlphaRow_C),
-        Unary("ARGBCopyYToAlphaRow_SSE2", kFeatureSse2, 8, false, 1, 4, ARGBCopyYToAlphaRow_SSE2,
-              ARGBCopyYToAlphaRow_C, true),
-        Unary("ARGBCopyYToAlphaRow_AVX2", kFeatureAvx2, 16, false, 1, 4,
-              ARGBCopyYToAlphaRow_AVX2, ARGBCopyYToAlphaRow_C, true),
-        Unary("ARGBCopyYToAlphaRow_Any_SSE2", kFeatureSse2, 8, true, 1, 4,
-              ARGBCopyYToAlphaRow_Any_SSE2, ARGBCopyYToAlphaRow_C, true),
-        Unary("ARGBCopyYToAlphaRow_Any_AVX2", kFeatureAvx2, 16, true, 1, 4,
-              ARGBCopyYToAlphaRow_Any_AVX2, ARGBCopyYToAlphaRow_C, true),
-        // Unattenuation: exact against the model of its own rounding ...
-        Unary("ARGBUnattenuateRow_SSE2", kFeatureSse2, 4, false, 4, 4, ARGBUnattenuateRow_SSE2,
-              UnattenuateX86Model),
-        Unary("ARGBUnattenuateRow_AVX2", kFeatureAvx2, 8, false, 4, 4, ARGBUnattenuateRow_AVX2,
-              UnattenuateX86Model),
-        Unary("ARGBUnattenuateRow_Any_SSE2", kFeatureSse2, 4, true, 4, 4,
-              ARGBUnattenuateRow_Any_SSE2, UnattenuateX86Model),
-        Unary("ARGBUnattenuateRow_Any_AVX2", kFeatureAvx2, 8, true, 4, 4,
-              ARGBUnattenuateRow_Any_AVX2, UnattenuateX86Model),
-        // ... and within one of the reference.
-        Unary("ARGBUnattenuateRow_SSE2_vs_reference", kFeatureSse2, 4, false, 4, 4,
-              ARGBUnattenuateRow_SSE2, ARGBUnattenuateRow_C, false, 1),
-        Unary("ARGBUnattenuateRow_AVX2_vs_reference", kFeatureAvx2, 8, false, 4, 4,
-              ARGBUnattenuateRow_AVX2, ARGBUnattenuateRow_C, false, 1),
-        Unary("ARGBUnattenuateRow_Any_SSE2_vs_reference", kFeatureSse2, 4, true, 4, 4,
-              ARGBUnattenuateRow_Any_SSE2, ARGBUnattenuateRow_C, false, 1),
-        Unary("ARGBUnattenuateRow_Any_AVX2_vs_reference", kFeatureAvx2, 8, true, 4, 4,
-              ARGBUnattenuateRow_Any_AVX2, ARGBUnattenuateRow_C, false, 1)),
+    ::testing::ValuesIn(Join({UnaryCases(kARGBAttenuateRowForms, 4, 4),
+                              UnattenuateCases(),
+                              BlendCases(),
+                              BoxCases(),
+                              UnaryCases(kARGBCopyAlphaRowForms, 4, 4, true),
+                              UnaryCases(kARGBExtractAlphaRowForms, 4, 1),
+                              UnaryCases(kARGBCopyYToAlphaRowForms, 1, 4, true)})),
     CaseName);
 
 // Every (colour, alpha) pair in one row, colour in all three channels: the x86 result is the

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/image.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/planar.h"
 #include "tarvex/row_kernels.h"
@@ -56,15 +57,15 @@ uint8_t PlaneBlended(int s0, int s1, int a) {
 
 // ---- Images ------------------------------------------------------------------------------
 
-struct Image {
-  Image(int row_bytes, int rows, int pad, std::mt19937& rng)
-      : row_bytes(row_bytes), stride(row_bytes + pad), rows(rows), data(stride * rows) {
-    for (uint8_t& b : data) b = static_cast<uint8_t>(rng());
-  }
-  uint8_t* row(int y) { return data.data() + static_cast<size_t>(y) * stride; }
-  int row_bytes, stride, rows;
-  std::vector<uint8_t> data;
-};
+using Plane8 = tarvex_test::TestPlane<uint8_t>;
+
+// Rows of `row_bytes` random bytes, `pad` bytes apart (0: contiguous, merged into one row); the
+// padding keeps its canaries.
+Plane8 RandomPlane(int row_bytes, int rows, int pad, std::mt19937& rng) {
+  Plane8 p(row_bytes, rows, row_bytes + pad);
+  p.Randomize(rng);
+  return p;
+}
 
 struct Geometry {
   int width, height, pad;  // pad 0: contiguous rows, merged into one
@@ -96,9 +97,9 @@ void CheckOneSource(OneSourceDriver driver, int src_bytes, int dst_bytes, const 
   std::mt19937 rng(7);
   for (const Geometry& g : kGeometries) {
     for (bool flip : {false, true}) {
-      Image src(g.width * src_bytes, g.height, g.pad * src_bytes, rng);
-      Image dst(g.width * dst_bytes, g.height, g.pad * dst_bytes, rng);
-      Image want = dst;
+      Plane8 src = RandomPlane(g.width * src_bytes, g.height, g.pad * src_bytes, rng);
+      Plane8 dst = RandomPlane(g.width * dst_bytes, g.height, g.pad * dst_bytes, rng);
+      Plane8 want = dst;
       for (int y = 0; y < g.height; ++y) {
         const uint8_t* s = src.row(flip ? g.height - 1 - y : y);
         for (int x = 0; x < g.width; ++x) model(s + x * src_bytes, want.row(y) + x * dst_bytes);
@@ -203,8 +204,10 @@ TEST_P(AlphaDrivers, ArgbBlend) {
   for (const Geometry& g : kGeometries) {
     for (bool flip : {false, true}) {
       const int rb = 4 * g.width, pad = 4 * g.pad;
-      Image fg(rb, g.height, pad, rng), bg(rb, g.height, pad, rng), dst(rb, g.height, pad, rng);
-      Image want = dst;
+      Plane8 fg = RandomPlane(rb, g.height, pad, rng);
+      Plane8 bg = RandomPlane(rb, g.height, pad, rng);
+      Plane8 dst = RandomPlane(rb, g.height, pad, rng);
+      Plane8 want = dst;
       for (int y = 0; y < g.height; ++y) {
         uint8_t* d = want.row(flip ? g.height - 1 - y : y);
         for (int x = 0; x < g.width; ++x) {
@@ -224,9 +227,11 @@ TEST_P(AlphaDrivers, PlaneBlend) {
   std::mt19937 rng(13);
   for (const Geometry& g : kGeometries) {
     for (bool flip : {false, true}) {
-      Image s0(g.width, g.height, g.pad, rng), s1(g.width, g.height, g.pad, rng);
-      Image a(g.width, g.height, g.pad, rng), dst(g.width, g.height, g.pad, rng);
-      Image want = dst;
+      Plane8 s0 = RandomPlane(g.width, g.height, g.pad, rng);
+      Plane8 s1 = RandomPlane(g.width, g.height, g.pad, rng);
+      Plane8 a = RandomPlane(g.width, g.height, g.pad, rng);
+      Plane8 dst = RandomPlane(g.width, g.height, g.pad, rng);
+      Plane8 want = dst;
       for (int y = 0; y < g.height; ++y) {
         uint8_t* d = want.row(flip ? g.height - 1 - y : y);
         for (int x = 0; x < g.width; ++x) {
@@ -249,11 +254,17 @@ TEST_P(AlphaDrivers, I420Blend) {
   for (const Geometry& g : geometries) {
     for (bool flip : {false, true}) {
       const int w = g.width, h = g.height, cw = (w + 1) / 2, ch = (h + 1) / 2;
-      Image y0(w, h, g.pad, rng), y1(w, h, g.pad, rng), a(w, h, g.pad, rng);
-      Image u0(cw, ch, g.pad, rng), v0(cw, ch, g.pad, rng), u1(cw, ch, g.pad, rng),
-          v1(cw, ch, g.pad, rng);
-      Image dy(w, h, g.pad, rng), du(cw, ch, g.pad, rng), dv(cw, ch, g.pad, rng);
-      Image want_y = dy, want_u = du, want_v = dv;
+      Plane8 y0 = RandomPlane(w, h, g.pad, rng);
+      Plane8 y1 = RandomPlane(w, h, g.pad, rng);
+      Plane8 a = RandomPlane(w, h, g.pad, rng);
+      Plane8 u0 = RandomPlane(cw, ch, g.pad, rng);
+      Plane8 v0 = RandomPlane(cw, ch, g.pad, rng);
+      Plane8 u1 = RandomPlane(cw, ch, g.pad, rng);
+      Plane8 v1 = RandomPlane(cw, ch, g.pad, rng);
+      Plane8 dy = RandomPlane(w, h, g.pad, rng);
+      Plane8 du = RandomPlane(cw, ch, g.pad, rng);
+      Plane8 dv = RandomPlane(cw, ch, g.pad, rng);
+      Plane8 want_y = dy, want_u = du, want_v = dv;
       for (int y = 0; y < h; ++y) {
         uint8_t* d = want_y.row(flip ? h - 1 - y : y);
         for (int x = 0; x < w; ++x) d[x] = PlaneBlended(y0.row(y)[x], y1.row(y)[x], a.row(y)[x]);
@@ -289,22 +300,24 @@ TEST_P(AlphaDrivers, InPlace) {
   for (const Geometry& g : {Geometry{37, 5, 0}, Geometry{67, 3, 5}}) {
     const int rb = 4 * g.width, pad = 4 * g.pad;
     for (OneSourceDriver driver : {ARGBAttenuate, ARGBUnattenuate, ARGBCopyAlpha}) {
-      Image img(rb, g.height, pad, rng);
-      Image out = img;
+      Plane8 img = RandomPlane(rb, g.height, pad, rng);
+      Plane8 out = img;
       ASSERT_EQ(0, driver(img.row(0), img.stride, out.row(0), out.stride, g.width, g.height));
       ASSERT_EQ(0, driver(img.row(0), img.stride, img.row(0), img.stride, g.width, g.height));
       EXPECT_EQ(img.data, out.data) << Where(g, false);
     }
-    Image fg(rb, g.height, pad, rng), bg(rb, g.height, pad, rng);
-    Image out = bg;
+    Plane8 fg = RandomPlane(rb, g.height, pad, rng);
+    Plane8 bg = RandomPlane(rb, g.height, pad, rng);
+    Plane8 out = bg;
     ASSERT_EQ(0, ARGBBlend(fg.row(0), fg.stride, bg.row(0), bg.stride, out.row(0), out.stride,
                            g.width, g.height));
     ASSERT_EQ(0, ARGBBlend(fg.row(0), fg.stride, bg.row(0), bg.stride, bg.row(0), bg.stride,
                            g.width, g.height));
     EXPECT_EQ(bg.data, out.data) << "blend " << Where(g, false);
-    Image s0(g.width, g.height, g.pad, rng), s1(g.width, g.height, g.pad, rng),
-        a(g.width, g.height, g.pad, rng);
-    Image plane_out = s0;
+    Plane8 s0 = RandomPlane(g.width, g.height, g.pad, rng);
+    Plane8 s1 = RandomPlane(g.width, g.height, g.pad, rng);
+    Plane8 a = RandomPlane(g.width, g.height, g.pad, rng);
+    Plane8 plane_out = s0;
     ASSERT_EQ(0, BlendPlane(s0.row(0), s0.stride, s1.row(0), s1.stride, a.row(0), a.stride,
                             plane_out.row(0), plane_out.stride, g.width, g.height));
     ASSERT_EQ(0, BlendPlane(s0.row(0), s0.stride, s1.row(0), s1.stride, a.row(0), a.stride,
@@ -394,7 +407,8 @@ TEST(AlphaRefusals, ReturnMinusOneAndWriteNothing) {
     struct Bad {
       int null_index, width, height;
     };
-    std::vector<Bad> bad = {{-1, 0, 4}, {-1, -1, 4}, {-1, -8, 4}, {-1, 8, 0}};
+    // |INT_MIN| has no int: refused rather than flipped.
+    std::vector<Bad> bad = {{-1, 0, 4}, {-1, -1, 4}, {-1, -8, 4}, {-1, 8, 0}, {-1, 8, INT_MIN}};
     for (int i = 0; i < c.pointers; ++i) bad.push_back({i, 8, 4});
     for (const Bad& b : bad) {
       uint8_t* args[10];

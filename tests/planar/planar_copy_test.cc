@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/merge_rows.h"
+#include "harness/image.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/planar.h"
 
@@ -40,39 +41,7 @@ void ForEachMask(const std::function<void()>& body) {
 }
 
 template <typename T>
-constexpr T Canary() {
-  return static_cast<T>(0xA5A5A5A5u);
-}
-
-// A plane of `rows` rows, `stride` samples apart, canary-filled, with a padding row after it.
-template <typename T>
-struct Plane {
-  Plane(int width, int rows, int stride)
-      : width(width), rows(rows), stride(stride),
-        data(static_cast<size_t>(stride) * (rows + 1), Canary<T>()) {}
-  T* row(int r) { return data.data() + static_cast<ptrdiff_t>(r) * stride; }
-  T& at(int x, int r) { return row(r)[x]; }
-  void Randomize(std::mt19937& rng, uint32_t mask) {
-    for (int r = 0; r < rows; ++r) {
-      for (int x = 0; x < width; ++x) at(x, r) = static_cast<T>(rng() & mask);
-    }
-  }
-  int width, rows, stride;
-  std::vector<T> data;
-};
-
-// Expected destination: canaries, with row r holding `value(x, r)` for x < width.
-template <typename T, typename F>
-std::vector<T> Expected(const Plane<T>& dst, int width, int rows, F value) {
-  std::vector<T> out(dst.data.size(), Canary<T>());
-  for (int r = 0; r < rows; ++r) {
-    for (int x = 0; x < width; ++x) out[static_cast<size_t>(r) * dst.stride + x] = value(x, r);
-  }
-  return out;
-}
-
-template <typename T>
-bool Untouched(const Plane<T>& p) {
+bool Untouched(const TestPlane<T>& p) {
   for (T v : p.data) {
     if (v != Canary<T>()) return false;
   }
@@ -94,13 +63,14 @@ TEST(CopyPlane, CopiesRowsAndFlipsForNegativeHeight) {
   for (const Geometry& g : kGeometries) {
     for (int sign : {1, -1}) {
       SCOPED_TRACE(std::to_string(g.width) + "x" + std::to_string(sign * g.height));
-      Plane<uint8_t> src(g.width, g.height, g.src_stride);
+      TestPlane<uint8_t> src(g.width, g.height, g.src_stride);
       src.Randomize(rng, 0xFF);
       const std::vector<uint8_t> want =
-          Expected(Plane<uint8_t>(g.width, g.height, g.dst_stride), g.width, g.height,
-                   [&](int x, int r) { return src.at(x, sign > 0 ? r : g.height - 1 - r); });
+          TestPlane<uint8_t>(g.width, g.height, g.dst_stride)
+              .Expected([&](int x, int r) { return src.at(x, sign > 0 ? r : g.height - 1 - r); })
+              .data;
       ForEachMask([&] {
-        Plane<uint8_t> dst(g.width, g.height, g.dst_stride);
+        TestPlane<uint8_t> dst(g.width, g.height, g.dst_stride);
         CopyPlane(src.row(0), g.src_stride, dst.row(0), g.dst_stride, g.width, sign * g.height);
         EXPECT_EQ(dst.data, want);
       });
@@ -127,12 +97,12 @@ TEST(CopyPlane16, CopiesRowsAndIgnoresNonPositiveHeight) {
   std::mt19937 rng(2);
   for (const Geometry& g : kGeometries) {
     SCOPED_TRACE(std::to_string(g.width) + "x" + std::to_string(g.height));
-    Plane<uint16_t> src(g.width, g.height, g.src_stride);
+    TestPlane<uint16_t> src(g.width, g.height, g.src_stride);
     src.Randomize(rng, 0xFFFF);
-    Plane<uint16_t> dst(g.width, g.height, g.dst_stride);
+    TestPlane<uint16_t> dst(g.width, g.height, g.dst_stride);
     CopyPlane_16(src.row(0), g.src_stride, dst.row(0), g.dst_stride, g.width, g.height);
-    EXPECT_EQ(dst.data, Expected(dst, g.width, g.height, [&](int x, int r) { return src.at(x, r); }));
-    Plane<uint16_t> untouched(g.width, g.height, g.dst_stride);
+    EXPECT_EQ(dst.data, dst.Expected([&](int x, int r) { return src.at(x, r); }).data);
+    TestPlane<uint16_t> untouched(g.width, g.height, g.dst_stride);
     CopyPlane_16(src.row(0), g.src_stride, untouched.row(0), g.dst_stride, g.width, 0);
     CopyPlane_16(src.row(0), g.src_stride, untouched.row(g.height - 1), g.dst_stride, g.width,
                  -g.height);
@@ -143,13 +113,11 @@ TEST(CopyPlane16, CopiesRowsAndIgnoresNonPositiveHeight) {
 TEST(SetPlane, FillsWithTheLowByteEitherHeightSign) {
   for (const Geometry& g : kGeometries) {
     SCOPED_TRACE(std::to_string(g.width) + "x" + std::to_string(g.height));
-    Plane<uint8_t> shape(g.width, g.height, g.dst_stride);
-    const std::vector<uint8_t> want = Expected(shape, g.width, g.height, [](int, int) {
-      return static_cast<uint8_t>(0xAB);
-    });
+    TestPlane<uint8_t> shape(g.width, g.height, g.dst_stride);
+    const std::vector<uint8_t> want = shape.Expected([](int, int) { return 0xAB; }).data;
     ForEachMask([&] {
       for (int sign : {1, -1}) {
-        Plane<uint8_t> dst(g.width, g.height, g.dst_stride);
+        TestPlane<uint8_t> dst(g.width, g.height, g.dst_stride);
         SetPlane(dst.row(0), g.dst_stride, g.width, sign * g.height, 0x12AB);
         EXPECT_EQ(dst.data, want);
       }
@@ -168,22 +136,22 @@ TEST(I420Rect, FillsLumaAndChromaRectangles) {
     SCOPED_TRACE(std::to_string(rect.x) + "," + std::to_string(rect.y) + " " +
                  std::to_string(rect.width) + "x" + std::to_string(rect.height));
     const int rows = rect.height < 0 ? -rect.height : rect.height;
-    Plane<uint8_t> y_shape(20, 11, 24), c_shape(10, 6, 13);
+    TestPlane<uint8_t> y_shape(20, 11, 24), c_shape(10, 6, 13);
     // Luma: the rectangle itself; chroma: from (x / 2, y / 2), ceil-halved in both sizes.
-    const std::vector<uint8_t> want_y = Expected(y_shape, 20, 11, [&](int x, int r) {
+    const std::vector<uint8_t> want_y = y_shape.Expected([&](int x, int r) {
       const bool in = x >= rect.x && x < rect.x + rect.width && r >= rect.y && r < rect.y + rows;
       return in ? uint8_t{16} : Canary<uint8_t>();
-    });
+    }).data;
     auto chroma = [&](uint8_t value) {
-      return Expected(c_shape, 10, 6, [&, value](int x, int r) {
+      return c_shape.Expected([&, value](int x, int r) {
         const bool in = x >= rect.x / 2 && x < rect.x / 2 + (rect.width + 1) / 2 &&
                         r >= rect.y / 2 && r < rect.y / 2 + (rows + 1) / 2;
         return in ? value : Canary<uint8_t>();
-      });
+      }).data;
     };
     const std::vector<uint8_t> want_u = chroma(0), want_v = chroma(255);
     ForEachMask([&] {
-      Plane<uint8_t> y(20, 11, 24), u(10, 6, 13), v(10, 6, 13);
+      TestPlane<uint8_t> y(20, 11, 24), u(10, 6, 13), v(10, 6, 13);
       ASSERT_EQ(I420Rect(y.row(0), 24, u.row(0), 13, v.row(0), 13, rect.x, rect.y, rect.width,
                          rect.height, 16, 0, 255),
                 0);
@@ -215,7 +183,7 @@ TEST(I420Rect, RefusesBadArgumentsWithoutWriting) {
   };
   for (const Bad& c : cases) {
     SCOPED_TRACE(c.what);
-    Plane<uint8_t> y(8, 8, 8), u(4, 4, 4), v(4, 4, 4);
+    TestPlane<uint8_t> y(8, 8, 8), u(4, 4, 4), v(4, 4, 4);
     EXPECT_EQ(I420Rect(c.null_y ? nullptr : y.row(0), 8, c.null_u ? nullptr : u.row(0), 4,
                        c.null_v ? nullptr : v.row(0), 4, c.x, c.y, c.width, c.height, c.vy, c.vu,
                        c.vv),
@@ -239,14 +207,16 @@ TEST(ARGBRect, FillsPixelsWithTheWordEitherHeightSign) {
       const int rows = rect.height < 0 ? -rect.height : rect.height;
       const uint8_t value_bytes[4] = {0x44, 0x33, 0x22, 0x11};  // 0x11223344, little-endian
       const std::vector<uint8_t> want =
-          Expected(Plane<uint8_t>(40, 6, stride), 40, 6, [&](int x, int r) {
-            const int px = x / 4;
-            const bool in =
-                px >= rect.x && px < rect.x + rect.width && r >= rect.y && r < rect.y + rows;
-            return in ? value_bytes[x % 4] : Canary<uint8_t>();
-          });
+          TestPlane<uint8_t>(40, 6, stride)
+              .Expected([&](int x, int r) {
+                const int px = x / 4;
+                const bool in =
+                    px >= rect.x && px < rect.x + rect.width && r >= rect.y && r < rect.y + rows;
+                return in ? value_bytes[x % 4] : Canary<uint8_t>();
+              })
+              .data;
       ForEachMask([&] {
-        Plane<uint8_t> dst(40, 6, stride);
+        TestPlane<uint8_t> dst(40, 6, stride);
         ASSERT_EQ(ARGBRect(dst.row(0), stride, rect.x, rect.y, rect.width, rect.height,
                            0x11223344u),
                   0);
@@ -260,7 +230,7 @@ TEST(ARGBRect, FillsPixelsWithTheWordEitherHeightSign) {
 TEST(ARGBRect, RefusesBadArgumentsWithoutWriting) {
   const Rect bad[] = {{0, 0, 0, 2}, {0, 0, 2, 0}, {-1, 0, 2, 2}, {0, -1, 2, 2}, {0, 0, 2, INT_MIN}};
   for (Rect r : bad) {
-    Plane<uint8_t> dst(16, 4, 16);
+    TestPlane<uint8_t> dst(16, 4, 16);
     EXPECT_EQ(ARGBRect(dst.row(0), 16, r.x, r.y, r.width, r.height, 1), -1);
     EXPECT_TRUE(Untouched(dst));
   }
@@ -280,20 +250,11 @@ struct CopyCase {
   int sx, sy;
 };
 
+// Plane `src` copied into `dst`'s shape (the same size), bottom-up when flipped.
 template <typename T>
-struct Image {
-  Image(int width, int rows, int sx, int sy)
-      : y(width, rows, width + 3),
-        u((width + sx) >> sx, (rows + sy) >> sy, ((width + sx) >> sx) + 5),
-        v((width + sx) >> sx, (rows + sy) >> sy, ((width + sx) >> sx) + 1) {}
-  Plane<T> y, u, v;
-};
-
-// Plane `src` copied into `dst`'s shape, bottom-up when flipped.
-template <typename T>
-std::vector<T> CopyOf(Plane<T>& src, const Plane<T>& dst, bool flip) {
-  return Expected(dst, src.width, src.rows,
-                  [&](int x, int r) { return src.at(x, flip ? src.rows - 1 - r : r); });
+std::vector<T> CopyOf(const TestPlane<T>& src, const TestPlane<T>& dst, bool flip) {
+  EXPECT_TRUE(src.width == dst.width && src.rows == dst.rows);
+  return dst.Expected([&](int x, int r) { return src.at(x, flip ? src.rows - 1 - r : r); }).data;
 }
 
 template <typename T>
@@ -305,12 +266,10 @@ void CheckThreePlaneCopies(const std::vector<CopyCase<T>>& cases, uint32_t sampl
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(width) + "x" +
                      std::to_string(height));
         const int rows = height < 0 ? -height : height;
-        Image<T> src(width, rows, c.sx, c.sy);
-        src.y.Randomize(rng, sample_mask);
-        src.u.Randomize(rng, sample_mask);
-        src.v.Randomize(rng, sample_mask);
+        TestImage<T> src(width, rows, c.sx, c.sy);
+        src.Randomize(rng, sample_mask);
         ForEachMask([&] {
-          Image<T> dst(width, rows, c.sx, c.sy);
+          TestImage<T> dst(width, rows, c.sx, c.sy);
           ASSERT_EQ(c.copy(src.y.row(0), src.y.stride, src.u.row(0), src.u.stride, src.v.row(0),
                            src.v.stride, dst.y.row(0), dst.y.stride, dst.u.row(0), dst.u.stride,
                            dst.v.row(0), dst.v.stride, width, height),
@@ -320,7 +279,7 @@ void CheckThreePlaneCopies(const std::vector<CopyCase<T>>& cases, uint32_t sampl
           EXPECT_EQ(dst.v.data, CopyOf(src.v, dst.v, height < 0));
         });
         // Without a destination Y only the chroma planes are copied (and the source Y unread).
-        Image<T> dst(width, rows, c.sx, c.sy);
+        TestImage<T> dst(width, rows, c.sx, c.sy);
         ASSERT_EQ(c.copy(nullptr, 0, src.u.row(0), src.u.stride, src.v.row(0), src.v.stride,
                          nullptr, dst.y.stride, dst.u.row(0), dst.u.stride, dst.v.row(0),
                          dst.v.stride, width, height),
@@ -336,7 +295,7 @@ void CheckThreePlaneCopies(const std::vector<CopyCase<T>>& cases, uint32_t sampl
 template <typename T>
 void CheckThreePlaneRefusals(const std::vector<CopyCase<T>>& cases) {
   for (const CopyCase<T>& c : cases) {
-    Image<T> src(8, 4, c.sx, c.sy);
+    TestImage<T> src(8, 4, c.sx, c.sy);
     // Which pointer is null (0 src U, 1 src V, 2 dst U, 3 dst V, 4 src Y with a dst Y), or a
     // bad size.
     struct Bad {
@@ -348,7 +307,7 @@ void CheckThreePlaneRefusals(const std::vector<CopyCase<T>>& cases) {
                        {"height 0", -1, 8, 0}, {"height INT_MIN", -1, 8, INT_MIN}};
     for (const Bad& b : bad) {
       SCOPED_TRACE(std::string(c.name) + ": " + b.what);
-      Image<T> dst(8, 4, c.sx, c.sy);
+      TestImage<T> dst(8, 4, c.sx, c.sy);
       auto pick = [&](int index, auto* p) { return b.null_index == index ? nullptr : p; };
       EXPECT_EQ(c.copy(pick(4, src.y.row(0)), src.y.stride, pick(0, src.u.row(0)), src.u.stride,
                        pick(1, src.v.row(0)), src.v.stride, dst.y.row(0), dst.y.stride,
@@ -376,11 +335,11 @@ TEST(ImageCopy, RefusesBadArgumentsWithoutWriting) {
 
 TEST(I400ToI400, CopiesAndFlipsTheLumaPlane) {
   std::mt19937 rng(4);
-  Plane<uint8_t> src(37, 6, 40);
+  TestPlane<uint8_t> src(37, 6, 40);
   src.Randomize(rng, 0xFF);
   ForEachMask([&] {
     for (int height : {6, -6}) {
-      Plane<uint8_t> a(37, 6, 39), b(37, 6, 39);
+      TestPlane<uint8_t> a(37, 6, 39), b(37, 6, 39);
       ASSERT_EQ(I400ToI400(src.row(0), 40, a.row(0), 39, 37, height), 0);
       // The chroma planes are ignored, null or not.
       ASSERT_EQ(I420ToI400(src.row(0), 40, nullptr, 0, nullptr, 0, b.row(0), 39, 37, height), 0);
@@ -391,7 +350,7 @@ TEST(I400ToI400, CopiesAndFlipsTheLumaPlane) {
 }
 
 TEST(I400ToI400, RefusesBadArgumentsWithoutWriting) {
-  Plane<uint8_t> src(8, 2, 8), dst(8, 2, 8);
+  TestPlane<uint8_t> src(8, 2, 8), dst(8, 2, 8);
   EXPECT_EQ(I400ToI400(nullptr, 8, dst.row(0), 8, 8, 2), -1);
   EXPECT_EQ(I400ToI400(src.row(0), 8, nullptr, 8, 8, 2), -1);
   EXPECT_EQ(I400ToI400(src.row(0), 8, dst.row(0), 8, 0, 2), -1);
@@ -409,12 +368,12 @@ TEST(ARGBCopy, CopiesPixelRowsAndFlipsTheSource) {
       // Strided, and contiguous on both sides.
       for (int pad : {12, 0}) {
         const int src_stride = 4 * width + pad, dst_stride = 4 * width + pad / 2;
-        Plane<uint8_t> src(4 * width, 4, src_stride);
+        TestPlane<uint8_t> src(4 * width, 4, src_stride);
         src.Randomize(rng, 0xFF);
         const std::vector<uint8_t> want =
-            CopyOf(src, Plane<uint8_t>(4 * width, 4, dst_stride), height < 0);
+            CopyOf(src, TestPlane<uint8_t>(4 * width, 4, dst_stride), height < 0);
         ForEachMask([&] {
-          Plane<uint8_t> dst(4 * width, 4, dst_stride);
+          TestPlane<uint8_t> dst(4 * width, 4, dst_stride);
           ASSERT_EQ(ARGBCopy(src.row(0), src_stride, dst.row(0), dst_stride, width, height), 0);
           EXPECT_EQ(dst.data, want);
         });
@@ -424,7 +383,7 @@ TEST(ARGBCopy, CopiesPixelRowsAndFlipsTheSource) {
 }
 
 TEST(ARGBCopy, RefusesBadArgumentsWithoutWriting) {
-  Plane<uint8_t> src(16, 2, 16), dst(16, 2, 16);
+  TestPlane<uint8_t> src(16, 2, 16), dst(16, 2, 16);
   EXPECT_EQ(ARGBCopy(nullptr, 16, dst.row(0), 16, 4, 2), -1);
   EXPECT_EQ(ARGBCopy(src.row(0), 16, nullptr, 16, 4, 2), -1);
   EXPECT_EQ(ARGBCopy(src.row(0), 16, dst.row(0), 16, 0, 2), -1);
@@ -443,17 +402,17 @@ TEST(Convert16To8Plane, SaturatesScaledSamples) {
   const uint8_t results[] = {255, 255, 254, 1, 0, 255, 255, 0, 128};
   // 45 samples: whole steps of 16 and 32 and a tail, on two rows of a strided plane.
   constexpr int kWidth = 45;
-  Plane<uint16_t> src(kWidth, 2, 50);
+  TestPlane<uint16_t> src(kWidth, 2, 50);
   for (int r = 0; r < 2; ++r) {
     for (int x = 0; x < kWidth; ++x) src.at(x, r) = samples[(x + r) % 9];
   }
   ForEachMask([&] {
     for (int height : {2, -2}) {
-      Plane<uint8_t> dst(kWidth, 2, 47);
+      TestPlane<uint8_t> dst(kWidth, 2, 47);
       Convert16To8Plane(src.row(0), 50, dst.row(0), 47, 16384, kWidth, height);
-      EXPECT_EQ(dst.data, Expected(dst, kWidth, 2, [&](int x, int r) {
-                  return results[(x + (height < 0 ? 1 - r : r)) % 9];
-                }));
+      EXPECT_EQ(dst.data, dst.Expected([&](int x, int r) {
+                             return results[(x + (height < 0 ? 1 - r : r)) % 9];
+                           }).data);
     }
   });
 }
@@ -486,19 +445,18 @@ TEST(HighDepthTo8Bit, ScalesEveryPlaneBy2To24MinusDepth) {
       constexpr int kWidth = 35;
       // One bit above the depth, so out-of-range samples saturate.
       const uint32_t mask = (1u << (c.depth + 1)) - 1;
-      Image<uint16_t> src(kWidth, 5, c.sx, c.sy);
-      src.y.Randomize(rng, mask);
-      src.u.Randomize(rng, mask);
-      src.v.Randomize(rng, mask);
+      TestImage<uint16_t> src(kWidth, 5, c.sx, c.sy);
+      src.Randomize(rng, mask);
       const uint32_t scale = 1u << (24 - c.depth);
-      auto expect = [&](Plane<uint16_t>& from, const Plane<uint8_t>& into) {
-        return Expected(into, from.width, from.rows, [&](int x, int r) {
+      auto expect = [&](const TestPlane<uint16_t>& from, const TestPlane<uint8_t>& into) {
+        EXPECT_TRUE(from.width == into.width && from.rows == into.rows);
+        return into.Expected([&](int x, int r) {
           const uint32_t v = (from.at(x, height < 0 ? from.rows - 1 - r : r) * scale) >> 16;
           return static_cast<uint8_t>(v > 255 ? 255 : v);
-        });
+        }).data;
       };
       ForEachMask([&] {
-        Image<uint8_t> dst(kWidth, 5, c.sx, c.sy);
+        TestImage<uint8_t> dst(kWidth, 5, c.sx, c.sy);
         ASSERT_EQ(c.convert(src.y.row(0), src.y.stride, src.u.row(0), src.u.stride,
                             src.v.row(0), src.v.stride, dst.y.row(0), dst.y.stride, dst.u.row(0),
                             dst.u.stride, dst.v.row(0), dst.v.stride, kWidth, height),
@@ -509,10 +467,10 @@ TEST(HighDepthTo8Bit, ScalesEveryPlaneBy2To24MinusDepth) {
       });
     }
     // Y is always converted, so both Y planes are required; so are U, V and a real size.
-    Image<uint16_t> src(8, 4, c.sx, c.sy);
+    TestImage<uint16_t> src(8, 4, c.sx, c.sy);
     for (int bad = 0; bad < 9; ++bad) {
       SCOPED_TRACE(std::string(c.name) + " refusal " + std::to_string(bad));
-      Image<uint8_t> dst(8, 4, c.sx, c.sy);
+      TestImage<uint8_t> dst(8, 4, c.sx, c.sy);
       auto pick = [&](int index, auto* p) { return bad == index ? nullptr : p; };
       EXPECT_EQ(c.convert(pick(0, src.y.row(0)), src.y.stride, pick(1, src.u.row(0)),
                           src.u.stride, pick(2, src.v.row(0)), src.v.stride,
@@ -539,19 +497,19 @@ TEST(Convert8To16Plane, ScalesBySampleTimes257) {
   for (const Case& c : cases) {
     SCOPED_TRACE("scale " + std::to_string(c.scale) + " sample " + std::to_string(c.sample));
     constexpr int kWidth = 37;
-    Plane<uint8_t> src(kWidth, 3, 40);
+    TestPlane<uint8_t> src(kWidth, 3, 40);
     for (int r = 0; r < 3; ++r) {
       for (int x = 0; x < kWidth; ++x) src.at(x, r) = c.sample;
     }
     src.at(5, 0) = 0;  // marks the first row, to see the flip
     ForEachMask([&] {
       for (int height : {3, -3}) {
-        Plane<uint16_t> dst(kWidth, 3, 39);
+        TestPlane<uint16_t> dst(kWidth, 3, 39);
         Convert8To16Plane(src.row(0), 40, dst.row(0), 39, c.scale, kWidth, height);
         const int marked_row = height < 0 ? 2 : 0;
-        EXPECT_EQ(dst.data, Expected(dst, kWidth, 3, [&](int x, int r) {
-                    return x == 5 && r == marked_row ? uint16_t{0} : c.result;
-                  }));
+        EXPECT_EQ(dst.data, dst.Expected([&](int x, int r) {
+                               return x == 5 && r == marked_row ? uint16_t{0} : c.result;
+                             }).data);
       }
     });
   }
@@ -573,7 +531,7 @@ TEST(ConvertToMSBAndLSB, MovesSamplesBetweenLowAndHighBits) {
     SCOPED_TRACE(std::string(c.to_msb ? "MSB" : "LSB") + " depth " + std::to_string(c.depth) +
                  " sample " + std::to_string(c.in));
     constexpr int kWidth = 70;  // two AVX2 steps and a tail
-    Plane<uint16_t> src(kWidth, 2, kWidth);
+    TestPlane<uint16_t> src(kWidth, 2, kWidth);
     for (int r = 0; r < 2; ++r) {
       for (int x = 0; x < kWidth; ++x) src.at(x, r) = c.in;
     }
@@ -582,13 +540,13 @@ TEST(ConvertToMSBAndLSB, MovesSamplesBetweenLowAndHighBits) {
       for (int height : {2, -2}) {
         // Contiguous (merged into one row) and strided destinations.
         for (int dst_stride : {kWidth, kWidth + 9}) {
-          Plane<uint16_t> dst(kWidth, 2, dst_stride);
+          TestPlane<uint16_t> dst(kWidth, 2, dst_stride);
           auto convert = c.to_msb ? ConvertToMSBPlane_16 : ConvertToLSBPlane_16;
           convert(src.row(0), kWidth, dst.row(0), dst_stride, kWidth, height, c.depth);
           const int marked_row = height < 0 ? 0 : 1;
-          EXPECT_EQ(dst.data, Expected(dst, kWidth, 2, [&](int x, int r) {
-                      return x == 69 && r == marked_row ? uint16_t{0} : c.out;
-                    }));
+          EXPECT_EQ(dst.data, dst.Expected([&](int x, int r) {
+                                 return x == 69 && r == marked_row ? uint16_t{0} : c.out;
+                               }).data);
         }
       }
     });
@@ -616,6 +574,32 @@ TEST(MergeContiguousRows, MergesOnlyContiguousImagesThatFitAnInt) {
   EXPECT_EQ(width, 65536);
   EXPECT_EQ(height, 32768);
   EXPECT_EQ(a, 65536);
+}
+
+// Planes of different pixel sizes (an ARGB source and its alpha plane) merge when each stride is
+// width x its own pixel size.
+TEST(MergeContiguousPlanes, ComparesEachStrideWithItsOwnPixelSize) {
+  int width = 100, height = 30, argb = 400, alpha = 100;
+  EXPECT_TRUE(detail::MergeContiguousPlanes(width, height, detail::Packed(argb, 4),
+                                            detail::Packed(alpha, 1)));
+  EXPECT_EQ(width, 3000);
+  EXPECT_EQ(height, 1);
+  EXPECT_EQ(argb, 0);
+  EXPECT_EQ(alpha, 0);
+
+  // Equal strides are not contiguous when the pixel sizes differ.
+  width = 100, height = 30, argb = 400, alpha = 400;
+  EXPECT_FALSE(detail::MergeContiguousPlanes(width, height, detail::Packed(argb, 4),
+                                             detail::Packed(alpha, 1)));
+  EXPECT_EQ(width, 100);
+  EXPECT_EQ(alpha, 400);
+
+  // 2^31 pixels do not fit an int, whatever the strides.
+  width = 65536, height = 32768, argb = 4 * 65536, alpha = 65536;
+  EXPECT_FALSE(detail::MergeContiguousPlanes(width, height, detail::Packed(argb, 4),
+                                             detail::Packed(alpha, 1)));
+  EXPECT_EQ(height, 32768);
+  EXPECT_EQ(argb, 4 * 65536);
 }
 
 }  // namespace

@@ -4,6 +4,6 @@
 #include "pipeline.h"
 
 int main(int argc, const char** argv) {
-  ParseOptions(argc, argv);
-  return RunConversion(argc, argv);
+  const Options options = ParseOptions(argc, argv);
+  return RunConversion(options, argv);
 }

@@ -1,4 +1,4 @@
-// Command line of tarvex-convert: option globals, argument scan, size completion and help.
+// Command line of tarvex-convert: argument scan, size completion and help.
 #include "options.h"
 
 #include <stdint.h>
@@ -7,20 +7,6 @@
 #include <string.h>
 
 #include <limits>
-
-int image_width = 0;
-int image_height = 0;
-int dst_width = 0;
-int dst_height = 0;
-int num_skip_org = 0;
-int num_frames = 0;
-int filter = 1;
-bool attenuate = false;
-bool unattenuate = false;
-bool verbose = false;
-int num_rec = 0;
-int fileindex_org = 0;
-int fileindex_rec = 0;
 
 namespace {
 
@@ -137,7 +123,8 @@ bool ExtractResolutionFromFilename(const char* name, int* width, int* height) {
   return ScanNameSize(name, width, height) == NameSize::kFound;
 }
 
-void ParseOptions(int argc, const char** argv) {
+Options ParseOptions(int argc, const char** argv) {
+  Options o;
   const char* program = argc > 0 ? argv[0] : nullptr;
   if (argc < 2) PrintHelp(program);
 
@@ -147,84 +134,85 @@ void ParseOptions(int argc, const char** argv) {
     const bool two_follow = c + 2 < argc;
     const bool one_follows = c + 1 < argc;
     if (strcmp(arg, "-v") == 0) {
-      verbose = true;
+      o.verbose = true;
     } else if (strcmp(arg, "-attenuate") == 0) {
-      attenuate = true;
+      o.attenuate = true;
     } else if (strcmp(arg, "-unattenuate") == 0) {
-      unattenuate = true;
+      o.unattenuate = true;
     } else if (strcmp(arg, "-h") == 0 || strcmp(arg, "-help") == 0) {
       PrintHelp(program);
     } else if (strcmp(arg, "-s") == 0 && two_follow) {
-      image_width = ReadOptionValue(argv[++c], &out_of_range);
-      image_height = ReadOptionValue(argv[++c], &out_of_range);
+      o.image_width = ReadOptionValue(argv[++c], &out_of_range);
+      o.image_height = ReadOptionValue(argv[++c], &out_of_range);
     } else if (strcmp(arg, "-d") == 0 && two_follow) {
-      dst_width = ReadOptionValue(argv[++c], &out_of_range);
-      dst_height = ReadOptionValue(argv[++c], &out_of_range);
+      o.dst_width = ReadOptionValue(argv[++c], &out_of_range);
+      o.dst_height = ReadOptionValue(argv[++c], &out_of_range);
     } else if (strcmp(arg, "-skip") == 0 && one_follows) {
-      num_skip_org = ReadOptionValue(argv[++c], &out_of_range);
+      o.num_skip_org = ReadOptionValue(argv[++c], &out_of_range);
     } else if (strcmp(arg, "-frames") == 0 && one_follows) {
-      num_frames = ReadOptionValue(argv[++c], &out_of_range);
+      o.num_frames = ReadOptionValue(argv[++c], &out_of_range);
     } else if (strcmp(arg, "-f") == 0 && one_follows) {
-      filter = ReadOptionValue(argv[++c], &out_of_range);
+      o.filter = ReadOptionValue(argv[++c], &out_of_range);
     } else if (arg[0] == '-') {
       fprintf(stderr, "Unknown option. %s\n", arg);
-    } else if (fileindex_org == 0) {
-      fileindex_org = c;
-    } else if (fileindex_rec == 0) {
-      fileindex_rec = c;
-      num_rec = 1;
+    } else if (o.fileindex_org == 0) {
+      o.fileindex_org = c;
+    } else if (o.fileindex_rec == 0) {
+      o.fileindex_rec = c;
+      o.num_rec = 1;
     } else {
-      ++num_rec;
+      ++o.num_rec;
     }
   }
 
   // A value that does not fit would otherwise be silently truncated.
   if (out_of_range != nullptr) Refuse("Value out of range: %s\n", out_of_range);
 
-  if (fileindex_org == 0 || fileindex_rec == 0) FailWithHelp("Missing filenames\n", program);
-  if (num_skip_org < 0) FailWithHelp("Skipped frames incorrect\n", program);
-  if (num_frames < 0) FailWithHelp("Number of frames incorrect\n", program);
+  if (o.fileindex_org == 0 || o.fileindex_rec == 0) FailWithHelp("Missing filenames\n", program);
+  if (o.num_skip_org < 0) FailWithHelp("Skipped frames incorrect\n", program);
+  if (o.num_frames < 0) FailWithHelp("Number of frames incorrect\n", program);
 
-  const char* org_name = argv[fileindex_org];
-  const char* rec_name = argv[fileindex_rec];
+  const char* org_name = argv[o.fileindex_org];
+  const char* rec_name = argv[o.fileindex_rec];
   int org_width = 0, org_height = 0, rec_width = 0, rec_height = 0;
   const NameSize org_size = ScanNameSize(org_name, &org_width, &org_height);
   const NameSize rec_size = ScanNameSize(rec_name, &rec_width, &rec_height);
 
   // A size in a name counts only where it is used; one that does not fit refuses the run then.
-  if (image_width == 0 || image_height == 0) {
+  if (o.image_width == 0 || o.image_height == 0) {
     if (org_size == NameSize::kOutOfRange) Refuse("Size out of range in file name: %s\n", org_name);
     if (org_size == NameSize::kFound) {
-      image_width = org_width;
-      image_height = org_height;
+      o.image_width = org_width;
+      o.image_height = org_height;
     } else {
       if (rec_size == NameSize::kOutOfRange) Refuse("Size out of range in file name: %s\n", rec_name);
       if (rec_size != NameSize::kFound) FailWithHelp("Missing dimensions.\n", program);
-      image_width = rec_width;
-      image_height = rec_height;
+      o.image_width = rec_width;
+      o.image_height = rec_height;
     }
   }
   // Frames are sized by the absolute source size: a zero side would make every read succeed
   // with nothing, and the magnitude of INT_MIN does not fit an int.
-  if (image_width == 0 || image_height == 0) {
-    RefuseSize("Source size must not be zero: %dx%d\n", image_width, image_height);
+  if (o.image_width == 0 || o.image_height == 0) {
+    RefuseSize("Source size must not be zero: %dx%d\n", o.image_width, o.image_height);
   }
-  if (image_width == kIntMin || image_height == kIntMin) {
-    RefuseSize("Source size out of range: %dx%d\n", image_width, image_height);
+  if (o.image_width == kIntMin || o.image_height == kIntMin) {
+    RefuseSize("Source size out of range: %dx%d\n", o.image_width, o.image_height);
   }
 
-  if (dst_width == 0 || dst_height == 0) {
+  if (o.dst_width == 0 || o.dst_height == 0) {
     if (rec_size == NameSize::kOutOfRange) Refuse("Size out of range in file name: %s\n", rec_name);
     if (rec_size == NameSize::kFound) {
-      dst_width = rec_width;
-      dst_height = rec_height;
+      o.dst_width = rec_width;
+      o.dst_height = rec_height;
     } else {
-      dst_width = abs(image_width);
-      dst_height = abs(image_height);
+      o.dst_width = abs(o.image_width);
+      o.dst_height = abs(o.image_height);
     }
   }
   // The frame loop sizes its buffers from the destination size.
-  if (dst_width <= 0 || dst_height <= 0) {
-    RefuseSize("Destination size must be positive: %dx%d\n", dst_width, dst_height);
+  if (o.dst_width <= 0 || o.dst_height <= 0) {
+    RefuseSize("Destination size must be positive: %dx%d\n", o.dst_width, o.dst_height);
   }
+  return o;
 }

@@ -2,7 +2,10 @@
 #ifndef TARVEX_TOOLS_CONVERTER_PIPELINE_H_
 #define TARVEX_TOOLS_CONVERTER_PIPELINE_H_
 
-// Converts every frame as the parsed options say; returns the process exit status.
-int RunConversion(int argc, const char** argv);
+#include "options.h"
+
+// Converts every frame as `options` say (file names are entries of `argv`); returns the
+// process exit status.
+int RunConversion(const Options& options, const char** argv);
 
 #endif  // TARVEX_TOOLS_CONVERTER_PIPELINE_H_

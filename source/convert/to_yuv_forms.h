@@ -1,0 +1,37 @@
+// Internal: the kernel forms of the RGB to YUV rows, one table per operation (see
+// core/row_dispatch.h).
+#ifndef TARVEX_SOURCE_CONVERT_TO_YUV_FORMS_H_
+#define TARVEX_SOURCE_CONVERT_TO_YUV_FORMS_H_
+
+#include <stdint.h>
+
+#include "core/row_dispatch.h"
+#include "tarvex/rows/to_yuv_rows.h"
+
+namespace tarvex {
+namespace detail {
+
+using ARGBToYRowFn = void (*)(const uint8_t*, uint8_t*, int);
+using ARGBToUVRowFn = void (*)(const uint8_t*, int, uint8_t*, uint8_t*, int);
+
+inline constexpr RowForm<ARGBToYRowFn> kARGBToYRowForms[] = {
+    TARVEX_REFERENCE_FORM(ARGBToYRow),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToYRow, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToYRow, AVX2),
+#endif
+};
+
+// Width counts luma pixels; the kernels write ceil(width / 2) chroma samples from a row pair.
+inline constexpr RowForm<ARGBToUVRowFn> kARGBToUVRowForms[] = {
+    TARVEX_REFERENCE_FORM(ARGBToUVRow),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUVRow, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUVRow, AVX2),
+#endif
+};
+
+}  // namespace detail
+}  // namespace tarvex
+
+#endif  // TARVEX_SOURCE_CONVERT_TO_YUV_FORMS_H_
