@@ -1,12 +1,16 @@
 # Shared by scripts/demo, scripts/test, scripts/bench and .ci/run (sourced, not run).
 #
-#   tarvex_bootstrap [m32] [peers]
+#   tarvex_bootstrap [m32] [clang] [fuzz] [aarch64] [peers]
 #
 # Installs the build dependencies that are missing, with apt-get, and nothing else: cmake, g++,
 # make, pkg-config, GoogleTest's sources (/usr/src/googletest) and Google Benchmark; with "m32",
-# also g++-multilib unless g++ can already build and link 32-bit programs; with "peers" (only
-# scripts/bench asks), the development packages of the benchmark peers: FFmpeg's libswscale and
-# OpenCV's core and imgproc. Runs as root, or through sudo when that is there. Needs no terminal.
+# also g++-multilib unless g++ can already build and link 32-bit programs; with "clang", clang;
+# with "fuzz", clang's libFuzzer and sanitizer runtimes (libclang-rt-dev); with "aarch64", clang,
+# Debian's aarch64 cross binutils and C++ library (binutils-aarch64-linux-gnu,
+# libstdc++-12-dev-arm64-cross) and qemu-user to run the programs; with "peers"
+# (only scripts/bench asks), the development packages of the benchmark peers: FFmpeg's
+# libswscale and OpenCV's core and imgproc. Runs as root, or through sudo when that is there.
+# Needs no terminal.
 
 TARVEX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -30,6 +34,18 @@ tarvex_missing_packages() {
     case "$want" in
       m32) tarvex_can_build_m32 || echo g++-multilib ;;
       clang) command -v clang++ >/dev/null 2>&1 || echo clang ;;
+      fuzz)
+        command -v clang++ >/dev/null 2>&1 || echo clang
+        tarvex_can_link_fuzzer || echo libclang-rt-dev
+        ;;
+      aarch64)
+        # Not g++-aarch64-linux-gnu: Debian will not install it next to g++-multilib. clang
+        # drives the same cross binutils and libraries instead.
+        command -v clang++ >/dev/null 2>&1 || echo clang
+        command -v aarch64-linux-gnu-ld >/dev/null 2>&1 || echo binutils-aarch64-linux-gnu
+        tarvex_can_cross_aarch64 || echo libstdc++-12-dev-arm64-cross
+        command -v qemu-aarch64 >/dev/null 2>&1 || echo qemu-user
+        ;;
       peers)
         for package in libswscale-dev libopencv-core-dev libopencv-imgproc-dev; do
           tarvex_has_package "$package" || echo "$package"
@@ -47,6 +63,32 @@ tarvex_can_build_m32() {
   printf '#include <string>\nint main() { std::string s("x"); return static_cast<int>(s.size()) - 1; }\n' \
     >"$dir/probe.cc"
   g++ -m32 -o "$dir/probe" "$dir/probe.cc" >/dev/null 2>&1
+  rc=$?
+  rm -rf "$dir"
+  return $rc
+}
+
+# True when clang++ builds and links a C++ program for aarch64-linux-gnu.
+tarvex_can_cross_aarch64() {
+  command -v clang++ >/dev/null 2>&1 || return 1
+  local dir rc
+  dir="$(mktemp -d)"
+  printf '#include <string>\nint main() { std::string s("x"); return static_cast<int>(s.size()) - 1; }\n' \
+    >"$dir/probe.cc"
+  clang++ --target=aarch64-linux-gnu -o "$dir/probe" "$dir/probe.cc" >/dev/null 2>&1
+  rc=$?
+  rm -rf "$dir"
+  return $rc
+}
+
+# True when clang++ links a libFuzzer program.
+tarvex_can_link_fuzzer() {
+  command -v clang++ >/dev/null 2>&1 || return 1
+  local dir rc
+  dir="$(mktemp -d)"
+  printf '#include <stddef.h>\n#include <stdint.h>\nextern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }\n' \
+    >"$dir/probe.cc"
+  clang++ -fsanitize=fuzzer,address,undefined -o "$dir/probe" "$dir/probe.cc" >/dev/null 2>&1
   rc=$?
   rm -rf "$dir"
   return $rc

@@ -28,7 +28,8 @@ TARVEX_API void Convert16To8Plane(const uint16_t* src_y, int src_stride_y, uint8
  * full 16-bit samples, larger factors saturate at 65535. */
 TARVEX_API void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* dst_y,
                                   int dst_stride_y, int scale, int width, int height);
-/* Moves depth-bit samples from the low bits to the top of the word, and back. */
+/* Moves depth-bit samples from the low bits to the top of the word, and back. A depth outside
+ * 1..16 writes nothing. */
 TARVEX_API void ConvertToMSBPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y,
                                      int dst_stride_y, int width, int height, int depth);
 TARVEX_API void ConvertToLSBPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y,

@@ -9,7 +9,9 @@
 
 TARVEX_BEGIN_DECLS
 
-/* In C++ every int is a valid mode (callers pass user input through unchecked). */
+/* In C++ every int is a valid mode value (callers pass user input through unchecked); every
+ * scaling entry point that returns int refuses a value outside the four with -1, writing
+ * nothing. */
 #ifdef __cplusplus
 #define TARVEX_FILTER_MODE_BASE : int
 #else
@@ -76,7 +78,9 @@ TARVEX_API void ScalePlaneVertical_16(int src_height, int dst_width, int dst_hei
  * filter's result: a copy, a vertical-only scale, an exact 3/4, 1/2, 3/8 or 1/4 shrink, the
  * box average, the two-times enlargers, point sampling or the bilinear scalers. A negative
  * src_height reads the source bottom-up; a negative src_width mirrors (general ratios only).
- * Checks nothing (sources up to 32768 a side). Returns 0, or -1 when scratch memory runs out. */
+ * Checks nothing else (sources up to 32768 a side), but refuses (-1, nothing written) a mode
+ * outside the four and a source dimension of INT_MIN. Returns 0, or -1 when scratch memory runs
+ * out. */
 TARVEX_API int ScalePlane(const uint8_t* src, int src_stride, int src_width, int src_height,
                           uint8_t* dst, int dst_stride, int dst_width, int dst_height,
                           FilterMode filtering);
@@ -89,7 +93,10 @@ TARVEX_API int ARGBScale(const uint8_t* src_argb, int src_stride_argb, int src_w
                          int dst_height, FilterMode filtering);
 /* Writes only the rectangle (rect_x, rect_y, rect_width, rect_height) of the dst_width x
  * dst_height scaled image, exactly as ARGBScale would; dst_argb addresses the full image. The
- * source is not bounded: keep its ratio to the destination below 32768 in each axis. */
+ * source size is not bounded as such, but a geometry the 16.16 positions cannot hold is refused
+ * (-1, nothing written): a source-to-destination ratio of 32768 or more in an axis whose
+ * destination is more than one pixel, a source dimension of INT_MIN, and a mirrored source
+ * whose last column's position passes 2^31. */
 TARVEX_API int ARGBScaleClip(const uint8_t* src_argb, int src_stride_argb, int src_width,
                              int src_height, uint8_t* dst_argb, int dst_stride_argb,
                              int dst_width, int dst_height, int rect_x, int rect_y,
@@ -152,8 +159,8 @@ TARVEX_API void ScaleUVBilinearUp2_16(int src_width, int src_height, int dst_wid
 
 /* ---- Multi-plane scaling ------------------------------------------------------------------ */
 /* The 16-bit plane scaler: ScalePlane's strategies on 16-bit samples (any bit depth), strides
- * in samples, reference kernels only. Checks nothing. Returns 0, or -1 when scratch memory runs
- * out. ScalePlane_12 takes the 12-bit two-times enlargers (samples below 4096) where they apply
+ * in samples, reference kernels only. Refuses what ScalePlane refuses and checks nothing else.
+ * Returns 0, or -1 when scratch memory runs out. ScalePlane_12 takes the 12-bit two-times enlargers (samples below 4096) where they apply
  * and ScalePlane_16 otherwise. */
 TARVEX_API int ScalePlane_16(const uint16_t* src, int src_stride, int src_width, int src_height,
                              uint16_t* dst, int dst_stride, int dst_width, int dst_height,

@@ -31,7 +31,7 @@ constexpr int AbsHeight(int height) { return height < 0 ? -height : height; }
 template <typename T, typename Stride>
 inline void StartAtLastRow(T*& plane, Stride& stride, int rows) {
   if (plane) plane += static_cast<ptrdiff_t>(rows - 1) * stride;
-  stride = -stride;
+  if (rows > 1) stride = -stride;  // one row never steps, and its stride may be INT_MIN
 }
 
 // A plane and its stride, as an entry point received them.

@@ -67,6 +67,8 @@ int ARGBUnattenuate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_a
 
 // The blend kernels take any width.
 ARGBBlendRowFunction GetARGBBlend(void) {
+  // A flag test first: it initialises the flags on every processor, x86 or not.
+  (void)CpuFeatureEnabled(kFeatureReady);
   return ChooseRowKernel(detail::kARGBBlendRowForms, 1);
 }
 
@@ -131,7 +133,7 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, i
   const int rows = AbsHeight(height);
   FlipPlanes(height, Plane(dst_u, dst_stride_u, ChromaHalf(rows)),
              Plane(dst_v, dst_stride_v, ChromaHalf(rows)));
-  for (int y = 0; y < rows; y += 2) {
+  for (int64_t y = 0; y < rows; y += 2) {  // 64-bit: y + 2 passes INT_MAX on the tallest
     // The last row of an odd height is averaged with itself.
     const ptrdiff_t pair_stride = y + 1 < rows ? alpha_stride : 0;
     box_row(alpha, pair_stride, scratch, halfwidth);

@@ -158,6 +158,7 @@ void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* dst_y,
 
 void ConvertToMSBPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y,
                           int dst_stride_y, int width, int height, int depth) {
+  if (depth < 1 || depth > 16) return;  // no shift to make
   FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y);
   auto MultiplyRow = ChooseRowKernel(detail::kMultiplyRow16Forms, width);
   ConvertRows(src_y, src_stride_y, dst_y, dst_stride_y, 1 << (16 - depth), width, height,
@@ -166,6 +167,7 @@ void ConvertToMSBPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst
 
 void ConvertToLSBPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y,
                           int dst_stride_y, int width, int height, int depth) {
+  if (depth < 1 || depth > 16) return;  // no shift to make
   FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y);
   auto DivideRow = ChooseRowKernel(detail::kDivideRow16Forms, width);
   ConvertRows(src_y, src_stride_y, dst_y, dst_stride_y, 1 << depth, width, height, DivideRow);

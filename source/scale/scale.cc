@@ -9,6 +9,7 @@
 #include "core/image.h"
 #include "core/row_dispatch.h"
 #include "scale/scale_plane_forms.h"
+#include "scale/scale_geometry.h"
 #include "scale/scale_plane_rows.h"
 #include "scale/scale_plane_strategy.h"
 #include "tarvex/planar.h"
@@ -189,6 +190,7 @@ extern "C" {
 
 int ScalePlane(const uint8_t* src, int src_stride, int src_width, int src_height, uint8_t* dst,
                int dst_stride, int dst_width, int dst_height, FilterMode filtering) {
+  if (detail::PlaneScaleRefused(src_width, src_height, filtering)) return -1;
   return detail::ScalePlaneStrategy<PlaneOps>(src, src_stride, src_width, src_height, dst,
                                               dst_stride, dst_width, dst_height, filtering);
 }

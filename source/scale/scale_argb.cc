@@ -145,20 +145,24 @@ int ScaleARGBFilterDown(const Rect& r) {
   // The span is aligned relative to the moved source pointer; keep it inside the source row.
   xl = std::max(xl, -r.column_offset);
   xr = std::min(xr, static_cast<int64_t>(r.src_width) - r.column_offset);
-  const int span = static_cast<int>(xr - xl);
+  // A clip's source is unbounded: the span may pass INT_MAX bytes, and is blended in pieces.
+  const int64_t span_bytes = (xr - xl) * 4;
   const uint8_t* src = r.src + xl * 4;
   const int x = static_cast<int>(r.x - xl * detail::kFixedOne);
 
   const ColsFn cols = ChooseFilterCols(r.src_width, r.width);
-  const InterpolateFn interpolate = ChooseInterpolate(span * 4);
+  // Every piece but the last is a whole number of kernel steps: choose by the last.
+  const InterpolateFn interpolate =
+      ChooseInterpolate(static_cast<int>(span_bytes % detail::kBlendPieceBytes));
   const bool blend = r.filtering != kScaleFilterLinear;
-  AlignedBuffer scratch(blend ? (static_cast<size_t>(span) * 4 + 31) & ~size_t{31} : 0);
+  if (blend && static_cast<uint64_t>(span_bytes) > SIZE_MAX - 31) return -1;
+  AlignedBuffer scratch(blend ? (static_cast<size_t>(span_bytes) + 31) & ~size_t{31} : 0);
   if (!scratch.ok()) return -1;
   const detail::FilterRows rows = {src,   r.src_stride, r.src_height - 1,
                                    r.dst, r.dst_stride, r.width, r.height,
                                    x,     r.dx,         r.y,     r.dy,
                                    cols,  interpolate};
-  detail::FilterDownRows(rows, span * 4, blend ? scratch.get<uint8_t>() : nullptr);
+  detail::FilterDownRows(rows, span_bytes, blend ? scratch.get<uint8_t>() : nullptr);
   return 0;
 }
 
@@ -201,6 +205,39 @@ void ScaleARGBPoint(const Rect& r) {
     dst += r.dst_stride;
     y += r.dy;
   }
+}
+
+// The unbounded source of a clip, limited to what the 16.16 geometry holds: a magnitude for
+// each dimension, a ratio below 32768 in each axis (one destination column or row is stepped
+// unscaled, so any size suits it), and for a mirrored source a start position (the last
+// column's) inside 32 bits.
+bool ClipSourceComputable(int src_width, int src_height, int dst_width, int dst_height,
+                          FilterMode filtering) {
+  if (src_width == INT32_MIN || src_height == INT32_MIN) return false;
+  const int64_t w = std::abs(src_width);
+  const int64_t h = std::abs(src_height);
+  if ((dst_width != 1 && w >= int64_t{32768} * dst_width) ||
+      (dst_height != 1 && h >= int64_t{32768} * dst_height)) {
+    return false;
+  }
+  if (src_width > 0) return true;
+  // ScaleSlope's horizontal step and start, in 64 bits.
+  const int64_t dw = dst_width == 1 && w >= 32768 ? w : dst_width;
+  const FilterMode mode = ScaleFilterReduce(src_width, src_height, dst_width, dst_height,
+                                            detail::KnownFilterMode(filtering));
+  int64_t dx = (w << 16) / dw;
+  int64_t x = dx >> 1;
+  if (mode == kScaleFilterBox) {
+    x = 0;
+  } else if (mode != kScaleFilterPoint) {
+    if (dw <= w) {
+      x = (dx >> 1) - 32768;
+    } else {
+      dx = ((w << 16) - 65537) / (dw - 1);
+      x = 0;
+    }
+  }
+  return x + (dw - 1) * dx <= INT32_MAX;
 }
 
 // The rectangle (rect_x, rect_y, rect_width, rect_height) of the dst_width x dst_height scale.
@@ -279,8 +316,7 @@ int ARGBScale(const uint8_t* src_argb, int src_stride_argb, int src_width, int s
   using detail::kMaxScaleSize;
   if (!src_argb || src_width == 0 || src_height == 0 || src_width > kMaxScaleSize ||
       src_height > kMaxScaleSize || src_width < -kMaxScaleSize || src_height < -kMaxScaleSize ||
-      !dst_argb ||
-      dst_width <= 0 || dst_height <= 0) {
+      !dst_argb || dst_width <= 0 || dst_height <= 0 || !detail::IsFilterMode(filtering)) {
     return -1;
   }
   return ScaleARGBRect(src_argb, src_stride_argb, src_width, src_height, dst_argb,
@@ -296,7 +332,9 @@ int ARGBScaleClip(const uint8_t* src_argb, int src_stride_argb, int src_width, i
       dst_height <= 0 || rect_x < 0 || rect_y < 0 || rect_width < 0 || rect_height < 0 ||
       rect_width > detail::kMaxScaleSize || rect_height > detail::kMaxScaleSize ||
       static_cast<int64_t>(rect_x) + rect_width > dst_width ||
-      static_cast<int64_t>(rect_y) + rect_height > dst_height) {
+      static_cast<int64_t>(rect_y) + rect_height > dst_height ||
+      !detail::IsFilterMode(filtering) || !ClipSourceComputable(src_width, src_height, dst_width,
+                                                                dst_height, filtering)) {
     return -1;
   }
   return ScaleARGBRect(src_argb, src_stride_argb, src_width, src_height, dst_argb,

@@ -30,17 +30,25 @@ struct FilterRows {
   BlendRowsFn interpolate;
 };
 
+// The blend kernels take an int byte count: longer rows go in pieces of this many bytes (a
+// multiple of every kernel step).
+constexpr int64_t kBlendPieceBytes = int64_t{1} << 30;
+
 // Rows at least one source row apart: each output row blends two fresh source rows of
 // `blend_bytes` into `blended`, then the column pass writes it. Without `blended` (linear mode)
 // the column pass reads the source row itself.
-inline void FilterDownRows(const FilterRows& f, int blend_bytes, uint8_t* blended) {
+inline void FilterDownRows(const FilterRows& f, int64_t blend_bytes, uint8_t* blended) {
   const int64_t y_limit = static_cast<int64_t>(f.last_row) * kFixedOne;
   int64_t y = std::min<int64_t>(f.y, y_limit);
   uint8_t* dst = f.dst;
   for (int j = 0; j < f.height; ++j) {
     const uint8_t* s = f.src + static_cast<ptrdiff_t>(y >> 16) * f.src_stride;
     if (blended) {
-      f.interpolate(blended, s, f.src_stride, blend_bytes, static_cast<int>((y >> 8) & 255));
+      for (int64_t done = 0; done < blend_bytes; done += kBlendPieceBytes) {
+        f.interpolate(blended + done, s + done, f.src_stride,
+                      static_cast<int>(std::min(blend_bytes - done, kBlendPieceBytes)),
+                      static_cast<int>((y >> 8) & 255));
+      }
       s = blended;
     }
     f.cols(dst, s, f.width, f.x, f.dx);

@@ -12,10 +12,10 @@ namespace {
 // Half-step offset of a start position; the steps here are never negative.
 inline int Centre(int d, int s) { return d >= 0 ? (d >> 1) + s : -(((-d) >> 1) + s); }
 
+#if TARVEX_HAS_X86
 // The 64-by-32 signed division of the processor. A quotient that would not fit in 32 bits
 // (which would fault) is returned truncated like the portable form instead.
 inline int DivideX86(int64_t dividend, int div) {
-#if TARVEX_HAS_X86
   const int64_t q = dividend / div;
   if (q < INT32_MIN || q > INT32_MAX) return static_cast<int>(q);
   int32_t quotient, remainder;
@@ -26,10 +26,8 @@ inline int DivideX86(int64_t dividend, int div) {
           : "cc");
   (void)remainder;
   return quotient;
-#else
-  return static_cast<int>(dividend / div);
-#endif
 }
+#endif
 
 }  // namespace
 

@@ -23,6 +23,17 @@ inline int FixedDiv1(int num, int div) {
   return static_cast<int>((static_cast<int64_t>(num) * kFixedOne - (kFixedOne + 1)) / (div - 1));
 }
 
+// The four modes; the entry points refuse any other value before writing.
+inline bool IsFilterMode(FilterMode filtering) {
+  return filtering >= kScaleFilterPoint && filtering <= kScaleFilterBox;
+}
+
+// What the plane scalers refuse, though they check nothing else: a mode outside the four, and
+// a source dimension without a magnitude (INT_MIN).
+inline bool PlaneScaleRefused(int src_width, int src_height, FilterMode filtering) {
+  return !IsFilterMode(filtering) || src_width == INT32_MIN || src_height == INT32_MIN;
+}
+
 // Values outside the four modes get point positions from ScaleSlope but would meet the two-tap
 // filters, whose right (lower) neighbour can then fall past the image: scale them as bilinear.
 inline FilterMode KnownFilterMode(FilterMode filtering) {

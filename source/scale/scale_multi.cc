@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "core/image.h"
+#include "scale/scale_geometry.h"
 #include "tarvex/scale.h"
 
 namespace tarvex {
@@ -32,7 +33,8 @@ int ScaleThreePlanes(PlaneScaler<T> scale_plane, int (*chroma)(int), const T* sr
                      int dst_stride_y, T* dst_u, int dst_stride_u, T* dst_v, int dst_stride_v,
                      int dst_width, int dst_height, FilterMode filtering) {
   if (!src_y || !src_u || !src_v || !dst_y || !dst_u || !dst_v ||
-      !SizesAccepted(src_width, src_height, dst_width, dst_height)) {
+      !SizesAccepted(src_width, src_height, dst_width, dst_height) ||
+      !detail::IsFilterMode(filtering)) {
     return -1;
   }
   const int src_cw = chroma(src_width), src_ch = chroma(src_height);
@@ -55,7 +57,7 @@ int Scale10BitTo420(const uint16_t* src_y, int src_stride_y, const uint16_t* src
                     int src_stride_u, const uint16_t* src_v, int src_stride_v, uint16_t* dst_y,
                     int dst_stride_y, uint16_t* dst_u, int dst_stride_u, uint16_t* dst_v,
                     int dst_stride_v, int width, int height, int subsample_x) {
-  if (width <= 0 || height == 0 || !src_u || !src_v || !dst_u || !dst_v ||
+  if (width <= 0 || height == 0 || height == INT32_MIN || !src_u || !src_v || !dst_u || !dst_v ||
       (dst_y && !src_y)) {
     return -1;
   }
@@ -148,7 +150,8 @@ int NV12Scale(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, int
               int src_width, int src_height, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv,
               int dst_stride_uv, int dst_width, int dst_height, FilterMode filtering) {
   if (!src_y || !src_uv || !dst_y || !dst_uv ||
-      !SizesAccepted(src_width, src_height, dst_width, dst_height)) {
+      !SizesAccepted(src_width, src_height, dst_width, dst_height) ||
+      !detail::IsFilterMode(filtering)) {
     return -1;
   }
   if (ScalePlane(src_y, src_stride_y, src_width, src_height, dst_y, dst_stride_y, dst_width,

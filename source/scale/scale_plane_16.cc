@@ -8,6 +8,7 @@
 
 #include "core/aligned_buffer.h"
 #include "core/image.h"
+#include "scale/scale_geometry.h"
 #include "scale/scale_plane_rows.h"
 #include "scale/scale_plane_strategy.h"
 #include "tarvex/row_kernels.h"
@@ -173,6 +174,7 @@ extern "C" {
 int ScalePlane_16(const uint16_t* src, int src_stride, int src_width, int src_height,
                   uint16_t* dst, int dst_stride, int dst_width, int dst_height,
                   FilterMode filtering) {
+  if (detail::PlaneScaleRefused(src_width, src_height, filtering)) return -1;
   return detail::ScalePlaneStrategy<Plane16Ops>(src, src_stride, src_width, src_height, dst,
                                                 dst_stride, dst_width, dst_height, filtering);
 }
@@ -180,6 +182,7 @@ int ScalePlane_16(const uint16_t* src, int src_stride, int src_width, int src_he
 int ScalePlane_12(const uint16_t* src, int src_stride, int src_width, int src_height,
                   uint16_t* dst, int dst_stride, int dst_width, int dst_height,
                   FilterMode filtering) {
+  if (detail::PlaneScaleRefused(src_width, src_height, filtering)) return -1;
   return detail::ScalePlaneStrategy<Plane12Ops>(src, src_stride, src_width, src_height, dst,
                                                 dst_stride, dst_width, dst_height, filtering);
 }

@@ -107,10 +107,11 @@ void BoxColsVariable(int dst_width, int boxheight, int x, int dx, const Sum* src
   const uint32_t one = kFixedOne;
   const uint32_t scale[2] = {one / static_cast<uint32_t>(boxheight * std::max(m, 1)),
                              one / static_cast<uint32_t>(boxheight * (m + 1))};
+  int64_t pos = x;  // the end of the last box is 2^31 at the widest source
   for (int i = 0; i < dst_width; ++i) {
-    const int ix = x >> 16;
-    x += dx;
-    const int boxwidth = std::max((x >> 16) - ix, 1);
+    const int ix = static_cast<int>(pos >> 16);
+    pos += dx;
+    const int boxwidth = std::max(static_cast<int>(pos >> 16) - ix, 1);
     uint32_t sum = 0;
     for (int k = 0; k < boxwidth; ++k) sum += src_ptr[ix + k];
     dst_ptr[i] = static_cast<T>((sum * scale[boxwidth - m]) >> 16);
@@ -122,10 +123,11 @@ void BoxColsVariable(int dst_width, int boxheight, int x, int dx, const Sum* src
 template <typename T>
 void BoxColsWide(int dst_width, int boxheight, int x, int dx, const uint32_t* src_ptr,
                  T* dst_ptr) {
+  int64_t pos = x;
   for (int i = 0; i < dst_width; ++i) {
-    const int ix = x >> 16;
-    x += dx;
-    const int boxwidth = std::max((x >> 16) - ix, 1);
+    const int ix = static_cast<int>(pos >> 16);
+    pos += dx;
+    const int boxwidth = std::max(static_cast<int>(pos >> 16) - ix, 1);
     uint64_t sum = 0;
     for (int k = 0; k < boxwidth; ++k) sum += src_ptr[ix + k];
     dst_ptr[i] = static_cast<T>(sum / (static_cast<uint64_t>(boxwidth) * boxheight));

@@ -248,11 +248,12 @@ int ScaleUV(const uint8_t* src_uv, int src_stride, int src_width, int src_height
 }
 
 bool Refused(const void* src, int src_width, int src_height, const void* dst, int dst_width,
-             int dst_height) {
+             int dst_height, FilterMode filtering) {
   // Flipped sources are bounded like the others: positions stay in 32 bits.
   using detail::kMaxScaleSize;
-  return !src || src_width <= 0 || src_height == 0 || src_width > kMaxScaleSize ||
-         src_height > kMaxScaleSize || src_height < -kMaxScaleSize || !dst || dst_width <= 0 ||
+  return !detail::IsFilterMode(filtering) || !src || src_width <= 0 || src_height == 0 ||
+         src_width > kMaxScaleSize || src_height > kMaxScaleSize || src_height < -kMaxScaleSize ||
+         !dst || dst_width <= 0 ||
          dst_height <= 0;
 }
 
@@ -263,7 +264,9 @@ extern "C" {
 int UVScale(const uint8_t* src_uv, int src_stride_uv, int src_width, int src_height,
             uint8_t* dst_uv, int dst_stride_uv, int dst_width, int dst_height,
             FilterMode filtering) {
-  if (Refused(src_uv, src_width, src_height, dst_uv, dst_width, dst_height)) return -1;
+  if (Refused(src_uv, src_width, src_height, dst_uv, dst_width, dst_height, filtering)) {
+    return -1;
+  }
   return ScaleUV(src_uv, src_stride_uv, src_width, src_height, dst_uv, dst_stride_uv, dst_width,
                  dst_height, filtering);
 }
@@ -271,7 +274,9 @@ int UVScale(const uint8_t* src_uv, int src_stride_uv, int src_width, int src_hei
 int UVScale_16(const uint16_t* src_uv, int src_stride_uv, int src_width, int src_height,
                uint16_t* dst_uv, int dst_stride_uv, int dst_width, int dst_height,
                FilterMode filtering) {
-  if (Refused(src_uv, src_width, src_height, dst_uv, dst_width, dst_height)) return -1;
+  if (Refused(src_uv, src_width, src_height, dst_uv, dst_width, dst_height, filtering)) {
+    return -1;
+  }
   const FilterMode mode = ReduceMode(src_width, src_height, dst_width, dst_height, filtering);
   detail::FlipPlanes(src_height,
                      detail::Plane(src_uv, src_stride_uv, detail::AbsHeight(src_height)));

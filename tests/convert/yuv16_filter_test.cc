@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -298,6 +299,8 @@ TEST(Yuv16Filter, ScratchFailureIsRefusedBeforeTheFirstRow) {
 #ifdef TARVEX_TEST_ASAN
   GTEST_SKIP() << "address-space limits do not mix with the address sanitizer";
 #else
+  // qemu-user keeps address-space limits to itself, so the cap would not hold.
+  if (getenv("TARVEX_TEST_EMULATED")) GTEST_SKIP() << "no address-space cap under an emulator";
   EXPECT_EXIT(ConvertUnderAddressLimit(), ::testing::ExitedWithCode(0), "");
 #endif
 }

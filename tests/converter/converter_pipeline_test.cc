@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -427,6 +428,8 @@ TEST_F(ConverterPipeline, BuffersThatCannotBeAllocatedTouchNoOutput) {
 #ifdef TARVEX_ASAN
   GTEST_SKIP() << "AddressSanitizer cannot run with a capped address space";
 #else
+  // qemu-user keeps address-space limits to itself, and the program runs only through it.
+  if (getenv("TARVEX_TEST_EMULATED")) GTEST_SKIP() << "no address-space cap under an emulator";
   Write("big.16384x16384_ARGB.raw", NumberedFrames(64, 1));
   Write("keep_ARGB.raw", {1, 2, 3});
   const auto before = Snapshot(dir_);

@@ -121,10 +121,13 @@ TEST_F(CpuMask, Rules) {
   EXPECT_EQ(probed & kFeatureX86, CpuFeatureEnabled(kFeatureX86));
   EXPECT_EQ(probed, cpu_info_);
 
-  // A word without the ready bit is used as it is.
-  MaskCpuFlags(kFeatureSsse3);
-  EXPECT_EQ(probed & kFeatureSsse3, CpuFeatureEnabled(kFeatureSsse3));
-  EXPECT_EQ(0, CpuFeatureEnabled(kFeatureReady));
+  // A word without the ready bit is used as it is (where the mask leaves a bit: a word of 0
+  // is "not probed").
+  if (probed & kFeatureSsse3) {
+    MaskCpuFlags(kFeatureSsse3);
+    EXPECT_EQ(kFeatureSsse3, CpuFeatureEnabled(kFeatureSsse3));
+    EXPECT_EQ(0, CpuFeatureEnabled(kFeatureReady));
+  }
 }
 
 TEST(CpuId, LeafZeroNamesTheVendor) {

@@ -64,11 +64,27 @@ namespace {
 
 [[noreturn]] void ExecConverter(const std::vector<std::string>& args, const std::string& dir) {
   if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
+  // Cross builds name an emulator ("|" between its words); qemu's -0 keeps argv[0].
+  std::vector<std::string> emulator;
+  for (std::string words = TARVEX_CONVERT_EMULATOR; !words.empty();) {
+    const size_t bar = words.find('|');
+    emulator.push_back(words.substr(0, bar));
+    words = bar == std::string::npos ? "" : words.substr(bar + 1);
+  }
   std::vector<char*> argv;
-  argv.push_back(const_cast<char*>("tarvex-convert"));
+  if (!emulator.empty()) {
+    for (std::string& w : emulator) argv.push_back(const_cast<char*>(w.c_str()));
+    if (emulator[0].find("qemu") != std::string::npos) {
+      argv.push_back(const_cast<char*>("-0"));
+      argv.push_back(const_cast<char*>("tarvex-convert"));
+    }
+    argv.push_back(const_cast<char*>(TARVEX_CONVERT_PATH));
+  } else {
+    argv.push_back(const_cast<char*>("tarvex-convert"));
+  }
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  execv(TARVEX_CONVERT_PATH, argv.data());
+  execv(emulator.empty() ? TARVEX_CONVERT_PATH : argv[0], argv.data());
   _exit(127);
 }
 

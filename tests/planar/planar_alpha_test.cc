@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -467,6 +468,8 @@ TEST(AlphaRefusals, I420BlendWithoutScratchWritesNothing) {
 #ifdef TARVEX_ASAN
   GTEST_SKIP() << "the address sanitizer aborts on allocation failure";
 #else
+  // qemu-user keeps address-space limits to itself, so the cap would not hold.
+  if (getenv("TARVEX_TEST_EMULATED")) GTEST_SKIP() << "no address-space cap under an emulator";
   ::testing::FLAGS_gtest_death_test_style = "threadsafe";
   EXPECT_EXIT(BlendWithCappedMemory(), ::testing::ExitedWithCode(0), "");
 #endif

@@ -21,6 +21,7 @@ using namespace tarvex::detail;  // NOLINT: the forms tables
 
 using DownRow = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
 
+#if TARVEX_HAS_X86
 // The x86 arithmetic of the kernels that differ from the reference.
 inline int Avg(int a, int b) { return (a + b + 1) >> 1; }
 
@@ -76,6 +77,8 @@ std::vector<int> MultiplesOf3(int up_to) {
   for (int k : {642, 1281, 1941, 4098}) w.push_back(k);
   return w;
 }
+
+#endif  // TARVEX_HAS_X86
 
 // The kernels stop the process on widths the ratio tests exclude.
 TEST(ScaleDownAssertions, StateTheirConditions) {

@@ -478,18 +478,18 @@ TEST_F(ArgbScale, TilesReproduceTheWholeImageUnderEveryMask) {
   }
 }
 
-TEST_F(ArgbScale, ModesOutsideTheFourScaleAsBilinear) {
+TEST_F(ArgbScale, ModesOutsideTheFourAreRefused) {
   for (const SizePair& p : kPairs) {
     const Image img = RandomImage(abs(p.sw), abs(p.sh), static_cast<uint32_t>(p.sh * 3 + p.dh));
     const GuardedImage src(img, GuardSide::kAfter);
     const int stride = static_cast<int>(src.rows.stride());
-    std::vector<uint8_t> want(static_cast<size_t>(p.dw) * p.dh * 4), got(want.size());
-    ASSERT_EQ(0, ARGBScale(src.rows.row(0), stride, p.sw, p.sh, want.data(), p.dw * 4, p.dw,
-                           p.dh, kScaleFilterBilinear));
+    const std::vector<uint8_t> untouched(static_cast<size_t>(p.dw) * p.dh * 4, 0xA5);
     for (int mode : {-1, 4, 7}) {
-      ASSERT_EQ(0, ARGBScale(src.rows.row(0), stride, p.sw, p.sh, got.data(), p.dw * 4, p.dw,
-                             p.dh, static_cast<FilterMode>(mode)));
-      EXPECT_EQ("", FirstDifference(got, want)) << Name(p, kScaleFilterBilinear) << " as " << mode;
+      std::vector<uint8_t> got = untouched;
+      EXPECT_EQ(-1, ARGBScale(src.rows.row(0), stride, p.sw, p.sh, got.data(), p.dw * 4, p.dw,
+                              p.dh, static_cast<FilterMode>(mode)));
+      EXPECT_EQ("", FirstDifference(got, untouched))
+          << Name(p, kScaleFilterBilinear) << " as " << mode;
     }
   }
 }

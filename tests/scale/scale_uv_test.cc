@@ -429,11 +429,6 @@ TEST_F(UVScaleTest, FractionalSteps) {
       {"point 2x", 25, 20, 50, 40, kPoint, PointSample(16384, 32768, 16384, 32768)},
       {"point, odd enlargement", 25, 20, 51, 41, kPoint,
        PointSample(odd_x >> 1, odd_x, odd_y >> 1, odd_y)},
-      // Modes outside the four filter like bilinear.
-      {"mode 7", 300, 200, 130, 90, 7,
-       Filtered(Centre(down_x), down_x, Centre(down_y), down_y, false)},
-      {"mode 7, 2:1", 200, 100, 100, 50, 7, BoxAtSteps(0, 2, 0, 2, false)},
-      {"mode -1", 37, 11, 53, 29, -1, FilteredUp(0, up_x, 0, up_y, false)},
   };
   for (const ScaleCase& c : cases) RunScaleCase(c);
 }

@@ -77,7 +77,7 @@ void ScaleARGBCols_C(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width, 
                      int dx) {
   // A 32-bit position, wrapping like the register it models.
   uint32_t position = static_cast<uint32_t>(x);
-  for (int i = 0; i < dst_width; ++i) {
+  for (ptrdiff_t i = 0; i < dst_width; ++i) {
     const int k = static_cast<int32_t>(position) >> 16;
     StorePixel(dst_argb + i * 4, LoadPixel(src_argb + static_cast<ptrdiff_t>(k) * 4));
     position += static_cast<uint32_t>(dx);
@@ -87,26 +87,26 @@ void ScaleARGBCols_C(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width, 
 void ScaleARGBCols64_C(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width, int x,
                        int dx) {
   int64_t position = x;
-  for (int i = 0; i < dst_width; ++i) {
+  for (ptrdiff_t i = 0; i < dst_width; ++i) {
     StorePixel(dst_argb + i * 4, LoadPixel(src_argb + (position >> 16) * 4));
     position += dx;
   }
 }
 
 void ScaleARGBColsUp2_C(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width, int, int) {
-  int i = 0;
+  ptrdiff_t i = 0;
   for (; i + 1 < dst_width; i += 2) {
     const uint32_t v = LoadPixel(src_argb + i / 2 * 4);
     StorePixel(dst_argb + i * 4, v);
     StorePixel(dst_argb + i * 4 + 4, v);
   }
-  if (i < dst_width) StorePixel(dst_argb + i * 4, LoadPixel(src_argb + (dst_width - 1) / 2 * 4));
+  if (i < dst_width) StorePixel(dst_argb + i * 4, LoadPixel(src_argb + static_cast<ptrdiff_t>((dst_width - 1) / 2) * 4));
 }
 
 void ScaleARGBFilterCols_C(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width, int x,
                            int dx) {
   uint32_t position = static_cast<uint32_t>(x);
-  for (int i = 0; i < dst_width; ++i) {
+  for (ptrdiff_t i = 0; i < dst_width; ++i) {
     FilterPixel(dst_argb + i * 4, src_argb, static_cast<int32_t>(position));
     position += static_cast<uint32_t>(dx);
   }
@@ -115,7 +115,7 @@ void ScaleARGBFilterCols_C(uint8_t* dst_argb, const uint8_t* src_argb, int dst_w
 void ScaleARGBFilterCols64_C(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width, int x,
                              int dx) {
   int64_t position = x;
-  for (int i = 0; i < dst_width; ++i) {
+  for (ptrdiff_t i = 0; i < dst_width; ++i) {
     FilterPixel(dst_argb + i * 4, src_argb, position);
     position += dx;
   }

@@ -62,7 +62,7 @@ void InterpolateRow_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, ptrdiff_t s
 // The 32-bit forms wrap like the hardware would once the walk has passed its last column.
 void ScaleFilterCols_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x, int dx) {
   uint32_t p = static_cast<uint32_t>(x);
-  for (int i = 0; i < dst_width; ++i, p += static_cast<uint32_t>(dx)) {
+  for (ptrdiff_t i = 0; i < dst_width; ++i, p += static_cast<uint32_t>(dx)) {
     const int pos = static_cast<int32_t>(p);
     dst_ptr[i] = FilterPair(src_ptr, pos >> 16, (pos >> 9) & 127);
   }
@@ -71,7 +71,7 @@ void ScaleFilterCols_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, 
 void ScaleFilterCols64_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
                          int dx) {
   int64_t pos = x;
-  for (int i = 0; i < dst_width; ++i, pos += dx) {
+  for (ptrdiff_t i = 0; i < dst_width; ++i, pos += dx) {
     dst_ptr[i] = FilterPair(src_ptr, static_cast<ptrdiff_t>(pos >> 16),
                             static_cast<int>((pos >> 9) & 127));
   }
@@ -79,7 +79,7 @@ void ScaleFilterCols64_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width
 
 void ScaleCols_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x, int dx) {
   uint32_t p = static_cast<uint32_t>(x);
-  for (int i = 0; i < dst_width; ++i, p += static_cast<uint32_t>(dx)) {
+  for (ptrdiff_t i = 0; i < dst_width; ++i, p += static_cast<uint32_t>(dx)) {
     dst_ptr[i] = src_ptr[static_cast<int32_t>(p) >> 16];
   }
 }
@@ -87,7 +87,7 @@ void ScaleCols_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
 void ScaleColsUp2_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x, int dx) {
   (void)x;
   (void)dx;
-  int i = 0;
+  ptrdiff_t i = 0;
   for (; i + 1 < dst_width; i += 2) dst_ptr[i] = dst_ptr[i + 1] = src_ptr[i / 2];
   if (i < dst_width) dst_ptr[i] = src_ptr[(dst_width - 1) / 2];
 }
@@ -95,7 +95,7 @@ void ScaleColsUp2_C(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int
 void ScaleFilterCols_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width, int x,
                           int dx) {
   uint32_t p = static_cast<uint32_t>(x);
-  for (int i = 0; i < dst_width; ++i, p += static_cast<uint32_t>(dx)) {
+  for (ptrdiff_t i = 0; i < dst_width; ++i, p += static_cast<uint32_t>(dx)) {
     const int pos = static_cast<int32_t>(p);
     dst_ptr[i] = FilterPair16(src_ptr, pos >> 16, pos & detail::kFixedFractionMask);
   }
@@ -104,7 +104,7 @@ void ScaleFilterCols_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_wi
 void ScaleFilterCols64_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width, int x,
                             int dx) {
   int64_t pos = x;
-  for (int i = 0; i < dst_width; ++i, pos += dx) {
+  for (ptrdiff_t i = 0; i < dst_width; ++i, pos += dx) {
     dst_ptr[i] = FilterPair16(src_ptr, static_cast<ptrdiff_t>(pos >> 16),
                               static_cast<int>(pos & detail::kFixedFractionMask));
   }
@@ -112,7 +112,7 @@ void ScaleFilterCols64_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_
 
 void ScaleCols_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width, int x, int dx) {
   uint32_t p = static_cast<uint32_t>(x);
-  for (int i = 0; i < dst_width; ++i, p += static_cast<uint32_t>(dx)) {
+  for (ptrdiff_t i = 0; i < dst_width; ++i, p += static_cast<uint32_t>(dx)) {
     dst_ptr[i] = src_ptr[static_cast<int32_t>(p) >> 16];
   }
 }
@@ -121,7 +121,7 @@ void ScaleColsUp2_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_width
                        int dx) {
   (void)x;
   (void)dx;
-  int i = 0;
+  ptrdiff_t i = 0;
   for (; i + 1 < dst_width; i += 2) dst_ptr[i] = dst_ptr[i + 1] = src_ptr[i / 2];
   if (i < dst_width) dst_ptr[i] = src_ptr[(dst_width - 1) / 2];
 }

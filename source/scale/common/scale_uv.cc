@@ -67,7 +67,7 @@ void ScaleUVRowDownEvenBox_C(const uint8_t* src_uv, ptrdiff_t src_stride, int sr
 void ScaleUVCols_C(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width, int x, int dx) {
   // A 32-bit position, wrapping like the register it models.
   uint32_t position = static_cast<uint32_t>(x);
-  for (int i = 0; i < dst_width; ++i) {
+  for (ptrdiff_t i = 0; i < dst_width; ++i) {
     const int k = static_cast<int32_t>(position) >> 16;
     CopyPixel(dst_uv + i * 2, src_uv + static_cast<ptrdiff_t>(k) * 2);
     position += static_cast<uint32_t>(dx);
@@ -76,14 +76,14 @@ void ScaleUVCols_C(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width, int x,
 
 void ScaleUVCols64_C(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width, int x, int dx) {
   int64_t position = x;
-  for (int i = 0; i < dst_width; ++i) {
+  for (ptrdiff_t i = 0; i < dst_width; ++i) {
     CopyPixel(dst_uv + i * 2, src_uv + (position >> 16) * 2);
     position += dx;
   }
 }
 
 void ScaleUVColsUp2_C(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width, int, int) {
-  int i = 0;
+  ptrdiff_t i = 0;
   for (; i + 1 < dst_width; i += 2) {
     CopyPixel(dst_uv + i * 2, src_uv + i);
     CopyPixel(dst_uv + i * 2 + 2, src_uv + i);
@@ -93,7 +93,7 @@ void ScaleUVColsUp2_C(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width, int
 
 void ScaleUVFilterCols_C(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width, int x, int dx) {
   uint32_t position = static_cast<uint32_t>(x);
-  for (int i = 0; i < dst_width; ++i) {
+  for (ptrdiff_t i = 0; i < dst_width; ++i) {
     FilterPixel(dst_uv + i * 2, src_uv, static_cast<int32_t>(position));
     position += static_cast<uint32_t>(dx);
   }
@@ -102,7 +102,7 @@ void ScaleUVFilterCols_C(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width, 
 void ScaleUVFilterCols64_C(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width, int x,
                            int dx) {
   int64_t position = x;
-  for (int i = 0; i < dst_width; ++i) {
+  for (ptrdiff_t i = 0; i < dst_width; ++i) {
     FilterPixel(dst_uv + i * 2, src_uv, position);
     position += dx;
   }

@@ -153,7 +153,7 @@ TARVEX_TARGET_AVX2 void WindowCols(uint8_t* dst_argb, const uint8_t* src_argb, i
   const uint32_t last_pixel = W::LastPixel(last_position);
   const uint32_t step = static_cast<uint32_t>(dx);
   uint32_t position = static_cast<uint32_t>(x);
-  int i = 0;
+  ptrdiff_t i = 0;
   while (i + 8 <= dst_width && ((position + 7 * step) >> 16) + W::kNeighbour < first_pixel + 7) {
     i += 8;
     position += 8 * step;
@@ -280,7 +280,7 @@ TARVEX_TARGET_SSE2 void ScaleARGBCols_SSE2(uint8_t* dst_argb, const uint8_t* src
   __m128i position = _mm_setr_epi32(static_cast<int>(ux), static_cast<int>(ux + udx),
                                     static_cast<int>(ux + 2 * udx), static_cast<int>(ux + 3 * udx));
   const __m128i step4 = _mm_set1_epi32(static_cast<int>(4 * udx));
-  int i = 0;
+  ptrdiff_t i = 0;
   for (; i + 4 <= dst_width; i += 4) {
     const __m128i v = GatherPixels(src_argb + _mm_extract_epi16(position, 1) * 4,
                                    src_argb + _mm_extract_epi16(position, 3) * 4,
@@ -303,7 +303,7 @@ TARVEX_TARGET_SSE2 void ScaleARGBCols_SSE2(uint8_t* dst_argb, const uint8_t* src
 
 TARVEX_TARGET_SSE2 void ScaleARGBColsUp2_SSE2(uint8_t* dst_argb, const uint8_t* src_argb,
                                               int dst_width, int, int) {
-  for (int i = 0; i < dst_width; i += 8) {
+  for (ptrdiff_t i = 0; i < dst_width; i += 8) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + i * 2));
     __m128i* d = reinterpret_cast<__m128i*>(dst_argb + i * 4);
     _mm_storeu_si128(d, _mm_unpacklo_epi32(v, v));
@@ -323,7 +323,7 @@ TARVEX_TARGET_SSSE3 void ScaleARGBFilterCols_SSSE3(uint8_t* dst_argb, const uint
                                      static_cast<int>(position + 2 * step),
                                      static_cast<int>(position + 3 * step));
   const __m128i step4 = _mm_set1_epi32(static_cast<int>(4 * step));
-  int i = 0;
+  ptrdiff_t i = 0;
   for (; i + 4 <= dst_width; i += 4) {
     const __m128i f = _mm_and_si128(_mm_srli_epi32(positions, 9), k127);
     const __m128i weights = _mm_or_si128(_mm_sub_epi32(k127, f), _mm_slli_epi32(f, 8));

@@ -156,7 +156,7 @@ TARVEX_TARGET_SSSE3 void FilterColsGeneral(uint8_t* dst_ptr, const uint8_t* src_
   const __m128i step4 = _mm_add_epi32(_mm_add_epi32(step1, step1), _mm_add_epi32(step1, step1));
   const __m128i step8 = _mm_add_epi32(step4, step4);
   __m128i pos_hi = _mm_add_epi32(pos_lo, step4);
-  int i = 0;
+  ptrdiff_t i = 0;
   for (; i + 8 <= dst_width; i += 8) {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(dst_ptr + i),
                      FilterCols8(src_ptr, pos_lo, pos_hi, 8));
@@ -272,7 +272,7 @@ TARVEX_TARGET_AVX2 void InterpolateRow_AVX2(uint8_t* dst_ptr, const uint8_t* src
 TARVEX_TARGET_SSSE3 void ScaleFilterCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr,
                                                int dst_width, int x, int dx) {
   int64_t first = 0, last = 0;
-  int i = 0;
+  ptrdiff_t i = 0;
   if (WindowedWalk(dst_width, x, dx, kMaxFilterWindowStep, true, &first, &last)) {
     const uint32_t ux = static_cast<uint32_t>(x), udx = static_cast<uint32_t>(dx);
     __m128i pos_lo = Positions4(ux, udx, 0);
@@ -310,7 +310,7 @@ TARVEX_TARGET_SSSE3 void ScaleFilterCols_SSSE3(uint8_t* dst_ptr, const uint8_t* 
 TARVEX_TARGET_AVX2 void ScaleFilterCols_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr,
                                              int dst_width, int x, int dx) {
   int64_t first = 0, last = 0;
-  int i = 0;
+  ptrdiff_t i = 0;
   if (WindowedWalk(dst_width, x, dx, kMaxFilterWindowStep, true, &first, &last)) {
     const uint32_t ux = static_cast<uint32_t>(x), udx = static_cast<uint32_t>(dx);
     __m256i pos_a = _mm256_setr_m128i(Positions4(ux, udx, 0), Positions4(ux, udx, 8));
@@ -340,7 +340,7 @@ TARVEX_TARGET_AVX2 void ScaleFilterCols_AVX2(uint8_t* dst_ptr, const uint8_t* sr
 TARVEX_TARGET_SSSE3 void ScaleCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr,
                                          int dst_width, int x, int dx) {
   int64_t first = 0, last = 0;
-  int i = 0;
+  ptrdiff_t i = 0;
   if (WindowedWalk(dst_width, x, dx, kMaxPointWindowStep, false, &first, &last)) {
     const uint32_t ux = static_cast<uint32_t>(x), udx = static_cast<uint32_t>(dx);
     __m128i pos[4] = {Positions4(ux, udx, 0), Positions4(ux, udx, 4), Positions4(ux, udx, 8),
@@ -381,7 +381,7 @@ TARVEX_TARGET_SSSE3 void ScaleCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_pt
 TARVEX_TARGET_AVX2 void ScaleCols_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
                                        int x, int dx) {
   int64_t first = 0, last = 0;
-  int i = 0;
+  ptrdiff_t i = 0;
   if (WindowedWalk(dst_width, x, dx, kMaxPointWindowStep, false, &first, &last)) {
     const uint32_t ux = static_cast<uint32_t>(x), udx = static_cast<uint32_t>(dx);
     // Register k holds columns 4k ... 4k + 3 in lane 0 and 16 + 4k ... in lane 1.

@@ -284,7 +284,7 @@ TARVEX_TARGET_SSSE3 bool WindowCols4(uint8_t* dst_uv, const uint8_t* src_uv, int
   const uint32_t last_base = last - 7;
   __m128i positions = Positions4(position, step);
   const __m128i step4 = _mm_set1_epi32(static_cast<int>(4 * step));
-  for (int i = 0; i < dst_width; i += 8) {
+  for (ptrdiff_t i = 0; i < dst_width; i += 8) {
     const __m128i lo = W::Window4(src_uv, WindowBase(position, last_base), positions);
     positions = _mm_add_epi32(positions, step4);
     const __m128i hi = W::Window4(src_uv, WindowBase(position + 4 * step, last_base), positions);
@@ -314,7 +314,7 @@ TARVEX_TARGET_AVX2 int WindowCols8(uint8_t* dst_uv, const uint8_t* src_uv, int d
   const uint32_t last_base = last - 7;
   __m256i positions = Positions8(position, step);
   const __m256i step8 = _mm256_set1_epi32(static_cast<int>(8 * step));
-  int i = 0;
+  ptrdiff_t i = 0;
   for (; i + 16 <= dst_width; i += 16) {
     const __m256i lo = W::Window8(src_uv, WindowBase(position, last_base),
                                   WindowBase(position + 4 * step, last_base), positions);
@@ -480,7 +480,7 @@ TARVEX_TARGET_SSSE3 void ScaleUVFilterCols_SSSE3(uint8_t* dst_uv, const uint8_t*
   // Any other walk: pixel by pixel loads, four pixels a step.
   const uint32_t step = static_cast<uint32_t>(dx);
   uint32_t position = static_cast<uint32_t>(x);
-  int i = 0;
+  ptrdiff_t i = 0;
   for (; i + 4 <= dst_width; i += 4) {
     const __m128i pairs =
         _mm_unpacklo_epi64(_mm_unpacklo_epi32(PixelPair(src_uv, position),
@@ -502,7 +502,7 @@ TARVEX_TARGET_SSSE3 void ScaleUVFilterCols_SSSE3(uint8_t* dst_uv, const uint8_t*
 TARVEX_TARGET_AVX2 void ScaleUVFilterCols_AVX2(uint8_t* dst_uv, const uint8_t* src_uv,
                                                int dst_width, int x, int dx) {
   // What the windows leave goes to the SSSE3 kernel.
-  const int i = WindowCols8<FilterWindows>(dst_uv, src_uv, dst_width, x, dx);
+  const ptrdiff_t i = WindowCols8<FilterWindows>(dst_uv, src_uv, dst_width, x, dx);
   if (i < dst_width) {
     ScaleUVFilterCols_SSSE3(dst_uv + i * 2, src_uv, dst_width - i,
                             static_cast<int>(static_cast<uint32_t>(x) + i * static_cast<uint32_t>(dx)),
@@ -515,7 +515,7 @@ TARVEX_TARGET_SSSE3 void ScaleUVCols_SSSE3(uint8_t* dst_uv, const uint8_t* src_u
   if (WindowCols4<PointWindows>(dst_uv, src_uv, dst_width, x, dx)) return;
   const uint32_t step = static_cast<uint32_t>(dx);
   uint32_t position = static_cast<uint32_t>(x);
-  for (int i = 0; i < dst_width; ++i) {
+  for (ptrdiff_t i = 0; i < dst_width; ++i) {
     const int32_t p = static_cast<int32_t>(position);
     memcpy(dst_uv + i * 2, src_uv + static_cast<ptrdiff_t>(p >> 16) * 2, 2);
     position += step;
@@ -524,7 +524,7 @@ TARVEX_TARGET_SSSE3 void ScaleUVCols_SSSE3(uint8_t* dst_uv, const uint8_t* src_u
 
 TARVEX_TARGET_AVX2 void ScaleUVCols_AVX2(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width,
                                          int x, int dx) {
-  const int i = WindowCols8<PointWindows>(dst_uv, src_uv, dst_width, x, dx);
+  const ptrdiff_t i = WindowCols8<PointWindows>(dst_uv, src_uv, dst_width, x, dx);
   if (i < dst_width) {
     ScaleUVCols_SSSE3(dst_uv + i * 2, src_uv, dst_width - i,
                       static_cast<int>(static_cast<uint32_t>(x) + i * static_cast<uint32_t>(dx)), dx);
