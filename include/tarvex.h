@@ -3,9 +3,11 @@
 #define TARVEX_H_
 
 #include "tarvex/cpu_features.h"
+#include "tarvex/packed_rgb.h"
 #include "tarvex/planar.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
+#include "tarvex/to_rgb.h"
 #include "tarvex/to_yuv.h"
 
 #endif /* TARVEX_H_ */

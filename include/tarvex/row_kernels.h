@@ -5,8 +5,11 @@
 #ifndef TARVEX_ROW_KERNELS_H_
 #define TARVEX_ROW_KERNELS_H_
 
+#include "tarvex/rows/packed_rgb_rows.h"
 #include "tarvex/rows/planar_rows.h"
+#include "tarvex/rows/rgb_to_yuv_rows.h"
 #include "tarvex/rows/scale_rows.h"
+#include "tarvex/rows/to_rgb_rows.h"
 #include "tarvex/rows/to_yuv_rows.h"
 
 #endif /* TARVEX_ROW_KERNELS_H_ */

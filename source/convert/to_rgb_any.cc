@@ -1,0 +1,69 @@
+// YUV to ARGB: every `_Any_` wrapper, a one-line use of the template of its shape.
+#include "convert/to_rgb_forms.h"
+#include "core/row_tails.h"
+#include "tarvex/rows/to_rgb_rows.h"
+
+namespace tarvex {
+
+using namespace detail;  // NOLINT: the shape templates and forms tables
+
+namespace {
+
+using M = const YuvMatrixConstants*;
+using Y = Plane<1>;
+using HalfChroma = Plane<1, 2>;  // one sample per two pixels
+using HalfPairs = Plane<2, 2>;   // one interleaved pair per two pixels
+using Packed422 = Plane<4, 2>;   // one 4-byte group per two pixels
+using ARGB = Planes<Plane<4>>;
+
+}  // namespace
+
+extern "C" {
+
+#if TARVEX_HAS_X86
+
+#define TARVEX_PLANAR_ANY(op, isa, table, chroma)                                          \
+  void op##_Any_##isa(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* argb,  \
+                      M m, int w) {                                                         \
+    TemporaryTail<op##_##isa, TARVEX_STEP_OF(table, op##_##isa), Planes<Y, chroma, chroma>,         \
+                  ARGB>::Run(y, u, v, argb, m, w);                                          \
+  }
+#define TARVEX_BIPLANAR_ANY(op, isa, table)                                                 \
+  void op##_Any_##isa(const uint8_t* y, const uint8_t* uv, uint8_t* argb, M m, int w) {     \
+    TemporaryTail<op##_##isa, TARVEX_STEP_OF(table, op##_##isa), Planes<Y, HalfPairs>, ARGB>::Run(   \
+        y, uv, argb, m, w);                                                                 \
+  }
+#define TARVEX_PACKED_ANY(op, isa, table, in)                                               \
+  void op##_Any_##isa(const uint8_t* src, uint8_t* argb, M m, int w) {                     \
+    TemporaryTail<op##_##isa, TARVEX_STEP_OF(table, op##_##isa), Planes<in>, ARGB>::Run(src, argb,  \
+                                                                                m, w);      \
+  }
+
+TARVEX_PLANAR_ANY(I444ToARGBRow, SSSE3, kI444ToARGBRowForms, Y)
+TARVEX_PLANAR_ANY(I444ToARGBRow, AVX2, kI444ToARGBRowForms, Y)
+TARVEX_PLANAR_ANY(I422ToARGBRow, SSSE3, kI422ToARGBRowForms, HalfChroma)
+TARVEX_PLANAR_ANY(I422ToARGBRow, AVX2, kI422ToARGBRowForms, HalfChroma)
+TARVEX_BIPLANAR_ANY(NV12ToARGBRow, SSSE3, kNV12ToARGBRowForms)
+TARVEX_BIPLANAR_ANY(NV12ToARGBRow, AVX2, kNV12ToARGBRowForms)
+TARVEX_BIPLANAR_ANY(NV21ToARGBRow, SSSE3, kNV21ToARGBRowForms)
+TARVEX_BIPLANAR_ANY(NV21ToARGBRow, AVX2, kNV21ToARGBRowForms)
+TARVEX_PACKED_ANY(YUY2ToARGBRow, SSSE3, kYUY2ToARGBRowForms, Packed422)
+TARVEX_PACKED_ANY(YUY2ToARGBRow, AVX2, kYUY2ToARGBRowForms, Packed422)
+TARVEX_PACKED_ANY(UYVYToARGBRow, SSSE3, kUYVYToARGBRowForms, Packed422)
+TARVEX_PACKED_ANY(UYVYToARGBRow, AVX2, kUYVYToARGBRowForms, Packed422)
+TARVEX_PACKED_ANY(I400ToARGBRow, SSE2, kI400ToARGBRowForms, Y)
+TARVEX_PACKED_ANY(I400ToARGBRow, AVX2, kI400ToARGBRowForms, Y)
+
+void J400ToARGBRow_Any_SSE2(const uint8_t* y, uint8_t* argb, int w) {
+  TemporaryTail<J400ToARGBRow_SSE2, TARVEX_STEP_OF(kJ400ToARGBRowForms, J400ToARGBRow_SSE2),
+                Planes<Y>, ARGB>::Run(y, argb, w);
+}
+
+#undef TARVEX_PLANAR_ANY
+#undef TARVEX_BIPLANAR_ANY
+#undef TARVEX_PACKED_ANY
+
+#endif  // TARVEX_HAS_X86
+
+}  // extern "C"
+}  // namespace tarvex

@@ -1,0 +1,156 @@
+// Conformance of the YUV-to-ARGB x86 kernels and wrappers against the reference kernels, with
+// every exported matrix, each also copied to a record that is not 32-byte aligned.
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <vector>
+
+#include "convert/to_rgb_forms.h"
+#include "core/cpu_probe.h"
+#include "harness/conformance.h"
+#include "harness/form_cases.h"
+#include "tarvex/cpu_features.h"
+#include "tarvex/row_kernels.h"
+
+namespace tarvex_test {
+namespace {
+
+using namespace tarvex;          // NOLINT
+using namespace tarvex::detail;  // NOLINT: the forms tables
+
+#if TARVEX_HAS_X86
+
+const YuvMatrixConstants* const kMatrices[] = {
+    &kYuvI601Constants, &kYuvJPEGConstants, &kYuvH709Constants, &kYuvF709Constants,
+    &kYuv2020Constants, &kYuvV2020Constants, &kYvuI601Constants, &kYvuJPEGConstants,
+    &kYvuH709Constants, &kYvuF709Constants, &kYvu2020Constants, &kYvuV2020Constants};
+
+// The same records 4 bytes past a 32-byte boundary: the kernels must not need alignment.
+const YuvMatrixConstants* Misaligned(int i) {
+  alignas(32) static uint8_t storage[12][160 + 32];
+  static bool filled = [] {
+    for (int k = 0; k < 12; ++k) memcpy(storage[k] + 4, kMatrices[k], 160);
+    return true;
+  }();
+  (void)filled;
+  return reinterpret_cast<const YuvMatrixConstants*>(storage[i] + 4);
+}
+
+// The harness's random parameter picks one of the 24 records, the same for both forms.
+const YuvMatrixConstants* MatrixOf(uint32_t param) {
+  const int i = static_cast<int>(param % 24);
+  return i < 12 ? kMatrices[i] : Misaligned(i - 12);
+}
+
+KernelCase Shape(std::vector<RowSpec> in) {
+  KernelCase c;
+  c.inputs = std::move(in);
+  c.outputs = {{PerPixel(4)}};
+  return c;
+}
+
+std::vector<KernelCase> PlanarCases() {
+  auto call = [](PlanarToARGBRowFn k, const Rows& r, int w) {
+    k(r.in[0], r.in[1], r.in[2], r.out[0], MatrixOf(r.param), w);
+  };
+  return Join({FormCases<PlanarToARGBRowFn>(
+                   kI444ToARGBRowForms, Shape({{PerPixel(1)}, {PerPixel(1)}, {PerPixel(1)}}),
+                   call),
+               FormCases<PlanarToARGBRowFn>(
+                   kI422ToARGBRowForms,
+                   Shape({{PerPixel(1)}, {PerPixelPair(1)}, {PerPixelPair(1)}}), call)});
+}
+
+std::vector<KernelCase> BiplanarCases() {
+  auto call = [](BiplanarToARGBRowFn k, const Rows& r, int w) {
+    k(r.in[0], r.in[1], r.out[0], MatrixOf(r.param), w);
+  };
+  const KernelCase shape = Shape({{PerPixel(1)}, {PerPixelPair(2)}});
+  return Join({FormCases<BiplanarToARGBRowFn>(kNV12ToARGBRowForms, shape, call),
+               FormCases<BiplanarToARGBRowFn>(kNV21ToARGBRowForms, shape, call)});
+}
+
+std::vector<KernelCase> PackedCases() {
+  auto call = [](PackedToARGBRowFn k, const Rows& r, int w) {
+    k(r.in[0], r.out[0], MatrixOf(r.param), w);
+  };
+  const KernelCase packed = Shape({{PerPixelPair(4)}});
+  return Join({FormCases<PackedToARGBRowFn>(kYUY2ToARGBRowForms, packed, call),
+               FormCases<PackedToARGBRowFn>(kUYVYToARGBRowForms, packed, call),
+               FormCases<PackedToARGBRowFn>(kI400ToARGBRowForms, Shape({{PerPixel(1)}}), call),
+               FormCases<GreyToARGBRowFn>(
+                   kJ400ToARGBRowForms, Shape({{PerPixel(1)}}),
+                   [](GreyToARGBRowFn k, const Rows& r, int w) { k(r.in[0], r.out[0], w); })});
+}
+
+class YuvToRgbConformance : public ::testing::TestWithParam<KernelCase> {};
+
+TEST_P(YuvToRgbConformance, MatchesReference) { RunConformance(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Kernels, YuvToRgbConformance,
+                         ::testing::ValuesIn(Join({PlanarCases(), BiplanarCases(),
+                                                   PackedCases()})),
+                         [](const ::testing::TestParamInfo<KernelCase>& info) {
+                           return info.param.name;
+                         });
+
+// Every record and every luma/chroma combination at the edges of the range, through each
+// enabled full kernel: 16 pixels a row hold all the corner cases of one chroma value pair.
+TEST(YuvToRgbKernels, ExtremesMatchReferenceForEveryMatrix) {
+  const int flags = ProbeCpuFeatures();
+  const uint8_t levels[] = {0, 1, 15, 16, 17, 127, 128, 129, 234, 235, 236, 239, 240, 254, 255};
+  alignas(32) uint8_t y[32], u[32], v[32];
+  alignas(32) uint8_t got[128], want[128];
+  for (const YuvMatrixConstants* m : kMatrices) {
+    for (uint8_t cu : levels) {
+      for (uint8_t cv : levels) {
+        for (int i = 0; i < 32; ++i) y[i] = levels[i % 15];
+        memset(u, cu, sizeof(u));
+        memset(v, cv, sizeof(v));
+        I444ToARGBRow_C(y, u, v, want, m, 32);
+        for (const auto& form : kI444ToARGBRowForms) {
+          if (form.flag == 0 || (flags & form.flag) == 0) continue;
+          form.full(y, u, v, got, m, 32);
+          ASSERT_EQ(memcmp(got, want, sizeof(got)), 0)
+              << form.name << " U " << int(cu) << " V " << int(cv);
+        }
+      }
+    }
+  }
+}
+
+// Width 0 reaches no kernel step and no tail copy.
+TEST(YuvToRgbWrappers, WidthZeroWritesNothing) {
+  const int flags = ProbeCpuFeatures();
+  alignas(32) uint8_t src[64] = {1, 2, 3};
+  alignas(32) uint8_t out[64];
+  memset(out, 0xA5, sizeof(out));
+  const YuvMatrixConstants* m = &kYuvI601Constants;
+  if (flags & kFeatureSse2) {
+    I400ToARGBRow_Any_SSE2(src, out, m, 0);
+    J400ToARGBRow_Any_SSE2(src, out, 0);
+  }
+  if (flags & kFeatureSsse3) {
+    I444ToARGBRow_Any_SSSE3(src, src, src, out, m, 0);
+    I422ToARGBRow_Any_SSSE3(src, src, src, out, m, 0);
+    NV12ToARGBRow_Any_SSSE3(src, src, out, m, 0);
+    NV21ToARGBRow_Any_SSSE3(src, src, out, m, 0);
+    YUY2ToARGBRow_Any_SSSE3(src, out, m, 0);
+    UYVYToARGBRow_Any_SSSE3(src, out, m, 0);
+  }
+  if (flags & kFeatureAvx2) {
+    I444ToARGBRow_Any_AVX2(src, src, src, out, m, 0);
+    I422ToARGBRow_Any_AVX2(src, src, src, out, m, 0);
+    NV12ToARGBRow_Any_AVX2(src, src, out, m, 0);
+    NV21ToARGBRow_Any_AVX2(src, src, out, m, 0);
+    YUY2ToARGBRow_Any_AVX2(src, out, m, 0);
+    UYVYToARGBRow_Any_AVX2(src, out, m, 0);
+    I400ToARGBRow_Any_AVX2(src, out, m, 0);
+  }
+  for (uint8_t b : out) ASSERT_EQ(b, 0xA5);
+}
+
+#endif  // TARVEX_HAS_X86
+
+}  // namespace
+}  // namespace tarvex_test
