@@ -356,12 +356,12 @@ TEST_F(ConverterPipeline, RefusalsComeBeforeAnyOutputIsTouched) {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
-      // No step produces an ARGB frame from I420 input.
-      {{"in.8x8_P420.yuv", "new_P420.yuv", "keep_ARGB.raw"},
-       "I420 input cannot be converted to ARGB output keep_ARGB.raw\n"},
+      // RGB to YUV has BT.601 only.
+      {{"-matrix", "bt709", "in.8x8_ARGB.raw", "keep_ARGB.raw", "new_P420.yuv"},
+       "Matrix bt709 is not available from ARGB input to I420 output new_P420.yuv\n"},
       // The I420 scaler refuses a negative (mirrored) width.
       {{"-s", "-8", "8", "in.8x8_P420.yuv", "keep_ARGB.raw"},
-       "I420 input cannot be converted to ARGB output keep_ARGB.raw\n"},
+       "Mirroring (negative width -8) needs ARGB input\n"},
       {{"-s", "-8", "8", "in.8x8_P420.yuv", "new_P420.yuv", "keep_P420.yuv"},
        "Mirroring (negative width -8) needs ARGB input\n"},
       // Filters outside 0..3 (this I420 one faulted), whatever the input.

@@ -106,7 +106,129 @@ bool ARGBToI420(const View& s, const View& d, const StepContext& c) {
                             d.stride[1], d.plane[2], d.stride[2], c.width, c.height) == 0;
 }
 
+// ---- YUV to RGB, with the chosen matrix ----
+
+const tarvex::YuvMatrixConstants* YuvOf(Matrix m) {
+  switch (m) {
+    case Matrix::kBt601: return &tarvex::kYuvI601Constants;
+    case Matrix::kBt601Full: return &tarvex::kYuvJPEGConstants;
+    case Matrix::kBt709: return &tarvex::kYuvH709Constants;
+    case Matrix::kBt709Full: return &tarvex::kYuvF709Constants;
+    case Matrix::kBt2020: return &tarvex::kYuv2020Constants;
+    case Matrix::kBt2020Full: return &tarvex::kYuvV2020Constants;
+  }
+  return nullptr;
+}
+// The twin that, given V for U and U for V, gives ABGR bytes.
+const tarvex::YuvMatrixConstants* YvuOf(Matrix m) {
+  switch (m) {
+    case Matrix::kBt601: return &tarvex::kYvuI601Constants;
+    case Matrix::kBt601Full: return &tarvex::kYvuJPEGConstants;
+    case Matrix::kBt709: return &tarvex::kYvuH709Constants;
+    case Matrix::kBt709Full: return &tarvex::kYvuF709Constants;
+    case Matrix::kBt2020: return &tarvex::kYvu2020Constants;
+    case Matrix::kBt2020Full: return &tarvex::kYvuV2020Constants;
+  }
+  return nullptr;
+}
+
+using PlanarToRgb = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
+                            uint8_t*, int, const tarvex::YuvMatrixConstants*, int, int);
+template <PlanarToRgb F, bool kAbgr>
+bool PlanarRgb(const View& s, const View& d, const StepContext& c) {
+  const int u = kAbgr ? 2 : 1, v = kAbgr ? 1 : 2;
+  return F(s.plane[0], s.stride[0], s.plane[u], s.stride[u], s.plane[v], s.stride[v], d.plane[0],
+           d.stride[0], kAbgr ? YvuOf(c.matrix) : YuvOf(c.matrix), c.width, c.height) == 0;
+}
+
+using SemiPlanarToRgb = int (*)(const uint8_t*, int, const uint8_t*, int, uint8_t*, int,
+                                const tarvex::YuvMatrixConstants*, int, int);
+// NV12 read as NV21 with the twin matrix gives ABGR, and the other way round.
+template <SemiPlanarToRgb F, bool kAbgr>
+bool SemiPlanarRgb(const View& s, const View& d, const StepContext& c) {
+  return F(s.plane[0], s.stride[0], s.plane[1], s.stride[1], d.plane[0], d.stride[0],
+           kAbgr ? YvuOf(c.matrix) : YuvOf(c.matrix), c.width, c.height) == 0;
+}
+
+bool I400ToARGB(const View& s, const View& d, const StepContext& c) {
+  return tarvex::I400ToARGBMatrix(s.plane[0], s.stride[0], d.plane[0], d.stride[0],
+                                  YuvOf(c.matrix), c.width, c.height) == 0;
+}
+
+// ---- One plane to one plane: packed layouts, packed YUV to I420, RGB to I420 ----
+
+using PackedFn = int (*)(const uint8_t*, int, uint8_t*, int, int, int);
+template <PackedFn F>
+bool Packed(const View& s, const View& d, const StepContext& c) {
+  return F(s.plane[0], s.stride[0], d.plane[0], d.stride[0], c.width, c.height) == 0;
+}
+
+using ToI420Fn = int (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, uint8_t*, int, int,
+                         int);
+template <ToI420Fn F>
+bool ToI420(const View& s, const View& d, const StepContext& c) {
+  return F(s.plane[0], s.stride[0], d.plane[0], d.stride[0], d.plane[1], d.stride[1],
+           d.plane[2], d.stride[2], c.width, c.height) == 0;
+}
+
+// ARGB packed into the smaller layouts by the library's row packers, the fastest this
+// processor runs (each gives the reference's bytes).
+using PackRowFn = void (*)(const uint8_t*, uint8_t*, int);
+struct Packer {
+  PackRowFn reference;
+  PackRowFn sse;   // SSE2 or SSSE3 form, any width
+  int sse_flag;
+  PackRowFn avx2;  // may be null
+};
+
+PackRowFn Choose(const Packer& p) {
+  static const int flags = tarvex::InitCpuFlags();
+  if (p.avx2 != nullptr && (flags & tarvex::kFeatureAvx2) != 0) return p.avx2;
+  if (p.sse != nullptr && (flags & p.sse_flag) != 0) return p.sse;
+  return p.reference;
+}
+
+#if TARVEX_HAS_X86
+#define TARVEX_AVX2(name) tarvex::ARGBTo##name##Row_Any_AVX2
+#define TARVEX_PACKER(name, sse, flag, avx2)                                          \
+  Packer {                                                                              \
+    tarvex::ARGBTo##name##Row_C, tarvex::ARGBTo##name##Row_Any_##sse, tarvex::flag, avx2 \
+  }
+#else
+#define TARVEX_AVX2(name) nullptr
+#define TARVEX_PACKER(name, sse, flag, avx2) \
+  Packer { tarvex::ARGBTo##name##Row_C, nullptr, 0, nullptr }
+#endif
+
+const Packer& PackerOf(Layout to) {
+  static const Packer kRgb24 = TARVEX_PACKER(RGB24, SSSE3, kFeatureSsse3, TARVEX_AVX2(RGB24));
+  static const Packer kRaw = TARVEX_PACKER(RAW, SSSE3, kFeatureSsse3, TARVEX_AVX2(RAW));
+  static const Packer kRgb565 = TARVEX_PACKER(RGB565, SSE2, kFeatureSse2, nullptr);
+  static const Packer k1555 = TARVEX_PACKER(ARGB1555, SSE2, kFeatureSse2, nullptr);
+  static const Packer k4444 = TARVEX_PACKER(ARGB4444, SSE2, kFeatureSse2, nullptr);
+  static const Packer kAr30 = TARVEX_PACKER(AR30, SSSE3, kFeatureSsse3, TARVEX_AVX2(AR30));
+  switch (to) {
+    case Layout::kRGB24: return kRgb24;
+    case Layout::kRAW: return kRaw;
+    case Layout::kRGB565: return kRgb565;
+    case Layout::kARGB1555: return k1555;
+    case Layout::kARGB4444: return k4444;
+    default: return kAr30;
+  }
+}
+
+template <Layout kTo>
+bool PackArgb(const View& s, const View& d, const StepContext& c) {
+  const PackRowFn row = Choose(PackerOf(kTo));
+  for (int y = 0; y < c.height; ++y) {
+    row(s.plane[0] + static_cast<ptrdiff_t>(y) * s.stride[0],
+        d.plane[0] + static_cast<ptrdiff_t>(y) * d.stride[0], c.width);
+  }
+  return true;
+}
+
 constexpr int kBt601Only = MatrixBit(Matrix::kBt601);
+constexpr int kBt601FullOnly = MatrixBit(Matrix::kBt601Full);
 
 constexpr Step kSteps[] = {
     {Layout::kI420, Layout::kI422, false, kAnyMatrix, I420ToI422},
@@ -118,6 +240,55 @@ constexpr Step kSteps[] = {
     {Layout::kI420, Layout::kI010, true, kAnyMatrix, I420ToI010},
     {Layout::kI010, Layout::kI420, false, kAnyMatrix, I010ToI420},
     {Layout::kARGB, Layout::kI420, false, kBt601Only, ARGBToI420},
+
+    {Layout::kI420, Layout::kARGB, false, kAnyMatrix, PlanarRgb<tarvex::I420ToARGBMatrix, false>},
+    {Layout::kI420, Layout::kABGR, false, kAnyMatrix, PlanarRgb<tarvex::I420ToARGBMatrix, true>},
+    {Layout::kI422, Layout::kARGB, false, kAnyMatrix, PlanarRgb<tarvex::I422ToARGBMatrix, false>},
+    {Layout::kI422, Layout::kABGR, false, kAnyMatrix, PlanarRgb<tarvex::I422ToARGBMatrix, true>},
+    {Layout::kI444, Layout::kARGB, false, kAnyMatrix, PlanarRgb<tarvex::I444ToARGBMatrix, false>},
+    {Layout::kI444, Layout::kABGR, false, kAnyMatrix, PlanarRgb<tarvex::I444ToARGBMatrix, true>},
+    {Layout::kNV12, Layout::kARGB, false, kAnyMatrix,
+     SemiPlanarRgb<tarvex::NV12ToARGBMatrix, false>},
+    {Layout::kNV12, Layout::kABGR, false, kAnyMatrix,
+     SemiPlanarRgb<tarvex::NV21ToARGBMatrix, true>},
+    {Layout::kNV21, Layout::kARGB, false, kAnyMatrix,
+     SemiPlanarRgb<tarvex::NV21ToARGBMatrix, false>},
+    {Layout::kNV21, Layout::kABGR, false, kAnyMatrix,
+     SemiPlanarRgb<tarvex::NV12ToARGBMatrix, true>},
+    {Layout::kI400, Layout::kARGB, false, kAnyMatrix, I400ToARGB},
+    {Layout::kYUY2, Layout::kARGB, false, kBt601Only, Packed<tarvex::YUY2ToARGB>},
+    {Layout::kUYVY, Layout::kARGB, false, kBt601Only, Packed<tarvex::UYVYToARGB>},
+    {Layout::kYUY2, Layout::kI420, false, kAnyMatrix, ToI420<tarvex::YUY2ToI420>},
+    {Layout::kUYVY, Layout::kI420, false, kAnyMatrix, ToI420<tarvex::UYVYToI420>},
+
+    {Layout::kRGB24, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::RGB24ToARGB>},
+    {Layout::kRAW, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::RAWToARGB>},
+    {Layout::kRAW, Layout::kRGBA, true, kAnyMatrix, Packed<tarvex::RAWToRGBA>},
+    {Layout::kRAW, Layout::kRGB24, true, kAnyMatrix, Packed<tarvex::RAWToRGB24>},
+    // The same byte exchange takes RGB24 to RAW.
+    {Layout::kRGB24, Layout::kRAW, true, kAnyMatrix, Packed<tarvex::RAWToRGB24>},
+    {Layout::kRGB565, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::RGB565ToARGB>},
+    {Layout::kARGB1555, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::ARGB1555ToARGB>},
+    {Layout::kARGB4444, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::ARGB4444ToARGB>},
+    {Layout::kAR30, Layout::kARGB, false, kAnyMatrix, Packed<tarvex::AR30ToARGB>},
+    {Layout::kAR30, Layout::kABGR, false, kAnyMatrix, Packed<tarvex::AR30ToABGR>},
+    {Layout::kARGB, Layout::kRGB24, false, kAnyMatrix, PackArgb<Layout::kRGB24>},
+    {Layout::kARGB, Layout::kRAW, false, kAnyMatrix, PackArgb<Layout::kRAW>},
+    {Layout::kARGB, Layout::kRGB565, false, kAnyMatrix, PackArgb<Layout::kRGB565>},
+    {Layout::kARGB, Layout::kARGB1555, false, kAnyMatrix, PackArgb<Layout::kARGB1555>},
+    {Layout::kARGB, Layout::kARGB4444, false, kAnyMatrix, PackArgb<Layout::kARGB4444>},
+    {Layout::kARGB, Layout::kAR30, false, kAnyMatrix, PackArgb<Layout::kAR30>},
+
+    {Layout::kABGR, Layout::kI420, false, kBt601Only, ToI420<tarvex::ABGRToI420>},
+    {Layout::kBGRA, Layout::kI420, false, kBt601Only, ToI420<tarvex::BGRAToI420>},
+    {Layout::kRGBA, Layout::kI420, false, kBt601Only, ToI420<tarvex::RGBAToI420>},
+    {Layout::kRGB24, Layout::kI420, false, kBt601Only, ToI420<tarvex::RGB24ToI420>},
+    {Layout::kRAW, Layout::kI420, false, kBt601Only, ToI420<tarvex::RAWToI420>},
+    {Layout::kRGB565, Layout::kI420, false, kBt601Only, ToI420<tarvex::RGB565ToI420>},
+    {Layout::kARGB1555, Layout::kI420, false, kBt601Only, ToI420<tarvex::ARGB1555ToI420>},
+    {Layout::kARGB4444, Layout::kI420, false, kBt601Only, ToI420<tarvex::ARGB4444ToI420>},
+    {Layout::kRGB24, Layout::kI420, false, kBt601FullOnly, ToI420<tarvex::RGB24ToJ420>},
+    {Layout::kRAW, Layout::kI420, false, kBt601FullOnly, ToI420<tarvex::RAWToJ420>},
 };
 
 }  // namespace
