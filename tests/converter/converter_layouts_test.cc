@@ -1,0 +1,382 @@
+// The converter's layouts, YUV4MPEG2 files, matrices, threads and progress, end to end as a
+// process: lossless round trips, lossy ones within a stated PSNR, headers in and out, refusals
+// and the bytes FFmpeg reads back.
+#include <gtest/gtest.h>
+#include <math.h>
+#include <pty.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "harness/process.h"
+#include "layouts.h"
+#include "tarvex.h"
+
+namespace tarvex_test {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class ConverterLayouts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tarvex_layouts_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    const std::string cmd = "rm -rf '" + dir_ + "'";
+    ASSERT_EQ(0, system(cmd.c_str()));
+  }
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+  void Write(const std::string& name, const Bytes& data) const {
+    std::ofstream f(Path(name), std::ios::binary);
+    f.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  }
+  void WriteText(const std::string& name, const std::string& text) const {
+    Write(name, Bytes(text.begin(), text.end()));
+  }
+  Bytes Read(const std::string& name) const {
+    std::ifstream f(Path(name), std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+  bool Exists(const std::string& name) const {
+    struct stat st;
+    return stat(Path(name).c_str(), &st) == 0;
+  }
+  // Runs the converter; a failure to exit 0 fails the test with its messages.
+  Outcome Convert(const std::vector<std::string>& args) const {
+    const Outcome r = RunConverter(args, dir_);
+    EXPECT_EQ(0, r.status) << r.err;
+    return r;
+  }
+
+  std::string dir_;
+};
+
+Bytes RandomBytes(size_t n, uint32_t seed) {
+  std::mt19937 rng(seed);
+  Bytes b(n);
+  for (auto& v : b) v = static_cast<uint8_t>(rng());
+  return b;
+}
+
+size_t Frame(Layout l, int w, int h) { return static_cast<size_t>(FrameBytes(l, w, h)); }
+
+std::string Name(const std::string& stem, int w, int h, Layout l) {
+  return stem + "." + std::to_string(w) + "x" + std::to_string(h) + InfoOf(l).marker + "raw";
+}
+
+// Any byte pattern of the outer layout survives a trip through the inner one and back at the
+// same size (odd sizes exercise the rounded-up chroma and the last packed pair).
+TEST_F(ConverterLayouts, LosslessRoundTrips) {
+  struct {
+    Layout outer, inner;
+  } cases[] = {
+      {Layout::kRGB24, Layout::kARGB},    {Layout::kRAW, Layout::kARGB},
+      {Layout::kRAW, Layout::kRGB24},     {Layout::kRGB565, Layout::kARGB},
+      {Layout::kARGB1555, Layout::kARGB}, {Layout::kARGB4444, Layout::kARGB},
+      {Layout::kRGB24, Layout::kRAW},     {Layout::kI420, Layout::kI010},
+      {Layout::kI400, Layout::kI420},
+  };
+  for (auto [w, h] : {std::pair<int, int>{40, 22}, {33, 17}}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(InfoOf(c.outer).name) + " through " + InfoOf(c.inner).name +
+                   " at " + std::to_string(w) + "x" + std::to_string(h));
+      const Bytes input = RandomBytes(2 * Frame(c.outer, w, h), 7);
+      const std::string in = Name("in", w, h, c.outer), mid = Name("mid", w, h, c.inner),
+                        back = Name("back", w, h, c.outer);
+      Write(in, input);
+      Convert({in, mid});
+      EXPECT_EQ(2 * Frame(c.inner, w, h), Read(mid).size());
+      Convert({mid, back});
+      EXPECT_TRUE(input == Read(back));
+    }
+  }
+}
+
+TEST_F(ConverterLayouts, SameSizeCopiesEveryLayout) {
+  for (int l = 0; l < kLayoutCount; ++l) {
+    const Layout layout = static_cast<Layout>(l);
+    SCOPED_TRACE(InfoOf(layout).name);
+    const Bytes input = RandomBytes(3 * Frame(layout, 21, 9), l);
+    Write(Name("in", 21, 9, layout), input);
+    Convert({Name("in", 21, 9, layout), Name("out", 21, 9, layout)});
+    EXPECT_TRUE(input == Read(Name("out", 21, 9, layout)));
+  }
+}
+
+// A smooth picture: colour ramps in both directions.
+Bytes SmoothArgb(int w, int h) {
+  Bytes b(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = &b[(static_cast<size_t>(y) * w + x) * 4];
+      p[0] = static_cast<uint8_t>(20 + 200 * x / w);
+      p[1] = static_cast<uint8_t>(30 + 180 * y / h);
+      p[2] = static_cast<uint8_t>(240 - 200 * (x + y) / (w + h));
+      p[3] = 255;
+    }
+  }
+  return b;
+}
+
+double Psnr(const Bytes& a, const Bytes& b, size_t stride, size_t channels) {
+  double sum = 0;
+  size_t n = 0;
+  for (size_t i = 0; i < a.size(); i += stride) {
+    for (size_t c = 0; c < channels; ++c, ++n) {
+      const double d = static_cast<double>(a[i + c]) - b[i + c];
+      sum += d * d;
+    }
+  }
+  return sum == 0 ? 99.0 : 10 * log10(255.0 * 255.0 * n / sum);
+}
+
+// ARGB -> YUV -> ARGB of a smooth picture. On ramps the 2x2 chroma averages differ from each
+// pixel's own chroma by at most about one step of the ramp, and BT.601 limited range rounds
+// each way to within about one code; both together keep every channel within a few codes,
+// which is above 40 dB (measured: 43.5 through I420 and I010, 42.8 through I422, which is
+// reached through I420, 46.3 through I444). Noise would not be: that is the subsampling, not
+// a fault.
+TEST_F(ConverterLayouts, LossyRoundTripsStayAbove40Db) {
+  const int w = 96, h = 64;
+  const Bytes argb = SmoothArgb(w, h);
+  Write("in.96x64_ARGB.raw", argb);
+  for (Layout via : {Layout::kI420, Layout::kI422, Layout::kI444, Layout::kI010}) {
+    SCOPED_TRACE(InfoOf(via).name);
+    const std::string mid = Name("mid", w, h, via);
+    Convert({"in.96x64_ARGB.raw", mid});
+    Convert({mid, "back.96x64_ARGB.raw"});
+    const Bytes back = Read("back.96x64_ARGB.raw");
+    ASSERT_EQ(argb.size(), back.size());
+    EXPECT_GT(Psnr(argb, back, 4, 3), 40.0);
+  }
+  // Scaling in between (halved in ARGB, to I420, doubled in I420, to ARGB): bilinear halving
+  // and doubling of a linear ramp give the ramp back but at its ends, so the loss stays close
+  // to the colour conversions' (measured 39.5 dB); 36 dB leaves room for the filters' rounding.
+  Convert({"-d", "48", "32", "in.96x64_ARGB.raw", "half.48x32_I420.yuv"});
+  Convert({"-d", "96", "64", "half.48x32_I420.yuv", "up_ARGB.raw"});
+  EXPECT_GT(Psnr(argb, Read("up_ARGB.raw"), 4, 3), 36.0);
+}
+
+// Each matrix name reaches its own table (and ABGR its twin), so the bytes are the library's
+// conversion with that table.
+TEST_F(ConverterLayouts, MatricesChooseTheirTables) {
+  const int w = 34, h = 10;
+  const Bytes yuv = RandomBytes(Frame(Layout::kI420, w, h), 3);
+  Write("in.34x10_I420.yuv", yuv);
+  const uint8_t* y = yuv.data();
+  const uint8_t* u = y + w * h;
+  const uint8_t* v = u + 17 * 5;
+  struct {
+    const char* name;
+    const tarvex::YuvMatrixConstants* table;
+  } cases[] = {
+      {"bt601", &tarvex::kYuvI601Constants},      {"bt601-full", &tarvex::kYuvJPEGConstants},
+      {"jpeg", &tarvex::kYuvJPEGConstants},       {"bt709", &tarvex::kYuvH709Constants},
+      {"bt709-full", &tarvex::kYuvF709Constants}, {"bt2020", &tarvex::kYuv2020Constants},
+      {"bt2020-full", &tarvex::kYuvV2020Constants},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Convert({"-matrix", c.name, "in.34x10_I420.yuv", "o_ARGB.raw", "o_ABGR.raw"});
+    Bytes expected(static_cast<size_t>(w) * h * 4);
+    ASSERT_EQ(0, tarvex::I420ToARGBMatrix(y, w, u, 17, v, 17, expected.data(), w * 4, c.table,
+                                          w, h));
+    EXPECT_TRUE(expected == Read("o_ARGB.raw"));
+    Bytes abgr = Read("o_ABGR.raw");
+    ASSERT_EQ(expected.size(), abgr.size());
+    for (size_t i = 0; i < abgr.size(); i += 4) std::swap(abgr[i], abgr[i + 2]);
+    EXPECT_TRUE(expected == abgr) << "ABGR is ARGB with red and blue exchanged";
+  }
+  // The default is BT.601 limited.
+  Convert({"in.34x10_I420.yuv", "d_ARGB.raw"});
+  Convert({"-matrix", "bt601", "in.34x10_I420.yuv", "e_ARGB.raw"});
+  EXPECT_TRUE(Read("d_ARGB.raw") == Read("e_ARGB.raw"));
+  // Full-range RGB to YUV exists from RGB24 (J420): luma of white is 255, not 235.
+  Write("white.2x2_RGB24.rgb", Bytes(12, 255));
+  Convert({"-matrix", "jpeg", "white.2x2_RGB24.rgb", "j_I420.yuv"});
+  Convert({"white.2x2_RGB24.rgb", "i_I420.yuv"});
+  EXPECT_EQ(255, Read("j_I420.yuv")[0]);
+  EXPECT_EQ(235, Read("i_I420.yuv")[0]);
+}
+
+std::string Text(const Bytes& b) { return std::string(b.begin(), b.end()); }
+
+// A Y4M file of `frames` frames of the given header and layout; returns the frame bytes.
+Bytes Y4mFrames(Layout layout, int w, int h, int frames, uint32_t seed) {
+  return RandomBytes(frames * Frame(layout, w, h), seed);
+}
+std::string Y4m(const std::string& header, Layout layout, int w, int h, const Bytes& frames) {
+  std::string s = header + "\n";
+  const size_t frame = Frame(layout, w, h);
+  for (size_t at = 0; at < frames.size(); at += frame) {
+    s += "FRAME\n";
+    s.append(frames.begin() + static_cast<ptrdiff_t>(at),
+             frames.begin() + static_cast<ptrdiff_t>(at + frame));
+  }
+  return s;
+}
+
+TEST_F(ConverterLayouts, Y4mHeadersInAndOut) {
+  const Bytes frames = Y4mFrames(Layout::kI420, 64, 36, 3, 11);
+  const std::string header =
+      "YUV4MPEG2 W64 H36 F30000:1001 It A10:11 C420mpeg2 XYSCSS=420MPEG2 XCOLORRANGE=LIMITED";
+  WriteText("in.y4m", Y4m(header, Layout::kI420, 64, 36, frames));
+
+  // Same size: the header and the frames pass through as they are.
+  Outcome r = Convert({"-v", "in.y4m", "copy.y4m", "raw_P420.yuv"});
+  EXPECT_EQ("Size: 64x36 to 64x36\n    0\tcopy.y4m\n    0\traw_P420.yuv\n"
+            "    1\tcopy.y4m\n    1\traw_P420.yuv\n    2\tcopy.y4m\n    2\traw_P420.yuv\n",
+            r.out);
+  EXPECT_EQ(Y4m(header, Layout::kI420, 64, 36, frames), Text(Read("copy.y4m")));
+  EXPECT_TRUE(frames == Read("raw_P420.yuv"));
+
+  // Half the width: fields survive (same height), each pixel twice as wide.
+  Convert({"in.y4m", "narrow.32x36.y4m"});
+  const std::string narrow = Text(Read("narrow.32x36.y4m"));
+  EXPECT_EQ("YUV4MPEG2 W32 H36 F30000:1001 It A20:11 C420mpeg2 XYSCSS=420MPEG2 "
+            "XCOLORRANGE=LIMITED\nFRAME\n",
+            narrow.substr(0, narrow.find("FRAME\n") + 6));
+  EXPECT_EQ(narrow.find('\n') + 1 + 3 * (6 + Frame(Layout::kI420, 32, 36)), narrow.size());
+
+  // Half the height: no fields; 4:4:4 output (from its marker): its own chroma, no XYSCSS.
+  Convert({"-d", "64", "18", "in.y4m", "flat_I444.y4m"});
+  const std::string flat = Text(Read("flat_I444.y4m"));
+  EXPECT_EQ("YUV4MPEG2 W64 H18 F30000:1001 A5:11 C444 XCOLORRANGE=LIMITED\n",
+            flat.substr(0, flat.find('\n') + 1));
+
+  // A raw input gets 25 frames a second and its layout's chroma.
+  Write("g.8x4_I400.yuv", RandomBytes(32, 2));
+  Convert({"g.8x4_I400.yuv", "g.y4m"});
+  const std::string grey = Text(Read("g.y4m"));
+  EXPECT_EQ("YUV4MPEG2 W8 H4 F25:1 Cmono\nFRAME\n", grey.substr(0, grey.find("FRAME") + 6));
+}
+
+TEST_F(ConverterLayouts, Y4mChromaTagsGiveTheirLayouts) {
+  struct {
+    const char* chroma;
+    Layout layout;
+  } cases[] = {
+      {"", Layout::kI420},         {" C420jpeg", Layout::kI420}, {" C420paldv", Layout::kI420},
+      {" C420", Layout::kI420},    {" C422", Layout::kI422},     {" C444", Layout::kI444},
+      {" Cmono", Layout::kI400},   {" C420p10", Layout::kI010},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chroma);
+    const Bytes frames = Y4mFrames(c.layout, 10, 6, 2, 5);
+    WriteText("in.y4m", Y4m(std::string("YUV4MPEG2 W10 H6 F24:1") + c.chroma, c.layout, 10, 6,
+                            frames));
+    const std::string raw = Name("raw", 10, 6, c.layout);
+    Convert({"in.y4m", raw});
+    EXPECT_TRUE(frames == Read(raw));
+  }
+}
+
+TEST_F(ConverterLayouts, SkipAndCountOnY4mInput) {
+  const Bytes frames = Y4mFrames(Layout::kI420, 8, 8, 5, 9);
+  std::string file = Y4m("YUV4MPEG2 W8 H8 F25:1", Layout::kI420, 8, 8, frames);
+  // A FRAME line may carry parameters.
+  file.insert(file.find("FRAME\n", 30), "FRAME Ixyz\n");
+  file.erase(file.find("FRAME\n", file.find("FRAME Ixyz") + 11), 6);
+  WriteText("in.y4m", file);
+  Convert({"-skip", "1", "-frames", "3", "in.y4m", "o_P420.yuv"});
+  const size_t f = Frame(Layout::kI420, 8, 8);
+  EXPECT_TRUE(Bytes(frames.begin() + f, frames.begin() + 4 * f) == Read("o_P420.yuv"));
+}
+
+// -j converts frames side by side and still writes them, and the -v lines, in input order:
+// the same bytes as one thread, whatever the number of frames left for the last batch.
+TEST_F(ConverterLayouts, ThreadsWriteTheSameBytes) {
+  Write("in.40x24_ARGB.raw", RandomBytes(40 * 24 * 4 * 7, 8));
+  const std::vector<std::string> outputs = {"a.60x30_ARGB.raw", "b_I420.yuv", "c_RGB565.rgb",
+                                            "d.y4m", "e.bin"};
+  auto run = [&](const std::string& threads, const std::string& tag) {
+    std::vector<std::string> args = {"-v", "-j", threads, "in.40x24_ARGB.raw"};
+    for (const std::string& o : outputs) args.push_back(tag + o);
+    const Outcome r = RunConverter(args, dir_);
+    EXPECT_EQ(0, r.status) << r.err;
+    // The lines name the outputs; without their tags the runs must print the same.
+    auto untagged = [&tag](std::string s) {
+      for (size_t at; (at = s.find(tag)) != std::string::npos;) s.erase(at, tag.size());
+      return s;
+    };
+    return std::make_pair(untagged(r.out), untagged(r.err));
+  };
+  const auto one = run("1", "one.");
+  for (const char* threads : {"2", "3", "4", "8"}) {
+    SCOPED_TRACE(threads);
+    const std::string tag = std::string("j") + threads + ".";
+    EXPECT_EQ(one, run(threads, tag));
+    for (const std::string& o : outputs) {
+      EXPECT_TRUE(Read("one." + o) == Read(tag + o)) << o;
+    }
+  }
+  EXPECT_EQ(7u * 60 * 30 * 4, Read("one.a.60x30_ARGB.raw").size());
+  EXPECT_EQ(7u, std::count(one.second.begin(), one.second.end(), '\n')) << "unknown e.bin";
+}
+
+// On a terminal (and without -v) standard error shows one self-updating line and a summary;
+// every other test runs with standard error on a pipe and sees none of it.
+TEST_F(ConverterLayouts, ProgressOnATerminalOnly) {
+  Write("in.16x16_ARGB.raw", RandomBytes(16 * 16 * 4 * 3, 1));
+  int master = -1, slave = -1;
+  ASSERT_EQ(0, openpty(&master, &slave, nullptr, nullptr, nullptr));
+  const std::string dir = dir_;
+  const Outcome r = RunInChild([&] {
+    if (chdir(dir.c_str()) != 0 || dup2(slave, STDERR_FILENO) < 0) _exit(126);
+    close(master);
+    close(slave);
+    const char* argv[] = {"tarvex-convert", "in.16x16_ARGB.raw", "o_I420.yuv", nullptr};
+    execv(TARVEX_CONVERT_PATH, const_cast<char**>(argv));
+    _exit(127);
+  });
+  close(slave);
+  std::string terminal;
+  char buf[1024];
+  for (ssize_t n; (n = read(master, buf, sizeof(buf))) > 0;) terminal.append(buf, static_cast<size_t>(n));
+  close(master);
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ("", r.out);
+  EXPECT_NE(std::string::npos, terminal.find("frame 1 of 3")) << terminal;
+  EXPECT_NE(std::string::npos, terminal.find("\r3 frames in ")) << terminal;
+  EXPECT_NE(std::string::npos, terminal.find(" frames/s")) << terminal;
+
+  const Outcome piped = Convert({"in.16x16_ARGB.raw", "p_I420.yuv"});
+  EXPECT_EQ("", piped.err);
+}
+
+bool HaveFfmpeg() { return system("ffmpeg -version > /dev/null 2>&1") == 0; }
+
+// What FFmpeg decodes from the converter's .y4m files is the converter's own raw output.
+TEST_F(ConverterLayouts, FfmpegReadsY4mOutputs) {
+  if (!HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed: Y4M outputs not checked by it";
+  Write("in.50x30_ARGB.raw", RandomBytes(50 * 30 * 4 * 2, 4));
+  struct {
+    Layout layout;
+    const char* pix_fmt;
+  } cases[] = {{Layout::kI420, "yuv420p"}, {Layout::kI422, "yuv422p"},
+               {Layout::kI444, "yuv444p"}, {Layout::kI400, "gray"},
+               {Layout::kI010, "yuv420p10le"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(InfoOf(c.layout).name);
+    const std::string y4m = std::string("o") + InfoOf(c.layout).marker + "y4m";
+    const std::string raw = std::string("o") + InfoOf(c.layout).marker + "raw";
+    Convert({"in.50x30_ARGB.raw", y4m, raw});
+    const std::string cmd = "cd '" + dir_ + "' && ffmpeg -v error -y -i " + y4m +
+                            " -f rawvideo -pix_fmt " + c.pix_fmt + " decoded.bin";
+    ASSERT_EQ(0, system(cmd.c_str()));
+    EXPECT_TRUE(Read(raw) == Read("decoded.bin"));
+  }
+}
+
+}  // namespace
+}  // namespace tarvex_test
