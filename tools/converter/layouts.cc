@@ -171,42 +171,45 @@ bool ToI420(const View& s, const View& d, const StepContext& c) {
            d.plane[2], d.stride[2], c.width, c.height) == 0;
 }
 
-// ARGB packed into the smaller layouts by the library's row packers, the fastest this
-// processor runs (each gives the reference's bytes).
-using PackRowFn = void (*)(const uint8_t*, uint8_t*, int);
-struct Packer {
-  PackRowFn reference;
-  PackRowFn sse;   // SSE2 or SSSE3 form, any width
+// Row kernels of the library, the fastest this processor runs (each gives the reference's
+// bytes at any width).
+template <typename Fn>
+struct RowForms {
+  Fn reference;
+  Fn sse;  // SSE2 or SSSE3 form; may be null
   int sse_flag;
-  PackRowFn avx2;  // may be null
+  Fn avx2;  // may be null
 };
 
-PackRowFn Choose(const Packer& p) {
+template <typename Fn>
+Fn Choose(const RowForms<Fn>& f) {
   static const int flags = tarvex::InitCpuFlags();
-  if (p.avx2 != nullptr && (flags & tarvex::kFeatureAvx2) != 0) return p.avx2;
-  if (p.sse != nullptr && (flags & p.sse_flag) != 0) return p.sse;
-  return p.reference;
+  if (f.avx2 != nullptr && (flags & tarvex::kFeatureAvx2) != 0) return f.avx2;
+  if (f.sse != nullptr && (flags & f.sse_flag) != 0) return f.sse;
+  return f.reference;
 }
 
 #if TARVEX_HAS_X86
-#define TARVEX_AVX2(name) tarvex::ARGBTo##name##Row_Any_AVX2
-#define TARVEX_PACKER(name, sse, flag, avx2)                                          \
-  Packer {                                                                              \
-    tarvex::ARGBTo##name##Row_C, tarvex::ARGBTo##name##Row_Any_##sse, tarvex::flag, avx2 \
-  }
+#define TARVEX_FORMS(Fn, name, sse, flag, avx2) \
+  RowForms<Fn> { tarvex::name##_C, tarvex::name##_Any_##sse, tarvex::flag, avx2 }
+#define TARVEX_AVX2(name) tarvex::name##_Any_AVX2
 #else
+#define TARVEX_FORMS(Fn, name, sse, flag, avx2) RowForms<Fn> { tarvex::name##_C, nullptr, 0, nullptr }
 #define TARVEX_AVX2(name) nullptr
-#define TARVEX_PACKER(name, sse, flag, avx2) \
-  Packer { tarvex::ARGBTo##name##Row_C, nullptr, 0, nullptr }
 #endif
 
-const Packer& PackerOf(Layout to) {
-  static const Packer kRgb24 = TARVEX_PACKER(RGB24, SSSE3, kFeatureSsse3, TARVEX_AVX2(RGB24));
-  static const Packer kRaw = TARVEX_PACKER(RAW, SSSE3, kFeatureSsse3, TARVEX_AVX2(RAW));
-  static const Packer kRgb565 = TARVEX_PACKER(RGB565, SSE2, kFeatureSse2, nullptr);
-  static const Packer k1555 = TARVEX_PACKER(ARGB1555, SSE2, kFeatureSse2, nullptr);
-  static const Packer k4444 = TARVEX_PACKER(ARGB4444, SSE2, kFeatureSse2, nullptr);
-  static const Packer kAr30 = TARVEX_PACKER(AR30, SSSE3, kFeatureSsse3, TARVEX_AVX2(AR30));
+// ARGB packed into the smaller layouts row by row.
+using PackRowFn = void (*)(const uint8_t*, uint8_t*, int);
+const RowForms<PackRowFn>& PackerOf(Layout to) {
+  static const auto kRgb24 =
+      TARVEX_FORMS(PackRowFn, ARGBToRGB24Row, SSSE3, kFeatureSsse3, TARVEX_AVX2(ARGBToRGB24Row));
+  static const auto kRaw =
+      TARVEX_FORMS(PackRowFn, ARGBToRAWRow, SSSE3, kFeatureSsse3, TARVEX_AVX2(ARGBToRAWRow));
+  static const auto kRgb565 = TARVEX_FORMS(PackRowFn, ARGBToRGB565Row, SSE2, kFeatureSse2, nullptr);
+  static const auto k1555 = TARVEX_FORMS(PackRowFn, ARGBToARGB1555Row, SSE2, kFeatureSse2, nullptr);
+  static const auto k4444 = TARVEX_FORMS(PackRowFn, ARGBToARGB4444Row, SSE2, kFeatureSse2, nullptr);
+  static const auto kAr30 =
+      TARVEX_FORMS(PackRowFn, ARGBToAR30Row, SSSE3, kFeatureSsse3, TARVEX_AVX2(ARGBToAR30Row));
   switch (to) {
     case Layout::kRGB24: return kRgb24;
     case Layout::kRAW: return kRaw;
@@ -223,6 +226,31 @@ bool PackArgb(const View& s, const View& d, const StepContext& c) {
   for (int y = 0; y < c.height; ++y) {
     row(s.plane[0] + static_cast<ptrdiff_t>(y) * s.stride[0],
         d.plane[0] + static_cast<ptrdiff_t>(y) * d.stride[0], c.width);
+  }
+  return true;
+}
+
+// Packed 4:2:2 split into I422 row by row: every sample kept (an odd width's last luma
+// sample, which no pixel shows, is not).
+using LumaRowFn = void (*)(const uint8_t*, uint8_t*, int);
+using ChromaRowFn = void (*)(const uint8_t*, uint8_t*, uint8_t*, int);
+template <bool kUyvy>
+bool PackedToI422(const View& s, const View& d, const StepContext& c) {
+  static const auto kYuy2Luma =
+      TARVEX_FORMS(LumaRowFn, YUY2ToYRow, SSE2, kFeatureSse2, TARVEX_AVX2(YUY2ToYRow));
+  static const auto kUyvyLuma =
+      TARVEX_FORMS(LumaRowFn, UYVYToYRow, SSE2, kFeatureSse2, TARVEX_AVX2(UYVYToYRow));
+  static const auto kYuy2Chroma =
+      TARVEX_FORMS(ChromaRowFn, YUY2ToUV422Row, SSE2, kFeatureSse2, TARVEX_AVX2(YUY2ToUV422Row));
+  static const auto kUyvyChroma =
+      TARVEX_FORMS(ChromaRowFn, UYVYToUV422Row, SSE2, kFeatureSse2, TARVEX_AVX2(UYVYToUV422Row));
+  const LumaRowFn luma = Choose(kUyvy ? kUyvyLuma : kYuy2Luma);
+  const ChromaRowFn chroma = Choose(kUyvy ? kUyvyChroma : kYuy2Chroma);
+  for (int y = 0; y < c.height; ++y) {
+    const uint8_t* row = s.plane[0] + static_cast<ptrdiff_t>(y) * s.stride[0];
+    luma(row, d.plane[0] + static_cast<ptrdiff_t>(y) * d.stride[0], c.width);
+    chroma(row, d.plane[1] + static_cast<ptrdiff_t>(y) * d.stride[1],
+           d.plane[2] + static_cast<ptrdiff_t>(y) * d.stride[2], c.width);
   }
   return true;
 }
@@ -259,6 +287,8 @@ constexpr Step kSteps[] = {
     {Layout::kYUY2, Layout::kARGB, false, kBt601Only, Packed<tarvex::YUY2ToARGB>},
     {Layout::kUYVY, Layout::kARGB, false, kBt601Only, Packed<tarvex::UYVYToARGB>},
     {Layout::kYUY2, Layout::kI420, false, kAnyMatrix, ToI420<tarvex::YUY2ToI420>},
+    {Layout::kYUY2, Layout::kI422, true, kAnyMatrix, PackedToI422<false>},
+    {Layout::kUYVY, Layout::kI422, true, kAnyMatrix, PackedToI422<true>},
     {Layout::kUYVY, Layout::kI420, false, kAnyMatrix, ToI420<tarvex::UYVYToI420>},
 
     {Layout::kRGB24, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::RGB24ToARGB>},
