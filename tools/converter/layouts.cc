@@ -400,6 +400,12 @@ View ViewOf(Layout layout, uint8_t* frame, int w, int h) {
   return v;
 }
 
+namespace {
+
+bool IsRgb(Layout l) { return l >= Layout::kARGB && l <= Layout::kAR30; }
+
+}  // namespace
+
 bool FindRoute(Layout from, Layout to, Matrix matrix, std::vector<const Step*>* route) {
   // Lossy steps cost more than any chain of lossless ones.
   constexpr int kLossless = 1, kLossy = 64, kNone = 1 << 30;
@@ -417,6 +423,9 @@ bool FindRoute(Layout from, Layout to, Matrix matrix, std::vector<const Step*>* 
     done[next] = true;
     for (const Step& s : kSteps) {
       if (Index(s.from) != next || (s.matrices & MatrixBit(matrix)) == 0) continue;
+      // RGB to RGB never goes through YUV, nor YUV to YUV through RGB: that would lose
+      // colour no output asked to lose.
+      if (s.to != to && IsRgb(s.to) != IsRgb(from) && IsRgb(s.to) != IsRgb(to)) continue;
       const int c = cost[next] + (s.lossless ? kLossless : kLossy);
       if (c < cost[Index(s.to)]) {
         cost[Index(s.to)] = c;

@@ -90,8 +90,9 @@ constexpr int MatrixBit(Matrix m) { return 1 << static_cast<int>(m); }
 constexpr int kAnyMatrix = (1 << kMatrixCount) - 1;
 
 // The cheapest chain of steps from one layout to another that every step of can use `matrix`
-// (lossy steps cost more than any chain of lossless ones). Empty when `from` is `to`. False when
-// there is none.
+// (lossy steps cost more than any chain of lossless ones), never through YUV between two RGB
+// layouts nor through RGB between two YUV layouts. Empty when `from` is `to`. False when there
+// is none.
 bool FindRoute(Layout from, Layout to, Matrix matrix, std::vector<const Step*>* route);
 
 #endif  // TARVEX_TOOLS_CONVERTER_LAYOUTS_H_
