@@ -5,6 +5,7 @@
 #include "tarvex/cpu_features.h"
 #include "tarvex/packed_rgb.h"
 #include "tarvex/planar.h"
+#include "tarvex/rotate.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
 #include "tarvex/to_rgb.h"

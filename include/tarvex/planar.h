@@ -150,6 +150,204 @@ TARVEX_API int ARGBExtractAlpha(const uint8_t* src_argb, int src_stride_argb, ui
 TARVEX_API int ARGBCopyYToAlpha(const uint8_t* src_y, int src_stride_y, uint8_t* dst_argb,
                                 int dst_stride_argb, int width, int height);
 
+/* ---- Channel split and merge, tiled planes ---- */
+/* Building blocks: no argument checks and no result. Interleaved UV rows hold width U, V pairs;
+ * 16-bit strides count samples, AR30 and ARGB strides bytes, AR64 strides samples. A negative
+ * height writes the destinations bottom-up; contiguous images run as one row. Depths outside
+ * the stated ranges stop the process. */
+TARVEX_API void SplitUVPlane(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u,
+                             int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                             int height);
+TARVEX_API void MergeUVPlane(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v,
+                             int src_stride_v, uint8_t* dst_uv, int dst_stride_uv, int width,
+                             int height);
+/* sample >> (16 - depth) and sample << (16 - depth); 8 <= depth <= 16. */
+TARVEX_API void SplitUVPlane_16(const uint16_t* src_uv, int src_stride_uv, uint16_t* dst_u,
+                                int dst_stride_u, uint16_t* dst_v, int dst_stride_v, int width,
+                                int height, int depth);
+TARVEX_API void MergeUVPlane_16(const uint16_t* src_u, int src_stride_u, const uint16_t* src_v,
+                                int src_stride_v, uint16_t* dst_uv, int dst_stride_uv,
+                                int width, int height, int depth);
+TARVEX_API void SwapUVPlane(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_vu,
+                            int dst_stride_vu, int width, int height);
+/* Halves full-size U and V planes (rounded 2x2 averages) into one interleaved plane of
+ * (width + 1) / 2 pairs x (height + 1) / 2 rows. A negative height reads the sources bottom-up. */
+TARVEX_API void HalfMergeUVPlane(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v,
+                                 int src_stride_v, uint8_t* dst_uv, int dst_stride_uv,
+                                 int width, int height);
+/* 3-byte pixels: byte 0 to the first plane, 1 to the second, 2 to the third, and back. */
+TARVEX_API void SplitRGBPlane(const uint8_t* src_rgb, int src_stride_rgb, uint8_t* dst_r,
+                              int dst_stride_r, uint8_t* dst_g, int dst_stride_g, uint8_t* dst_b,
+                              int dst_stride_b, int width, int height);
+TARVEX_API void MergeRGBPlane(const uint8_t* src_r, int src_stride_r, const uint8_t* src_g,
+                              int src_stride_g, const uint8_t* src_b, int src_stride_b,
+                              uint8_t* dst_rgb, int dst_stride_rgb, int width, int height);
+/* ARGB to planes and back. A null alpha plane drops alpha (split) or writes 255 (merge); height
+ * 0 does nothing. The Alpha and Opaque forms need height > 0. */
+TARVEX_API void SplitARGBPlane(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_r,
+                               int dst_stride_r, uint8_t* dst_g, int dst_stride_g,
+                               uint8_t* dst_b, int dst_stride_b, uint8_t* dst_a,
+                               int dst_stride_a, int width, int height);
+TARVEX_API void SplitARGBPlaneAlpha(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_r,
+                                    int dst_stride_r, uint8_t* dst_g, int dst_stride_g,
+                                    uint8_t* dst_b, int dst_stride_b, uint8_t* dst_a,
+                                    int dst_stride_a, int width, int height);
+TARVEX_API void SplitARGBPlaneOpaque(const uint8_t* src_argb, int src_stride_argb,
+                                     uint8_t* dst_r, int dst_stride_r, uint8_t* dst_g,
+                                     int dst_stride_g, uint8_t* dst_b, int dst_stride_b,
+                                     int width, int height);
+TARVEX_API void MergeARGBPlane(const uint8_t* src_r, int src_stride_r, const uint8_t* src_g,
+                               int src_stride_g, const uint8_t* src_b, int src_stride_b,
+                               const uint8_t* src_a, int src_stride_a, uint8_t* dst_argb,
+                               int dst_stride_argb, int width, int height);
+TARVEX_API void MergeARGBPlaneAlpha(const uint8_t* src_r, int src_stride_r, const uint8_t* src_g,
+                                    int src_stride_g, const uint8_t* src_b, int src_stride_b,
+                                    const uint8_t* src_a, int src_stride_a, uint8_t* dst_argb,
+                                    int dst_stride_argb, int width, int height);
+TARVEX_API void MergeARGBPlaneOpaque(const uint8_t* src_r, int src_stride_r,
+                                     const uint8_t* src_g, int src_stride_g,
+                                     const uint8_t* src_b, int src_stride_b, uint8_t* dst_argb,
+                                     int dst_stride_argb, int width, int height);
+/* AR30 words from depth-bit planes (10 <= depth <= 16), alpha field 3. */
+TARVEX_API void MergeXR30Plane(const uint16_t* src_r, int src_stride_r, const uint16_t* src_g,
+                               int src_stride_g, const uint16_t* src_b, int src_stride_b,
+                               uint8_t* dst_ar30, int dst_stride_ar30, int width, int height,
+                               int depth);
+/* AR64 pixels, samples clamped to depth bits and moved to the top (1 <= depth <= 16); a null
+ * alpha plane writes 65535. */
+TARVEX_API void MergeAR64Plane(const uint16_t* src_r, int src_stride_r, const uint16_t* src_g,
+                               int src_stride_g, const uint16_t* src_b, int src_stride_b,
+                               const uint16_t* src_a, int src_stride_a, uint16_t* dst_ar64,
+                               int dst_stride_ar64, int width, int height, int depth);
+/* ARGB bytes min(255, sample >> (depth - 8)) (8 <= depth <= 16); a null alpha writes 255. */
+TARVEX_API void MergeARGB16To8Plane(const uint16_t* src_r, int src_stride_r,
+                                    const uint16_t* src_g, int src_stride_g,
+                                    const uint16_t* src_b, int src_stride_b,
+                                    const uint16_t* src_a, int src_stride_a, uint8_t* dst_argb,
+                                    int dst_stride_argb, int width, int height, int depth);
+/* Linear rows from a plane stored in tiles 16 bytes wide and tile_height rows tall; the source
+ * stride is the byte width of the linear image (> 0). Width counts bytes (for the split form,
+ * bytes of the interleaved row, whose whole pairs give width / 2 samples to each plane). */
+TARVEX_API void DetilePlane(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y,
+                            int dst_stride_y, int width, int height, int tile_height);
+TARVEX_API void DetileSplitUVPlane(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u,
+                                   int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                                   int height, int tile_height);
+/* MM21 (luma tiles 16 x 32, chroma tiles 16 x 16) to NV12 or I420. A null destination Y skips
+ * luma; height 0 converts nothing. Refused: a null source UV or destination chroma, a null
+ * source Y for a present destination Y, a source stride <= 0, width <= 0 or width = INT_MAX. */
+TARVEX_API int MM21ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                          int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv,
+                          int dst_stride_uv, int width, int height);
+TARVEX_API int MM21ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                          int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                          int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                          int height);
+
+/* ---- YUV layout conversions ---- */
+/* Each returns 0, or -1 with nothing written when a plane it needs is null, width <= 0 or
+ * height == 0 (or INT_MIN). A negative height reads the sources bottom-up. Where noted a null
+ * destination Y skips luma (its source Y may then be null too). Chroma sizes are
+ * (width + 1) / 2 and (|height| + 1) / 2 as the layout needs. */
+/* Chroma halved vertically (and horizontally from 4:4:4) by the bilinear scaler; sources up to
+ * 32768 in every scaled dimension. Null destination Y skips luma. */
+TARVEX_API int I422ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                          int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                          uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
+                          uint8_t* dst_v, int dst_stride_v, int width, int height);
+TARVEX_API int I444ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                          int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                          uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
+                          uint8_t* dst_v, int dst_stride_v, int width, int height);
+/* Also -1 when the scratch chroma cannot be allocated. */
+TARVEX_API int I422ToNV21(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                          int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                          uint8_t* dst_y, int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
+                          int width, int height);
+/* Chroma by the rounded 2x2 average. Null destination Y skips luma. */
+TARVEX_API int I444ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                          int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                          uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv,
+                          int width, int height);
+TARVEX_API int I444ToNV21(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                          int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                          uint8_t* dst_y, int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
+                          int width, int height);
+/* Null destination Y skips luma. */
+TARVEX_API int NV12ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                          int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                          int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                          int height);
+TARVEX_API int NV21ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                          int src_stride_vu, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                          int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                          int height);
+/* Every plane required. */
+TARVEX_API int NV12Copy(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                        int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv,
+                        int dst_stride_uv, int width, int height);
+TARVEX_API int NV21Copy(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                        int src_stride_vu, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_vu,
+                        int dst_stride_vu, int width, int height);
+/* Null destination Y skips luma. */
+TARVEX_API int NV21ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
+                          int src_stride_vu, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv,
+                          int dst_stride_uv, int width, int height);
+/* Packed 4:2:2 to NV12: each chroma row is the 50 % blend of two source rows (an odd last row
+ * alone). Every plane required; -1 as well when scratch memory cannot be had. */
+TARVEX_API int YUY2ToNV12(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y,
+                          int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
+                          int height);
+TARVEX_API int UYVYToNV12(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_y,
+                          int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
+                          int height);
+/* AYUV (bytes V, U, Y, A) to NV12 / NV21; chroma by the rounded 2x2 average. Every plane
+ * required. */
+TARVEX_API int AYUVToNV12(const uint8_t* src_ayuv, int src_stride_ayuv, uint8_t* dst_y,
+                          int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
+                          int height);
+TARVEX_API int AYUVToNV21(const uint8_t* src_ayuv, int src_stride_ayuv, uint8_t* dst_y,
+                          int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu, int width,
+                          int height);
+/* Chroma enlarged to full size by the bilinear UV scaler (sources up to 32768 a side). Null
+ * destination Y skips luma. The 16-bit forms count strides in samples. */
+TARVEX_API int NV12ToNV24(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                          int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv,
+                          int dst_stride_uv, int width, int height);
+TARVEX_API int NV16ToNV24(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                          int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv,
+                          int dst_stride_uv, int width, int height);
+TARVEX_API int P010ToP410(const uint16_t* src_y, int src_stride_y, const uint16_t* src_uv,
+                          int src_stride_uv, uint16_t* dst_y, int dst_stride_y,
+                          uint16_t* dst_uv, int dst_stride_uv, int width, int height);
+TARVEX_API int P210ToP410(const uint16_t* src_y, int src_stride_y, const uint16_t* src_uv,
+                          int src_stride_uv, uint16_t* dst_y, int dst_stride_y,
+                          uint16_t* dst_uv, int dst_stride_uv, int width, int height);
+/* Low-bit 10- and 12-bit planar to MSB-aligned semi-planar. Every plane required. */
+TARVEX_API int I010ToP010(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                          int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                          uint16_t* dst_y, int dst_stride_y, uint16_t* dst_uv,
+                          int dst_stride_uv, int width, int height);
+TARVEX_API int I012ToP012(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                          int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                          uint16_t* dst_y, int dst_stride_y, uint16_t* dst_uv,
+                          int dst_stride_uv, int width, int height);
+TARVEX_API int I210ToP210(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                          int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                          uint16_t* dst_y, int dst_stride_y, uint16_t* dst_uv,
+                          int dst_stride_uv, int width, int height);
+TARVEX_API int I212ToP212(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
+                          int src_stride_u, const uint16_t* src_v, int src_stride_v,
+                          uint16_t* dst_y, int dst_stride_y, uint16_t* dst_uv,
+                          int dst_stride_uv, int width, int height);
+/* Grey to I420 / NV21 with neutral chroma (128). Null destination Y skips luma. */
+TARVEX_API int I400ToI420(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y,
+                          int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                          int dst_stride_v, int width, int height);
+TARVEX_API int I400ToNV21(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y,
+                          int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu, int width,
+                          int height);
+
 TARVEX_END_DECLS
 
 #endif /* TARVEX_PLANAR_H_ */

@@ -8,7 +8,9 @@
 #include "tarvex/rows/packed_rgb_rows.h"
 #include "tarvex/rows/planar_rows.h"
 #include "tarvex/rows/rgb_to_yuv_rows.h"
+#include "tarvex/rows/rotate_rows.h"
 #include "tarvex/rows/scale_rows.h"
+#include "tarvex/rows/split_merge_rows.h"
 #include "tarvex/rows/to_rgb_rows.h"
 #include "tarvex/rows/to_yuv_rows.h"
 

@@ -1,0 +1,416 @@
+// Mirror, transpose and rotation drivers.
+#include <limits.h>
+#include <stddef.h>
+#include <stdint.h>
+
+#include "core/aligned_buffer.h"
+#include "core/image.h"
+#include "core/row_dispatch.h"
+#include "planar/copy_forms.h"
+#include "rotate/rotate_forms.h"
+#include "tarvex/planar.h"
+#include "tarvex/rotate.h"
+#include "tarvex/row_kernels.h"
+
+namespace tarvex {
+
+using detail::AbsHeight;
+using detail::BadHeight;
+using detail::ChooseRowKernel;
+using detail::FlipPlanes;
+using detail::Plane;
+using detail::Subsampled;
+
+namespace {
+
+bool BadMode(int mode) { return mode != 0 && mode != 90 && mode != 180 && mode != 270; }
+bool BadSize(int width, int height) { return width <= 0 || BadHeight(height); }
+
+// The mirror drivers' loop: a negative height reads the source bottom-up.
+void MirrorRows(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                int height, detail::MirrorRowFn row) {
+  if (height == INT_MIN) return;
+  FlipPlanes(height, Plane(src, src_stride, height < 0 ? -height : 0));
+  for (int y = 0; y < height; ++y) {
+    row(src, dst, width);
+    src += src_stride;
+    dst += dst_stride;
+  }
+}
+
+// Runs `body` with the scratch row a half turn needs (width bytes, 64-byte aligned; null for the
+// other modes, which need none). -1 when that row cannot be allocated, before anything is
+// written.
+template <typename Body>
+int WithHalfTurnRow(int mode, int width, Body body) {
+  if (mode != 180) {
+    body(nullptr);
+    return 0;
+  }
+  detail::AlignedBuffer row(static_cast<size_t>(width > 0 ? width : 0));
+  if (!row.ok()) return -1;
+  body(row.get<uint8_t>());
+  return 0;
+}
+
+// Rows i and height - 1 - i trade places mirrored, through the scratch row, so that a call in
+// place (dst == src) is correct, the middle row of an odd height included.
+void HalfTurn(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+              int height, uint8_t* scratch) {
+  if (height <= 0) return;
+  auto mirror = ChooseRowKernel(detail::kMirrorRowForms, width);
+  auto copy = ChooseRowKernel(detail::kCopyRowForms, width);
+  const uint8_t* src_bottom = src + static_cast<ptrdiff_t>(height - 1) * src_stride;
+  uint8_t* dst_bottom = dst + static_cast<ptrdiff_t>(height - 1) * dst_stride;
+  for (int i = 0; i < (height + 1) / 2; ++i) {
+    copy(src, scratch, width);
+    mirror(src_bottom, dst, width);
+    mirror(scratch, dst_bottom, width);
+    src += src_stride;
+    dst += dst_stride;
+    src_bottom -= src_stride;
+    dst_bottom -= dst_stride;
+  }
+}
+
+// One plane by a quarter-turn mode (0, 90, 270) or a half turn with the given scratch row.
+void RotateWith(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                int height, int mode, uint8_t* scratch) {
+  switch (mode) {
+    case 0: CopyPlane(src, src_stride, dst, dst_stride, width, height); break;
+    case 90: RotatePlane90(src, src_stride, dst, dst_stride, width, height); break;
+    case 180: HalfTurn(src, src_stride, dst, dst_stride, width, height, scratch); break;
+    default: RotatePlane270(src, src_stride, dst, dst_stride, width, height); break;
+  }
+}
+
+void SplitRotateWith(const uint8_t* src, int src_stride, uint8_t* dst_u, int dst_stride_u,
+                     uint8_t* dst_v, int dst_stride_v, int width, int height, int mode) {
+  switch (mode) {
+    case 0:
+      SplitUVPlane(src, src_stride, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height);
+      break;
+    case 90:
+      SplitRotateUV90(src, src_stride, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height);
+      break;
+    case 180:
+      SplitRotateUV180(src, src_stride, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height);
+      break;
+    default:
+      SplitRotateUV270(src, src_stride, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height);
+      break;
+  }
+}
+
+// Three planes (chroma cw x ch) rotated; sources already walked top-down, heights positive.
+int RotateThreePlanes(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_y,
+                      int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                      int dst_stride_v, int width, int height, int chroma_width,
+                      int chroma_height, int mode) {
+  return WithHalfTurnRow(mode, width, [&](uint8_t* scratch) {
+    RotateWith(src_y, src_stride_y, dst_y, dst_stride_y, width, height, mode, scratch);
+    RotateWith(src_u, src_stride_u, dst_u, dst_stride_u, chroma_width, chroma_height, mode,
+               scratch);
+    RotateWith(src_v, src_stride_v, dst_v, dst_stride_v, chroma_width, chroma_height, mode,
+               scratch);
+  });
+}
+
+// The layouts of Android's chroma description.
+enum class AndroidChroma { kPlanar, kInterleavedUFirst, kInterleavedVFirst, kOther };
+
+AndroidChroma ClassifyAndroidChroma(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v,
+                                    int src_stride_v, int pixel_stride) {
+  if (pixel_stride == 1) return AndroidChroma::kPlanar;
+  if (pixel_stride == 2 && src_stride_u == src_stride_v) {
+    if (src_v == src_u + 1) return AndroidChroma::kInterleavedUFirst;
+    if (src_u == src_v + 1) return AndroidChroma::kInterleavedVFirst;
+  }
+  return AndroidChroma::kOther;
+}
+
+}  // namespace
+
+extern "C" {
+
+void MirrorPlane(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
+                 int width, int height) {
+  MirrorRows(src_y, src_stride_y, dst_y, dst_stride_y, width, height,
+             ChooseRowKernel(detail::kMirrorRowForms, width));
+}
+
+void MirrorUVPlane(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_uv, int dst_stride_uv,
+                   int width, int height) {
+  MirrorRows(src_uv, src_stride_uv, dst_uv, dst_stride_uv, width, height,
+             ChooseRowKernel(detail::kMirrorUVRowForms, width));
+}
+
+void TransposePlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                    int height) {
+  auto strip = ChooseRowKernel(detail::kTransposeWx8Forms, width);
+  int rows = height;
+  for (; rows >= 8; rows -= 8) {
+    strip(src, src_stride, dst, dst_stride, width);
+    src += 8 * static_cast<ptrdiff_t>(src_stride);
+    dst += 8;
+  }
+  if (rows > 0) TransposeWxH_C(src, src_stride, dst, dst_stride, width, rows);
+}
+
+void RotatePlane90(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                   int height) {
+  if (height <= 0) return;
+  TransposePlane(src + static_cast<ptrdiff_t>(height - 1) * src_stride, -src_stride, dst,
+                 dst_stride, width, height);
+}
+
+void RotatePlane270(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                    int height) {
+  if (width <= 0) return;
+  TransposePlane(src, src_stride, dst + static_cast<ptrdiff_t>(width - 1) * dst_stride,
+                 -dst_stride, width, height);
+}
+
+void RotatePlane180(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                    int height) {
+  WithHalfTurnRow(180, width, [&](uint8_t* scratch) {
+    HalfTurn(src, src_stride, dst, dst_stride, width, height, scratch);
+  });
+}
+
+void SplitTransposeUV(const uint8_t* src, int src_stride, uint8_t* dst_a, int dst_stride_a,
+                      uint8_t* dst_b, int dst_stride_b, int width, int height) {
+  int rows = height;
+  for (; rows >= 8; rows -= 8) {
+    TransposeUVWx8_C(src, src_stride, dst_a, dst_stride_a, dst_b, dst_stride_b, width);
+    src += 8 * static_cast<ptrdiff_t>(src_stride);
+    dst_a += 8;
+    dst_b += 8;
+  }
+  if (rows > 0) {
+    TransposeUVWxH_C(src, src_stride, dst_a, dst_stride_a, dst_b, dst_stride_b, width, rows);
+  }
+}
+
+void SplitRotateUV90(const uint8_t* src, int src_stride, uint8_t* dst_a, int dst_stride_a,
+                     uint8_t* dst_b, int dst_stride_b, int width, int height) {
+  if (height <= 0) return;
+  SplitTransposeUV(src + static_cast<ptrdiff_t>(height - 1) * src_stride, -src_stride, dst_a,
+                   dst_stride_a, dst_b, dst_stride_b, width, height);
+}
+
+void SplitRotateUV270(const uint8_t* src, int src_stride, uint8_t* dst_a, int dst_stride_a,
+                      uint8_t* dst_b, int dst_stride_b, int width, int height) {
+  if (width <= 0) return;
+  SplitTransposeUV(src, src_stride, dst_a + static_cast<ptrdiff_t>(width - 1) * dst_stride_a,
+                   -dst_stride_a, dst_b + static_cast<ptrdiff_t>(width - 1) * dst_stride_b,
+                   -dst_stride_b, width, height);
+}
+
+void SplitRotateUV180(const uint8_t* src, int src_stride, uint8_t* dst_a, int dst_stride_a,
+                      uint8_t* dst_b, int dst_stride_b, int width, int height) {
+  if (height <= 0) return;
+  auto row = ChooseRowKernel(detail::kMirrorSplitUVRowForms, width);
+  dst_a += static_cast<ptrdiff_t>(height - 1) * dst_stride_a;
+  dst_b += static_cast<ptrdiff_t>(height - 1) * dst_stride_b;
+  for (int y = 0; y < height; ++y) {
+    row(src, dst_a, dst_b, width);
+    src += src_stride;
+    dst_a -= dst_stride_a;
+    dst_b -= dst_stride_b;
+  }
+}
+
+int I400Mirror(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
+               int width, int height) {
+  if (!src_y || !dst_y || BadSize(width, height)) return -1;
+  MirrorPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
+  return 0;
+}
+
+int I420Mirror(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+               const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height) {
+  if (!src_y || !src_u || !src_v || !dst_u || !dst_v || BadSize(width, height)) return -1;
+  const int chroma_width = Subsampled(width, 1);
+  const int chroma_height = detail::ChromaHalf(height);
+  if (dst_y) MirrorPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
+  MirrorPlane(src_u, src_stride_u, dst_u, dst_stride_u, chroma_width, chroma_height);
+  MirrorPlane(src_v, src_stride_v, dst_v, dst_stride_v, chroma_width, chroma_height);
+  return 0;
+}
+
+int NV12Mirror(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, int src_stride_uv,
+               uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
+               int height) {
+  // The mirror wrappers address rows in int bytes: 2 x (width + 1) / 2 must fit.
+  if (!src_y || !src_uv || !dst_uv || BadSize(width, height) || width == INT_MAX) return -1;
+  if (dst_y) MirrorPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
+  MirrorUVPlane(src_uv, src_stride_uv, dst_uv, dst_stride_uv, Subsampled(width, 1),
+                detail::ChromaHalf(height));
+  return 0;
+}
+
+int ARGBMirror(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+               int dst_stride_argb, int width, int height) {
+  if (!src_argb || !dst_argb || BadSize(width, height) || width > INT_MAX / 4) return -1;
+  MirrorRows(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
+             ChooseRowKernel(detail::kARGBMirrorRowForms, width));
+  return 0;
+}
+
+int RGB24Mirror(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_rgb24,
+                int dst_stride_rgb24, int width, int height) {
+  if (!src_rgb24 || !dst_rgb24 || BadSize(width, height) || width > INT_MAX / 3) return -1;
+  MirrorRows(src_rgb24, src_stride_rgb24, dst_rgb24, dst_stride_rgb24, width, height,
+             ChooseRowKernel(detail::kRGB24MirrorRowForms, width));
+  return 0;
+}
+
+int RotatePlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                int height, int mode) {
+  if (!src || !dst || BadSize(width, height) || BadMode(mode)) return -1;
+  FlipPlanes(height, Plane(src, src_stride, -height));
+  return WithHalfTurnRow(mode, width, [&](uint8_t* scratch) {
+    RotateWith(src, src_stride, dst, dst_stride, width, height, mode, scratch);
+  });
+}
+
+int SplitRotateUV(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u, int dst_stride_u,
+                  uint8_t* dst_v, int dst_stride_v, int width, int height, int mode) {
+  if (!src_uv || !dst_u || !dst_v || BadSize(width, height) || BadMode(mode)) return -1;
+  FlipPlanes(height, Plane(src_uv, src_stride_uv, -height));
+  SplitRotateWith(src_uv, src_stride_uv, dst_u, dst_stride_u, dst_v, dst_stride_v, width,
+                  height, mode);
+  return 0;
+}
+
+int I420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+               const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height, int mode) {
+  if (!src_y || !src_u || !src_v || !dst_y || !dst_u || !dst_v || BadSize(width, height) ||
+      BadMode(mode)) {
+    return -1;
+  }
+  if (mode == 0) {
+    return I420Copy(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y,
+                    dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height);
+  }
+  const int chroma_width = Subsampled(width, 1);
+  const int chroma_height = Subsampled(AbsHeight(height), 1);
+  FlipPlanes(height, Plane(src_y, src_stride_y, -height),
+             Plane(src_u, src_stride_u, chroma_height), Plane(src_v, src_stride_v, chroma_height));
+  return RotateThreePlanes(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y,
+                           dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height,
+                           chroma_width, chroma_height, mode);
+}
+
+int I444Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+               const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height, int mode) {
+  if (!src_y || !src_u || !src_v || !dst_y || !dst_u || !dst_v || BadSize(width, height) ||
+      BadMode(mode)) {
+    return -1;
+  }
+  FlipPlanes(height, Plane(src_y, src_stride_y, -height), Plane(src_u, src_stride_u, -height),
+             Plane(src_v, src_stride_v, -height));
+  return RotateThreePlanes(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y,
+                           dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height,
+                           width, height, mode);
+}
+
+int NV12ToI420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
+                     int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                     int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height,
+                     int mode) {
+  if (!src_y || !src_uv || !dst_y || !dst_u || !dst_v || BadSize(width, height) ||
+      BadMode(mode)) {
+    return -1;
+  }
+  if (mode == 0) {
+    return NV12ToI420(src_y, src_stride_y, src_uv, src_stride_uv, dst_y, dst_stride_y, dst_u,
+                      dst_stride_u, dst_v, dst_stride_v, width, height);
+  }
+  const int chroma_width = Subsampled(width, 1);
+  const int chroma_height = Subsampled(AbsHeight(height), 1);
+  FlipPlanes(height, Plane(src_y, src_stride_y, -height),
+             Plane(src_uv, src_stride_uv, chroma_height));
+  return WithHalfTurnRow(mode, width, [&](uint8_t* scratch) {
+    RotateWith(src_y, src_stride_y, dst_y, dst_stride_y, width, height, mode, scratch);
+    SplitRotateWith(src_uv, src_stride_uv, dst_u, dst_stride_u, dst_v, dst_stride_v,
+                    chroma_width, chroma_height, mode);
+  });
+}
+
+int Android420ToI420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                           int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                           int src_pixel_stride_uv, uint8_t* dst_y, int dst_stride_y,
+                           uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v,
+                           int width, int height, int mode) {
+  // Everything that can refuse is settled before the first byte is written.
+  if (!src_u || !src_v || !dst_u || !dst_v || (dst_y && !src_y) || BadSize(width, height) ||
+      BadMode(mode) || src_pixel_stride_uv <= 0) {
+    return -1;
+  }
+  const AndroidChroma layout =
+      ClassifyAndroidChroma(src_u, src_stride_u, src_v, src_stride_v, src_pixel_stride_uv);
+  if (layout == AndroidChroma::kOther && mode != 0) return -1;
+  // Sample x of a chroma row sits at byte x * pixel stride.
+  const int chroma_width = Subsampled(width, 1);
+  if (layout == AndroidChroma::kOther &&
+      static_cast<int64_t>(chroma_width - 1) * src_pixel_stride_uv > PTRDIFF_MAX) {
+    return -1;
+  }
+  const int chroma_height = Subsampled(AbsHeight(height), 1);
+  FlipPlanes(height, Plane(src_y, src_stride_y, -height),
+             Plane(src_u, src_stride_u, chroma_height), Plane(src_v, src_stride_v, chroma_height));
+  return WithHalfTurnRow(mode, width, [&](uint8_t* scratch) {
+    if (dst_y) {
+      RotateWith(src_y, src_stride_y, dst_y, dst_stride_y, width, height, mode, scratch);
+    }
+    switch (layout) {
+      case AndroidChroma::kPlanar:
+        RotateWith(src_u, src_stride_u, dst_u, dst_stride_u, chroma_width, chroma_height, mode,
+                   scratch);
+        RotateWith(src_v, src_stride_v, dst_v, dst_stride_v, chroma_width, chroma_height, mode,
+                   scratch);
+        break;
+      case AndroidChroma::kInterleavedUFirst:
+        SplitRotateWith(src_u, src_stride_u, dst_u, dst_stride_u, dst_v, dst_stride_v,
+                        chroma_width, chroma_height, mode);
+        break;
+      case AndroidChroma::kInterleavedVFirst:
+        SplitRotateWith(src_v, src_stride_v, dst_v, dst_stride_v, dst_u, dst_stride_u,
+                        chroma_width, chroma_height, mode);
+        break;
+      case AndroidChroma::kOther:
+        for (int y = 0; y < chroma_height; ++y) {
+          const uint8_t* u = src_u + static_cast<ptrdiff_t>(y) * src_stride_u;
+          const uint8_t* v = src_v + static_cast<ptrdiff_t>(y) * src_stride_v;
+          uint8_t* out_u = dst_u + static_cast<ptrdiff_t>(y) * dst_stride_u;
+          uint8_t* out_v = dst_v + static_cast<ptrdiff_t>(y) * dst_stride_v;
+          for (ptrdiff_t x = 0; x < chroma_width; ++x) {
+            out_u[x] = u[x * src_pixel_stride_uv];
+            out_v[x] = v[x * src_pixel_stride_uv];
+          }
+        }
+        break;
+    }
+  });
+}
+
+int Android420ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                     int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                     int src_pixel_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                     int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height) {
+  return Android420ToI420Rotate(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v,
+                                src_pixel_stride_uv, dst_y, dst_stride_y, dst_u, dst_stride_u,
+                                dst_v, dst_stride_v, width, height, 0);
+}
+
+}  // extern "C"
+}  // namespace tarvex
