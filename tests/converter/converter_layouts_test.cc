@@ -84,13 +84,20 @@ TEST_F(ConverterLayouts, LosslessRoundTrips) {
       {Layout::kRAW, Layout::kRGB24},     {Layout::kRGB565, Layout::kARGB},
       {Layout::kARGB1555, Layout::kARGB}, {Layout::kARGB4444, Layout::kARGB},
       {Layout::kRGB24, Layout::kRAW},     {Layout::kI420, Layout::kI010},
-      {Layout::kI400, Layout::kI420},
+      {Layout::kI400, Layout::kI420},     {Layout::kI420, Layout::kNV12},
+      {Layout::kI420, Layout::kNV21},     {Layout::kNV12, Layout::kI420},
+      {Layout::kNV21, Layout::kI420},     {Layout::kNV12, Layout::kNV21},
+      {Layout::kI400, Layout::kNV21},     {Layout::kI010, Layout::kP010},
   };
   for (auto [w, h] : {std::pair<int, int>{40, 22}, {33, 17}}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(InfoOf(c.outer).name) + " through " + InfoOf(c.inner).name +
                    " at " + std::to_string(w) + "x" + std::to_string(h));
-      const Bytes input = RandomBytes(2 * Frame(c.outer, w, h), 7);
+      Bytes input = RandomBytes(2 * Frame(c.outer, w, h), 7);
+      // I010 samples hold 10 bits.
+      if (c.outer == Layout::kI010) {
+        for (size_t i = 1; i < input.size(); i += 2) input[i] &= 3;
+      }
       const std::string in = Name("in", w, h, c.outer), mid = Name("mid", w, h, c.inner),
                         back = Name("back", w, h, c.outer);
       Write(in, input);
@@ -110,6 +117,39 @@ TEST_F(ConverterLayouts, SameSizeCopiesEveryLayout) {
     Write(Name("in", 21, 9, layout), input);
     Convert({Name("in", 21, 9, layout), Name("out", 21, 9, layout)});
     EXPECT_TRUE(input == Read(Name("out", 21, 9, layout)));
+  }
+}
+
+// A scaled frame is its working-layout twin scaled: every input layout reaches the scaler with
+// its planes where they belong, mirrored and flipped too where the scaler does that.
+TEST_F(ConverterLayouts, ScaledInputsAreTheirWorkingTwinsScaled) {
+  for (int l = 0; l < kLayoutCount; ++l) {
+    const Layout layout = static_cast<Layout>(l);
+    const Layout working = InfoOf(layout).working;
+    if (layout == working) continue;
+    // The library has no conversion from these to ARGB yet: refused, see below.
+    if (layout == Layout::kABGR || layout == Layout::kRGBA || layout == Layout::kBGRA) continue;
+    SCOPED_TRACE(InfoOf(layout).name);
+    Bytes input = RandomBytes(2 * Frame(layout, 30, 18), l);
+    if (layout == Layout::kP010) {
+      for (size_t i = 0; i < input.size(); i += 2) input[i] &= 0xc0;  // 10 bits at the top
+    }
+    const std::string in = Name("in", 30, 18, layout), twin = Name("twin", 30, 18, working);
+    Write(in, input);
+    Convert({in, twin});
+    std::vector<std::vector<std::string>> sizes = {{"-d", "20", "12"}, {"-d", "45", "7"}};
+    if (working == Layout::kARGB) sizes.push_back({"-s", "-30", "-18", "-d", "30", "18"});
+    for (const auto& size : sizes) {
+      SCOPED_TRACE(size[size.size() - 2] + "x" + size.back());
+      std::vector<std::string> a = size, b = size;
+      a.insert(a.end(), {in, Name("a", 1, 1, working)});
+      b.insert(b.end(), {twin, Name("b", 1, 1, working)});
+      Convert(a);
+      Convert(b);
+      const Bytes got = Read(Name("a", 1, 1, working));
+      EXPECT_FALSE(got.empty());
+      EXPECT_TRUE(got == Read(Name("b", 1, 1, working)));
+    }
   }
 }
 

@@ -65,23 +65,80 @@ bool I420ToI422(const View& s, const View& d, const StepContext& c) {
 bool I420ToI444(const View& s, const View& d, const StepContext& c) {
   return Resample(s, d, c, HalfUp(c.width), HalfUp(c.height), c.width, c.height);
 }
-bool I422ToI420(const View& s, const View& d, const StepContext& c) {
-  return Resample(s, d, c, HalfUp(c.width), c.height, HalfUp(c.width), HalfUp(c.height));
+using PlanarToI420Fn = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
+                               uint8_t*, int, uint8_t*, int, uint8_t*, int, int, int);
+template <PlanarToI420Fn F>
+bool PlanarToI420(const View& s, const View& d, const StepContext& c) {
+  return F(s.plane[0], s.stride[0], s.plane[1], s.stride[1], s.plane[2], s.stride[2],
+           d.plane[0], d.stride[0], d.plane[1], d.stride[1], d.plane[2], d.stride[2], c.width,
+           c.height) == 0;
 }
-bool I444ToI420(const View& s, const View& d, const StepContext& c) {
-  return Resample(s, d, c, c.width, c.height, HalfUp(c.width), HalfUp(c.height));
+
+using PlanarToSemiFn = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
+                               uint8_t*, int, uint8_t*, int, int, int);
+template <PlanarToSemiFn F>
+bool PlanarToSemi(const View& s, const View& d, const StepContext& c) {
+  return F(s.plane[0], s.stride[0], s.plane[1], s.stride[1], s.plane[2], s.stride[2],
+           d.plane[0], d.stride[0], d.plane[1], d.stride[1], c.width, c.height) == 0;
+}
+
+using SemiToI420Fn = int (*)(const uint8_t*, int, const uint8_t*, int, uint8_t*, int, uint8_t*,
+                             int, uint8_t*, int, int, int);
+template <SemiToI420Fn F>
+bool SemiToI420(const View& s, const View& d, const StepContext& c) {
+  return F(s.plane[0], s.stride[0], s.plane[1], s.stride[1], d.plane[0], d.stride[0],
+           d.plane[1], d.stride[1], d.plane[2], d.stride[2], c.width, c.height) == 0;
+}
+
+using SemiToSemiFn = int (*)(const uint8_t*, int, const uint8_t*, int, uint8_t*, int, uint8_t*,
+                             int, int, int);
+template <SemiToSemiFn F>
+bool SemiToSemi(const View& s, const View& d, const StepContext& c) {
+  return F(s.plane[0], s.stride[0], s.plane[1], s.stride[1], d.plane[0], d.stride[0],
+           d.plane[1], d.stride[1], c.width, c.height) == 0;
+}
+
+// I420 to NV12 (or NV21): luma copied, the chroma planes interleaved.
+template <bool kVu>
+bool I420ToSemi(const View& s, const View& d, const StepContext& c) {
+  tarvex::CopyPlane(s.plane[0], s.stride[0], d.plane[0], d.stride[0], c.width, c.height);
+  const int u = kVu ? 2 : 1, v = kVu ? 1 : 2;
+  tarvex::MergeUVPlane(s.plane[u], s.stride[u], s.plane[v], s.stride[v], d.plane[1],
+                       d.stride[1], HalfUp(c.width), HalfUp(c.height));
+  return true;
+}
+
+bool I400ToI420(const View& s, const View& d, const StepContext& c) {
+  return tarvex::I400ToI420(s.plane[0], s.stride[0], d.plane[0], d.stride[0], d.plane[1],
+                            d.stride[1], d.plane[2], d.stride[2], c.width, c.height) == 0;
+}
+
+using PackedToSemiFn = int (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, int, int);
+template <PackedToSemiFn F>
+bool PackedToSemi(const View& s, const View& d, const StepContext& c) {
+  return F(s.plane[0], s.stride[0], d.plane[0], d.stride[0], d.plane[1], d.stride[1], c.width,
+           c.height) == 0;
+}
+
+// 10-bit planar and semi-planar: I010 samples at the bottom of their words, P010 at the top.
+bool I010ToP010(const View& s, const View& d, const StepContext& c) {
+  return tarvex::I010ToP010(Samples(s.plane[0]), s.stride[0] / 2, Samples(s.plane[1]),
+                            s.stride[1] / 2, Samples(s.plane[2]), s.stride[2] / 2,
+                            Samples(d.plane[0]), d.stride[0] / 2, Samples(d.plane[1]),
+                            d.stride[1] / 2, c.width, c.height) == 0;
+}
+bool P010ToI010(const View& s, const View& d, const StepContext& c) {
+  tarvex::ConvertToLSBPlane_16(Samples(s.plane[0]), s.stride[0] / 2, Samples(d.plane[0]),
+                               d.stride[0] / 2, c.width, c.height, 10);
+  tarvex::SplitUVPlane_16(Samples(s.plane[1]), s.stride[1] / 2, Samples(d.plane[1]),
+                          d.stride[1] / 2, Samples(d.plane[2]), d.stride[2] / 2,
+                          HalfUp(c.width), HalfUp(c.height), 10);
+  return true;
 }
 
 bool I420ToI400(const View& s, const View& d, const StepContext& c) {
   return tarvex::I420ToI400(s.plane[0], s.stride[0], s.plane[1], s.stride[1], s.plane[2],
                             s.stride[2], d.plane[0], d.stride[0], c.width, c.height) == 0;
-}
-// Grey with neutral chroma.
-bool I400ToI420(const View& s, const View& d, const StepContext& c) {
-  tarvex::CopyPlane(s.plane[0], s.stride[0], d.plane[0], d.stride[0], c.width, c.height);
-  tarvex::SetPlane(d.plane[1], d.stride[1], HalfUp(c.width), HalfUp(c.height), 128);
-  tarvex::SetPlane(d.plane[2], d.stride[2], HalfUp(c.width), HalfUp(c.height), 128);
-  return true;
 }
 
 // 8 to 10 bits: v * 1023 / 255 rounded the library's way; I010ToI420 takes it back exactly.
@@ -261,8 +318,23 @@ constexpr int kBt601FullOnly = MatrixBit(Matrix::kBt601Full);
 constexpr Step kSteps[] = {
     {Layout::kI420, Layout::kI422, false, kAnyMatrix, I420ToI422},
     {Layout::kI420, Layout::kI444, false, kAnyMatrix, I420ToI444},
-    {Layout::kI422, Layout::kI420, false, kAnyMatrix, I422ToI420},
-    {Layout::kI444, Layout::kI420, false, kAnyMatrix, I444ToI420},
+    {Layout::kI422, Layout::kI420, false, kAnyMatrix, PlanarToI420<tarvex::I422ToI420>},
+    {Layout::kI444, Layout::kI420, false, kAnyMatrix, PlanarToI420<tarvex::I444ToI420>},
+    {Layout::kI420, Layout::kNV12, true, kAnyMatrix, I420ToSemi<false>},
+    {Layout::kI420, Layout::kNV21, true, kAnyMatrix, I420ToSemi<true>},
+    {Layout::kNV12, Layout::kI420, true, kAnyMatrix, SemiToI420<tarvex::NV12ToI420>},
+    {Layout::kNV21, Layout::kI420, true, kAnyMatrix, SemiToI420<tarvex::NV21ToI420>},
+    {Layout::kNV21, Layout::kNV12, true, kAnyMatrix, SemiToSemi<tarvex::NV21ToNV12>},
+    // The same exchange takes NV12 to NV21.
+    {Layout::kNV12, Layout::kNV21, true, kAnyMatrix, SemiToSemi<tarvex::NV21ToNV12>},
+    {Layout::kI422, Layout::kNV21, false, kAnyMatrix, PlanarToSemi<tarvex::I422ToNV21>},
+    {Layout::kI444, Layout::kNV12, false, kAnyMatrix, PlanarToSemi<tarvex::I444ToNV12>},
+    {Layout::kI444, Layout::kNV21, false, kAnyMatrix, PlanarToSemi<tarvex::I444ToNV21>},
+    {Layout::kYUY2, Layout::kNV12, false, kAnyMatrix, PackedToSemi<tarvex::YUY2ToNV12>},
+    {Layout::kUYVY, Layout::kNV12, false, kAnyMatrix, PackedToSemi<tarvex::UYVYToNV12>},
+    {Layout::kI400, Layout::kNV21, true, kAnyMatrix, PackedToSemi<tarvex::I400ToNV21>},
+    {Layout::kI010, Layout::kP010, true, kAnyMatrix, I010ToP010},
+    {Layout::kP010, Layout::kI010, false, kAnyMatrix, P010ToI010},
     {Layout::kI420, Layout::kI400, false, kAnyMatrix, I420ToI400},
     {Layout::kI400, Layout::kI420, true, kAnyMatrix, I400ToI420},
     {Layout::kI420, Layout::kI010, true, kAnyMatrix, I420ToI010},
