@@ -301,6 +301,17 @@ TARVEX_API int YUY2ToNV12(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t*
 TARVEX_API int UYVYToNV12(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_y,
                           int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
                           int height);
+/* Packed 4:2:2 to I422 (luma, and the chroma of each pair); every plane required. A contiguous
+ * image of even width and at most 32768 pixels runs as one row. */
+TARVEX_API int YUY2ToI422(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y,
+                          int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                          int dst_stride_v, int width, int height);
+TARVEX_API int UYVYToI422(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_y,
+                          int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                          int dst_stride_v, int width, int height);
+/* The luma plane of a YUY2 image. */
+TARVEX_API int YUY2ToY(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y,
+                       int dst_stride_y, int width, int height);
 /* AYUV (bytes V, U, Y, A) to NV12 / NV21; chroma by the rounded 2x2 average. Every plane
  * required. */
 TARVEX_API int AYUVToNV12(const uint8_t* src_ayuv, int src_stride_ayuv, uint8_t* dst_y,
@@ -347,6 +358,124 @@ TARVEX_API int I400ToI420(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y
 TARVEX_API int I400ToNV21(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y,
                           int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu, int width,
                           int height);
+/* ---- ARGB pixel effects ---- */
+/* Every effect returns 0, or -1 (nothing written) when a required pointer is null, width <= 0
+ * or height == 0. Source-to-destination effects flip the source for a negative height (the
+ * two-image ones and the interpolations the destination). Rectangle effects work in place on
+ * the width x height pixels at (x, y), and refuse x < 0, y < 0 and height <= 0 as well. */
+
+/* Per channel: ((a * 257) * b) >> 16; min(255, a + b); max(0, a - b). */
+TARVEX_API int ARGBMultiply(const uint8_t* src_argb0, int src_stride_argb0,
+                            const uint8_t* src_argb1, int src_stride_argb1, uint8_t* dst_argb,
+                            int dst_stride_argb, int width, int height);
+TARVEX_API int ARGBAdd(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* src_argb1,
+                       int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width,
+                       int height);
+TARVEX_API int ARGBSubtract(const uint8_t* src_argb0, int src_stride_argb0,
+                            const uint8_t* src_argb1, int src_stride_argb1, uint8_t* dst_argb,
+                            int dst_stride_argb, int width, int height);
+/* B = G = R = (29 B + 150 G + 77 R + 128) >> 8; alpha kept. */
+TARVEX_API int ARGBGrayTo(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                          int dst_stride_argb, int width, int height);
+TARVEX_API int ARGBGray(uint8_t* dst_argb, int dst_stride_argb, int dst_x, int dst_y, int width,
+                        int height);
+TARVEX_API int ARGBSepia(uint8_t* dst_argb, int dst_stride_argb, int dst_x, int dst_y, int width,
+                         int height);
+/* 16 signed weights in 1/64, four per output channel (B, G, R, A), each group weighting the
+ * input B, G, R, A; results clamped to 0..255. */
+TARVEX_API int ARGBColorMatrix(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                               int dst_stride_argb, const int8_t* matrix_argb, int width,
+                               int height);
+/* 12 weights in 1/128 (B, G, R groups); alpha unchanged. */
+TARVEX_API int RGBColorMatrix(uint8_t* dst_argb, int dst_stride_argb, const int8_t* matrix_rgb,
+                              int dst_x, int dst_y, int width, int height);
+/* 256 entries of 4 bytes: channel k of value v becomes table[4 v + k] (RGB: alpha kept). */
+TARVEX_API int ARGBColorTable(uint8_t* dst_argb, int dst_stride_argb, const uint8_t* table_argb,
+                              int dst_x, int dst_y, int width, int height);
+TARVEX_API int RGBColorTable(uint8_t* dst_argb, int dst_stride_argb, const uint8_t* table_argb,
+                             int dst_x, int dst_y, int width, int height);
+/* B, G, R: low 8 bits of offset + size * ((v * scale) >> 16); size 1..255. */
+TARVEX_API int ARGBQuantize(uint8_t* dst_argb, int dst_stride_argb, int scale, int interval_size,
+                            int interval_offset, int dst_x, int dst_y, int width, int height);
+/* Channel k: ((v * 257) * (w * 257)) >> 24, w byte k of value; value 0 is refused. */
+TARVEX_API int ARGBShade(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                         int dst_stride_argb, int width, int height, uint32_t value);
+/* 128 sub-tables of 256 bytes chosen by (15 B + 75 G + 38 R) & 0x7F00; alpha copied. */
+TARVEX_API int ARGBLumaColorTable(const uint8_t* src_argb, int src_stride_argb,
+                                  uint8_t* dst_argb, int dst_stride_argb, const uint8_t* luma,
+                                  int width, int height);
+/* 16 floats: constant, linear, square and cube terms for B, G, R, A; results truncated and
+ * clamped to 0..255 (NaN gives 0). The x86 kernels agree up to floating-point rounding. */
+TARVEX_API int ARGBPolynomial(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                              int dst_stride_argb, const float* poly, int width, int height);
+/* A 16-byte shuffler over groups of four pixels whose entries 4..15 repeat entries 0..3 plus 4,
+ * 8 and 12; a null shuffler is refused. AR64Shuffle: strides in 16-bit samples, the mask over
+ * groups of two 8-byte pixels, keeping 16-bit samples together. */
+TARVEX_API int ARGBShuffle(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_argb,
+                           int dst_stride_argb, const uint8_t* shuffler, int width, int height);
+TARVEX_API int AR64Shuffle(const uint16_t* src_ar64, int src_stride_ar64, uint16_t* dst_ar64,
+                           int dst_stride_ar64, const uint8_t* shuffler, int width, int height);
+/* Fixed channel-order swaps. */
+TARVEX_API int BGRAToARGB(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_argb,
+                          int dst_stride_argb, int width, int height);
+TARVEX_API int ARGBToBGRA(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_bgra,
+                          int dst_stride_bgra, int width, int height);
+TARVEX_API int ABGRToARGB(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_argb,
+                          int dst_stride_argb, int width, int height);
+TARVEX_API int ARGBToABGR(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_abgr,
+                          int dst_stride_abgr, int width, int height);
+TARVEX_API int RGBAToARGB(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_argb,
+                          int dst_stride_argb, int width, int height);
+TARVEX_API int AR64ToAB64(const uint16_t* src_ar64, int src_stride_ar64, uint16_t* dst_ab64,
+                          int dst_stride_ab64, int width, int height);
+/* Blends two planes: interpolation 0..256 is the second plane's weight (256 gives its bytes,
+ * values outside are clamped). Width in bytes; ARGBInterpolate in pixels. */
+TARVEX_API int InterpolatePlane(const uint8_t* src0, int src_stride0, const uint8_t* src1,
+                                int src_stride1, uint8_t* dst, int dst_stride, int width,
+                                int height, int interpolation);
+TARVEX_API int ARGBInterpolate(const uint8_t* src_argb0, int src_stride_argb0,
+                               const uint8_t* src_argb1, int src_stride_argb1, uint8_t* dst_argb,
+                               int dst_stride_argb, int width, int height, int interpolation);
+TARVEX_API int I420Interpolate(const uint8_t* src0_y, int src0_stride_y, const uint8_t* src0_u,
+                               int src0_stride_u, const uint8_t* src0_v, int src0_stride_v,
+                               const uint8_t* src1_y, int src1_stride_y, const uint8_t* src1_u,
+                               int src1_stride_u, const uint8_t* src1_v, int src1_stride_v,
+                               uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
+                               int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+                               int height, int interpolation);
+/* 16-bit samples times scale to IEEE half floats (results past the half range give 0x7FFF).
+ * Strides in bytes, used rounded down to even. */
+TARVEX_API int HalfFloatPlane(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y,
+                              int dst_stride_y, float scale, int width, int height);
+/* dst[i] = scale * src[i] for count values. */
+TARVEX_API int ByteToFloat(const uint8_t* src_y, float* dst_y, float scale, int count);
+
+/* ---- Neighbourhood filters ---- */
+/* Integral image: four sums (B, G, R, A) per pixel over columns 0..x and rows 0..y, as 32-bit
+ * values that wrap (their four-corner differences stay exact). Stride in 32-bit elements, at
+ * least 4 * width; a smaller one is refused. */
+TARVEX_API int ARGBComputeCumulativeSum(const uint8_t* src_argb, int src_stride_argb,
+                                        int32_t* dst_cumsum, int dst_stride32_cumsum, int width,
+                                        int height);
+/* Box blur of the given radius (clamped to the image) through a caller's work buffer of at
+ * least 2 * radius + 2 integral rows. Refuses (-1) a null buffer, a stride below 4 * width, and
+ * geometries without a box: a clamped radius <= 0 (width < 4, radius 0) or a single row. The
+ * SSE2 averages round where the reference truncates: results may differ by 1. */
+TARVEX_API int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                        int dst_stride_argb, int32_t* dst_cumsum, int dst_stride32_cumsum,
+                        int width, int height, int radius);
+/* Sobel edges of the full-range luma, edges replicated: grey (X + Y), a plane of X + Y, or
+ * B = Y, G = X + Y, R = X (all saturated), alpha 255. Return -1 if scratch cannot be had. */
+TARVEX_API int ARGBSobel(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                         int dst_stride_argb, int width, int height);
+TARVEX_API int ARGBSobelToPlane(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                                int dst_stride_y, int width, int height);
+TARVEX_API int ARGBSobelXY(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                           int dst_stride_argb, int width, int height);
+/* 5 x 5 Gaussian (1 4 6 4 1 squared, / 256) on a float plane, edges replicated. Strides in
+ * floats. Returns -1 if scratch cannot be had. */
+TARVEX_API int GaussPlane_F32(const float* src, int src_stride, float* dst, int dst_stride,
+                              int width, int height);
 
 TARVEX_END_DECLS
 

@@ -6,6 +6,8 @@
 #define TARVEX_ROW_KERNELS_H_
 
 #include "tarvex/rows/packed_rgb_rows.h"
+#include "tarvex/rows/effects_rows.h"
+#include "tarvex/rows/filters_rows.h"
 #include "tarvex/rows/planar_rows.h"
 #include "tarvex/rows/rgb_to_yuv_rows.h"
 #include "tarvex/rows/rotate_rows.h"

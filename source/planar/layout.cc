@@ -7,6 +7,7 @@
 #include "core/aligned_buffer.h"
 #include "core/image.h"
 #include "core/row_dispatch.h"
+#include "convert/rgb_to_yuv_forms.h"
 #include "planar/copy_forms.h"
 #include "planar/split_merge_forms.h"
 #include "tarvex/planar.h"
@@ -167,6 +168,36 @@ int Packed422ToNV12(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_
   if (y < height) {
     split_row(src, dst_uv);
     copy(luma, dst_y, width);
+  }
+  return 0;
+}
+
+// YUY2 or UYVY to I422: per row, the family's luma kernel and its 4:2:2 chroma kernel.
+template <size_t NY, size_t NUV>
+int Packed422ToI422(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
+                    uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v,
+                    int width, int height,
+                    const detail::RowForm<detail::YRowFn> (&luma_forms)[NY],
+                    const detail::RowForm<detail::UVOneRowFn> (&chroma_forms)[NUV]) {
+  if (!src || !dst_y || !dst_u || !dst_v || BadSize(width, height)) return -1;
+  FlipPlanes(height, Plane(src, src_stride, -height));
+  // One long row only when every row follows the last without a gap; an odd width ends each
+  // row on half a pair, so it keeps its rows.
+  if (width % 2 == 0 && src_stride == 2 * static_cast<int64_t>(width) && dst_stride_y == width &&
+      dst_stride_u == width / 2 && dst_stride_v == width / 2 &&
+      static_cast<int64_t>(width) * height <= kMaxScaleSize) {
+    width *= height;
+    height = 1;
+  }
+  auto luma = ChooseRowKernel(luma_forms, width);
+  auto chroma = ChooseRowKernel(chroma_forms, width);
+  for (int y = 0; y < height; ++y) {
+    luma(src, dst_y, width);
+    chroma(src, dst_u, dst_v, width);
+    src += src_stride;
+    dst_y += dst_stride_y;
+    dst_u += dst_stride_u;
+    dst_v += dst_stride_v;
   }
   return 0;
 }
@@ -349,6 +380,40 @@ int UYVYToNV12(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_y, int
                uint8_t* dst_uv, int dst_stride_uv, int width, int height) {
   return Packed422ToNV12(src_uyvy, src_stride_uyvy, dst_y, dst_stride_y, dst_uv, dst_stride_uv,
                          width, height, false);
+}
+
+int YUY2ToI422(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height) {
+  return Packed422ToI422(src_yuy2, src_stride_yuy2, dst_y, dst_stride_y, dst_u, dst_stride_u,
+                         dst_v, dst_stride_v, width, height, detail::kYUY2ToYRowForms,
+                         detail::kYUY2ToUV422RowForms);
+}
+
+int UYVYToI422(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_y, int dst_stride_y,
+               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
+               int height) {
+  return Packed422ToI422(src_uyvy, src_stride_uyvy, dst_y, dst_stride_y, dst_u, dst_stride_u,
+                         dst_v, dst_stride_v, width, height, detail::kUYVYToYRowForms,
+                         detail::kUYVYToUV422RowForms);
+}
+
+int YUY2ToY(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y, int dst_stride_y,
+            int width, int height) {
+  if (!src_yuy2 || !dst_y || BadSize(width, height)) return -1;
+  FlipPlanes(height, Plane(src_yuy2, src_stride_yuy2, -height));
+  // An odd width ends each row on half a pair: such rows cannot follow one another.
+  if (width % 2 == 0) {
+    detail::MergeContiguousPlanes(width, height, detail::Packed(src_stride_yuy2, 2),
+                                  detail::Packed(dst_stride_y, 1));
+  }
+  auto luma = ChooseRowKernel(detail::kYUY2ToYRowForms, width);
+  for (int y = 0; y < height; ++y) {
+    luma(src_yuy2, dst_y, width);
+    src_yuy2 += src_stride_yuy2;
+    dst_y += dst_stride_y;
+  }
+  return 0;
 }
 
 int AYUVToNV12(const uint8_t* src_ayuv, int src_stride_ayuv, uint8_t* dst_y, int dst_stride_y,

@@ -91,6 +91,37 @@ TEST(YUY2ToNV12, BlendsChromaOfRowPairs) {
   }
 }
 
+// Packed 4:2:2 rows split into planes, the chroma of each pair taken from its own row; a
+// contiguous image (one long row) gives the bytes of the row-by-row walk, flipped or not.
+TEST(YUY2ToI422, SplitsEveryRowAndMergesContiguousImages) {
+  std::mt19937 rng(35);
+  for (bool uyvy : {false, true}) {
+    for (int w : {5, 40, 256}) {
+      for (int h : {3, -3, 128, 129}) {
+        const int rows = h < 0 ? -h : h, cw = (w + 1) / 2;
+        // Even widths are contiguous (256 x 128 is one row of 32768 pixels, 256 x 129 is not).
+        const P8 src = Random8(4 * cw, rows, rng, w % 2 == 0 ? 0 : 3);
+        P8 dy(w, rows), du(cw, rows), dv(cw, rows);
+        const int luma = uyvy ? 1 : 0;
+        ASSERT_EQ((uyvy ? UYVYToI422 : YUY2ToI422)(src.row(0), src.stride, dy.row(0), dy.stride,
+                                                   du.row(0), du.stride, dv.row(0), dv.stride, w,
+                                                   h),
+                  0);
+        auto at = [&](int x, int r) { return src.at(x, h < 0 ? rows - 1 - r : r); };
+        SCOPED_TRACE((uyvy ? "UYVY " : "YUY2 ") + std::to_string(w) + "x" + std::to_string(h));
+        EXPECT_EQ(dy, dy.Expected([&](int x, int r) { return at(2 * x + luma, r); }));
+        EXPECT_EQ(du, du.Expected([&](int x, int r) { return at(4 * x + 1 - luma, r); }));
+        EXPECT_EQ(dv, dv.Expected([&](int x, int r) { return at(4 * x + 3 - luma, r); }));
+        if (!uyvy) {
+          P8 only(w, rows);
+          ASSERT_EQ(YUY2ToY(src.row(0), src.stride, only.row(0), only.stride, w, h), 0);
+          EXPECT_EQ(only, dy);
+        }
+      }
+    }
+  }
+}
+
 TEST(AYUVToNV12, AveragesBlocksAndTheOddEdges) {
   // 3 x 3 AYUV: V, U, Y, A a pixel.
   P8 src(12, 3, 12);
@@ -225,6 +256,10 @@ TEST(LayoutRefusals, ReturnMinusOneWithoutWriting) {
       {"NV21ToNV12 height INT_MIN", NV21ToNV12(s, 8, s, 8, y, 8, u, 8, 8, INT_MIN)},
       {"YUY2ToNV12 null destination Y", YUY2ToNV12(s, 16, nullptr, 8, u, 8, 8, 8)},
       {"UYVYToNV12 width 0", UYVYToNV12(s, 16, y, 8, u, 8, 0, 8)},
+      {"YUY2ToI422 null destination V", YUY2ToI422(s, 16, y, 8, u, 4, nullptr, 4, 8, 8)},
+      {"UYVYToI422 height INT_MIN", UYVYToI422(s, 16, y, 8, u, 4, v, 4, 8, INT_MIN)},
+      {"YUY2ToY null source", YUY2ToY(nullptr, 16, y, 8, 8, 8)},
+      {"YUY2ToY width 0", YUY2ToY(s, 16, y, 8, 0, 8)},
       {"AYUVToNV12 null source", AYUVToNV12(nullptr, 32, y, 8, u, 8, 8, 8)},
       {"AYUVToNV21 null destination VU", AYUVToNV21(s, 32, y, 8, nullptr, 8, 8, 8)},
       {"AYUVToNV12 height 0", AYUVToNV12(s, 32, y, 8, u, 8, 8, 0)},

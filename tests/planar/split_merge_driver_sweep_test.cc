@@ -1,6 +1,7 @@
 // Driver sweep of the split, merge, tiled-plane and layout entry points (harness/driver_sweep.h).
 #include <gtest/gtest.h>
 
+#include "convert/rgb_to_yuv_forms.h"
 #include "harness/driver_sweep.h"
 #include "planar/copy_forms.h"
 #include "planar/split_merge_forms.h"
@@ -236,6 +237,34 @@ std::vector<DriverCase> LayoutCases() {
          uint8_t* oy = f.Output(w, rows, &dy);
          uint8_t* ouv = f.Output(2 * Half(w), Half(rows), &duv);
          ASSERT_EQ(UYVYToNV12(src, ss, oy, dy, ouv, duv, w, h), 0);
+       }},
+      {"YUY2ToI422", Steps({StepsOf(kYUY2ToYRowForms), StepsOf(kYUY2ToUV422RowForms)}),
+       [](SweepFrame& f, int w, int h) {
+         int ss, dy, du, dv;
+         const int rows = RowCount(h);
+         const uint8_t* src = f.Input(4 * Half(w), rows, &ss);
+         uint8_t* oy = f.Output(w, rows, &dy);
+         uint8_t* ou = f.Output(Half(w), rows, &du);
+         uint8_t* ov = f.Output(Half(w), rows, &dv);
+         ASSERT_EQ(YUY2ToI422(src, ss, oy, dy, ou, du, ov, dv, w, h), 0);
+       }},
+      {"UYVYToI422", Steps({StepsOf(kUYVYToYRowForms), StepsOf(kUYVYToUV422RowForms)}),
+       [](SweepFrame& f, int w, int h) {
+         int ss, dy, du, dv;
+         const int rows = RowCount(h);
+         const uint8_t* src = f.Input(4 * Half(w), rows, &ss);
+         uint8_t* oy = f.Output(w, rows, &dy);
+         uint8_t* ou = f.Output(Half(w), rows, &du);
+         uint8_t* ov = f.Output(Half(w), rows, &dv);
+         ASSERT_EQ(UYVYToI422(src, ss, oy, dy, ou, du, ov, dv, w, h), 0);
+       }},
+      {"YUY2ToY", StepsOf(kYUY2ToYRowForms),
+       [](SweepFrame& f, int w, int h) {
+         int ss, dy;
+         const int rows = RowCount(h);
+         const uint8_t* src = f.Input(4 * Half(w), rows, &ss);
+         uint8_t* oy = f.Output(w, rows, &dy);
+         ASSERT_EQ(YUY2ToY(src, ss, oy, dy, w, h), 0);
        }},
       {"I010ToP010", StepsOf(kMergeUVRow16Forms),
        [](SweepFrame& f, int w, int h) {

@@ -1,0 +1,36 @@
+// ARGB pixel effects: every `_Any_` wrapper, a one-line use of the template of its shape.
+#include "core/row_tails.h"
+
+#include "planar/effects_forms.h"
+#include "tarvex/rows/effects_rows.h"
+
+namespace tarvex {
+
+using namespace detail;  // NOLINT: the shape templates
+
+extern "C" {
+
+#if TARVEX_HAS_X86
+
+#define TARVEX_TWO_IMAGE_ANY(op, isa, forms)                                                  \
+  void op##_Any_##isa(const uint8_t* s0, const uint8_t* s1, uint8_t* d, int w) {              \
+    TemporaryTail<op##_##isa, TARVEX_STEP_OF(forms, op##_##isa), Planes<Plane<4>, Plane<4>>,          \
+                  Planes<Plane<4>>>::Run(s0, s1, d, w);                                       \
+  }
+TARVEX_TWO_IMAGE_ANY(ARGBMultiplyRow, SSE2, kARGBMultiplyRowForms)
+TARVEX_TWO_IMAGE_ANY(ARGBMultiplyRow, AVX2, kARGBMultiplyRowForms)
+TARVEX_TWO_IMAGE_ANY(ARGBAddRow, SSE2, kARGBAddRowForms)
+TARVEX_TWO_IMAGE_ANY(ARGBAddRow, AVX2, kARGBAddRowForms)
+TARVEX_TWO_IMAGE_ANY(ARGBSubtractRow, SSE2, kARGBSubtractRowForms)
+TARVEX_TWO_IMAGE_ANY(ARGBSubtractRow, AVX2, kARGBSubtractRowForms)
+#undef TARVEX_TWO_IMAGE_ANY
+
+void ARGBShuffleRow_Any_SSSE3(const uint8_t* s, uint8_t* d, const uint8_t* shuffler, int w) { TemporaryTail<ARGBShuffleRow_SSSE3, TARVEX_STEP_OF(kARGBShuffleRowForms, ARGBShuffleRow_SSSE3), Planes<Plane<4>>, Planes<Plane<4>>>::Run(s, d, shuffler, w); }
+void ARGBShuffleRow_Any_AVX2(const uint8_t* s, uint8_t* d, const uint8_t* shuffler, int w) { TemporaryTail<ARGBShuffleRow_AVX2, TARVEX_STEP_OF(kARGBShuffleRowForms, ARGBShuffleRow_AVX2), Planes<Plane<4>>, Planes<Plane<4>>>::Run(s, d, shuffler, w); }
+void HalfFloatRow_Any_SSE2(const uint16_t* s, uint16_t* d, float scale, int w) { TemporaryTail<HalfFloatRow_SSE2, TARVEX_STEP_OF(kHalfFloatRowForms, HalfFloatRow_SSE2), Planes<Plane<2>>, Planes<Plane<2>>>::Run(s, d, scale, w); }
+void HalfFloatRow_Any_AVX2(const uint16_t* s, uint16_t* d, float scale, int w) { TemporaryTail<HalfFloatRow_AVX2, TARVEX_STEP_OF(kHalfFloatRowForms, HalfFloatRow_AVX2), Planes<Plane<2>>, Planes<Plane<2>>>::Run(s, d, scale, w); }
+
+#endif  // TARVEX_HAS_X86
+
+}  // extern "C"
+}  // namespace tarvex

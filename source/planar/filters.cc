@@ -1,0 +1,226 @@
+// Neighbourhood filter drivers: the integral image and the box blur on it, the Sobel family and
+// the Gaussian on float planes.
+#include <limits.h>
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+
+#include "core/aligned_buffer.h"
+#include "core/image.h"
+#include "core/row_dispatch.h"
+#include "planar/filters_forms.h"
+#include "tarvex/planar.h"
+#include "tarvex/rows/filters_rows.h"
+
+namespace tarvex {
+
+using detail::AbsHeight;
+using detail::AlignedBuffer;
+using detail::BadHeight;
+using detail::ChooseRowKernel;
+using detail::Plane;
+
+namespace {
+
+// The largest box whose sums (at most 255 per pixel and channel) stay below 2^32, so the
+// wrapping integral differences are exact.
+constexpr int64_t kMaxBoxArea = 0xFFFFFFFFu / 255;
+
+inline int32_t* IntegralRow(int32_t* base, int stride32, int row) {
+  return base + static_cast<ptrdiff_t>(row) * stride32;
+}
+
+// The Sobel worker: luma rows with replicated edges, Sobel X and Y, then the final row kernel.
+int SobelWorker(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst, int dst_stride,
+                int width, int height, detail::SobelFinalRowFn final_row) {
+  if (!src_argb || !dst || width <= 0 || BadHeight(height)) return -1;
+  detail::FlipPlanes(height, Plane(src_argb, src_stride_argb, AbsHeight(height)));
+  // Rows of at least width + 16 bytes, so the 8-pixel Sobel steps and the edge copies stay
+  // inside them.
+  const int64_t row_size = (static_cast<int64_t>(width) + 47) & ~int64_t{31};
+  if (row_size * 5 + 32 > static_cast<int64_t>(PTRDIFF_MAX) - 64) return -1;
+  AlignedBuffer scratch(static_cast<size_t>(row_size * 5 + 32));
+  if (!scratch.ok()) return -1;
+  uint8_t* block = scratch.get<uint8_t>();
+  memset(block, 0, static_cast<size_t>(row_size * 5 + 32));
+  uint8_t* sobelx = block;
+  uint8_t* sobely = block + row_size;
+  // Each luma row is addressed at its element 0; element -1 and element width are edge copies.
+  uint8_t* rows[3] = {block + 2 * row_size + 16, block + 3 * row_size + 16,
+                      block + 4 * row_size + 16};
+
+  auto luma_row = ChooseRowKernel(detail::kSobelLumaRowForms, width);
+  const int step_width = width <= INT_MAX - 7 ? (width + 7) & ~7 : width;
+  auto sobelx_row = ChooseRowKernel(detail::kSobelXRowForms, step_width);
+  auto sobely_row = ChooseRowKernel(detail::kSobelYRowForms, step_width);
+  const int x_width = sobelx_row == SobelXRow_C ? width : step_width;
+  const int y_width = sobely_row == SobelYRow_C ? width : step_width;
+
+  auto convert = [&](int source_row, uint8_t* luma) {
+    luma_row(src_argb + static_cast<ptrdiff_t>(source_row) * src_stride_argb, luma, width);
+    luma[-1] = luma[0];
+    luma[width] = luma[width - 1];
+  };
+  convert(0, rows[0]);
+  memcpy(rows[1] - 1, rows[0] - 1, static_cast<size_t>(width) + 2);
+  for (int y = 0; y < height; ++y) {
+    // The next row, or the last one again at the bottom (a one-row image reuses row 0).
+    if (y + 1 < height) {
+      convert(y + 1, rows[2]);
+    } else {
+      memcpy(rows[2] - 1, rows[1] - 1, static_cast<size_t>(width) + 2);
+    }
+    sobelx_row(rows[0] - 1, rows[1] - 1, rows[2] - 1, sobelx, x_width);
+    sobely_row(rows[0] - 1, rows[2] - 1, sobely, y_width);
+    final_row(sobelx, sobely, dst, width);
+    uint8_t* oldest = rows[0];
+    rows[0] = rows[1];
+    rows[1] = rows[2];
+    rows[2] = oldest;
+    dst += dst_stride;
+  }
+  return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+int ARGBComputeCumulativeSum(const uint8_t* src_argb, int src_stride_argb, int32_t* dst_cumsum,
+                             int dst_stride32_cumsum, int width, int height) {
+  if (!src_argb || !dst_cumsum || width <= 0 || height <= 0 ||
+      dst_stride32_cumsum < 4 * static_cast<int64_t>(width)) {
+    return -1;
+  }
+  auto row = ChooseRowKernel(detail::kComputeCumulativeSumRowForms, width);
+  memset(dst_cumsum, 0, 16 * static_cast<size_t>(width));
+  const int32_t* previous = dst_cumsum;
+  for (int y = 0; y < height; ++y) {
+    int32_t* cumsum = IntegralRow(dst_cumsum, dst_stride32_cumsum, y);
+    row(src_argb, cumsum, previous, width);
+    previous = cumsum;
+    src_argb += src_stride_argb;
+  }
+  return 0;
+}
+
+int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+             int dst_stride_argb, int32_t* dst_cumsum, int dst_stride32_cumsum, int width,
+             int height, int radius) {
+  if (!src_argb || !dst_argb || !dst_cumsum || width <= 0 || BadHeight(height) ||
+      dst_stride32_cumsum < 4 * static_cast<int64_t>(width)) {
+    return -1;
+  }
+  const int rows = AbsHeight(height);
+  if (radius > rows) radius = rows;
+  if (radius >= width / 2) radius = width / 2 - 1;
+  // No radius, a single row (every box would hold no row) or a box too large for 32-bit sums
+  // has no average.
+  if (radius <= 0 || rows == 1 ||
+      (2 * static_cast<int64_t>(radius) + 1) * (2 * static_cast<int64_t>(radius) + 1) >
+          kMaxBoxArea) {
+    return -1;
+  }
+  if (height < 0) {
+    src_argb += static_cast<ptrdiff_t>(rows - 1) * src_stride_argb;
+    src_stride_argb = -src_stride_argb;
+  }
+  auto cumsum_row = ChooseRowKernel(detail::kComputeCumulativeSumRowForms, width);
+  auto average_row = ChooseRowKernel(detail::kCumulativeSumToAverageRowForms, width);
+  const int ring = 2 * radius + 2;
+  auto ring_row = [&](int index) { return IntegralRow(dst_cumsum, dst_stride32_cumsum, index); };
+  auto source_row = [&](int y) { return src_argb + static_cast<ptrdiff_t>(y) * src_stride_argb; };
+
+  // The integral of the first radius source rows.
+  memset(ring_row(0), 0, 16 * static_cast<size_t>(width));
+  for (int y = 0; y < radius; ++y) {
+    cumsum_row(source_row(y), ring_row(y), ring_row(y == 0 ? 0 : y - 1), width);
+  }
+  int upper = 0, lower = radius - 1;
+  const int box = 2 * radius + 1;
+  for (int y = 0; y < rows; ++y) {
+    const int top = y - radius - 1 > 0 ? y - radius - 1 : 0;
+    const int bottom = y + radius < rows - 1 ? y + radius : rows - 1;
+    const int h = bottom - top;
+    if (top > 0) upper = upper + 1 == ring ? 0 : upper + 1;
+    if (y + radius < rows) {
+      const int previous = lower;
+      lower = lower + 1 == ring ? 0 : lower + 1;
+      cumsum_row(source_row(y + radius), ring_row(lower), ring_row(previous), width);
+    }
+    const int32_t* up = ring_row(upper);
+    const int32_t* low = ring_row(lower);
+    for (int x = 0; x <= radius; ++x) {
+      average_row(up, low, 4 * (x + radius), (x + radius) * h, dst_argb + 4 * x, 1);
+    }
+    const int middle = radius + 1;
+    average_row(up + 4 * (middle - radius - 1), low + 4 * (middle - radius - 1), 4 * box,
+                box * h, dst_argb + 4 * static_cast<ptrdiff_t>(middle), width - 2 * radius - 1);
+    for (int x = width - radius; x < width; ++x) {
+      const int left = x - radius - 1;
+      const int columns = width - 1 - left;
+      average_row(up + 4 * static_cast<ptrdiff_t>(left), low + 4 * static_cast<ptrdiff_t>(left),
+                  4 * columns, columns * h, dst_argb + 4 * static_cast<ptrdiff_t>(x), 1);
+    }
+    dst_argb += dst_stride_argb;
+  }
+  return 0;
+}
+
+int ARGBSobel(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+              int dst_stride_argb, int width, int height) {
+  return SobelWorker(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
+                     ChooseRowKernel(detail::kSobelRowForms, width));
+}
+
+int ARGBSobelToPlane(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
+                     int dst_stride_y, int width, int height) {
+  return SobelWorker(src_argb, src_stride_argb, dst_y, dst_stride_y, width, height,
+                     ChooseRowKernel(detail::kSobelToPlaneRowForms, width));
+}
+
+int ARGBSobelXY(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                int dst_stride_argb, int width, int height) {
+  return SobelWorker(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
+                     ChooseRowKernel(detail::kSobelXYRowForms, width));
+}
+
+int GaussPlane_F32(const float* src, int src_stride, float* dst, int dst_stride, int width,
+                   int height) {
+  if (!src || !dst || width <= 0 || BadHeight(height)) return -1;
+  // The padded scratch row must be addressable (a 32-bit size_t cannot hold every width).
+  if ((static_cast<int64_t>(width) + 8) * 4 > static_cast<int64_t>(PTRDIFF_MAX) - 64) return -1;
+  detail::FlipPlanes(height, Plane(src, src_stride, AbsHeight(height)));
+  AlignedBuffer scratch((static_cast<size_t>(width) + 8) * sizeof(float));
+  if (!scratch.ok()) return -1;
+  float* padded = scratch.get<float>();
+  float* column = padded + 4;
+  auto col_row = ChooseRowKernel(detail::kGaussColF32Forms, width);
+  auto gauss_row = ChooseRowKernel(detail::kGaussRowF32Forms, width);
+  auto source_row = [&](int y) {
+    y = y < 0 ? 0 : (y > height - 1 ? height - 1 : y);
+    return src + static_cast<ptrdiff_t>(y) * src_stride;
+  };
+  // Strips of columns, so the five source rows of a strip stay in the first-level cache while
+  // the strip is walked down; each strip's columns take two more on either side for the row
+  // pass. Every column value is the same wherever a strip starts.
+  constexpr int kStrip = 512;
+  for (int x0 = 0, x1 = 0; x0 < width; x0 = x1) {
+    x1 = width - x0 > kStrip ? x0 + kStrip : width;
+    const int c0 = x0 >= 2 ? x0 - 2 : 0;
+    const int c1 = width - x1 >= 2 ? x1 + 2 : width;
+    float* out = dst + x0;
+    for (int y = 0; y < height; ++y) {
+      col_row(source_row(y - 2) + c0, source_row(y - 1) + c0, source_row(y) + c0,
+              source_row(y + 1) + c0, source_row(y + 2) + c0, column + c0, c1 - c0);
+      if (x0 == 0) column[-2] = column[-1] = column[0];
+      if (x1 == width) column[width] = column[width + 1] = column[width - 1];
+      gauss_row(column + x0 - 2, out, x1 - x0);
+      out += dst_stride;
+    }
+  }
+  return 0;
+}
+
+}  // extern "C"
+}  // namespace tarvex

@@ -1,0 +1,344 @@
+// x86 kernels of the neighbourhood filters. All equal the reference except the box average,
+// which multiplies by the processor's reciprocal estimate of the area and rounds.
+#include <stddef.h>
+#include <string.h>
+
+#include "core/x86_target.h"
+#include "planar/filters_forms.h"
+#include "tarvex/rows/filters_rows.h"
+
+#if TARVEX_HAS_X86
+
+namespace tarvex {
+namespace {
+
+// Unsigned 8-byte row at p, widened to words.
+TARVEX_TARGET_SSE2 inline __m128i LoadWords8(const uint8_t* p) {
+  return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                           _mm_setzero_si128());
+}
+
+TARVEX_TARGET_SSE2 inline __m128i AbsWords(__m128i v) {
+  return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v));
+}
+
+// The box sums of one pixel: topleft[0..3] + botleft[w..] - botleft[0..3] - topleft[w..].
+TARVEX_TARGET_SSE2 inline __m128i BoxSum(const int32_t* topleft, const int32_t* botleft,
+                                         int width) {
+  const __m128i tl = _mm_loadu_si128(reinterpret_cast<const __m128i*>(topleft));
+  const __m128i tr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(topleft + width));
+  const __m128i bl = _mm_loadu_si128(reinterpret_cast<const __m128i*>(botleft));
+  const __m128i br = _mm_loadu_si128(reinterpret_cast<const __m128i*>(botleft + width));
+  return _mm_sub_epi32(_mm_add_epi32(tl, br), _mm_add_epi32(bl, tr));
+}
+
+TARVEX_TARGET_SSE2 inline __m128i RoundedAverage(__m128i sum, __m128 reciprocal) {
+  return _mm_cvtps_epi32(_mm_mul_ps(_mm_cvtepi32_ps(sum), reciprocal));
+}
+
+// Sobel X of 8 columns from words of the rows at x - 1 (a) and x + 1 (c).
+TARVEX_TARGET_SSE2 inline __m128i SobelX8(__m128i t0, __m128i t2, __m128i m0, __m128i m2,
+                                          __m128i b0, __m128i b2) {
+  const __m128i a = _mm_sub_epi16(t0, t2), b = _mm_sub_epi16(m0, m2), c = _mm_sub_epi16(b0, b2);
+  return AbsWords(_mm_add_epi16(_mm_add_epi16(a, c), _mm_add_epi16(b, b)));
+}
+
+TARVEX_TARGET_SSE2 inline __m128i SobelY8(__m128i a0, __m128i a1, __m128i a2, __m128i b0,
+                                          __m128i b1, __m128i b2) {
+  const __m128i a = _mm_add_epi16(_mm_add_epi16(a0, a2), _mm_add_epi16(a1, a1));
+  const __m128i b = _mm_add_epi16(_mm_add_epi16(b0, b2), _mm_add_epi16(b1, b1));
+  return AbsWords(_mm_sub_epi16(a, b));
+}
+
+TARVEX_TARGET_SSE2 inline __m128i Load16(const uint8_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+}  // namespace
+
+namespace detail {
+
+// Full-range luma: the unsigned weights (29, 150, 77) times the bytes biased to -128..127; each
+// pixel's sum fits a signed word, and adding 128 * 256 + 128 back gives 29 B + 150 G + 77 R + 128
+// as an unsigned word.
+TARVEX_TARGET_SSSE3 void SobelLumaRow_SSSE3(const uint8_t* src_argb, uint8_t* dst_y, int width) {
+  const __m128i weights = _mm_setr_epi8(29, -106, 77, 0, 29, -106, 77, 0, 29, -106, 77, 0, 29,
+                                        -106, 77, 0);  // -106 is 150 unsigned
+  const __m128i bias = _mm_set1_epi8(-128);
+  const __m128i offset = _mm_set1_epi16(static_cast<short>(128 * 256 + 128));
+  for (int i = 0; i < width; i += 16, src_argb += 64, dst_y += 16) {
+    __m128i m[4];
+    for (int k = 0; k < 4; ++k) {
+      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 16 * k));
+      m[k] = _mm_maddubs_epi16(weights, _mm_xor_si128(p, bias));
+    }
+    const __m128i y0 = _mm_srli_epi16(_mm_add_epi16(_mm_hadd_epi16(m[0], m[1]), offset), 8);
+    const __m128i y1 = _mm_srli_epi16(_mm_add_epi16(_mm_hadd_epi16(m[2], m[3]), offset), 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_y), _mm_packus_epi16(y0, y1));
+  }
+}
+
+TARVEX_TARGET_AVX2 void SobelLumaRow_AVX2(const uint8_t* src_argb, uint8_t* dst_y, int width) {
+  const __m256i weights = _mm256_broadcastsi128_si256(_mm_setr_epi8(
+      29, -106, 77, 0, 29, -106, 77, 0, 29, -106, 77, 0, 29, -106, 77, 0));
+  const __m256i bias = _mm256_set1_epi8(-128);
+  const __m256i offset = _mm256_set1_epi16(static_cast<short>(128 * 256 + 128));
+  // The in-lane adds and pack leave groups of four pixels in the order 0 2 4 6 1 3 5 7.
+  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  for (int i = 0; i < width; i += 32, src_argb += 128, dst_y += 32) {
+    __m256i m[4];
+    for (int k = 0; k < 4; ++k) {
+      const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_argb + 32 * k));
+      m[k] = _mm256_maddubs_epi16(weights, _mm256_xor_si256(p, bias));
+    }
+    const __m256i y0 =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_hadd_epi16(m[0], m[1]), offset), 8);
+    const __m256i y1 =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_hadd_epi16(m[2], m[3]), offset), 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_y),
+                        _mm256_permutevar8x32_epi32(_mm256_packus_epi16(y0, y1), order));
+  }
+}
+
+TARVEX_TARGET_AVX2 void GaussCol_F32_AVX2(const float* src0, const float* src1,
+                                          const float* src2, const float* src3,
+                                          const float* src4, float* dst, int width) {
+  const __m256 four = _mm256_set1_ps(4.0f), six = _mm256_set1_ps(6.0f);
+  int i = 0;
+  for (; i + 8 <= width; i += 8) {
+    __m256 sum = _mm256_add_ps(_mm256_loadu_ps(src0 + i),
+                               _mm256_mul_ps(four, _mm256_loadu_ps(src1 + i)));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(six, _mm256_loadu_ps(src2 + i)));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(four, _mm256_loadu_ps(src3 + i)));
+    _mm256_storeu_ps(dst + i, _mm256_add_ps(sum, _mm256_loadu_ps(src4 + i)));
+  }
+  if (i < width) {
+    GaussCol_F32_C(src0 + i, src1 + i, src2 + i, src3 + i, src4 + i, dst + i, width - i);
+  }
+}
+
+TARVEX_TARGET_AVX2 void GaussRow_F32_AVX2(const float* src, float* dst, int width) {
+  const __m256 four = _mm256_set1_ps(4.0f), six = _mm256_set1_ps(6.0f);
+  const __m256 scale = _mm256_set1_ps(0.00390625f);
+  int i = 0;
+  for (; i + 8 <= width; i += 8) {
+    __m256 sum = _mm256_add_ps(_mm256_loadu_ps(src + i),
+                               _mm256_mul_ps(four, _mm256_loadu_ps(src + i + 1)));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(six, _mm256_loadu_ps(src + i + 2)));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(four, _mm256_loadu_ps(src + i + 3)));
+    sum = _mm256_add_ps(sum, _mm256_loadu_ps(src + i + 4));
+    _mm256_storeu_ps(dst + i, _mm256_mul_ps(sum, scale));
+  }
+  if (i < width) GaussRow_F32_C(src + i, dst + i, width - i);
+}
+
+}  // namespace detail
+
+extern "C" {
+
+TARVEX_TARGET_SSE2 void ComputeCumulativeSumRow_SSE2(const uint8_t* row, int32_t* cumsum,
+                                                     const int32_t* previous_cumsum,
+                                                     int width) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i sum = zero;
+  int x = 0;
+  auto store = [&](ptrdiff_t at, __m128i running) {
+    const __m128i prev = _mm_loadu_si128(reinterpret_cast<const __m128i*>(previous_cumsum + at));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cumsum + at), _mm_add_epi32(running, prev));
+  };
+  // Groups of four pixels: each pixel's four channels widened to one vector of sums.
+  for (; x + 4 <= width; x += 4) {
+    const ptrdiff_t at = 4 * static_cast<ptrdiff_t>(x);
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + at));
+    const __m128i lo = _mm_unpacklo_epi8(p, zero), hi = _mm_unpackhi_epi8(p, zero);
+    const __m128i s0 = _mm_add_epi32(sum, _mm_unpacklo_epi16(lo, zero));
+    const __m128i s1 = _mm_add_epi32(s0, _mm_unpackhi_epi16(lo, zero));
+    const __m128i s2 = _mm_add_epi32(s1, _mm_unpacklo_epi16(hi, zero));
+    sum = _mm_add_epi32(s2, _mm_unpackhi_epi16(hi, zero));
+    store(at, s0);
+    store(at + 4, s1);
+    store(at + 8, s2);
+    store(at + 12, sum);
+  }
+  for (; x < width; ++x) {
+    int32_t pixel;
+    const ptrdiff_t at = 4 * static_cast<ptrdiff_t>(x);
+    memcpy(&pixel, row + at, 4);
+    sum = _mm_add_epi32(
+        sum, _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(pixel), zero), zero));
+    store(at, sum);
+  }
+}
+
+TARVEX_TARGET_SSE2 void CumulativeSumToAverageRow_SSE2(const int32_t* topleft,
+                                                       const int32_t* botleft, int width,
+                                                       int area, uint8_t* dst, int count) {
+  const __m128 reciprocal =
+      _mm_shuffle_ps(_mm_rcp_ss(_mm_cvtsi32_ss(_mm_setzero_ps(), area)),
+                     _mm_rcp_ss(_mm_cvtsi32_ss(_mm_setzero_ps(), area)), 0);
+  int i = 0;
+  if (area <= 128) {
+    // Sums of at most 255 * 128 fit signed words; the high half of sum * factor is the average.
+    float f = (static_cast<float>(area) + 65535.0f) * _mm_cvtss_f32(reciprocal);
+    if (f > 65535.0f) f = 65535.0f;
+    const __m128i factor = _mm_set1_epi16(static_cast<short>(_mm_cvtss_si32(_mm_set_ss(f))));
+    for (; i + 4 <= count; i += 4, topleft += 16, botleft += 16, dst += 16) {
+      const __m128i s01 = _mm_packs_epi32(BoxSum(topleft, botleft, width),
+                                          BoxSum(topleft + 4, botleft + 4, width));
+      const __m128i s23 = _mm_packs_epi32(BoxSum(topleft + 8, botleft + 8, width),
+                                          BoxSum(topleft + 12, botleft + 12, width));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst),
+                       _mm_packus_epi16(_mm_mulhi_epu16(s01, factor),
+                                        _mm_mulhi_epu16(s23, factor)));
+    }
+  } else {
+    for (; i + 4 <= count; i += 4, topleft += 16, botleft += 16, dst += 16) {
+      const __m128i a01 =
+          _mm_packs_epi32(RoundedAverage(BoxSum(topleft, botleft, width), reciprocal),
+                          RoundedAverage(BoxSum(topleft + 4, botleft + 4, width), reciprocal));
+      const __m128i a23 =
+          _mm_packs_epi32(RoundedAverage(BoxSum(topleft + 8, botleft + 8, width), reciprocal),
+                          RoundedAverage(BoxSum(topleft + 12, botleft + 12, width), reciprocal));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(a01, a23));
+    }
+  }
+  for (; i < count; ++i, topleft += 4, botleft += 4, dst += 4) {
+    const __m128i a = RoundedAverage(BoxSum(topleft, botleft, width), reciprocal);
+    const __m128i words = _mm_packs_epi32(a, a);
+    const int32_t out = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+    memcpy(dst, &out, 4);
+  }
+}
+
+TARVEX_TARGET_SSE2 void SobelXRow_SSE2(const uint8_t* src_y0, const uint8_t* src_y1,
+                                       const uint8_t* src_y2, uint8_t* dst_sobelx, int width) {
+  const __m128i zero = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 16 <= width; i += 16) {
+    const __m128i t0 = Load16(src_y0 + i), t2 = Load16(src_y0 + i + 2);
+    const __m128i m0 = Load16(src_y1 + i), m2 = Load16(src_y1 + i + 2);
+    const __m128i b0 = Load16(src_y2 + i), b2 = Load16(src_y2 + i + 2);
+    const __m128i lo = SobelX8(_mm_unpacklo_epi8(t0, zero), _mm_unpacklo_epi8(t2, zero),
+                               _mm_unpacklo_epi8(m0, zero), _mm_unpacklo_epi8(m2, zero),
+                               _mm_unpacklo_epi8(b0, zero), _mm_unpacklo_epi8(b2, zero));
+    const __m128i hi = SobelX8(_mm_unpackhi_epi8(t0, zero), _mm_unpackhi_epi8(t2, zero),
+                               _mm_unpackhi_epi8(m0, zero), _mm_unpackhi_epi8(m2, zero),
+                               _mm_unpackhi_epi8(b0, zero), _mm_unpackhi_epi8(b2, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_sobelx + i), _mm_packus_epi16(lo, hi));
+  }
+  for (; i < width; i += 8) {
+    const __m128i s = SobelX8(LoadWords8(src_y0 + i), LoadWords8(src_y0 + i + 2),
+                              LoadWords8(src_y1 + i), LoadWords8(src_y1 + i + 2),
+                              LoadWords8(src_y2 + i), LoadWords8(src_y2 + i + 2));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst_sobelx + i), _mm_packus_epi16(s, s));
+  }
+}
+
+TARVEX_TARGET_SSE2 void SobelYRow_SSE2(const uint8_t* src_y0, const uint8_t* src_y1,
+                                       uint8_t* dst_sobely, int width) {
+  const __m128i zero = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 16 <= width; i += 16) {
+    const __m128i a0 = Load16(src_y0 + i), a1 = Load16(src_y0 + i + 1),
+                  a2 = Load16(src_y0 + i + 2);
+    const __m128i b0 = Load16(src_y1 + i), b1 = Load16(src_y1 + i + 1),
+                  b2 = Load16(src_y1 + i + 2);
+    const __m128i lo = SobelY8(_mm_unpacklo_epi8(a0, zero), _mm_unpacklo_epi8(a1, zero),
+                               _mm_unpacklo_epi8(a2, zero), _mm_unpacklo_epi8(b0, zero),
+                               _mm_unpacklo_epi8(b1, zero), _mm_unpacklo_epi8(b2, zero));
+    const __m128i hi = SobelY8(_mm_unpackhi_epi8(a0, zero), _mm_unpackhi_epi8(a1, zero),
+                               _mm_unpackhi_epi8(a2, zero), _mm_unpackhi_epi8(b0, zero),
+                               _mm_unpackhi_epi8(b1, zero), _mm_unpackhi_epi8(b2, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_sobely + i), _mm_packus_epi16(lo, hi));
+  }
+  for (; i < width; i += 8) {
+    const __m128i s = SobelY8(LoadWords8(src_y0 + i), LoadWords8(src_y0 + i + 1),
+                              LoadWords8(src_y0 + i + 2), LoadWords8(src_y1 + i),
+                              LoadWords8(src_y1 + i + 1), LoadWords8(src_y1 + i + 2));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst_sobely + i), _mm_packus_epi16(s, s));
+  }
+}
+
+// Four 16-byte stores of pixels (lo byte pair, hi byte pair) from two byte-pair vectors.
+TARVEX_TARGET_SSE2 static inline void StorePixels16(__m128i bg, __m128i bg_hi, __m128i ra,
+                                                    __m128i ra_hi, uint8_t* dst_argb) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_argb), _mm_unpacklo_epi16(bg, ra));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_argb + 16), _mm_unpackhi_epi16(bg, ra));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_argb + 32), _mm_unpacklo_epi16(bg_hi, ra_hi));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_argb + 48), _mm_unpackhi_epi16(bg_hi, ra_hi));
+}
+
+TARVEX_TARGET_SSE2 void SobelRow_SSE2(const uint8_t* src_sobelx, const uint8_t* src_sobely,
+                                      uint8_t* dst_argb, int width) {
+  const __m128i alpha = _mm_set1_epi8(-1);
+  for (int i = 0; i < width; i += 16, dst_argb += 64) {
+    const __m128i s = _mm_adds_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src_sobelx + i)),
+                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_sobely + i)));
+    StorePixels16(_mm_unpacklo_epi8(s, s), _mm_unpackhi_epi8(s, s), _mm_unpacklo_epi8(s, alpha),
+                  _mm_unpackhi_epi8(s, alpha), dst_argb);
+  }
+}
+
+TARVEX_TARGET_SSE2 void SobelToPlaneRow_SSE2(const uint8_t* src_sobelx, const uint8_t* src_sobely,
+                                             uint8_t* dst_y, int width) {
+  for (int i = 0; i < width; i += 16) {
+    const __m128i s = _mm_adds_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src_sobelx + i)),
+                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_sobely + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_y + i), s);
+  }
+}
+
+TARVEX_TARGET_SSE2 void SobelXYRow_SSE2(const uint8_t* src_sobelx, const uint8_t* src_sobely,
+                                        uint8_t* dst_argb, int width) {
+  const __m128i alpha = _mm_set1_epi8(-1);
+  for (int i = 0; i < width; i += 16, dst_argb += 64) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_sobelx + i));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_sobely + i));
+    const __m128i s = _mm_adds_epu8(x, y);
+    StorePixels16(_mm_unpacklo_epi8(y, s), _mm_unpackhi_epi8(y, s), _mm_unpacklo_epi8(x, alpha),
+                  _mm_unpackhi_epi8(x, alpha), dst_argb);
+  }
+}
+
+TARVEX_TARGET_SSE2 void ARGBAffineRow_SSE2(const uint8_t* src_argb, int src_argb_stride,
+                                           uint8_t* dst_argb, const float* uv_dudv, int width) {
+  const __m128 uv = _mm_setr_ps(uv_dudv[0], uv_dudv[1], uv_dudv[0], uv_dudv[1]);
+  const __m128 dudv = _mm_setr_ps(uv_dudv[2], uv_dudv[3], uv_dudv[2], uv_dudv[3]);
+  const __m128i multipliers = _mm_set1_epi32(static_cast<int>(
+      (static_cast<uint32_t>(src_argb_stride & 0xFFFF) << 16) | 4u));
+  int i = 0;
+  for (; i + 4 <= width; i += 4, dst_argb += 16) {
+    const __m128 k01 = _mm_setr_ps(static_cast<float>(i), static_cast<float>(i),
+                                   static_cast<float>(i + 1), static_cast<float>(i + 1));
+    const __m128 k23 = _mm_add_ps(k01, _mm_set1_ps(2.0f));
+    const __m128i xy01 = _mm_cvttps_epi32(_mm_add_ps(uv, _mm_mul_ps(k01, dudv)));
+    const __m128i xy23 = _mm_cvttps_epi32(_mm_add_ps(uv, _mm_mul_ps(k23, dudv)));
+    // (x, y) word pairs times (4, stride): the byte offsets.
+    const __m128i offsets = _mm_madd_epi16(_mm_packs_epi32(xy01, xy23), multipliers);
+    alignas(16) int32_t off[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(off), offsets);
+    for (int k = 0; k < 4; ++k) memcpy(dst_argb + 4 * k, src_argb + off[k], 4);
+  }
+  for (; i < width; ++i, dst_argb += 4) {
+    const __m128 k = _mm_set1_ps(static_cast<float>(i));
+    alignas(16) int32_t xy[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(xy),
+                    _mm_cvttps_epi32(_mm_add_ps(uv, _mm_mul_ps(k, dudv))));
+    memcpy(dst_argb, src_argb + xy[0] * 4 + xy[1] * src_argb_stride, 4);
+  }
+}
+
+TARVEX_TARGET_SSE2 void ClampFloatToZero_SSE2(const float* src_x, float* dst_y, int width) {
+  const __m128 zero = _mm_setzero_ps();
+  int i = 0;
+  // maxps returns its second operand when the first is NaN: NaN becomes 0.
+  for (; i + 4 <= width; i += 4) {
+    _mm_storeu_ps(dst_y + i, _mm_max_ps(_mm_loadu_ps(src_x + i), zero));
+  }
+  for (; i < width; ++i) _mm_store_ss(dst_y + i, _mm_max_ss(_mm_load_ss(src_x + i), zero));
+}
+
+}  // extern "C"
+}  // namespace tarvex
+
+#endif  // TARVEX_HAS_X86
