@@ -88,6 +88,9 @@ TEST_F(ConverterLayouts, LosslessRoundTrips) {
       {Layout::kI420, Layout::kNV21},     {Layout::kNV12, Layout::kI420},
       {Layout::kNV21, Layout::kI420},     {Layout::kNV12, Layout::kNV21},
       {Layout::kI400, Layout::kNV21},     {Layout::kI010, Layout::kP010},
+      {Layout::kABGR, Layout::kARGB},     {Layout::kRGBA, Layout::kARGB},
+      {Layout::kBGRA, Layout::kARGB},     {Layout::kARGB, Layout::kABGR},
+      {Layout::kARGB, Layout::kRGBA},     {Layout::kARGB, Layout::kBGRA},
   };
   for (auto [w, h] : {std::pair<int, int>{40, 22}, {33, 17}}) {
     for (const auto& c : cases) {
@@ -127,8 +130,6 @@ TEST_F(ConverterLayouts, ScaledInputsAreTheirWorkingTwinsScaled) {
     const Layout layout = static_cast<Layout>(l);
     const Layout working = InfoOf(layout).working;
     if (layout == working) continue;
-    // The library has no conversion from these to ARGB yet: refused, see below.
-    if (layout == Layout::kABGR || layout == Layout::kRGBA || layout == Layout::kBGRA) continue;
     SCOPED_TRACE(InfoOf(layout).name);
     Bytes input = RandomBytes(2 * Frame(layout, 30, 18), l);
     if (layout == Layout::kP010) {

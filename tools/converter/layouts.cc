@@ -287,29 +287,11 @@ bool PackArgb(const View& s, const View& d, const StepContext& c) {
   return true;
 }
 
-// Packed 4:2:2 split into I422 row by row: every sample kept (an odd width's last luma
-// sample, which no pixel shows, is not).
-using LumaRowFn = void (*)(const uint8_t*, uint8_t*, int);
-using ChromaRowFn = void (*)(const uint8_t*, uint8_t*, uint8_t*, int);
-template <bool kUyvy>
-bool PackedToI422(const View& s, const View& d, const StepContext& c) {
-  static const auto kYuy2Luma =
-      TARVEX_FORMS(LumaRowFn, YUY2ToYRow, SSE2, kFeatureSse2, TARVEX_AVX2(YUY2ToYRow));
-  static const auto kUyvyLuma =
-      TARVEX_FORMS(LumaRowFn, UYVYToYRow, SSE2, kFeatureSse2, TARVEX_AVX2(UYVYToYRow));
-  static const auto kYuy2Chroma =
-      TARVEX_FORMS(ChromaRowFn, YUY2ToUV422Row, SSE2, kFeatureSse2, TARVEX_AVX2(YUY2ToUV422Row));
-  static const auto kUyvyChroma =
-      TARVEX_FORMS(ChromaRowFn, UYVYToUV422Row, SSE2, kFeatureSse2, TARVEX_AVX2(UYVYToUV422Row));
-  const LumaRowFn luma = Choose(kUyvy ? kUyvyLuma : kYuy2Luma);
-  const ChromaRowFn chroma = Choose(kUyvy ? kUyvyChroma : kYuy2Chroma);
-  for (int y = 0; y < c.height; ++y) {
-    const uint8_t* row = s.plane[0] + static_cast<ptrdiff_t>(y) * s.stride[0];
-    luma(row, d.plane[0] + static_cast<ptrdiff_t>(y) * d.stride[0], c.width);
-    chroma(row, d.plane[1] + static_cast<ptrdiff_t>(y) * d.stride[1],
-           d.plane[2] + static_cast<ptrdiff_t>(y) * d.stride[2], c.width);
-  }
-  return true;
+// ARGB (B, G, R, A) to RGBA (A, B, G, R): each destination byte names its source byte.
+bool ARGBToRGBA(const View& s, const View& d, const StepContext& c) {
+  static const uint8_t kShuffle[16] = {3, 0, 1, 2, 7, 4, 5, 6, 11, 8, 9, 10, 15, 12, 13, 14};
+  return tarvex::ARGBShuffle(s.plane[0], s.stride[0], d.plane[0], d.stride[0], kShuffle, c.width,
+                             c.height) == 0;
 }
 
 constexpr int kBt601Only = MatrixBit(Matrix::kBt601);
@@ -359,8 +341,8 @@ constexpr Step kSteps[] = {
     {Layout::kYUY2, Layout::kARGB, false, kBt601Only, Packed<tarvex::YUY2ToARGB>},
     {Layout::kUYVY, Layout::kARGB, false, kBt601Only, Packed<tarvex::UYVYToARGB>},
     {Layout::kYUY2, Layout::kI420, false, kAnyMatrix, ToI420<tarvex::YUY2ToI420>},
-    {Layout::kYUY2, Layout::kI422, true, kAnyMatrix, PackedToI422<false>},
-    {Layout::kUYVY, Layout::kI422, true, kAnyMatrix, PackedToI422<true>},
+    {Layout::kYUY2, Layout::kI422, true, kAnyMatrix, ToI420<tarvex::YUY2ToI422>},
+    {Layout::kUYVY, Layout::kI422, true, kAnyMatrix, ToI420<tarvex::UYVYToI422>},
     {Layout::kUYVY, Layout::kI420, false, kAnyMatrix, ToI420<tarvex::UYVYToI420>},
 
     {Layout::kRGB24, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::RGB24ToARGB>},
@@ -372,6 +354,12 @@ constexpr Step kSteps[] = {
     {Layout::kRGB565, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::RGB565ToARGB>},
     {Layout::kARGB1555, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::ARGB1555ToARGB>},
     {Layout::kARGB4444, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::ARGB4444ToARGB>},
+    {Layout::kABGR, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::ABGRToARGB>},
+    {Layout::kARGB, Layout::kABGR, true, kAnyMatrix, Packed<tarvex::ARGBToABGR>},
+    {Layout::kBGRA, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::BGRAToARGB>},
+    {Layout::kARGB, Layout::kBGRA, true, kAnyMatrix, Packed<tarvex::ARGBToBGRA>},
+    {Layout::kRGBA, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::RGBAToARGB>},
+    {Layout::kARGB, Layout::kRGBA, true, kAnyMatrix, ARGBToRGBA},
     {Layout::kAR30, Layout::kARGB, false, kAnyMatrix, Packed<tarvex::AR30ToARGB>},
     {Layout::kAR30, Layout::kABGR, false, kAnyMatrix, Packed<tarvex::AR30ToABGR>},
     {Layout::kARGB, Layout::kRGB24, false, kAnyMatrix, PackArgb<Layout::kRGB24>},
