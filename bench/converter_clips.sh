@@ -8,7 +8,7 @@
 #   bench/converter_clips.sh [build directory with tools/ built]   (default build-native)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build-native}"
+build="$(cd "${1:-$root/build-native}" && pwd)"
 convert="$build/tools/converter/tarvex-convert"
 make_clip="$build/tools/make_clip/tarvex-make-clip"
 for tool in "$convert" "$make_clip"; do
