@@ -395,6 +395,22 @@ TEST_F(ConverterLayouts, ProgressOnATerminalOnly) {
   EXPECT_EQ("", piped.err);
 }
 
+TEST_F(ConverterLayouts, FormatsListsEveryMarkerAndOption) {
+  const Outcome r = Convert({"-formats"});
+  EXPECT_EQ("", r.err);
+  for (int l = 0; l < kLayoutCount; ++l) {
+    EXPECT_NE(std::string::npos, r.out.find(std::string(" ") + InfoOf(static_cast<Layout>(l)).marker))
+        << InfoOf(static_cast<Layout>(l)).name;
+  }
+  for (const char* text : {" _P420. ", " *.y4m ", " -matrix <name> ", " -j <threads> ",
+                           "420paldv", "420p10", "bt2020-full"}) {
+    EXPECT_NE(std::string::npos, r.out.find(text)) << text;
+  }
+  // -formats ends the run wherever it stands, as -h does; -h still prints the original help.
+  EXPECT_EQ(r.out, Convert({"in_ARGB.raw", "-formats", "out_P420.yuv"}).out);
+  EXPECT_EQ(std::string::npos, Convert({"-h"}).out.find("-matrix"));
+}
+
 bool HaveFfmpeg() { return system("ffmpeg -version > /dev/null 2>&1") == 0; }
 
 // What FFmpeg decodes from the converter's .y4m files is the converter's own raw output.
