@@ -247,8 +247,9 @@ bool AllocateWorker(const Options& o, const Plan& plan, Worker* w) {
   return ok;
 }
 
+// -j n keeps two batches of n frames: one converting while the other is written and refilled.
 bool AllocateWorkers(const Options& o, const Plan& plan, std::vector<Worker>* workers) {
-  workers->resize(static_cast<size_t>(o.threads));
+  workers->resize(static_cast<size_t>(o.threads > 1 ? 2 * o.threads : 1));
   for (Worker& w : *workers) {
     if (!AllocateWorker(o, plan, &w)) {
       return Refuse("Out of memory for frames of %dx%d to %dx%d\n", o.image_width,
@@ -660,47 +661,73 @@ int RunConversion(const Options& options, const char** argv) {
   // The processor is probed once, before any thread could race to do it.
   tarvex::InitCpuFlags();
 
-  // Frames go in batches of one per worker: read in order, converted side by side, written
-  // in order, so the output is the same whatever the number of threads.
-  int frame_index = 0;
-  while (!failed && next == ReadResult::kFrame) {
-    size_t batch = 0;
-    while (next == ReadResult::kFrame) {
-      workers[batch].frame_index = frame_index + static_cast<int>(batch);
-      ++batch;
-      const bool counted = o.num_frames > 0 && frame_index + static_cast<int>(batch) >= o.num_frames;
-      if (counted) {
+  // Frames go in batches of n: read in order, converted side by side on n threads, written in
+  // order, so the output is the same whatever the number of threads. While one batch converts,
+  // the one before it is written and the next one read.
+  int frames_read = 0;
+  // Reads up to `n` frames into `slots` (the first may be there already).
+  auto read_batch = [&](Worker* slots, size_t n, bool first_ready) {
+    size_t count = 0;
+    while (count < n) {
+      if (o.num_frames > 0 && frames_read >= o.num_frames) {
         next = ReadResult::kEnd;
         break;
       }
-      if (batch == workers.size()) break;
-      next = ReadFrame(plan, &in, workers[batch].input);
-    }
-    std::unique_ptr<bool[]> converted(new bool[batch]);
-    std::vector<std::thread> threads;
-    for (size_t i = 1; i < batch; ++i) {
-      threads.emplace_back([&, i] { converted[i] = ConvertFrame(o, argv, plan, &workers[i]); });
-    }
-    converted[0] = ConvertFrame(o, argv, plan, &workers[0]);
-    for (std::thread& t : threads) t.join();
-    for (size_t i = 0; i < batch && !failed; ++i) {
-      if (!converted[i]) {
-        fputs(workers[i].error.c_str(), stderr);
-        failed = true;
-      } else if (!WriteOutputs(o, plan, workers[i], &outputs)) {
-        failed = true;
-      } else {
-        ++frame_index;
-        progress.Update(frame_index, false);
+      if (count > 0 || !first_ready) {
+        next = ReadFrame(plan, &in, slots[count].input);
+        if (next != ReadResult::kFrame) break;
       }
+      slots[count++].frame_index = frames_read++;
     }
-    if (!failed && next == ReadResult::kFrame) next = ReadFrame(plan, &in, workers[0].input);
+    return count;
+  };
+  int frames_written = 0;
+  auto write_batch = [&](const Worker* slots, size_t count, const bool* converted) {
+    for (size_t i = 0; i < count; ++i) {
+      if (!converted[i]) {
+        fputs(slots[i].error.c_str(), stderr);
+        return false;
+      }
+      if (!WriteOutputs(o, plan, slots[i], &outputs)) return false;
+      progress.Update(++frames_written, false);
+    }
+    return true;
+  };
+
+  const size_t n = static_cast<size_t>(o.threads);
+  if (n == 1) {
+    bool converted = false;
+    for (bool first = true; next == ReadResult::kFrame && !failed; first = false) {
+      if (read_batch(&workers[0], 1, first) == 0) break;
+      converted = ConvertFrame(o, argv, plan, &workers[0]);
+      failed = !write_batch(&workers[0], 1, &converted);
+    }
+  } else {
+    Worker* groups[2] = {&workers[0], &workers[n]};
+    std::unique_ptr<bool[]> converted[2] = {std::unique_ptr<bool[]>(new bool[n]),
+                                            std::unique_ptr<bool[]>(new bool[n])};
+    size_t counts[2] = {next == ReadResult::kFrame ? read_batch(groups[0], n, true) : 0, 0};
+    size_t previous = 0;  // frames of the other group waiting to be written
+    for (int g = 0; !failed && (counts[g] > 0 || previous > 0); g = 1 - g) {
+      std::vector<std::thread> threads;
+      for (size_t i = 0; i < counts[g]; ++i) {
+        threads.emplace_back([&, g, i] {
+          converted[g][i] = ConvertFrame(o, argv, plan, &groups[g][i]);
+        });
+      }
+      if (previous > 0) failed = !write_batch(groups[1 - g], previous, converted[1 - g].get());
+      counts[1 - g] = !failed && counts[g] == n && next == ReadResult::kFrame
+                          ? read_batch(groups[1 - g], n, false)
+                          : 0;
+      for (std::thread& t : threads) t.join();
+      previous = counts[g];
+    }
   }
   if (next == ReadResult::kError || next == ReadResult::kBadFrameHeader) {
     ReportReadError(plan, in, next);
     failed = true;
   }
-  progress.Update(frame_index, true);
+  progress.Update(frames_written, true);
 
   CloseInput(&in);
   const bool closed = CloseOutputs(o, argv, &outputs);
