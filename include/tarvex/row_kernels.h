@@ -5,14 +5,15 @@
 #ifndef TARVEX_ROW_KERNELS_H_
 #define TARVEX_ROW_KERNELS_H_
 
-#include "tarvex/rows/packed_rgb_rows.h"
 #include "tarvex/rows/effects_rows.h"
 #include "tarvex/rows/filters_rows.h"
+#include "tarvex/rows/packed_rgb_rows.h"
 #include "tarvex/rows/planar_rows.h"
 #include "tarvex/rows/rgb_to_yuv_rows.h"
 #include "tarvex/rows/rotate_rows.h"
 #include "tarvex/rows/scale_rows.h"
 #include "tarvex/rows/split_merge_rows.h"
+#include "tarvex/rows/to_rgb_16_rows.h"
 #include "tarvex/rows/to_rgb_rows.h"
 #include "tarvex/rows/to_yuv_rows.h"
 

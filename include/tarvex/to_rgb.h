@@ -148,6 +148,95 @@ TARVEX_API int YUVToARGBScaleClip(const uint8_t* src_y, int src_stride_y, const 
                                   int dst_width, int dst_height, int clip_x, int clip_y,
                                   int clip_width, int clip_height, FilterMode filtering);
 
+/* ---- High-bit-depth YUV to ARGB and AR30 ------------------------------------------------ */
+/* 16-bit source planes, strides counted in 16-bit samples; destination strides in bytes. I0x0
+ * and P010 are 4:2:0, I2x0 and P210 4:2:2, I410 4:4:4. I010, I210, I410 hold 10-bit samples in
+ * the low bits of each word, I012 12-bit ones; P010 and P210 hold the sample in the top bits,
+ * chroma as (U, V) word pairs. AR30 is the word B | G << 10 | R << 20 | 3 << 30 (AB30: R and B
+ * exchanged). Returns 0, or -1 with nothing written for a null plane or matrix, width <= 0 or
+ * height 0; a negative height flips the output. */
+#define TARVEX_PLANAR16_TO_RGB_MATRIX(name)                                                   \
+  TARVEX_API int name(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,         \
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v, uint8_t* dst, \
+                      int dst_stride, const YuvMatrixConstants* yuvconstants, int width,      \
+                      int height);
+#define TARVEX_BIPLANAR16_TO_RGB_MATRIX(name)                                                 \
+  TARVEX_API int name(const uint16_t* src_y, int src_stride_y, const uint16_t* src_uv,        \
+                      int src_stride_uv, uint8_t* dst, int dst_stride,                        \
+                      const YuvMatrixConstants* yuvconstants, int width, int height);
+TARVEX_PLANAR16_TO_RGB_MATRIX(I010ToARGBMatrix)
+TARVEX_PLANAR16_TO_RGB_MATRIX(I012ToARGBMatrix)
+TARVEX_PLANAR16_TO_RGB_MATRIX(I210ToARGBMatrix)
+TARVEX_PLANAR16_TO_RGB_MATRIX(I410ToARGBMatrix)
+TARVEX_PLANAR16_TO_RGB_MATRIX(I010ToAR30Matrix)
+TARVEX_PLANAR16_TO_RGB_MATRIX(I012ToAR30Matrix)
+TARVEX_PLANAR16_TO_RGB_MATRIX(I210ToAR30Matrix)
+TARVEX_PLANAR16_TO_RGB_MATRIX(I410ToAR30Matrix)
+TARVEX_BIPLANAR16_TO_RGB_MATRIX(P010ToARGBMatrix)
+TARVEX_BIPLANAR16_TO_RGB_MATRIX(P210ToARGBMatrix)
+TARVEX_BIPLANAR16_TO_RGB_MATRIX(P010ToAR30Matrix)
+TARVEX_BIPLANAR16_TO_RGB_MATRIX(P210ToAR30Matrix)
+
+/* Named-matrix forms (I = BT.601, H = BT.709, U = BT.2020, all limited range); the ABGR and
+ * AB30 forms call the Matrix converter with the twin table and the U and V planes exchanged. */
+#define TARVEX_PLANAR16_TO_RGB(name)                                                          \
+  TARVEX_API int name(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,         \
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v, uint8_t* dst, \
+                      int dst_stride, int width, int height);
+TARVEX_PLANAR16_TO_RGB(I010ToARGB)
+TARVEX_PLANAR16_TO_RGB(I010ToABGR)
+TARVEX_PLANAR16_TO_RGB(H010ToARGB)
+TARVEX_PLANAR16_TO_RGB(H010ToABGR)
+TARVEX_PLANAR16_TO_RGB(U010ToARGB)
+TARVEX_PLANAR16_TO_RGB(U010ToABGR)
+TARVEX_PLANAR16_TO_RGB(I010ToAR30)
+TARVEX_PLANAR16_TO_RGB(I010ToAB30)
+TARVEX_PLANAR16_TO_RGB(H010ToAR30)
+TARVEX_PLANAR16_TO_RGB(H010ToAB30)
+TARVEX_PLANAR16_TO_RGB(U010ToAR30)
+TARVEX_PLANAR16_TO_RGB(U010ToAB30)
+TARVEX_PLANAR16_TO_RGB(I210ToARGB)
+TARVEX_PLANAR16_TO_RGB(I210ToABGR)
+TARVEX_PLANAR16_TO_RGB(H210ToARGB)
+TARVEX_PLANAR16_TO_RGB(H210ToABGR)
+TARVEX_PLANAR16_TO_RGB(U210ToARGB)
+TARVEX_PLANAR16_TO_RGB(U210ToABGR)
+TARVEX_PLANAR16_TO_RGB(I210ToAR30)
+TARVEX_PLANAR16_TO_RGB(I210ToAB30)
+TARVEX_PLANAR16_TO_RGB(H210ToAR30)
+TARVEX_PLANAR16_TO_RGB(H210ToAB30)
+TARVEX_PLANAR16_TO_RGB(U210ToAR30)
+TARVEX_PLANAR16_TO_RGB(U210ToAB30)
+
+/* Chroma interpolated to full resolution before conversion. filter 0 (kScaleFilterPoint) is the
+ * plain converter above; 4:2:0 sources (I010, P010) take 2 and 3 (bilinear), 4:2:2 sources
+ * (I210, P210) 1, 2 and 3 (horizontal linear); any other value is refused with -1, as is a
+ * failure to obtain the scratch rows. */
+#define TARVEX_PLANAR16_TO_RGB_FILTER(name)                                                   \
+  TARVEX_API int name(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,         \
+                      int src_stride_u, const uint16_t* src_v, int src_stride_v, uint8_t* dst, \
+                      int dst_stride, const YuvMatrixConstants* yuvconstants, int width,      \
+                      int height, FilterMode filter);
+#define TARVEX_BIPLANAR16_TO_RGB_FILTER(name)                                                 \
+  TARVEX_API int name(const uint16_t* src_y, int src_stride_y, const uint16_t* src_uv,        \
+                      int src_stride_uv, uint8_t* dst, int dst_stride,                        \
+                      const YuvMatrixConstants* yuvconstants, int width, int height,          \
+                      FilterMode filter);
+TARVEX_PLANAR16_TO_RGB_FILTER(I010ToARGBMatrixFilter)
+TARVEX_PLANAR16_TO_RGB_FILTER(I210ToARGBMatrixFilter)
+TARVEX_PLANAR16_TO_RGB_FILTER(I010ToAR30MatrixFilter)
+TARVEX_PLANAR16_TO_RGB_FILTER(I210ToAR30MatrixFilter)
+TARVEX_BIPLANAR16_TO_RGB_FILTER(P010ToARGBMatrixFilter)
+TARVEX_BIPLANAR16_TO_RGB_FILTER(P210ToARGBMatrixFilter)
+TARVEX_BIPLANAR16_TO_RGB_FILTER(P010ToAR30MatrixFilter)
+TARVEX_BIPLANAR16_TO_RGB_FILTER(P210ToAR30MatrixFilter)
+#undef TARVEX_PLANAR16_TO_RGB_MATRIX
+#undef TARVEX_BIPLANAR16_TO_RGB_MATRIX
+#undef TARVEX_PLANAR16_TO_RGB
+#undef TARVEX_PLANAR16_TO_RGB_FILTER
+#undef TARVEX_BIPLANAR16_TO_RGB_FILTER
+/* ---- End of high-bit-depth YUV to ARGB and AR30 ----------------------------------------- */
+
 TARVEX_END_DECLS
 
 #endif /* TARVEX_TO_RGB_H_ */

@@ -8,6 +8,7 @@
 #include "core/aligned_buffer.h"
 #include "core/image.h"
 #include "core/row_dispatch.h"
+#include "convert/rgb_to_yuv_forms.h"
 #include "planar/filters_forms.h"
 #include "tarvex/planar.h"
 #include "tarvex/rows/filters_rows.h"
@@ -49,7 +50,7 @@ int SobelWorker(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst, int 
   uint8_t* rows[3] = {block + 2 * row_size + 16, block + 3 * row_size + 16,
                       block + 4 * row_size + 16};
 
-  auto luma_row = ChooseRowKernel(detail::kSobelLumaRowForms, width);
+  auto luma_row = ChooseRowKernel(detail::kARGBToYJRowForms, width);
   const int step_width = width <= INT_MAX - 7 ? (width + 7) & ~7 : width;
   auto sobelx_row = ChooseRowKernel(detail::kSobelXRowForms, step_width);
   auto sobely_row = ChooseRowKernel(detail::kSobelYRowForms, step_width);

@@ -11,8 +11,6 @@ using namespace detail;  // NOLINT: the shape templates
 #if TARVEX_HAS_X86
 
 namespace detail {
-void SobelLumaRow_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<SobelLumaRow_SSSE3, TARVEX_STEP_OF(kSobelLumaRowForms, SobelLumaRow_SSSE3), Planes<Plane<4>>, Planes<Plane<1>>>::Run(s, d, w); }
-void SobelLumaRow_Any_AVX2(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<SobelLumaRow_AVX2, TARVEX_STEP_OF(kSobelLumaRowForms, SobelLumaRow_AVX2), Planes<Plane<4>>, Planes<Plane<1>>>::Run(s, d, w); }
 }  // namespace detail
 
 extern "C" {

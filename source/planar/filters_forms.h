@@ -11,16 +11,6 @@
 namespace tarvex {
 namespace detail {
 
-// Full-range luma (77 R + 150 G + 29 B + 128) >> 8 of ARGB pixels, internal to the Sobel
-// drivers.
-void SobelLumaRow_C(const uint8_t* src_argb, uint8_t* dst_y, int width);
-#if TARVEX_HAS_X86
-void SobelLumaRow_SSSE3(const uint8_t* src_argb, uint8_t* dst_y, int width);
-void SobelLumaRow_AVX2(const uint8_t* src_argb, uint8_t* dst_y, int width);
-void SobelLumaRow_Any_SSSE3(const uint8_t* src_argb, uint8_t* dst_y, int width);
-void SobelLumaRow_Any_AVX2(const uint8_t* src_argb, uint8_t* dst_y, int width);
-#endif
-
 // The float Gaussian rows with AVX2 (internal): the reference's operations in its order, eight
 // columns at a time, so the results are the same bits; any width.
 #if TARVEX_HAS_X86
@@ -32,7 +22,6 @@ void GaussRow_F32_AVX2(const float* src, float* dst, int width);
 using GaussColF32Fn = void (*)(const float*, const float*, const float*, const float*,
                                const float*, float*, int);
 using GaussRowF32Fn = void (*)(const float*, float*, int);
-using SobelLumaRowFn = void (*)(const uint8_t*, uint8_t*, int);
 using CumulativeSumRowFn = void (*)(const uint8_t*, int32_t*, const int32_t*, int);
 using CumulativeSumToAverageRowFn = void (*)(const int32_t*, const int32_t*, int, int, uint8_t*,
                                              int);
@@ -40,14 +29,6 @@ using SobelXRowFn = void (*)(const uint8_t*, const uint8_t*, const uint8_t*, uin
 using SobelYRowFn = void (*)(const uint8_t*, const uint8_t*, uint8_t*, int);
 using SobelFinalRowFn = void (*)(const uint8_t*, const uint8_t*, uint8_t*, int);
 using ARGBAffineRowFn = void (*)(const uint8_t*, int, uint8_t*, const float*, int);
-
-inline constexpr RowForm<SobelLumaRowFn> kSobelLumaRowForms[] = {
-    TARVEX_REFERENCE_FORM(SobelLumaRow),
-#if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, SobelLumaRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, SobelLumaRow, AVX2),
-#endif
-};
 
 inline constexpr RowForm<GaussColF32Fn> kGaussColF32Forms[] = {
     TARVEX_REFERENCE_FORM(GaussCol_F32),

@@ -199,12 +199,6 @@ std::vector<KernelCase> HalfFloatCases() {
 
 // ---- Neighbourhood filters -------------------------------------------------------------------
 
-std::vector<KernelCase> LumaCases() {
-  return FormCases<SobelLumaRowFn>(
-      kSobelLumaRowForms, Shape({{PerPixel(4)}}, {{PerPixel(1)}}),
-      [](SobelLumaRowFn k, const Rows& r, int w) { k(r.in[0], r.out[0], w); });
-}
-
 std::vector<KernelCase> CumulativeSumCases() {
   return FormCases<CumulativeSumRowFn>(
       kComputeCumulativeSumRowForms, Shape({{PerPixel(4)}, {PerPixel(16)}}, {{PerPixel(16)}}),
@@ -316,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kernels, EffectsConformance,
     ::testing::ValuesIn(Join({TwoImageCases(), ToneCases(), ColorMatrixCases(), TableCases(),
                               QuantizeShadeCases(), PolynomialCases(), ShuffleCases(),
-                              HalfFloatCases(), LumaCases(), CumulativeSumCases(),
+                              HalfFloatCases(), CumulativeSumCases(),
                               AverageCases(), SobelCases(), AffineCases(), GaussF32Cases()})),
     [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "convert/rgb_to_yuv_forms.h"
 #include "harness/driver_sweep.h"
 #include "planar/effects_forms.h"
 #include "planar/filters_forms.h"
@@ -237,7 +238,7 @@ std::vector<DriverCase> EffectCases() {
 
 using Sobel = int (*)(const uint8_t*, int, uint8_t*, int, int, int);
 DriverCase SobelCase(const char* name, std::vector<int> steps, Sobel fn, int out_bytes) {
-  DriverCase c{name, Steps({steps, StepsOf(kSobelLumaRowForms), {8}}),
+  DriverCase c{name, Steps({steps, StepsOf(kARGBToYJRowForms), {8}}),
                [fn, out_bytes](SweepFrame& f, int w, int h) {
                  int ss, ds;
                  const uint8_t* src = f.Input(w, RowCount(h), &ss, 4);

@@ -16,17 +16,6 @@ inline int Abs(int v) { return v < 0 ? -v : v; }
 
 }  // namespace
 
-namespace detail {
-
-void SobelLumaRow_C(const uint8_t* src_argb, uint8_t* dst_y, int width) {
-  for (int i = 0; i < width; ++i, src_argb += 4) {
-    dst_y[i] = static_cast<uint8_t>(
-        (29 * src_argb[0] + 150 * src_argb[1] + 77 * src_argb[2] + 128) >> 8);
-  }
-}
-
-}  // namespace detail
-
 extern "C" {
 
 void ComputeCumulativeSumRow_C(const uint8_t* row, int32_t* cumsum,

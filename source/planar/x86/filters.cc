@@ -58,48 +58,6 @@ TARVEX_TARGET_SSE2 inline __m128i Load16(const uint8_t* p) {
 
 namespace detail {
 
-// Full-range luma: the unsigned weights (29, 150, 77) times the bytes biased to -128..127; each
-// pixel's sum fits a signed word, and adding 128 * 256 + 128 back gives 29 B + 150 G + 77 R + 128
-// as an unsigned word.
-TARVEX_TARGET_SSSE3 void SobelLumaRow_SSSE3(const uint8_t* src_argb, uint8_t* dst_y, int width) {
-  const __m128i weights = _mm_setr_epi8(29, -106, 77, 0, 29, -106, 77, 0, 29, -106, 77, 0, 29,
-                                        -106, 77, 0);  // -106 is 150 unsigned
-  const __m128i bias = _mm_set1_epi8(-128);
-  const __m128i offset = _mm_set1_epi16(static_cast<short>(128 * 256 + 128));
-  for (int i = 0; i < width; i += 16, src_argb += 64, dst_y += 16) {
-    __m128i m[4];
-    for (int k = 0; k < 4; ++k) {
-      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 16 * k));
-      m[k] = _mm_maddubs_epi16(weights, _mm_xor_si128(p, bias));
-    }
-    const __m128i y0 = _mm_srli_epi16(_mm_add_epi16(_mm_hadd_epi16(m[0], m[1]), offset), 8);
-    const __m128i y1 = _mm_srli_epi16(_mm_add_epi16(_mm_hadd_epi16(m[2], m[3]), offset), 8);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_y), _mm_packus_epi16(y0, y1));
-  }
-}
-
-TARVEX_TARGET_AVX2 void SobelLumaRow_AVX2(const uint8_t* src_argb, uint8_t* dst_y, int width) {
-  const __m256i weights = _mm256_broadcastsi128_si256(_mm_setr_epi8(
-      29, -106, 77, 0, 29, -106, 77, 0, 29, -106, 77, 0, 29, -106, 77, 0));
-  const __m256i bias = _mm256_set1_epi8(-128);
-  const __m256i offset = _mm256_set1_epi16(static_cast<short>(128 * 256 + 128));
-  // The in-lane adds and pack leave groups of four pixels in the order 0 2 4 6 1 3 5 7.
-  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-  for (int i = 0; i < width; i += 32, src_argb += 128, dst_y += 32) {
-    __m256i m[4];
-    for (int k = 0; k < 4; ++k) {
-      const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_argb + 32 * k));
-      m[k] = _mm256_maddubs_epi16(weights, _mm256_xor_si256(p, bias));
-    }
-    const __m256i y0 =
-        _mm256_srli_epi16(_mm256_add_epi16(_mm256_hadd_epi16(m[0], m[1]), offset), 8);
-    const __m256i y1 =
-        _mm256_srli_epi16(_mm256_add_epi16(_mm256_hadd_epi16(m[2], m[3]), offset), 8);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_y),
-                        _mm256_permutevar8x32_epi32(_mm256_packus_epi16(y0, y1), order));
-  }
-}
-
 TARVEX_TARGET_AVX2 void GaussCol_F32_AVX2(const float* src0, const float* src1,
                                           const float* src2, const float* src3,
                                           const float* src4, float* dst, int width) {
