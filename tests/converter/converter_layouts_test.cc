@@ -5,6 +5,7 @@
 #include <math.h>
 #include <pty.h>
 #include <stdio.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -248,6 +249,38 @@ TEST_F(ConverterLayouts, MatricesChooseTheirTables) {
   Convert({"white.2x2_RGB24.rgb", "i_I420.yuv"});
   EXPECT_EQ(255, Read("j_I420.yuv")[0]);
   EXPECT_EQ(235, Read("i_I420.yuv")[0]);
+}
+
+// 10-bit frames go to RGB from their own bits: I010 and its P010 twin give the same ARGB and
+// AR30, and AR30 keeps more than ARGB's 8 bits (I010 values 4 apart that ARGB cannot tell).
+TEST_F(ConverterLayouts, TenBitFramesKeepTheirBits) {
+  const int w = 16, h = 8;
+  Bytes i010(Frame(Layout::kI010, w, h));
+  for (size_t i = 0; i < i010.size() / 2; ++i) {
+    // Luma steps of one 10-bit code, neutral chroma.
+    const int v = i < static_cast<size_t>(w * h) ? 400 + static_cast<int>(i % 4) : 512;
+    i010[2 * i] = static_cast<uint8_t>(v);
+    i010[2 * i + 1] = static_cast<uint8_t>(v >> 8);
+  }
+  Write("in.16x8_I010.yuv", i010);
+  Convert({"in.16x8_I010.yuv", "twin_P010.yuv"});
+  for (const char* out : {"_ARGB.raw", "_AR30.raw"}) {
+    SCOPED_TRACE(out);
+    Convert({"-matrix", "bt709", "in.16x8_I010.yuv", std::string("a") + out});
+    Convert({"-matrix", "bt709", "-s", "16", "8", "twin_P010.yuv", std::string("b") + out});
+    EXPECT_TRUE(Read(std::string("a") + out) == Read(std::string("b") + out));
+  }
+  const Bytes ar30 = Read("a_AR30.raw"), argb = Read("a_ARGB.raw");
+  ASSERT_EQ(ar30.size(), argb.size());
+  bool finer = false;
+  for (size_t p = 0; p + 4 < ar30.size(); p += 4) {
+    uint32_t a, b;
+    memcpy(&a, &ar30[p], 4);
+    memcpy(&b, &ar30[p + 4], 4);
+    const bool same_argb = memcmp(&argb[p], &argb[p + 4], 3) == 0;
+    finer = finer || (same_argb && (a & 0x3fffffff) != (b & 0x3fffffff));
+  }
+  EXPECT_TRUE(finer) << "AR30 made from 8-bit samples";
 }
 
 std::string Text(const Bytes& b) { return std::string(b.begin(), b.end()); }

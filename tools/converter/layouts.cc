@@ -212,6 +212,22 @@ bool I400ToARGB(const View& s, const View& d, const StepContext& c) {
                                   YuvOf(c.matrix), c.width, c.height) == 0;
 }
 
+using Planar16ToRgb = int (*)(const uint16_t*, int, const uint16_t*, int, const uint16_t*, int,
+                              uint8_t*, int, const tarvex::YuvMatrixConstants*, int, int);
+template <Planar16ToRgb F>
+bool Planar16Rgb(const View& s, const View& d, const StepContext& c) {
+  return F(Samples(s.plane[0]), s.stride[0] / 2, Samples(s.plane[1]), s.stride[1] / 2,
+           Samples(s.plane[2]), s.stride[2] / 2, d.plane[0], d.stride[0], YuvOf(c.matrix),
+           c.width, c.height) == 0;
+}
+using SemiPlanar16ToRgb = int (*)(const uint16_t*, int, const uint16_t*, int, uint8_t*, int,
+                                  const tarvex::YuvMatrixConstants*, int, int);
+template <SemiPlanar16ToRgb F>
+bool SemiPlanar16Rgb(const View& s, const View& d, const StepContext& c) {
+  return F(Samples(s.plane[0]), s.stride[0] / 2, Samples(s.plane[1]), s.stride[1] / 2,
+           d.plane[0], d.stride[0], YuvOf(c.matrix), c.width, c.height) == 0;
+}
+
 // ---- One plane to one plane: packed layouts, packed YUV to I420, RGB to I420 ----
 
 using PackedFn = int (*)(const uint8_t*, int, uint8_t*, int, int, int);
@@ -315,6 +331,10 @@ constexpr Step kSteps[] = {
     {Layout::kYUY2, Layout::kNV12, false, kAnyMatrix, PackedToSemi<tarvex::YUY2ToNV12>},
     {Layout::kUYVY, Layout::kNV12, false, kAnyMatrix, PackedToSemi<tarvex::UYVYToNV12>},
     {Layout::kI400, Layout::kNV21, true, kAnyMatrix, PackedToSemi<tarvex::I400ToNV21>},
+    {Layout::kI010, Layout::kARGB, false, kAnyMatrix, Planar16Rgb<tarvex::I010ToARGBMatrix>},
+    {Layout::kI010, Layout::kAR30, false, kAnyMatrix, Planar16Rgb<tarvex::I010ToAR30Matrix>},
+    {Layout::kP010, Layout::kARGB, false, kAnyMatrix, SemiPlanar16Rgb<tarvex::P010ToARGBMatrix>},
+    {Layout::kP010, Layout::kAR30, false, kAnyMatrix, SemiPlanar16Rgb<tarvex::P010ToAR30Matrix>},
     {Layout::kI010, Layout::kP010, true, kAnyMatrix, I010ToP010},
     {Layout::kP010, Layout::kI010, false, kAnyMatrix, P010ToI010},
     {Layout::kI420, Layout::kI400, false, kAnyMatrix, I420ToI400},
