@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "layouts.h"
 #include "options.h"
@@ -37,8 +38,18 @@ void PrintFormats() {
     const LayoutInfo& info = InfoOf(static_cast<Layout>(i));
     std::string label = info.marker;
     if (static_cast<Layout>(i) == Layout::kI420) label = "_P420. _I420.";
+    // What the library's converters reach: from this layout to where it is scaled, and into
+    // it from any other.
+    const Layout layout = static_cast<Layout>(i);
+    std::vector<const Step*> route;
+    const bool in = FindRoute(layout, info.working, Matrix::kBt601, &route);
+    bool out = false;
+    for (int j = 0; j < kLayoutCount && !out; ++j) {
+      out = j != i && FindRoute(static_cast<Layout>(j), layout, Matrix::kBt601, &route);
+    }
+    const char* use = in && out ? "" : in ? "; input only" : out ? "; output only" : "; neither";
     const std::string text = std::string(info.name) + ": " + info.contents + "\nscaled as " +
-                             InfoOf(info.working).name;
+                             InfoOf(info.working).name + use;
     Line(label, text.c_str());
   }
   Line("*.y4m",
