@@ -17,40 +17,17 @@
 #include <vector>
 
 #include "harness/process.h"
+#include "harness/scratch_dir.h"
 #include "layouts.h"
 #include "tarvex.h"
 
 namespace tarvex_test {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-class ConverterLayouts : public ::testing::Test {
+class ConverterLayouts : public ScratchDirTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tarvex_layouts_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    const std::string cmd = "rm -rf '" + dir_ + "'";
-    ASSERT_EQ(0, system(cmd.c_str()));
-  }
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-  void Write(const std::string& name, const Bytes& data) const {
-    std::ofstream f(Path(name), std::ios::binary);
-    f.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-  }
   void WriteText(const std::string& name, const std::string& text) const {
     Write(name, Bytes(text.begin(), text.end()));
-  }
-  Bytes Read(const std::string& name) const {
-    std::ifstream f(Path(name), std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  }
-  bool Exists(const std::string& name) const {
-    struct stat st;
-    return stat(Path(name).c_str(), &st) == 0;
   }
   // Runs the converter; a failure to exit 0 fails the test with its messages.
   Outcome Convert(const std::vector<std::string>& args) const {
@@ -59,15 +36,7 @@ class ConverterLayouts : public ::testing::Test {
     return r;
   }
 
-  std::string dir_;
 };
-
-Bytes RandomBytes(size_t n, uint32_t seed) {
-  std::mt19937 rng(seed);
-  Bytes b(n);
-  for (auto& v : b) v = static_cast<uint8_t>(rng());
-  return b;
-}
 
 size_t Frame(Layout l, int w, int h) { return static_cast<size_t>(FrameBytes(l, w, h)); }
 

@@ -16,48 +16,16 @@
 #include <vector>
 
 #include "harness/process.h"
+#include "harness/scratch_dir.h"
 #include "tarvex/scale.h"
 
 namespace tarvex_test {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-class ConverterPipeline : public ::testing::Test {
+class ConverterPipeline : public ScratchDirTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tarvex_pipeline_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    const std::string cmd = "rm -rf '" + dir_ + "'";
-    ASSERT_EQ(0, system(cmd.c_str()));
-  }
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-  void Write(const std::string& name, const Bytes& data) const {
-    std::ofstream f(Path(name), std::ios::binary);
-    f.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-  }
-  Bytes Read(const std::string& name) const {
-    std::ifstream f(Path(name), std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  }
-  bool Exists(const std::string& name) const {
-    struct stat st;
-    return stat(Path(name).c_str(), &st) == 0;
-  }
   Outcome Run(const std::vector<std::string>& args) const { return RunConverter(args, dir_); }
-
-  std::string dir_;
 };
-
-Bytes RandomBytes(size_t n, uint32_t seed) {
-  std::mt19937 rng(seed);
-  Bytes b(n);
-  for (auto& v : b) v = static_cast<uint8_t>(rng());
-  return b;
-}
 
 // Frames whose every byte tells the frame it came from, so skipping and counting show.
 Bytes NumberedFrames(size_t frame_bytes, int frames) {

@@ -165,29 +165,24 @@ bool ARGBToI420(const View& s, const View& d, const StepContext& c) {
 
 // ---- YUV to RGB, with the chosen matrix ----
 
-const tarvex::YuvMatrixConstants* YuvOf(Matrix m) {
-  switch (m) {
-    case Matrix::kBt601: return &tarvex::kYuvI601Constants;
-    case Matrix::kBt601Full: return &tarvex::kYuvJPEGConstants;
-    case Matrix::kBt709: return &tarvex::kYuvH709Constants;
-    case Matrix::kBt709Full: return &tarvex::kYuvF709Constants;
-    case Matrix::kBt2020: return &tarvex::kYuv2020Constants;
-    case Matrix::kBt2020Full: return &tarvex::kYuvV2020Constants;
-  }
-  return nullptr;
+// Each matrix's table, and its twin that, given V for U and U for V, gives ABGR bytes.
+struct MatrixTables {
+  const tarvex::YuvMatrixConstants* yuv;
+  const tarvex::YuvMatrixConstants* yvu;
+};
+const MatrixTables& TablesOf(Matrix m) {
+  static const MatrixTables kTables[kMatrixCount] = {
+      {&tarvex::kYuvI601Constants, &tarvex::kYvuI601Constants},
+      {&tarvex::kYuvJPEGConstants, &tarvex::kYvuJPEGConstants},
+      {&tarvex::kYuvH709Constants, &tarvex::kYvuH709Constants},
+      {&tarvex::kYuvF709Constants, &tarvex::kYvuF709Constants},
+      {&tarvex::kYuv2020Constants, &tarvex::kYvu2020Constants},
+      {&tarvex::kYuvV2020Constants, &tarvex::kYvuV2020Constants},
+  };
+  return kTables[static_cast<int>(m)];
 }
-// The twin that, given V for U and U for V, gives ABGR bytes.
-const tarvex::YuvMatrixConstants* YvuOf(Matrix m) {
-  switch (m) {
-    case Matrix::kBt601: return &tarvex::kYvuI601Constants;
-    case Matrix::kBt601Full: return &tarvex::kYvuJPEGConstants;
-    case Matrix::kBt709: return &tarvex::kYvuH709Constants;
-    case Matrix::kBt709Full: return &tarvex::kYvuF709Constants;
-    case Matrix::kBt2020: return &tarvex::kYvu2020Constants;
-    case Matrix::kBt2020Full: return &tarvex::kYvuV2020Constants;
-  }
-  return nullptr;
-}
+const tarvex::YuvMatrixConstants* YuvOf(Matrix m) { return TablesOf(m).yuv; }
+const tarvex::YuvMatrixConstants* YvuOf(Matrix m) { return TablesOf(m).yvu; }
 
 using PlanarToRgb = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
                             uint8_t*, int, const tarvex::YuvMatrixConstants*, int, int);
