@@ -14,6 +14,7 @@
 #include "tarvex/rows/scale_rows.h"
 #include "tarvex/rows/split_merge_rows.h"
 #include "tarvex/rows/to_rgb_16_rows.h"
+#include "tarvex/rows/to_rgb_packed_rows.h"
 #include "tarvex/rows/to_rgb_rows.h"
 #include "tarvex/rows/to_yuv_rows.h"
 

@@ -236,6 +236,137 @@ TARVEX_BIPLANAR16_TO_RGB_FILTER(P210ToAR30MatrixFilter)
 #undef TARVEX_PLANAR16_TO_RGB_FILTER
 #undef TARVEX_BIPLANAR16_TO_RGB_FILTER
 /* ---- End of high-bit-depth YUV to ARGB and AR30 ----------------------------------------- */
+/* ---- YUV to the other packed RGB layouts, YUV with alpha, filtered chroma ------------------ */
+/* Converters to RGBA (bytes A, B, G, R), BGRA (A, R, G, B), RGB24 (B, G, R), RAW (R, G, B),
+ * RGB565, ARGB1555 and ARGB4444 (little-endian words, alpha bits set), AR30 and AB30 (10 bits a
+ * channel, alpha 3). Each returns 0, or -1 with nothing written for a null plane or matrix,
+ * width <= 0, height == 0 or height == INT_MIN; a negative height writes the image flipped. */
+#define TARVEX_PLANAR_TO_PACKED_MATRIX(name)                                               \
+  TARVEX_API int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,        \
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v,            \
+                      uint8_t* dst, int dst_stride, const YuvMatrixConstants* yuvconstants, \
+                      int width, int height);
+TARVEX_PLANAR_TO_PACKED_MATRIX(I420ToRGBAMatrix)
+TARVEX_PLANAR_TO_PACKED_MATRIX(I422ToRGBAMatrix)
+TARVEX_PLANAR_TO_PACKED_MATRIX(I420ToRGB24Matrix)
+TARVEX_PLANAR_TO_PACKED_MATRIX(I420ToRGB565Matrix)
+TARVEX_PLANAR_TO_PACKED_MATRIX(I420ToAR30Matrix)
+#undef TARVEX_PLANAR_TO_PACKED_MATRIX
+
+/* BT.601 limited unless the name's prefix says otherwise (J: full range, H: BT.709). */
+#define TARVEX_PLANAR_TO_PACKED(name)                                                      \
+  TARVEX_API int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,        \
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v,            \
+                      uint8_t* dst, int dst_stride, int width, int height);
+TARVEX_PLANAR_TO_PACKED(I420ToRGBA)
+TARVEX_PLANAR_TO_PACKED(I420ToBGRA)
+TARVEX_PLANAR_TO_PACKED(I422ToRGBA)
+TARVEX_PLANAR_TO_PACKED(I422ToBGRA)
+TARVEX_PLANAR_TO_PACKED(I420ToRGB24)
+TARVEX_PLANAR_TO_PACKED(I420ToRAW)
+TARVEX_PLANAR_TO_PACKED(J420ToRGB24)
+TARVEX_PLANAR_TO_PACKED(J420ToRAW)
+TARVEX_PLANAR_TO_PACKED(H420ToRGB24)
+TARVEX_PLANAR_TO_PACKED(H420ToRAW)
+TARVEX_PLANAR_TO_PACKED(I420ToRGB565)
+TARVEX_PLANAR_TO_PACKED(J420ToRGB565)
+TARVEX_PLANAR_TO_PACKED(H420ToRGB565)
+TARVEX_PLANAR_TO_PACKED(I422ToRGB565)
+TARVEX_PLANAR_TO_PACKED(I420ToARGB1555)
+TARVEX_PLANAR_TO_PACKED(I420ToARGB4444)
+TARVEX_PLANAR_TO_PACKED(I420ToAR30)
+TARVEX_PLANAR_TO_PACKED(H420ToAR30)
+TARVEX_PLANAR_TO_PACKED(I420ToAB30)
+TARVEX_PLANAR_TO_PACKED(H420ToAB30)
+#undef TARVEX_PLANAR_TO_PACKED
+
+/* RGB565 with ordered dithering: row y of the output adds byte x mod 4 of row y mod 4 of the
+ * 16-byte table to the channels of pixel x before truncating; a null table selects
+ * kDither565Default. Also -1 when its one scratch row cannot be allocated. */
+TARVEX_API extern const uint8_t kDither565Default[16];
+TARVEX_API int I420ToRGB565Dither(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                                  int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                                  uint8_t* dst_rgb565, int dst_stride_rgb565,
+                                  const uint8_t* dither4x4, int width, int height);
+
+#define TARVEX_BIPLANAR_TO_PACKED_MATRIX(name)                                                 \
+  TARVEX_API int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,           \
+                      int src_stride_uv, uint8_t* dst, int dst_stride,                         \
+                      const YuvMatrixConstants* yuvconstants, int width, int height);
+#define TARVEX_BIPLANAR_TO_PACKED(name)                                                        \
+  TARVEX_API int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,           \
+                      int src_stride_uv, uint8_t* dst, int dst_stride, int width, int height);
+TARVEX_BIPLANAR_TO_PACKED_MATRIX(NV12ToRGB24Matrix)
+TARVEX_BIPLANAR_TO_PACKED_MATRIX(NV21ToRGB24Matrix)
+TARVEX_BIPLANAR_TO_PACKED_MATRIX(NV12ToRGB565Matrix)
+TARVEX_BIPLANAR_TO_PACKED(NV12ToRGB24)
+TARVEX_BIPLANAR_TO_PACKED(NV21ToRGB24)
+TARVEX_BIPLANAR_TO_PACKED(NV12ToRAW)
+TARVEX_BIPLANAR_TO_PACKED(NV21ToRAW)
+TARVEX_BIPLANAR_TO_PACKED(NV12ToRGB565)
+/* NV21 to packed V, U, Y bytes a pixel. */
+TARVEX_BIPLANAR_TO_PACKED(NV21ToYUV24)
+#undef TARVEX_BIPLANAR_TO_PACKED_MATRIX
+#undef TARVEX_BIPLANAR_TO_PACKED
+
+/* YUV with a full-resolution alpha plane to ARGB; the alpha byte is A (8-bit) or
+ * min(A >> 2, 255) (10-bit, 16-bit samples whose strides count samples). A nonzero attenuate
+ * premultiplies the colour by alpha. -1 for a null plane (alpha included) or matrix, or a size
+ * refused as above. */
+#define TARVEX_ALPHA_TO_ARGB_MATRIX(name, T)                                                 \
+  TARVEX_API int name(const T* src_y, int src_stride_y, const T* src_u, int src_stride_u,    \
+                      const T* src_v, int src_stride_v, const T* src_a, int src_stride_a,    \
+                      uint8_t* dst_argb, int dst_stride_argb,                                \
+                      const YuvMatrixConstants* yuvconstants, int width, int height,         \
+                      int attenuate);
+#define TARVEX_ALPHA_TO_ARGB(name)                                                           \
+  TARVEX_API int name(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,          \
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v,              \
+                      const uint8_t* src_a, int src_stride_a, uint8_t* dst_argb,             \
+                      int dst_stride_argb, int width, int height, int attenuate);
+TARVEX_ALPHA_TO_ARGB_MATRIX(I420AlphaToARGBMatrix, uint8_t)
+TARVEX_ALPHA_TO_ARGB_MATRIX(I422AlphaToARGBMatrix, uint8_t)
+TARVEX_ALPHA_TO_ARGB_MATRIX(I444AlphaToARGBMatrix, uint8_t)
+TARVEX_ALPHA_TO_ARGB_MATRIX(I010AlphaToARGBMatrix, uint16_t)
+TARVEX_ALPHA_TO_ARGB_MATRIX(I210AlphaToARGBMatrix, uint16_t)
+TARVEX_ALPHA_TO_ARGB_MATRIX(I410AlphaToARGBMatrix, uint16_t)
+TARVEX_ALPHA_TO_ARGB(I420AlphaToARGB)
+TARVEX_ALPHA_TO_ARGB(I420AlphaToABGR)
+TARVEX_ALPHA_TO_ARGB(I422AlphaToARGB)
+TARVEX_ALPHA_TO_ARGB(I422AlphaToABGR)
+TARVEX_ALPHA_TO_ARGB(I444AlphaToARGB)
+TARVEX_ALPHA_TO_ARGB(I444AlphaToABGR)
+#undef TARVEX_ALPHA_TO_ARGB
+#undef TARVEX_ALPHA_TO_ARGB_MATRIX
+
+/* Chroma interpolated to full resolution before conversion: bilinear for 4:2:0 (filters
+ * kScaleFilterBilinear and kScaleFilterBox), horizontal linear for 4:2:2 (kScaleFilterLinear,
+ * Bilinear or Box). kScaleFilterPoint returns the plain converter's result; any other filter,
+ * and kScaleFilterLinear for 4:2:0, gives -1, as do the plain converter's refusals and a failure
+ * to allocate the scratch rows. */
+TARVEX_API int I420ToARGBMatrixFilter(const uint8_t* src_y, int src_stride_y,
+                                      const uint8_t* src_u, int src_stride_u,
+                                      const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb,
+                                      int dst_stride_argb,
+                                      const YuvMatrixConstants* yuvconstants, int width,
+                                      int height, FilterMode filter);
+TARVEX_API int I422ToARGBMatrixFilter(const uint8_t* src_y, int src_stride_y,
+                                      const uint8_t* src_u, int src_stride_u,
+                                      const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb,
+                                      int dst_stride_argb,
+                                      const YuvMatrixConstants* yuvconstants, int width,
+                                      int height, FilterMode filter);
+TARVEX_API int I420AlphaToARGBMatrixFilter(
+    const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+    const uint8_t* src_v, int src_stride_v, const uint8_t* src_a, int src_stride_a,
+    uint8_t* dst_argb, int dst_stride_argb, const YuvMatrixConstants* yuvconstants, int width,
+    int height, int attenuate, FilterMode filter);
+TARVEX_API int I422AlphaToARGBMatrixFilter(
+    const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+    const uint8_t* src_v, int src_stride_v, const uint8_t* src_a, int src_stride_a,
+    uint8_t* dst_argb, int dst_stride_argb, const YuvMatrixConstants* yuvconstants, int width,
+    int height, int attenuate, FilterMode filter);
+/* ---- end of the other packed layouts, alpha and filtered chroma --------------------------- */
 
 TARVEX_END_DECLS
 

@@ -1,0 +1,83 @@
+// YUV to the other packed RGB layouts and the 4:2:2 packers: every `_Any_` wrapper, a one-line
+// use of the template of its shape.
+#include "convert/to_rgb_packed_forms.h"
+#include "core/row_tails.h"
+#include "tarvex/rows/to_rgb_packed_rows.h"
+
+namespace tarvex {
+
+using namespace detail;  // NOLINT: the shape templates and forms tables
+
+namespace {
+
+using M = const YuvMatrixConstants*;
+using Y = Plane<1>;
+using HalfChroma = Plane<1, 2>;  // one sample per two pixels
+using HalfPairs = Plane<2, 2>;   // one interleaved pair per two pixels
+
+}  // namespace
+
+extern "C" {
+
+#if TARVEX_HAS_X86
+
+#define TARVEX_PLANAR_ANY(op, isa, table, out_bytes)                                          \
+  void op##_Any_##isa(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst, M m, \
+                      int w) {                                                                 \
+    TemporaryTail<op##_##isa, TARVEX_STEP_OF(table, op##_##isa),                               \
+                  Planes<Y, HalfChroma, HalfChroma>, Planes<Plane<out_bytes>>>::Run(y, u, v,   \
+                                                                                    dst, m, w); \
+  }
+#define TARVEX_BIPLANAR_ANY(op, isa, table, out_bytes)                                        \
+  void op##_Any_##isa(const uint8_t* y, const uint8_t* uv, uint8_t* dst, M m, int w) {        \
+    TemporaryTail<op##_##isa, TARVEX_STEP_OF(table, op##_##isa), Planes<Y, HalfPairs>,       \
+                  Planes<Plane<out_bytes>>>::Run(y, uv, dst, m, w);                          \
+  }
+#define TARVEX_PACK422_ANY(op, isa, table)                                                    \
+  void op##_Any_##isa(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst,     \
+                      int w) {                                                                \
+    TemporaryTail<op##_##isa, TARVEX_STEP_OF(table, op##_##isa),                              \
+                  Planes<Y, HalfChroma, HalfChroma>, Planes<Plane<4, 2>>>::Run(y, u, v, dst, \
+                                                                               w);           \
+  }
+
+TARVEX_PLANAR_ANY(I422ToRGBARow, SSSE3, kI422ToRGBARowForms, 4)
+TARVEX_PLANAR_ANY(I422ToRGBARow, AVX2, kI422ToRGBARowForms, 4)
+TARVEX_PLANAR_ANY(I422ToRGB24Row, SSSE3, kI422ToRGB24RowForms, 3)
+TARVEX_PLANAR_ANY(I422ToRGB24Row, AVX2, kI422ToRGB24RowForms, 3)
+TARVEX_PLANAR_ANY(I422ToRGB565Row, SSSE3, kI422ToRGB565RowForms, 2)
+TARVEX_PLANAR_ANY(I422ToRGB565Row, AVX2, kI422ToRGB565RowForms, 2)
+TARVEX_PLANAR_ANY(I422ToARGB1555Row, SSSE3, kI422ToARGB1555RowForms, 2)
+TARVEX_PLANAR_ANY(I422ToARGB1555Row, AVX2, kI422ToARGB1555RowForms, 2)
+TARVEX_PLANAR_ANY(I422ToARGB4444Row, SSSE3, kI422ToARGB4444RowForms, 2)
+TARVEX_PLANAR_ANY(I422ToARGB4444Row, AVX2, kI422ToARGB4444RowForms, 2)
+TARVEX_PLANAR_ANY(I422ToAR30Row, SSSE3, kI422ToAR30RowForms, 4)
+TARVEX_PLANAR_ANY(I422ToAR30Row, AVX2, kI422ToAR30RowForms, 4)
+TARVEX_BIPLANAR_ANY(NV12ToRGB24Row, SSSE3, kNV12ToRGB24RowForms, 3)
+TARVEX_BIPLANAR_ANY(NV12ToRGB24Row, AVX2, kNV12ToRGB24RowForms, 3)
+TARVEX_BIPLANAR_ANY(NV21ToRGB24Row, SSSE3, kNV21ToRGB24RowForms, 3)
+TARVEX_BIPLANAR_ANY(NV21ToRGB24Row, AVX2, kNV21ToRGB24RowForms, 3)
+TARVEX_BIPLANAR_ANY(NV12ToRGB565Row, SSSE3, kNV12ToRGB565RowForms, 2)
+TARVEX_BIPLANAR_ANY(NV12ToRGB565Row, AVX2, kNV12ToRGB565RowForms, 2)
+TARVEX_PACK422_ANY(I422ToYUY2Row, SSE2, kI422ToYUY2RowForms)
+TARVEX_PACK422_ANY(I422ToYUY2Row, AVX2, kI422ToYUY2RowForms)
+TARVEX_PACK422_ANY(I422ToUYVYRow, SSE2, kI422ToUYVYRowForms)
+TARVEX_PACK422_ANY(I422ToUYVYRow, AVX2, kI422ToUYVYRowForms)
+
+void NV21ToYUV24Row_Any_SSSE3(const uint8_t* y, const uint8_t* vu, uint8_t* dst, int w) {
+  TemporaryTail<NV21ToYUV24Row_SSSE3, TARVEX_STEP_OF(kNV21ToYUV24RowForms, NV21ToYUV24Row_SSSE3),
+                Planes<Y, HalfPairs>, Planes<Plane<3>>>::Run(y, vu, dst, w);
+}
+void NV21ToYUV24Row_Any_AVX2(const uint8_t* y, const uint8_t* vu, uint8_t* dst, int w) {
+  TemporaryTail<NV21ToYUV24Row_AVX2, TARVEX_STEP_OF(kNV21ToYUV24RowForms, NV21ToYUV24Row_AVX2),
+                Planes<Y, HalfPairs>, Planes<Plane<3>>>::Run(y, vu, dst, w);
+}
+
+#undef TARVEX_PLANAR_ANY
+#undef TARVEX_BIPLANAR_ANY
+#undef TARVEX_PACK422_ANY
+
+#endif  // TARVEX_HAS_X86
+
+}  // extern "C"
+}  // namespace tarvex

@@ -1,0 +1,112 @@
+// Internal: the kernel forms of the YUV to other packed RGB rows and the 4:2:2 packers, one
+// table per operation (see core/row_dispatch.h).
+#ifndef TARVEX_SOURCE_CONVERT_TO_RGB_PACKED_FORMS_H_
+#define TARVEX_SOURCE_CONVERT_TO_RGB_PACKED_FORMS_H_
+
+#include <stdint.h>
+
+#include "convert/to_rgb_forms.h"
+#include "core/row_dispatch.h"
+#include "tarvex/rows/to_rgb_packed_rows.h"
+
+namespace tarvex {
+namespace detail {
+
+using PlanarToPackedRowFn = PlanarToARGBRowFn;
+using BiplanarToPackedRowFn = BiplanarToARGBRowFn;
+using NV21ToYUV24RowFn = void (*)(const uint8_t*, const uint8_t*, uint8_t*, int);
+using I422PackRowFn = void (*)(const uint8_t*, const uint8_t*, const uint8_t*, uint8_t*, int);
+using AlphaToARGBRowFn = void (*)(const uint8_t*, const uint8_t*, const uint8_t*,
+                                  const uint8_t*, uint8_t*, const YuvMatrixConstants*, int);
+using Alpha16ToARGBRowFn = void (*)(const uint16_t*, const uint16_t*, const uint16_t*,
+                                    const uint16_t*, uint8_t*, const YuvMatrixConstants*, int);
+
+inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGBARowForms[] = {
+    TARVEX_REFERENCE_FORM(I422ToRGBARow),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToRGBARow, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToRGBARow, AVX2),
+#endif
+};
+inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB24RowForms[] = {
+    TARVEX_REFERENCE_FORM(I422ToRGB24Row),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 16, I422ToRGB24Row, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 32, I422ToRGB24Row, AVX2),
+#endif
+};
+inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB565RowForms[] = {
+    TARVEX_REFERENCE_FORM(I422ToRGB565Row),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToRGB565Row, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToRGB565Row, AVX2),
+#endif
+};
+inline constexpr RowForm<PlanarToPackedRowFn> kI422ToARGB1555RowForms[] = {
+    TARVEX_REFERENCE_FORM(I422ToARGB1555Row),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToARGB1555Row, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToARGB1555Row, AVX2),
+#endif
+};
+inline constexpr RowForm<PlanarToPackedRowFn> kI422ToARGB4444RowForms[] = {
+    TARVEX_REFERENCE_FORM(I422ToARGB4444Row),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToARGB4444Row, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToARGB4444Row, AVX2),
+#endif
+};
+inline constexpr RowForm<PlanarToPackedRowFn> kI422ToAR30RowForms[] = {
+    TARVEX_REFERENCE_FORM(I422ToAR30Row),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToAR30Row, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToAR30Row, AVX2),
+#endif
+};
+inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB24RowForms[] = {
+    TARVEX_REFERENCE_FORM(NV12ToRGB24Row),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 16, NV12ToRGB24Row, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 32, NV12ToRGB24Row, AVX2),
+#endif
+};
+inline constexpr RowForm<BiplanarToPackedRowFn> kNV21ToRGB24RowForms[] = {
+    TARVEX_REFERENCE_FORM(NV21ToRGB24Row),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 16, NV21ToRGB24Row, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 32, NV21ToRGB24Row, AVX2),
+#endif
+};
+inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB565RowForms[] = {
+    TARVEX_REFERENCE_FORM(NV12ToRGB565Row),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, NV12ToRGB565Row, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, NV12ToRGB565Row, AVX2),
+#endif
+};
+inline constexpr RowForm<NV21ToYUV24RowFn> kNV21ToYUV24RowForms[] = {
+    TARVEX_REFERENCE_FORM(NV21ToYUV24Row),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 16, NV21ToYUV24Row, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 32, NV21ToYUV24Row, AVX2),
+#endif
+};
+inline constexpr RowForm<I422PackRowFn> kI422ToYUY2RowForms[] = {
+    TARVEX_REFERENCE_FORM(I422ToYUY2Row),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSse2, 16, I422ToYUY2Row, SSE2),
+    TARVEX_ROW_FORM(kFeatureAvx2, 32, I422ToYUY2Row, AVX2),
+#endif
+};
+inline constexpr RowForm<I422PackRowFn> kI422ToUYVYRowForms[] = {
+    TARVEX_REFERENCE_FORM(I422ToUYVYRow),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSse2, 16, I422ToUYVYRow, SSE2),
+    TARVEX_ROW_FORM(kFeatureAvx2, 32, I422ToUYVYRow, AVX2),
+#endif
+};
+
+}  // namespace detail
+}  // namespace tarvex
+
+#endif  // TARVEX_SOURCE_CONVERT_TO_RGB_PACKED_FORMS_H_

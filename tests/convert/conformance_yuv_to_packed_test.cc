@@ -1,0 +1,128 @@
+// Conformance of the x86 kernels and wrappers of YUV to the other packed RGB layouts, NV21 to
+// YUV24 and the 4:2:2 packers against their reference kernels.
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <vector>
+
+#include "convert/to_rgb_packed_forms.h"
+#include "core/cpu_probe.h"
+#include "harness/conformance.h"
+#include "harness/form_cases.h"
+#include "tarvex/cpu_features.h"
+#include "tarvex/row_kernels.h"
+
+namespace tarvex_test {
+namespace {
+
+using namespace tarvex;          // NOLINT
+using namespace tarvex::detail;  // NOLINT: the forms tables
+
+#if TARVEX_HAS_X86
+
+// Every limited and full-range record and a twin; one also 4 bytes past a 32-byte boundary.
+const YuvMatrixConstants* MatrixOf(uint32_t param) {
+  static const YuvMatrixConstants* const kMatrices[] = {
+      &kYuvI601Constants, &kYuvJPEGConstants, &kYuvH709Constants, &kYuvF709Constants,
+      &kYuv2020Constants, &kYuvV2020Constants, &kYvuH709Constants};
+  alignas(32) static uint8_t misaligned[160 + 32];
+  static const bool filled = (memcpy(misaligned + 4, &kYuvJPEGConstants, 160), true);
+  (void)filled;
+  const uint32_t i = param % 8;
+  return i < 7 ? kMatrices[i] : reinterpret_cast<const YuvMatrixConstants*>(misaligned + 4);
+}
+
+KernelCase Shape(std::vector<RowSpec> in, int out_bytes, bool pairs_out = false) {
+  KernelCase c;
+  c.inputs = std::move(in);
+  c.outputs = {{pairs_out ? PerPixelPair(out_bytes) : PerPixel(out_bytes)}};
+  return c;
+}
+
+std::vector<KernelCase> PlanarCases() {
+  auto call = [](PlanarToPackedRowFn k, const Rows& r, int w) {
+    k(r.in[0], r.in[1], r.in[2], r.out[0], MatrixOf(r.param), w);
+  };
+  const std::vector<RowSpec> in = {{PerPixel(1)}, {PerPixelPair(1)}, {PerPixelPair(1)}};
+  return Join({FormCases<PlanarToPackedRowFn>(kI422ToRGBARowForms, Shape(in, 4), call),
+               FormCases<PlanarToPackedRowFn>(kI422ToRGB24RowForms, Shape(in, 3), call),
+               FormCases<PlanarToPackedRowFn>(kI422ToRGB565RowForms, Shape(in, 2), call),
+               FormCases<PlanarToPackedRowFn>(kI422ToARGB1555RowForms, Shape(in, 2), call),
+               FormCases<PlanarToPackedRowFn>(kI422ToARGB4444RowForms, Shape(in, 2), call),
+               FormCases<PlanarToPackedRowFn>(kI422ToAR30RowForms, Shape(in, 4), call)});
+}
+
+std::vector<KernelCase> BiplanarCases() {
+  auto call = [](BiplanarToPackedRowFn k, const Rows& r, int w) {
+    k(r.in[0], r.in[1], r.out[0], MatrixOf(r.param), w);
+  };
+  const std::vector<RowSpec> in = {{PerPixel(1)}, {PerPixelPair(2)}};
+  return Join({FormCases<BiplanarToPackedRowFn>(kNV12ToRGB24RowForms, Shape(in, 3), call),
+               FormCases<BiplanarToPackedRowFn>(kNV21ToRGB24RowForms, Shape(in, 3), call),
+               FormCases<BiplanarToPackedRowFn>(kNV12ToRGB565RowForms, Shape(in, 2), call),
+               FormCases<NV21ToYUV24RowFn>(
+                   kNV21ToYUV24RowForms, Shape(in, 3),
+                   [](NV21ToYUV24RowFn k, const Rows& r, int w) {
+                     k(r.in[0], r.in[1], r.out[0], w);
+                   })});
+}
+
+std::vector<KernelCase> PackerCases() {
+  auto call = [](I422PackRowFn k, const Rows& r, int w) {
+    k(r.in[0], r.in[1], r.in[2], r.out[0], w);
+  };
+  const KernelCase shape = Shape({{PerPixel(1)}, {PerPixelPair(1)}, {PerPixelPair(1)}}, 4, true);
+  return Join({FormCases<I422PackRowFn>(kI422ToYUY2RowForms, shape, call),
+               FormCases<I422PackRowFn>(kI422ToUYVYRowForms, shape, call)});
+}
+
+class YuvToPackedConformance : public ::testing::TestWithParam<KernelCase> {};
+
+TEST_P(YuvToPackedConformance, MatchesReference) { RunConformance(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Kernels, YuvToPackedConformance,
+                         ::testing::ValuesIn(Join({PlanarCases(), BiplanarCases(),
+                                                   PackerCases()})),
+                         [](const ::testing::TestParamInfo<KernelCase>& info) {
+                           return info.param.name;
+                         });
+
+// Luma and chroma at the edges of the range, where the x86 saturation and the 10-bit clamp
+// must agree with the reference: every enabled full kernel of each planar table.
+TEST(YuvToPackedKernels, ExtremesMatchReference) {
+  const int flags = ProbeCpuFeatures();
+  const uint8_t levels[] = {0, 1, 15, 16, 17, 127, 128, 129, 234, 235, 236, 240, 254, 255};
+  alignas(32) uint8_t y[32], u[16], v[16];
+  alignas(32) uint8_t got[128], want[128];
+  const RowForm<PlanarToPackedRowFn>* tables[] = {kI422ToRGBARowForms, kI422ToRGB24RowForms,
+                                                  kI422ToAR30RowForms};
+  const size_t sizes[] = {std::size(kI422ToRGBARowForms), std::size(kI422ToRGB24RowForms),
+                          std::size(kI422ToAR30RowForms)};
+  for (const YuvMatrixConstants* m : {&kYuvI601Constants, &kYuvJPEGConstants,
+                                      &kYuv2020Constants, &kYvuF709Constants}) {
+    for (uint8_t cu : levels) {
+      for (uint8_t cv : levels) {
+        for (int i = 0; i < 32; ++i) y[i] = levels[i % 14];
+        memset(u, cu, sizeof(u));
+        memset(v, cv, sizeof(v));
+        for (int t = 0; t < 3; ++t) {
+          memset(want, 0, sizeof(want));
+          tables[t][0].full(y, u, v, want, m, 32);
+          for (size_t f = 1; f < sizes[t]; ++f) {
+            const auto& form = tables[t][f];
+            if ((flags & form.flag) == 0) continue;
+            memset(got, 0, sizeof(got));
+            form.full(y, u, v, got, m, 32);
+            ASSERT_EQ(memcmp(got, want, sizeof(got)), 0)
+                << form.name << " U " << int(cu) << " V " << int(cv);
+          }
+        }
+      }
+    }
+  }
+}
+
+#endif  // TARVEX_HAS_X86
+
+}  // namespace
+}  // namespace tarvex_test
