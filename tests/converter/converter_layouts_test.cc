@@ -61,9 +61,14 @@ TEST_F(ConverterLayouts, LosslessRoundTrips) {
       {Layout::kABGR, Layout::kARGB},     {Layout::kRGBA, Layout::kARGB},
       {Layout::kBGRA, Layout::kARGB},     {Layout::kARGB, Layout::kABGR},
       {Layout::kARGB, Layout::kRGBA},     {Layout::kARGB, Layout::kBGRA},
+      {Layout::kI422, Layout::kYUY2},     {Layout::kI422, Layout::kUYVY},
+      {Layout::kYUY2, Layout::kI422},     {Layout::kUYVY, Layout::kI422},
   };
   for (auto [w, h] : {std::pair<int, int>{40, 22}, {33, 17}}) {
     for (const auto& c : cases) {
+      // An odd width's last packed pair holds a luma sample no pixel shows.
+      const bool packed = c.outer == Layout::kYUY2 || c.outer == Layout::kUYVY;
+      if (packed && w % 2 != 0) continue;
       SCOPED_TRACE(std::string(InfoOf(c.outer).name) + " through " + InfoOf(c.inner).name +
                    " at " + std::to_string(w) + "x" + std::to_string(h));
       Bytes input = RandomBytes(2 * Frame(c.outer, w, h), 7);
@@ -250,6 +255,43 @@ TEST_F(ConverterLayouts, TenBitFramesKeepTheirBits) {
     finer = finer || (same_argb && (a & 0x3fffffff) != (b & 0x3fffffff));
   }
   EXPECT_TRUE(finer) << "AR30 made from 8-bit samples";
+}
+
+// The library's direct YUV to packed RGB converters give what YUV to ARGB and the ARGB packers
+// give (AR30 aside: its direct converters keep 10 bits), whatever the planes and matrix.
+TEST_F(ConverterLayouts, DirectConvertersAgreeWithTheChainThroughArgb) {
+  const Layout outputs[] = {Layout::kRGB24,    Layout::kRAW,      Layout::kRGB565,
+                            Layout::kARGB1555, Layout::kARGB4444, Layout::kRGBA,
+                            Layout::kBGRA,     Layout::kABGR};
+  for (Layout input : {Layout::kI420, Layout::kI422, Layout::kNV12, Layout::kNV21}) {
+    const std::string in = Name("in", 34, 10, input);
+    Write(in, RandomBytes(Frame(input, 34, 10), static_cast<uint32_t>(input)));
+    for (const char* matrix : {"bt601", "bt709"}) {
+      Convert({"-matrix", matrix, in, "chain.34x10_ARGB.raw"});
+      for (Layout out : outputs) {
+        SCOPED_TRACE(std::string(InfoOf(input).name) + " to " + InfoOf(out).name + " " + matrix);
+        Convert({"-matrix", matrix, in, Name("direct", 34, 10, out)});
+        Convert({"-matrix", matrix, "chain.34x10_ARGB.raw", Name("packed", 34, 10, out)});
+        EXPECT_TRUE(Read(Name("direct", 34, 10, out)) == Read(Name("packed", 34, 10, out)));
+      }
+    }
+  }
+  // I420 to YUY2 repeats each chroma row for the two rows it serves, as I422 from I420 would
+  // not (that one interpolates): the YUY2 frame's chroma is the I420 chroma, row by row.
+  const Bytes i420 = RandomBytes(Frame(Layout::kI420, 6, 4), 5);
+  Write("s.6x4_I420.yuv", i420);
+  Convert({"s.6x4_I420.yuv", "s_YUY2.yuv"});
+  const Bytes yuy2 = Read("s_YUY2.yuv");
+  ASSERT_EQ(Frame(Layout::kYUY2, 6, 4), yuy2.size());
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const uint8_t* g = &yuy2[static_cast<size_t>(y) * 12 + x * 4];
+      EXPECT_EQ(i420[y * 6 + 2 * x], g[0]);
+      EXPECT_EQ(i420[24 + (y / 2) * 3 + x], g[1]);
+      EXPECT_EQ(i420[y * 6 + 2 * x + 1], g[2]);
+      EXPECT_EQ(i420[30 + (y / 2) * 3 + x], g[3]);
+    }
+  }
 }
 
 std::string Text(const Bytes& b) { return std::string(b.begin(), b.end()); }

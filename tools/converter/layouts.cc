@@ -305,95 +305,140 @@ bool ARGBToRGBA(const View& s, const View& d, const StepContext& c) {
                              c.height) == 0;
 }
 
+using Planar601Fn = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
+                            uint8_t*, int, int, int);
+template <Planar601Fn F>
+bool Planar601(const View& s, const View& d, const StepContext& c) {
+  return F(s.plane[0], s.stride[0], s.plane[1], s.stride[1], s.plane[2], s.stride[2], d.plane[0],
+           d.stride[0], c.width, c.height) == 0;
+}
+
+// I422 (or I420, each chroma row serving two rows) packed into YUY2 or UYVY row by row.
+using PackI422RowFn = void (*)(const uint8_t*, const uint8_t*, const uint8_t*, uint8_t*, int);
+template <bool kUyvy, bool kI420>
+bool I422ToPacked(const View& s, const View& d, const StepContext& c) {
+  static const auto kYuy2 =
+      TARVEX_FORMS(PackI422RowFn, I422ToYUY2Row, SSE2, kFeatureSse2, TARVEX_AVX2(I422ToYUY2Row));
+  static const auto kUyvyRow =
+      TARVEX_FORMS(PackI422RowFn, I422ToUYVYRow, SSE2, kFeatureSse2, TARVEX_AVX2(I422ToUYVYRow));
+  const PackI422RowFn row = Choose(kUyvy ? kUyvyRow : kYuy2);
+  for (int y = 0; y < c.height; ++y) {
+    const ptrdiff_t cy = kI420 ? y / 2 : y;
+    row(s.plane[0] + static_cast<ptrdiff_t>(y) * s.stride[0], s.plane[1] + cy * s.stride[1],
+        s.plane[2] + cy * s.stride[2], d.plane[0] + static_cast<ptrdiff_t>(y) * d.stride[0],
+        c.width);
+  }
+  return true;
+}
+
 constexpr int kBt601Only = MatrixBit(Matrix::kBt601);
 constexpr int kBt601FullOnly = MatrixBit(Matrix::kBt601Full);
 
 constexpr Step kSteps[] = {
-    {Layout::kI420, Layout::kI422, false, kAnyMatrix, I420ToI422},
-    {Layout::kI420, Layout::kI444, false, kAnyMatrix, I420ToI444},
-    {Layout::kI422, Layout::kI420, false, kAnyMatrix, PlanarToI420<tarvex::I422ToI420>},
-    {Layout::kI444, Layout::kI420, false, kAnyMatrix, PlanarToI420<tarvex::I444ToI420>},
-    {Layout::kI420, Layout::kNV12, true, kAnyMatrix, I420ToSemi<false>},
-    {Layout::kI420, Layout::kNV21, true, kAnyMatrix, I420ToSemi<true>},
-    {Layout::kNV12, Layout::kI420, true, kAnyMatrix, SemiToI420<tarvex::NV12ToI420>},
-    {Layout::kNV21, Layout::kI420, true, kAnyMatrix, SemiToI420<tarvex::NV21ToI420>},
-    {Layout::kNV21, Layout::kNV12, true, kAnyMatrix, SemiToSemi<tarvex::NV21ToNV12>},
+    {Layout::kI420, Layout::kI422, kLossy, kAnyMatrix, I420ToI422},
+    {Layout::kI420, Layout::kI444, kLossy, kAnyMatrix, I420ToI444},
+    {Layout::kI422, Layout::kI420, kSubsampling, kAnyMatrix, PlanarToI420<tarvex::I422ToI420>},
+    {Layout::kI444, Layout::kI420, kSubsampling, kAnyMatrix, PlanarToI420<tarvex::I444ToI420>},
+    {Layout::kI420, Layout::kNV12, kExact, kAnyMatrix, I420ToSemi<false>},
+    {Layout::kI420, Layout::kNV21, kExact, kAnyMatrix, I420ToSemi<true>},
+    {Layout::kNV12, Layout::kI420, kExact, kAnyMatrix, SemiToI420<tarvex::NV12ToI420>},
+    {Layout::kNV21, Layout::kI420, kExact, kAnyMatrix, SemiToI420<tarvex::NV21ToI420>},
+    {Layout::kNV21, Layout::kNV12, kExact, kAnyMatrix, SemiToSemi<tarvex::NV21ToNV12>},
     // The same exchange takes NV12 to NV21.
-    {Layout::kNV12, Layout::kNV21, true, kAnyMatrix, SemiToSemi<tarvex::NV21ToNV12>},
-    {Layout::kI422, Layout::kNV21, false, kAnyMatrix, PlanarToSemi<tarvex::I422ToNV21>},
-    {Layout::kI444, Layout::kNV12, false, kAnyMatrix, PlanarToSemi<tarvex::I444ToNV12>},
-    {Layout::kI444, Layout::kNV21, false, kAnyMatrix, PlanarToSemi<tarvex::I444ToNV21>},
-    {Layout::kYUY2, Layout::kNV12, false, kAnyMatrix, PackedToSemi<tarvex::YUY2ToNV12>},
-    {Layout::kUYVY, Layout::kNV12, false, kAnyMatrix, PackedToSemi<tarvex::UYVYToNV12>},
-    {Layout::kI400, Layout::kNV21, true, kAnyMatrix, PackedToSemi<tarvex::I400ToNV21>},
-    {Layout::kI010, Layout::kARGB, false, kAnyMatrix, Planar16Rgb<tarvex::I010ToARGBMatrix>},
-    {Layout::kI010, Layout::kAR30, false, kAnyMatrix, Planar16Rgb<tarvex::I010ToAR30Matrix>},
-    {Layout::kP010, Layout::kARGB, false, kAnyMatrix, SemiPlanar16Rgb<tarvex::P010ToARGBMatrix>},
-    {Layout::kP010, Layout::kAR30, false, kAnyMatrix, SemiPlanar16Rgb<tarvex::P010ToAR30Matrix>},
-    {Layout::kI010, Layout::kP010, true, kAnyMatrix, I010ToP010},
-    {Layout::kP010, Layout::kI010, false, kAnyMatrix, P010ToI010},
-    {Layout::kI420, Layout::kI400, false, kAnyMatrix, I420ToI400},
-    {Layout::kI400, Layout::kI420, true, kAnyMatrix, I400ToI420},
-    {Layout::kI420, Layout::kI010, true, kAnyMatrix, I420ToI010},
-    {Layout::kI010, Layout::kI420, false, kAnyMatrix, I010ToI420},
-    {Layout::kARGB, Layout::kI420, false, kBt601Only, ARGBToI420},
+    {Layout::kNV12, Layout::kNV21, kExact, kAnyMatrix, SemiToSemi<tarvex::NV21ToNV12>},
+    {Layout::kI422, Layout::kNV21, kSubsampling, kAnyMatrix, PlanarToSemi<tarvex::I422ToNV21>},
+    {Layout::kI444, Layout::kNV12, kSubsampling, kAnyMatrix, PlanarToSemi<tarvex::I444ToNV12>},
+    {Layout::kI444, Layout::kNV21, kSubsampling, kAnyMatrix, PlanarToSemi<tarvex::I444ToNV21>},
+    {Layout::kYUY2, Layout::kNV12, kSubsampling, kAnyMatrix, PackedToSemi<tarvex::YUY2ToNV12>},
+    {Layout::kUYVY, Layout::kNV12, kSubsampling, kAnyMatrix, PackedToSemi<tarvex::UYVYToNV12>},
+    {Layout::kI400, Layout::kNV21, kExact, kAnyMatrix, PackedToSemi<tarvex::I400ToNV21>},
+    {Layout::kI010, Layout::kARGB, kLossy, kAnyMatrix, Planar16Rgb<tarvex::I010ToARGBMatrix>},
+    {Layout::kI010, Layout::kAR30, kLossy, kAnyMatrix, Planar16Rgb<tarvex::I010ToAR30Matrix>},
+    {Layout::kP010, Layout::kARGB, kLossy, kAnyMatrix, SemiPlanar16Rgb<tarvex::P010ToARGBMatrix>},
+    {Layout::kP010, Layout::kAR30, kLossy, kAnyMatrix, SemiPlanar16Rgb<tarvex::P010ToAR30Matrix>},
+    {Layout::kI420, Layout::kRGBA, kLossy, kAnyMatrix, PlanarRgb<tarvex::I420ToRGBAMatrix, false>},
+    {Layout::kI420, Layout::kBGRA, kLossy, kAnyMatrix, PlanarRgb<tarvex::I420ToRGBAMatrix, true>},
+    {Layout::kI422, Layout::kRGBA, kLossy, kAnyMatrix, PlanarRgb<tarvex::I422ToRGBAMatrix, false>},
+    {Layout::kI422, Layout::kBGRA, kLossy, kAnyMatrix, PlanarRgb<tarvex::I422ToRGBAMatrix, true>},
+    {Layout::kI420, Layout::kRGB24, kLossy, kAnyMatrix, PlanarRgb<tarvex::I420ToRGB24Matrix, false>},
+    {Layout::kI420, Layout::kRAW, kLossy, kAnyMatrix, PlanarRgb<tarvex::I420ToRGB24Matrix, true>},
+    {Layout::kI420, Layout::kRGB565, kLossy, kAnyMatrix, PlanarRgb<tarvex::I420ToRGB565Matrix, false>},
+    {Layout::kI420, Layout::kAR30, kLossy, kAnyMatrix, PlanarRgb<tarvex::I420ToAR30Matrix, false>},
+    {Layout::kI420, Layout::kARGB1555, kLossy, kBt601Only, Planar601<tarvex::I420ToARGB1555>},
+    {Layout::kI420, Layout::kARGB4444, kLossy, kBt601Only, Planar601<tarvex::I420ToARGB4444>},
+    {Layout::kNV12, Layout::kRGB24, kLossy, kAnyMatrix, SemiPlanarRgb<tarvex::NV12ToRGB24Matrix, false>},
+    {Layout::kNV12, Layout::kRAW, kLossy, kAnyMatrix, SemiPlanarRgb<tarvex::NV21ToRGB24Matrix, true>},
+    {Layout::kNV21, Layout::kRGB24, kLossy, kAnyMatrix, SemiPlanarRgb<tarvex::NV21ToRGB24Matrix, false>},
+    {Layout::kNV21, Layout::kRAW, kLossy, kAnyMatrix, SemiPlanarRgb<tarvex::NV12ToRGB24Matrix, true>},
+    {Layout::kNV12, Layout::kRGB565, kLossy, kAnyMatrix, SemiPlanarRgb<tarvex::NV12ToRGB565Matrix, false>},
+    {Layout::kI422, Layout::kYUY2, kExact, kAnyMatrix, I422ToPacked<false, false>},
+    {Layout::kI422, Layout::kUYVY, kExact, kAnyMatrix, I422ToPacked<true, false>},
+    {Layout::kI420, Layout::kYUY2, kLossy, kAnyMatrix, I422ToPacked<false, true>},
+    {Layout::kI420, Layout::kUYVY, kLossy, kAnyMatrix, I422ToPacked<true, true>},
+    {Layout::kI010, Layout::kP010, kExact, kAnyMatrix, I010ToP010},
+    {Layout::kP010, Layout::kI010, kLossy, kAnyMatrix, P010ToI010},
+    {Layout::kI420, Layout::kI400, kLossy, kAnyMatrix, I420ToI400},
+    {Layout::kI400, Layout::kI420, kExact, kAnyMatrix, I400ToI420},
+    {Layout::kI420, Layout::kI010, kExact, kAnyMatrix, I420ToI010},
+    {Layout::kI010, Layout::kI420, kLossy, kAnyMatrix, I010ToI420},
+    {Layout::kARGB, Layout::kI420, kSubsampling, kBt601Only, ARGBToI420},
 
-    {Layout::kI420, Layout::kARGB, false, kAnyMatrix, PlanarRgb<tarvex::I420ToARGBMatrix, false>},
-    {Layout::kI420, Layout::kABGR, false, kAnyMatrix, PlanarRgb<tarvex::I420ToARGBMatrix, true>},
-    {Layout::kI422, Layout::kARGB, false, kAnyMatrix, PlanarRgb<tarvex::I422ToARGBMatrix, false>},
-    {Layout::kI422, Layout::kABGR, false, kAnyMatrix, PlanarRgb<tarvex::I422ToARGBMatrix, true>},
-    {Layout::kI444, Layout::kARGB, false, kAnyMatrix, PlanarRgb<tarvex::I444ToARGBMatrix, false>},
-    {Layout::kI444, Layout::kABGR, false, kAnyMatrix, PlanarRgb<tarvex::I444ToARGBMatrix, true>},
-    {Layout::kNV12, Layout::kARGB, false, kAnyMatrix,
+    {Layout::kI420, Layout::kARGB, kLossy, kAnyMatrix, PlanarRgb<tarvex::I420ToARGBMatrix, false>},
+    {Layout::kI420, Layout::kABGR, kLossy, kAnyMatrix, PlanarRgb<tarvex::I420ToARGBMatrix, true>},
+    {Layout::kI422, Layout::kARGB, kLossy, kAnyMatrix, PlanarRgb<tarvex::I422ToARGBMatrix, false>},
+    {Layout::kI422, Layout::kABGR, kLossy, kAnyMatrix, PlanarRgb<tarvex::I422ToARGBMatrix, true>},
+    {Layout::kI444, Layout::kARGB, kLossy, kAnyMatrix, PlanarRgb<tarvex::I444ToARGBMatrix, false>},
+    {Layout::kI444, Layout::kABGR, kLossy, kAnyMatrix, PlanarRgb<tarvex::I444ToARGBMatrix, true>},
+    {Layout::kNV12, Layout::kARGB, kLossy, kAnyMatrix,
      SemiPlanarRgb<tarvex::NV12ToARGBMatrix, false>},
-    {Layout::kNV12, Layout::kABGR, false, kAnyMatrix,
+    {Layout::kNV12, Layout::kABGR, kLossy, kAnyMatrix,
      SemiPlanarRgb<tarvex::NV21ToARGBMatrix, true>},
-    {Layout::kNV21, Layout::kARGB, false, kAnyMatrix,
+    {Layout::kNV21, Layout::kARGB, kLossy, kAnyMatrix,
      SemiPlanarRgb<tarvex::NV21ToARGBMatrix, false>},
-    {Layout::kNV21, Layout::kABGR, false, kAnyMatrix,
+    {Layout::kNV21, Layout::kABGR, kLossy, kAnyMatrix,
      SemiPlanarRgb<tarvex::NV12ToARGBMatrix, true>},
-    {Layout::kI400, Layout::kARGB, false, kAnyMatrix, I400ToARGB},
-    {Layout::kYUY2, Layout::kARGB, false, kBt601Only, Packed<tarvex::YUY2ToARGB>},
-    {Layout::kUYVY, Layout::kARGB, false, kBt601Only, Packed<tarvex::UYVYToARGB>},
-    {Layout::kYUY2, Layout::kI420, false, kAnyMatrix, ToI420<tarvex::YUY2ToI420>},
-    {Layout::kYUY2, Layout::kI422, true, kAnyMatrix, ToI420<tarvex::YUY2ToI422>},
-    {Layout::kUYVY, Layout::kI422, true, kAnyMatrix, ToI420<tarvex::UYVYToI422>},
-    {Layout::kUYVY, Layout::kI420, false, kAnyMatrix, ToI420<tarvex::UYVYToI420>},
+    {Layout::kI400, Layout::kARGB, kLossy, kAnyMatrix, I400ToARGB},
+    {Layout::kYUY2, Layout::kARGB, kLossy, kBt601Only, Packed<tarvex::YUY2ToARGB>},
+    {Layout::kUYVY, Layout::kARGB, kLossy, kBt601Only, Packed<tarvex::UYVYToARGB>},
+    {Layout::kYUY2, Layout::kI420, kSubsampling, kAnyMatrix, ToI420<tarvex::YUY2ToI420>},
+    {Layout::kYUY2, Layout::kI422, kExact, kAnyMatrix, ToI420<tarvex::YUY2ToI422>},
+    {Layout::kUYVY, Layout::kI422, kExact, kAnyMatrix, ToI420<tarvex::UYVYToI422>},
+    {Layout::kUYVY, Layout::kI420, kSubsampling, kAnyMatrix, ToI420<tarvex::UYVYToI420>},
 
-    {Layout::kRGB24, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::RGB24ToARGB>},
-    {Layout::kRAW, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::RAWToARGB>},
-    {Layout::kRAW, Layout::kRGBA, true, kAnyMatrix, Packed<tarvex::RAWToRGBA>},
-    {Layout::kRAW, Layout::kRGB24, true, kAnyMatrix, Packed<tarvex::RAWToRGB24>},
+    {Layout::kRGB24, Layout::kARGB, kExact, kAnyMatrix, Packed<tarvex::RGB24ToARGB>},
+    {Layout::kRAW, Layout::kARGB, kExact, kAnyMatrix, Packed<tarvex::RAWToARGB>},
+    {Layout::kRAW, Layout::kRGBA, kExact, kAnyMatrix, Packed<tarvex::RAWToRGBA>},
+    {Layout::kRAW, Layout::kRGB24, kExact, kAnyMatrix, Packed<tarvex::RAWToRGB24>},
     // The same byte exchange takes RGB24 to RAW.
-    {Layout::kRGB24, Layout::kRAW, true, kAnyMatrix, Packed<tarvex::RAWToRGB24>},
-    {Layout::kRGB565, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::RGB565ToARGB>},
-    {Layout::kARGB1555, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::ARGB1555ToARGB>},
-    {Layout::kARGB4444, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::ARGB4444ToARGB>},
-    {Layout::kABGR, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::ABGRToARGB>},
-    {Layout::kARGB, Layout::kABGR, true, kAnyMatrix, Packed<tarvex::ARGBToABGR>},
-    {Layout::kBGRA, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::BGRAToARGB>},
-    {Layout::kARGB, Layout::kBGRA, true, kAnyMatrix, Packed<tarvex::ARGBToBGRA>},
-    {Layout::kRGBA, Layout::kARGB, true, kAnyMatrix, Packed<tarvex::RGBAToARGB>},
-    {Layout::kARGB, Layout::kRGBA, true, kAnyMatrix, ARGBToRGBA},
-    {Layout::kAR30, Layout::kARGB, false, kAnyMatrix, Packed<tarvex::AR30ToARGB>},
-    {Layout::kAR30, Layout::kABGR, false, kAnyMatrix, Packed<tarvex::AR30ToABGR>},
-    {Layout::kARGB, Layout::kRGB24, false, kAnyMatrix, PackArgb<Layout::kRGB24>},
-    {Layout::kARGB, Layout::kRAW, false, kAnyMatrix, PackArgb<Layout::kRAW>},
-    {Layout::kARGB, Layout::kRGB565, false, kAnyMatrix, PackArgb<Layout::kRGB565>},
-    {Layout::kARGB, Layout::kARGB1555, false, kAnyMatrix, PackArgb<Layout::kARGB1555>},
-    {Layout::kARGB, Layout::kARGB4444, false, kAnyMatrix, PackArgb<Layout::kARGB4444>},
-    {Layout::kARGB, Layout::kAR30, false, kAnyMatrix, PackArgb<Layout::kAR30>},
+    {Layout::kRGB24, Layout::kRAW, kExact, kAnyMatrix, Packed<tarvex::RAWToRGB24>},
+    {Layout::kRGB565, Layout::kARGB, kExact, kAnyMatrix, Packed<tarvex::RGB565ToARGB>},
+    {Layout::kARGB1555, Layout::kARGB, kExact, kAnyMatrix, Packed<tarvex::ARGB1555ToARGB>},
+    {Layout::kARGB4444, Layout::kARGB, kExact, kAnyMatrix, Packed<tarvex::ARGB4444ToARGB>},
+    {Layout::kABGR, Layout::kARGB, kExact, kAnyMatrix, Packed<tarvex::ABGRToARGB>},
+    {Layout::kARGB, Layout::kABGR, kExact, kAnyMatrix, Packed<tarvex::ARGBToABGR>},
+    {Layout::kBGRA, Layout::kARGB, kExact, kAnyMatrix, Packed<tarvex::BGRAToARGB>},
+    {Layout::kARGB, Layout::kBGRA, kExact, kAnyMatrix, Packed<tarvex::ARGBToBGRA>},
+    {Layout::kRGBA, Layout::kARGB, kExact, kAnyMatrix, Packed<tarvex::RGBAToARGB>},
+    {Layout::kARGB, Layout::kRGBA, kExact, kAnyMatrix, ARGBToRGBA},
+    {Layout::kAR30, Layout::kARGB, kLossy, kAnyMatrix, Packed<tarvex::AR30ToARGB>},
+    {Layout::kAR30, Layout::kABGR, kLossy, kAnyMatrix, Packed<tarvex::AR30ToABGR>},
+    {Layout::kARGB, Layout::kRGB24, kLossy, kAnyMatrix, PackArgb<Layout::kRGB24>},
+    {Layout::kARGB, Layout::kRAW, kLossy, kAnyMatrix, PackArgb<Layout::kRAW>},
+    {Layout::kARGB, Layout::kRGB565, kLossy, kAnyMatrix, PackArgb<Layout::kRGB565>},
+    {Layout::kARGB, Layout::kARGB1555, kLossy, kAnyMatrix, PackArgb<Layout::kARGB1555>},
+    {Layout::kARGB, Layout::kARGB4444, kLossy, kAnyMatrix, PackArgb<Layout::kARGB4444>},
+    {Layout::kARGB, Layout::kAR30, kLossy, kAnyMatrix, PackArgb<Layout::kAR30>},
 
-    {Layout::kABGR, Layout::kI420, false, kBt601Only, ToI420<tarvex::ABGRToI420>},
-    {Layout::kBGRA, Layout::kI420, false, kBt601Only, ToI420<tarvex::BGRAToI420>},
-    {Layout::kRGBA, Layout::kI420, false, kBt601Only, ToI420<tarvex::RGBAToI420>},
-    {Layout::kRGB24, Layout::kI420, false, kBt601Only, ToI420<tarvex::RGB24ToI420>},
-    {Layout::kRAW, Layout::kI420, false, kBt601Only, ToI420<tarvex::RAWToI420>},
-    {Layout::kRGB565, Layout::kI420, false, kBt601Only, ToI420<tarvex::RGB565ToI420>},
-    {Layout::kARGB1555, Layout::kI420, false, kBt601Only, ToI420<tarvex::ARGB1555ToI420>},
-    {Layout::kARGB4444, Layout::kI420, false, kBt601Only, ToI420<tarvex::ARGB4444ToI420>},
-    {Layout::kRGB24, Layout::kI420, false, kBt601FullOnly, ToI420<tarvex::RGB24ToJ420>},
-    {Layout::kRAW, Layout::kI420, false, kBt601FullOnly, ToI420<tarvex::RAWToJ420>},
+    {Layout::kABGR, Layout::kI420, kSubsampling, kBt601Only, ToI420<tarvex::ABGRToI420>},
+    {Layout::kBGRA, Layout::kI420, kSubsampling, kBt601Only, ToI420<tarvex::BGRAToI420>},
+    {Layout::kRGBA, Layout::kI420, kSubsampling, kBt601Only, ToI420<tarvex::RGBAToI420>},
+    {Layout::kRGB24, Layout::kI420, kSubsampling, kBt601Only, ToI420<tarvex::RGB24ToI420>},
+    {Layout::kRAW, Layout::kI420, kSubsampling, kBt601Only, ToI420<tarvex::RAWToI420>},
+    {Layout::kRGB565, Layout::kI420, kSubsampling, kBt601Only, ToI420<tarvex::RGB565ToI420>},
+    {Layout::kARGB1555, Layout::kI420, kSubsampling, kBt601Only, ToI420<tarvex::ARGB1555ToI420>},
+    {Layout::kARGB4444, Layout::kI420, kSubsampling, kBt601Only, ToI420<tarvex::ARGB4444ToI420>},
+    {Layout::kRGB24, Layout::kI420, kSubsampling, kBt601FullOnly, ToI420<tarvex::RGB24ToJ420>},
+    {Layout::kRAW, Layout::kI420, kSubsampling, kBt601FullOnly, ToI420<tarvex::RAWToJ420>},
 };
 
 }  // namespace
@@ -482,8 +527,7 @@ bool IsRgb(Layout l) { return l >= Layout::kARGB && l <= Layout::kAR30; }
 }  // namespace
 
 bool FindRoute(Layout from, Layout to, Matrix matrix, std::vector<const Step*>* route) {
-  // Lossy steps cost more than any chain of lossless ones.
-  constexpr int kLossless = 1, kLossy = 64, kNone = 1 << 30;
+  constexpr int kNone = 1 << 30;
   int cost[kLayoutCount];
   const Step* via[kLayoutCount] = {};
   bool done[kLayoutCount] = {};
@@ -501,7 +545,7 @@ bool FindRoute(Layout from, Layout to, Matrix matrix, std::vector<const Step*>* 
       // RGB to RGB never goes through YUV, nor YUV to YUV through RGB: that would lose
       // colour no output asked to lose.
       if (s.to != to && IsRgb(s.to) != IsRgb(from) && IsRgb(s.to) != IsRgb(to)) continue;
-      const int c = cost[next] + (s.lossless ? kLossless : kLossy);
+      const int c = cost[next] + s.cost;
       if (c < cost[Index(s.to)]) {
         cost[Index(s.to)] = c;
         via[Index(s.to)] = &s;

@@ -81,16 +81,22 @@ using StepFn = bool (*)(const View& src, const View& dst, const StepContext& c);
 struct Step {
   Layout from;
   Layout to;
-  bool lossless;  // the source can be had back exactly
+  int cost;      // kExact, kLossy or kSubsampling: routes take the cheapest chain
   int matrices;   // the colour matrices the step can use, a mask of MatrixBit()
   StepFn run;
 };
+// What a step costs a route: exact steps (the source can be had back) cost least; steps that
+// drop chroma resolution cost more than those that round samples or change colour model, so a
+// route converts before it subsamples where it can.
+constexpr int kExact = 1;
+constexpr int kLossy = 64;
+constexpr int kSubsampling = 96;
 constexpr int MatrixBit(Matrix m) { return 1 << static_cast<int>(m); }
 // The mask of a step that does not depend on a colour matrix.
 constexpr int kAnyMatrix = (1 << kMatrixCount) - 1;
 
 // The cheapest chain of steps from one layout to another that every step of can use `matrix`
-// (lossy steps cost more than any chain of lossless ones), never through YUV between two RGB
+// (lossy steps cost more than any chain of exact ones), never through YUV between two RGB
 // layouts nor through RGB between two YUV layouts. Empty when `from` is `to`. False when there
 // is none.
 bool FindRoute(Layout from, Layout to, Matrix matrix, std::vector<const Step*>* route);
