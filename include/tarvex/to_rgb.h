@@ -366,6 +366,17 @@ TARVEX_API int I422AlphaToARGBMatrixFilter(
     const uint8_t* src_v, int src_stride_v, const uint8_t* src_a, int src_stride_a,
     uint8_t* dst_argb, int dst_stride_argb, const YuvMatrixConstants* yuvconstants, int width,
     int height, int attenuate, FilterMode filter);
+/* 10-bit alpha forms: 16-bit Y, U, V and A planes (strides in samples), as the 8-bit ones. */
+TARVEX_API int I010AlphaToARGBMatrixFilter(
+    const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,
+    const uint16_t* src_v, int src_stride_v, const uint16_t* src_a, int src_stride_a,
+    uint8_t* dst_argb, int dst_stride_argb, const YuvMatrixConstants* yuvconstants, int width,
+    int height, int attenuate, FilterMode filter);
+TARVEX_API int I210AlphaToARGBMatrixFilter(
+    const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,
+    const uint16_t* src_v, int src_stride_v, const uint16_t* src_a, int src_stride_a,
+    uint8_t* dst_argb, int dst_stride_argb, const YuvMatrixConstants* yuvconstants, int width,
+    int height, int attenuate, FilterMode filter);
 /* ---- end of the other packed layouts, alpha and filtered chroma --------------------------- */
 
 TARVEX_END_DECLS

@@ -8,6 +8,7 @@
 #include "core/aligned_buffer.h"
 #include "core/image.h"
 #include "core/row_dispatch.h"
+#include "planar/alpha_forms.h"
 #include "scale/scale_up2_rows.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/to_rgb.h"
@@ -102,7 +103,45 @@ void BilinearRows(int height, Enlarge enlarge, Advance advance_chroma, Convert c
   }
 }
 
-// Planar 10-bit sources: U and V planes enlarged separately.
+// Planar 10-bit chroma, U and V planes enlarged separately, for `height` luma rows;
+// `convert(u, v)` converts the next luma row with its interpolated chroma rows. False when the
+// scratch rows cannot be had (nothing written then).
+template <typename Convert>
+bool Planar10Walk(bool vertical_half, const uint16_t* src_u, int src_stride_u,
+                  const uint16_t* src_v, int src_stride_v, int width, int height,
+                  Convert convert) {
+  ScratchRows scratch(width, vertical_half ? 4 : 2);
+  if (!scratch.ok) return false;
+  const ptrdiff_t r = static_cast<ptrdiff_t>(scratch.stride);
+  uint16_t* u1 = scratch.Row(0);
+  uint16_t* v1 = scratch.Row(vertical_half ? 2 : 1);
+  if (!vertical_half) {
+    const LinearFn up = Linear10(width);
+    for (int y = 0; y < height; ++y) {
+      up(src_u, u1, width);
+      up(src_v, v1, width);
+      convert(u1, v1);
+      src_u += src_stride_u;
+      src_v += src_stride_v;
+    }
+    return true;
+  }
+  const BilinearFn up = Bilinear10(width);
+  BilinearRows(
+      height,
+      [&](bool pair) {
+        up(src_u, pair ? src_stride_u : 0, u1, r, width);
+        up(src_v, pair ? src_stride_v : 0, v1, r, width);
+      },
+      [&] {
+        src_u += src_stride_u;
+        src_v += src_stride_v;
+      },
+      [&](bool lower) { convert(lower ? u1 + r : u1, lower ? v1 + r : v1); });
+  return true;
+}
+
+// Planar 10-bit sources through a 4:4:4 row kernel of `forms`.
 template <size_t N>
 int Planar10Filter(const detail::RowForm<detail::Planar16ToRGBRowFn> (&forms)[N],
                    bool vertical_half, const uint16_t* src_y, int src_stride_y,
@@ -118,40 +157,40 @@ int Planar10Filter(const detail::RowForm<detail::Planar16ToRGBRowFn> (&forms)[N]
     StartAtLastRow(dst, dst_stride, height);
   }
   auto row = ChooseRowKernel(forms, width);
-  ScratchRows scratch(width, vertical_half ? 4 : 2);
-  if (!scratch.ok) return -1;
-  const ptrdiff_t r = static_cast<ptrdiff_t>(scratch.stride);
-  uint16_t* u1 = scratch.Row(0);
-  uint16_t* v1 = scratch.Row(vertical_half ? 2 : 1);
-  auto convert = [&](bool lower) {
-    row(src_y, lower ? u1 + r : u1, lower ? v1 + r : v1, dst, matrix, width);
-    src_y += src_stride_y;
-    dst += dst_stride;
-  };
-  if (!vertical_half) {
-    const LinearFn up = Linear10(width);
-    for (int y = 0; y < height; ++y) {
-      up(src_u, u1, width);
-      up(src_v, v1, width);
-      convert(false);
-      src_u += src_stride_u;
-      src_v += src_stride_v;
-    }
-    return 0;
+  const bool done = Planar10Walk(vertical_half, src_u, src_stride_u, src_v, src_stride_v, width,
+                                 height, [&](const uint16_t* u, const uint16_t* v) {
+                                   row(src_y, u, v, dst, matrix, width);
+                                   src_y += src_stride_y;
+                                   dst += dst_stride;
+                                 });
+  return done ? 0 : -1;
+}
+
+// Planar 10-bit sources with an alpha plane: the reference 4:4:4 alpha row, then attenuation of
+// each destination row in place when asked.
+int Planar10AlphaFilter(bool vertical_half, const uint16_t* src_y, int src_stride_y,
+                        const uint16_t* src_u, int src_stride_u, const uint16_t* src_v,
+                        int src_stride_v, const uint16_t* src_a, int src_stride_a,
+                        uint8_t* dst, int dst_stride, M matrix, int width, int height,
+                        int attenuate, FilterMode filter) {
+  if (!Accepted(filter, vertical_half) || !src_y || !src_u || !src_v || !src_a || !dst ||
+      !matrix || width <= 0 || BadHeight(height)) {
+    return -1;
   }
-  const BilinearFn up = Bilinear10(width);
-  BilinearRows(
-      height,
-      [&](bool pair) {
-        up(src_u, pair ? src_stride_u : 0, u1, r, width);
-        up(src_v, pair ? src_stride_v : 0, v1, r, width);
-      },
-      [&] {
-        src_u += src_stride_u;
-        src_v += src_stride_v;
-      },
-      convert);
-  return 0;
+  if (height < 0) {
+    height = -height;
+    StartAtLastRow(dst, dst_stride, height);
+  }
+  const auto attenuate_row = ChooseRowKernel(detail::kARGBAttenuateRowForms, width);
+  const bool done = Planar10Walk(vertical_half, src_u, src_stride_u, src_v, src_stride_v, width,
+                                 height, [&](const uint16_t* u, const uint16_t* v) {
+                                   I410AlphaToARGBRow_C(src_y, u, v, src_a, dst, matrix, width);
+                                   if (attenuate) attenuate_row(dst, dst, width);
+                                   src_y += src_stride_y;
+                                   src_a += src_stride_a;
+                                   dst += dst_stride;
+                                 });
+  return done ? 0 : -1;
 }
 
 // P sources: the interleaved (U, V) plane enlarged as pairs.
@@ -214,6 +253,23 @@ TARVEX_PLANAR10_FILTER(I010ToARGBMatrixFilter, I010ToARGBMatrix, kI410ToARGBRowF
 TARVEX_PLANAR10_FILTER(I210ToARGBMatrixFilter, I210ToARGBMatrix, kI410ToARGBRowForms, false)
 TARVEX_PLANAR10_FILTER(I010ToAR30MatrixFilter, I010ToAR30Matrix, kI410ToAR30RowForms, true)
 TARVEX_PLANAR10_FILTER(I210ToAR30MatrixFilter, I210ToAR30Matrix, kI410ToAR30RowForms, false)
+
+#define TARVEX_PLANAR10_ALPHA_FILTER(name, plain, vertical_half)                              \
+  int name(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u, int src_stride_u,  \
+           const uint16_t* src_v, int src_stride_v, const uint16_t* src_a, int src_stride_a,  \
+           uint8_t* dst, int dst_stride, M yuvconstants, int width, int height,               \
+           int attenuate, FilterMode filter) {                                                \
+    if (filter == kScaleFilterPoint) {                                                        \
+      return plain(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, src_a,     \
+                   src_stride_a, dst, dst_stride, yuvconstants, width, height, attenuate);    \
+    }                                                                                         \
+    return Planar10AlphaFilter(vertical_half, src_y, src_stride_y, src_u, src_stride_u,       \
+                               src_v, src_stride_v, src_a, src_stride_a, dst, dst_stride,     \
+                               yuvconstants, width, height, attenuate, filter);               \
+  }
+TARVEX_PLANAR10_ALPHA_FILTER(I010AlphaToARGBMatrixFilter, I010AlphaToARGBMatrix, true)
+TARVEX_PLANAR10_ALPHA_FILTER(I210AlphaToARGBMatrixFilter, I210AlphaToARGBMatrix, false)
+#undef TARVEX_PLANAR10_ALPHA_FILTER
 #undef TARVEX_PLANAR10_FILTER
 
 #define TARVEX_BIPLANAR16_FILTER(name, plain, forms, vertical_half)                           \

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "harness/image.h"
+#include "tarvex/planar.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/to_rgb.h"
 
@@ -299,6 +300,77 @@ TEST(Yuv16Filter, ScratchFailureIsRefusedBeforeTheFirstRow) {
 #else
   EXPECT_EXIT(ConvertUnderAddressLimit(), ::testing::ExitedWithCode(0), "");
 #endif
+}
+
+// The 10-bit alpha forms: the colours of the plain filtered converter, the alpha plane in the
+// fourth byte, and with the switch on the attenuation of exactly those pixels; filter 0 is the
+// plain alpha converter.
+TEST(Yuv16Filter, AlphaFormsAddTheAlphaPlaneToTheFilteredColours) {
+  using AlphaFilter = int (*)(const uint16_t*, int, const uint16_t*, int, const uint16_t*, int,
+                              const uint16_t*, int, uint8_t*, int, const YuvMatrixConstants*,
+                              int, int, int, FilterMode);
+  using AlphaPlain = int (*)(const uint16_t*, int, const uint16_t*, int, const uint16_t*, int,
+                             const uint16_t*, int, uint8_t*, int, const YuvMatrixConstants*,
+                             int, int, int);
+  struct {
+    AlphaFilter alpha;
+    AlphaPlain plain;
+    PlanarFilter colours;
+    bool half_rows;
+  } forms[] = {{I010AlphaToARGBMatrixFilter, I010AlphaToARGBMatrix, I010ToARGBMatrixFilter, true},
+               {I210AlphaToARGBMatrixFilter, I210AlphaToARGBMatrix, I210ToARGBMatrixFilter, false}};
+  std::mt19937 rng(77);
+  for (const auto& f : forms) {
+    for (int h : {1, 2, 5, -4}) {
+      const int w = 19, rows = h < 0 ? -h : h;
+      TestImage<uint16_t> img(w, rows, 1, f.half_rows);
+      img.Randomize(rng, 0x3FF);
+      TestPlane<uint16_t> a(w, rows);
+      a.Randomize(rng, 0x3FF);
+      const size_t bytes = static_cast<size_t>(4 * w) * rows;
+      std::vector<uint8_t> colours(bytes), got(bytes), attenuated(bytes), want(bytes);
+      for (FilterMode filter : {kScaleFilterBilinear, kScaleFilterBox}) {
+        SCOPED_TRACE(std::to_string(h) + " filter " + std::to_string(filter));
+        ASSERT_EQ(f.colours(img.y.row(0), img.y.stride, img.u.row(0), img.u.stride, img.v.row(0),
+                            img.v.stride, colours.data(), 4 * w, kM, w, h, filter),
+                  0);
+        ASSERT_EQ(f.alpha(img.y.row(0), img.y.stride, img.u.row(0), img.u.stride, img.v.row(0),
+                          img.v.stride, a.row(0), a.stride, got.data(), 4 * w, kM, w, h, 0,
+                          filter),
+                  0);
+        for (int r = 0; r < rows; ++r) {
+          for (int x = 0; x < w; ++x) {
+            const size_t i = static_cast<size_t>(r) * 4 * w + 4 * x;
+            const int src_row = h < 0 ? rows - 1 - r : r;
+            ASSERT_EQ(0, memcmp(&got[i], &colours[i], 3)) << x << "," << r;
+            ASSERT_EQ(got[i + 3], a.at(x, src_row) >> 2) << x << "," << r;
+          }
+        }
+        ASSERT_EQ(f.alpha(img.y.row(0), img.y.stride, img.u.row(0), img.u.stride, img.v.row(0),
+                          img.v.stride, a.row(0), a.stride, attenuated.data(), 4 * w, kM, w, h,
+                          1, filter),
+                  0);
+        ASSERT_EQ(ARGBAttenuate(got.data(), 4 * w, want.data(), 4 * w, w, rows), 0);
+        EXPECT_EQ(want, attenuated);
+      }
+      ASSERT_EQ(f.alpha(img.y.row(0), img.y.stride, img.u.row(0), img.u.stride, img.v.row(0),
+                        img.v.stride, a.row(0), a.stride, got.data(), 4 * w, kM, w, h, 1,
+                        kScaleFilterPoint),
+                0);
+      ASSERT_EQ(f.plain(img.y.row(0), img.y.stride, img.u.row(0), img.u.stride, img.v.row(0),
+                        img.v.stride, a.row(0), a.stride, want.data(), 4 * w, kM, w, h, 1),
+                0);
+      EXPECT_EQ(want, got);
+    }
+  }
+  // Refusals: a null alpha plane, and linear for 4:2:0.
+  std::vector<uint16_t> p(64, 512);
+  std::vector<uint8_t> dst(64 * 4, 0xA5);
+  EXPECT_EQ(-1, I010AlphaToARGBMatrixFilter(p.data(), 8, p.data(), 4, p.data(), 4, nullptr, 8,
+                                            dst.data(), 32, kM, 8, 2, 0, kScaleFilterBilinear));
+  EXPECT_EQ(-1, I010AlphaToARGBMatrixFilter(p.data(), 8, p.data(), 4, p.data(), 4, p.data(), 8,
+                                            dst.data(), 32, kM, 8, 2, 0, kScaleFilterLinear));
+  EXPECT_EQ(std::vector<uint8_t>(64 * 4, 0xA5), dst);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "convert/to_rgb_16_forms.h"
 #include "harness/driver_sweep.h"
+#include "planar/alpha_forms.h"
 #include "tarvex/to_rgb.h"
 
 namespace tarvex_test {
@@ -150,6 +151,32 @@ std::vector<DriverCase> Cases() {
     cases.push_back(BiplanarF("P210ToARGBMatrix", p410, 0, P210ToARGBMatrixFilter, f));
     cases.push_back(BiplanarF("P210ToAR30Matrix", p410_30, 0, P210ToAR30MatrixFilter, f));
   }
+  // The 10-bit alpha forms: reference colour rows, chosen enlargers and attenuation.
+  using AlphaFilterFn = int (*)(const uint16_t*, int, const uint16_t*, int, const uint16_t*, int,
+                                const uint16_t*, int, uint8_t*, int, const YuvMatrixConstants*,
+                                int, int, int, FilterMode);
+  auto alpha = [&](const char* name, int sy, AlphaFilterFn fn, FilterMode filter, int attenuate) {
+    return DriverCase{std::string(name) + "_Filter" + std::to_string(filter) +
+                          (attenuate ? "_Attenuated" : ""),
+                      Steps({{16, 32}, StepsOf(kARGBAttenuateRowForms)}),
+                      [=](SweepFrame& f, int w, int h) {
+                        f.LimitInputBits(10);
+                        int ys, us, vs, as, ds;
+                        const int rows = RowCount(h), ch = sy ? Half(rows) : rows;
+                        const uint16_t* y = f.Input<uint16_t>(w, rows, &ys);
+                        const uint16_t* u = f.Input<uint16_t>(Half(w), ch, &us);
+                        const uint16_t* v = f.Input<uint16_t>(Half(w), ch, &vs);
+                        const uint16_t* a = f.Input<uint16_t>(w, rows, &as);
+                        uint8_t* dst = f.Output(w, rows, &ds, 4);
+                        ASSERT_EQ(fn(y, ys, u, us, v, vs, a, as, dst, ds * 4, &kYuvI601Constants,
+                                     w, h, attenuate, filter),
+                                  0);
+                      }};
+  };
+  cases.push_back(alpha("I010AlphaToARGBMatrix", 1, I010AlphaToARGBMatrixFilter,
+                        kScaleFilterBilinear, 1));
+  cases.push_back(alpha("I210AlphaToARGBMatrix", 0, I210AlphaToARGBMatrixFilter,
+                        kScaleFilterLinear, 0));
   for (DriverCase& c : cases) {
     c.extra_widths = {1, 2, 5};
     // The filtered 4:2:0 forms treat the last row of an even height apart.
