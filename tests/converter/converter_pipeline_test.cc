@@ -391,6 +391,9 @@ TEST_F(ConverterPipeline, RefusalsComeBeforeAnyOutputIsTouched) {
       {{"-s", "4", "4", "good.y4m", "keep_P420.yuv"},
        "Size 4x4 does not match the Y4M header of good.y4m: YUV4MPEG2 W8 H8 F25:1\n"},
       {{"-j", "0", "in.8x8_ARGB.raw", "new_ARGB.raw"}, "Threads must be 1 to 64: 0\n"},
+      // P010 chroma rows are a little longer than its luma rows: both strides must fit an int.
+      {{"-s", "1073741823", "1", "x_P010.yuv", "new_P010.yuv"},
+       "Frame size 1073741823x1 to 1073741823x1 is too large\n"},
       {{"-matrix", "bt999", "in.8x8_ARGB.raw", "new_ARGB.raw"},
        "Unknown matrix bt999 (bt601, bt601-full or jpeg, bt709, bt709-full, bt2020, "
        "bt2020-full)\n"},

@@ -179,8 +179,8 @@ bool CheckArguments(const Options& o, const char** argv, Plan* plan) {
   bool fits = true;
   auto check = [&fits](Layout l, int64_t w, int64_t h) {
     const int64_t bytes = FrameBytes(l, w, h);
-    fits = fits && bytes >= 0 && bytes <= int64_t{PTRDIFF_MAX} &&
-           ShapeOf(l, 0, w, h).row_bytes <= INT32_MAX;
+    fits = fits && bytes >= 0 && bytes <= int64_t{PTRDIFF_MAX};
+    for (int p = 0; p < PlaneCount(l); ++p) fits = fits && ShapeOf(l, p, w, h).row_bytes <= INT32_MAX;
   };
   check(input, src_w, src_h);
   if (plan->input != Layout::kUnknown) {
