@@ -8,8 +8,8 @@
 #include "core/aligned_buffer.h"
 #include "core/image.h"
 #include "core/row_dispatch.h"
+#include "scale/scale_up2_forms.h"
 #include "planar/alpha_forms.h"
-#include "scale/scale_up2_rows.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/to_rgb.h"
 
@@ -18,7 +18,6 @@ namespace tarvex {
 using detail::BadHeight;
 using detail::ChooseRowKernel;
 using detail::StartAtLastRow;
-using detail::WholeRow;
 
 namespace {
 
@@ -35,36 +34,16 @@ bool Accepted(FilterMode filter, bool vertical_half) {
 
 // The 10-bit groups enlarge with the 12-bit x86 kernels, exact for samples below 4096.
 BilinearFn Bilinear10(int width) {
-  return ChooseRowKernel<BilinearFn>(ScaleRowUp2_Bilinear_16_Any_C, width, {
-#if TARVEX_HAS_X86
-    WholeRow(kFeatureSsse3, ScaleRowUp2_Bilinear_12_Any_SSSE3),
-    WholeRow(kFeatureAvx2, ScaleRowUp2_Bilinear_12_Any_AVX2),
-#endif
-  });
+  return ChooseRowKernel(detail::kScaleRowUp2Bilinear12Rows.forms, width);
 }
 LinearFn Linear10(int width) {
-  return ChooseRowKernel<LinearFn>(ScaleRowUp2_Linear_16_Any_C, width, {
-#if TARVEX_HAS_X86
-    WholeRow(kFeatureSsse3, ScaleRowUp2_Linear_12_Any_SSSE3),
-    WholeRow(kFeatureAvx2, ScaleRowUp2_Linear_12_Any_AVX2),
-#endif
-  });
+  return ChooseRowKernel(detail::kScaleRowUp2Linear12Rows.forms, width);
 }
 BilinearFn BilinearUV16(int width) {
-  return ChooseRowKernel<BilinearFn>(ScaleUVRowUp2_Bilinear_16_Any_C, width, {
-#if TARVEX_HAS_X86
-    WholeRow(kFeatureSse2, ScaleUVRowUp2_Bilinear_16_Any_SSE2),
-    WholeRow(kFeatureAvx2, ScaleUVRowUp2_Bilinear_16_Any_AVX2),
-#endif
-  });
+  return ChooseRowKernel(detail::kScaleUVRowUp2Bilinear16Rows.forms, width);
 }
 LinearFn LinearUV16(int width) {
-  return ChooseRowKernel<LinearFn>(ScaleUVRowUp2_Linear_16_Any_C, width, {
-#if TARVEX_HAS_X86
-    WholeRow(kFeatureSse2, ScaleUVRowUp2_Linear_16_Any_SSE2),
-    WholeRow(kFeatureAvx2, ScaleUVRowUp2_Linear_16_Any_AVX2),
-#endif
-  });
+  return ChooseRowKernel(detail::kScaleUVRowUp2Linear16Rows.forms, width);
 }
 
 // Scratch of `rows` rows of `row_samples` 16-bit samples each, the row length rounded up to 32

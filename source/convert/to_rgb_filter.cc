@@ -9,8 +9,8 @@
 #include "core/aligned_buffer.h"
 #include "core/image.h"
 #include "core/row_dispatch.h"
+#include "scale/scale_up2_forms.h"
 #include "planar/alpha_forms.h"
-#include "scale/scale_up2_rows.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/to_rgb.h"
 
@@ -19,7 +19,6 @@ namespace tarvex {
 using detail::BadHeight;
 using detail::ChooseRowKernel;
 using detail::StartAtLastRow;
-using detail::WholeRow;
 
 namespace {
 
@@ -53,22 +52,10 @@ using LinearUp = void (*)(const uint8_t*, uint8_t*, int);
 using BilinearUp = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, ptrdiff_t, int);
 
 LinearUp ChooseLinear(int width) {
-  return ChooseRowKernel<LinearUp>(ScaleRowUp2_Linear_Any_C, width, {
-#if TARVEX_HAS_X86
-    WholeRow(kFeatureSse2, ScaleRowUp2_Linear_Any_SSE2),
-    WholeRow(kFeatureSsse3, ScaleRowUp2_Linear_Any_SSSE3),
-    WholeRow(kFeatureAvx2, ScaleRowUp2_Linear_Any_AVX2),
-#endif
-  });
+  return ChooseRowKernel(detail::kScaleRowUp2LinearRows.forms, width);
 }
 BilinearUp ChooseBilinear(int width) {
-  return ChooseRowKernel<BilinearUp>(ScaleRowUp2_Bilinear_Any_C, width, {
-#if TARVEX_HAS_X86
-    WholeRow(kFeatureSse2, ScaleRowUp2_Bilinear_Any_SSE2),
-    WholeRow(kFeatureSsse3, ScaleRowUp2_Bilinear_Any_SSSE3),
-    WholeRow(kFeatureAvx2, ScaleRowUp2_Bilinear_Any_AVX2),
-#endif
-  });
+  return ChooseRowKernel(detail::kScaleRowUp2BilinearRows.forms, width);
 }
 
 // The row loops. convert(i, u, v) converts luma row i with full-resolution chroma rows u, v.

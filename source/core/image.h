@@ -60,6 +60,9 @@ inline void FlipPlanes(int& height, P... planes) {
 constexpr int kMaxScaleSize = 32768;
 // The widest source the x86 column kernels index with 16-bit positions.
 constexpr int kMaxX86ColumnSource = 32767;
+// The widest source whose column positions the 32-bit reference column kernels hold; wider
+// ones take the 64-bit forms.
+constexpr int kMax32BitColumnSource = 32767;
 
 // 16.16 fixed point.
 constexpr int kFixedOne = 1 << 16;       // 1.0

@@ -24,8 +24,6 @@
 
 #include <stddef.h>
 
-#include <initializer_list>
-
 #include "core/cpu_probe.h"
 
 namespace tarvex {
@@ -42,7 +40,6 @@ struct RowForm {
   int step;                     // pixels a kernel step; 0: any width
   Fn full;                      // the kernel
   Fn any;                       // its wrapper for any width, or null
-  bool allowed = true;          // inline lists only: a driver's extra condition
   const char* name = nullptr;   // "FooRow_SSSE3"
   const char* any_name = nullptr;  // "FooRow_Any_SSSE3", or null
   int also = 0;                 // a second flag the form needs (0: none)
@@ -51,7 +48,7 @@ struct RowForm {
 template <typename Fn>
 constexpr RowForm<Fn> MakeRowForm(int flag, int step, Fn full, typename Identity<Fn>::type any,
                                   const char* name, const char* any_name, int also = 0) {
-  return RowForm<Fn>{flag, step, full, any, true, name, any_name, also};
+  return RowForm<Fn>{flag, step, full, any, name, any_name, also};
 }
 
 #define TARVEX_REFERENCE_FORM(op) \
@@ -117,18 +114,6 @@ constexpr int StepOfName(const RowForm<Fn> (&forms)[N], const char* name) {
   return -1;
 }
 #define TARVEX_STEP_OF(forms, kernel) ::tarvex::detail::StepOfName(forms, #kernel)
-
-// Transitional: a list of forms written at the call site. New drivers use a table.
-template <typename Fn>
-Fn ChooseRowKernel(Fn reference, int width,
-                   std::initializer_list<RowForm<typename Identity<Fn>::type>> forms) {
-  Fn chosen = reference;
-  for (const RowForm<Fn>& form : forms) {
-    if (!form.allowed || !CpuFeatureEnabled(form.flag)) continue;
-    TakeForm(form, width, chosen);
-  }
-  return chosen;
-}
 
 }  // namespace detail
 }  // namespace tarvex

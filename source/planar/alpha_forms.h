@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "core/row_dispatch.h"
+#include "scale/scale_plane_forms.h"
 #include "tarvex/rows/planar_rows.h"
 #include "tarvex/rows/scale_rows.h"
 
@@ -52,21 +53,9 @@ inline constexpr RowForm<BlendPlaneRowFn> kBlendPlaneRowForms[] = {
 };
 
 // The 2x2 box of I420Blend's chroma alpha, by destination width: even source widths, and odd
-// ones, whose last column averages one source column.
-inline constexpr RowForm<BoxRowFn> kAlphaBoxRowForms[] = {
-    TARVEX_REFERENCE_FORM(ScaleRowDown2Box),
-#if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowDown2Box, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleRowDown2Box, AVX2),
-#endif
-};
-inline constexpr RowForm<BoxRowFn> kAlphaBoxOddRowForms[] = {
-    TARVEX_REFERENCE_FORM(ScaleRowDown2Box_Odd),
-#if TARVEX_HAS_X86
-    TARVEX_FULL_FORM(kFeatureSsse3, 0, ScaleRowDown2Box_Odd, SSSE3),
-    TARVEX_FULL_FORM(kFeatureAvx2, 0, ScaleRowDown2Box_Odd, AVX2),
-#endif
-};
+// ones, whose last column averages one source column. They are the scaler's 2:1 box tables.
+inline constexpr auto& kAlphaBoxRowForms = kScaleRowDown2BoxForms;
+inline constexpr auto& kAlphaBoxOddRowForms = kScaleRowDown2BoxOddForms;
 
 // The copy-alpha forms keep their destination's colour bytes.
 inline constexpr RowForm<AlphaRowFn> kARGBCopyAlphaRowForms[] = {

@@ -8,6 +8,7 @@
 #include <stdint.h>
 
 #include "core/row_dispatch.h"
+#include "scale/scale_plane_forms.h"
 #include "tarvex/rows/effects_rows.h"
 #include "tarvex/rows/scale_rows.h"
 
@@ -132,14 +133,8 @@ inline constexpr RowForm<HalfFloatRowFn> kHalfFloatRowForms[] = {
 #endif
 };
 
-// The scalers' vertical blend, as the interpolation drivers choose it.
-inline constexpr RowForm<InterpolateRowFn> kInterpolatePlaneRowForms[] = {
-    TARVEX_REFERENCE_FORM(InterpolateRow),
-#if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, InterpolateRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, InterpolateRow, AVX2),
-#endif
-};
+// The scalers' vertical blend (scale/scale_plane_forms.h), as the interpolation drivers choose it.
+inline constexpr auto& kInterpolatePlaneRowForms = kInterpolateRowForms;
 
 }  // namespace detail
 }  // namespace tarvex

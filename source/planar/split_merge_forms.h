@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "core/row_dispatch.h"
+#include "scale/scale_plane_forms.h"
 #include "tarvex/rows/scale_rows.h"
 #include "tarvex/rows/split_merge_rows.h"
 
@@ -182,14 +183,8 @@ inline constexpr RowForm<DetileSplitUVRowFn> kDetileSplitUVRowForms[] = {
 #endif
 };
 
-// The scalers' vertical blend, as the packed-4:2:2 converters choose it.
-inline constexpr RowForm<InterpolateRowFn> kInterpolateRowForms[] = {
-    TARVEX_REFERENCE_FORM(InterpolateRow),
-#if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, InterpolateRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, InterpolateRow, AVX2),
-#endif
-};
+// The packed-4:2:2 converters blend rows with the scalers' vertical blend, kInterpolateRowForms
+// (scale/scale_plane_forms.h).
 
 }  // namespace detail
 }  // namespace tarvex

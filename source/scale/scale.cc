@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "core/aligned_buffer.h"
+#include "core/image.h"
 #include "core/row_dispatch.h"
+#include "scale/scale_plane_forms.h"
 #include "scale/scale_plane_rows.h"
 #include "scale/scale_plane_strategy.h"
 #include "tarvex/planar.h"
@@ -33,27 +35,12 @@ void ScalePlaneHalve(int dst_width, int dst_height, int src_stride, int dst_stri
   ptrdiff_t filter_stride = 0;
   if (filtering == kScaleFilterPoint) {
     src += src_stride;
-    row = ChooseRowKernel<RowDown>(ScaleRowDown2_C, dst_width, {
-#if TARVEX_HAS_X86
-      {kFeatureSsse3, 16, ScaleRowDown2_SSSE3, ScaleRowDown2_Any_SSSE3},
-      {kFeatureAvx2, 32, ScaleRowDown2_AVX2, ScaleRowDown2_Any_AVX2},
-#endif
-    });
+    row = ChooseRowKernel(detail::kScaleRowDown2Forms, dst_width);
   } else if (filtering == kScaleFilterLinear) {
-    row = ChooseRowKernel<RowDown>(ScaleRowDown2Linear_C, dst_width, {
-#if TARVEX_HAS_X86
-      {kFeatureSsse3, 16, ScaleRowDown2Linear_SSSE3, ScaleRowDown2Linear_Any_SSSE3},
-      {kFeatureAvx2, 32, ScaleRowDown2Linear_AVX2, ScaleRowDown2Linear_Any_AVX2},
-#endif
-    });
+    row = ChooseRowKernel(detail::kScaleRowDown2LinearForms, dst_width);
   } else {
     filter_stride = src_stride;
-    row = ChooseRowKernel<RowDown>(ScaleRowDown2Box_C, dst_width, {
-#if TARVEX_HAS_X86
-      {kFeatureSsse3, 16, ScaleRowDown2Box_SSSE3, ScaleRowDown2Box_Any_SSSE3},
-      {kFeatureAvx2, 32, ScaleRowDown2Box_AVX2, ScaleRowDown2Box_Any_AVX2},
-#endif
-    });
+    row = ChooseRowKernel(detail::kScaleRowDown2BoxForms, dst_width);
   }
   detail::DownRows(2, dst_width, dst_height, src_stride, dst_stride, src, dst, row,
                    filter_stride);
@@ -65,19 +52,9 @@ void ScalePlaneQuarter(int dst_width, int dst_height, int src_stride, int dst_st
   RowDown row;
   if (filtering == kScaleFilterPoint) {
     src += Rows(2, src_stride);
-    row = ChooseRowKernel<RowDown>(ScaleRowDown4_C, dst_width, {
-#if TARVEX_HAS_X86
-      {kFeatureSsse3, 8, ScaleRowDown4_SSSE3, ScaleRowDown4_Any_SSSE3},
-      {kFeatureAvx2, 16, ScaleRowDown4_AVX2, ScaleRowDown4_Any_AVX2},
-#endif
-    });
+    row = ChooseRowKernel(detail::kScaleRowDown4Forms, dst_width);
   } else {
-    row = ChooseRowKernel<RowDown>(ScaleRowDown4Box_C, dst_width, {
-#if TARVEX_HAS_X86
-      {kFeatureSsse3, 8, ScaleRowDown4Box_SSSE3, ScaleRowDown4Box_Any_SSSE3},
-      {kFeatureAvx2, 16, ScaleRowDown4Box_AVX2, ScaleRowDown4Box_Any_AVX2},
-#endif
-    });
+    row = ChooseRowKernel(detail::kScaleRowDown4BoxForms, dst_width);
   }
   detail::DownRows(4, dst_width, dst_height, src_stride, dst_stride, src, dst, row,
                    src_stride);
@@ -89,22 +66,10 @@ void ScalePlaneDown34(int dst_width, int dst_height, int src_stride, int dst_str
                       const uint8_t* src, uint8_t* dst, FilterMode filtering) {
   RowDown row0, row1;
   if (filtering == kScaleFilterPoint) {
-    row0 = row1 = ChooseRowKernel<RowDown>(ScaleRowDown34_C, dst_width, {
-#if TARVEX_HAS_X86
-      {kFeatureSsse3, 24, ScaleRowDown34_SSSE3, ScaleRowDown34_Any_SSSE3},
-#endif
-    });
+    row0 = row1 = ChooseRowKernel(detail::kScaleRowDown34Forms, dst_width);
   } else {
-    row0 = ChooseRowKernel<RowDown>(ScaleRowDown34_0_Box_C, dst_width, {
-#if TARVEX_HAS_X86
-      {kFeatureSsse3, 24, ScaleRowDown34_0_Box_SSSE3, ScaleRowDown34_0_Box_Any_SSSE3},
-#endif
-    });
-    row1 = ChooseRowKernel<RowDown>(ScaleRowDown34_1_Box_C, dst_width, {
-#if TARVEX_HAS_X86
-      {kFeatureSsse3, 24, ScaleRowDown34_1_Box_SSSE3, ScaleRowDown34_1_Box_Any_SSSE3},
-#endif
-    });
+    row0 = ChooseRowKernel(detail::kScaleRowDown34_0_BoxForms, dst_width);
+    row1 = ChooseRowKernel(detail::kScaleRowDown34_1_BoxForms, dst_width);
   }
   const ptrdiff_t filter_stride = filtering == kScaleFilterLinear ? 0 : src_stride;
   detail::Down34Rows(dst_width, dst_height, src_stride, dst_stride, src, dst, row0, row1,
@@ -117,22 +82,10 @@ void ScalePlaneDown38(int dst_width, int dst_height, int src_stride, int dst_str
                       const uint8_t* src, uint8_t* dst, FilterMode filtering) {
   RowDown row3, row2;
   if (filtering == kScaleFilterPoint) {
-    row3 = row2 = ChooseRowKernel<RowDown>(ScaleRowDown38_C, dst_width, {
-#if TARVEX_HAS_X86
-      {kFeatureSsse3, 12, ScaleRowDown38_SSSE3, ScaleRowDown38_Any_SSSE3},
-#endif
-    });
+    row3 = row2 = ChooseRowKernel(detail::kScaleRowDown38Forms, dst_width);
   } else {
-    row3 = ChooseRowKernel<RowDown>(ScaleRowDown38_3_Box_C, dst_width, {
-#if TARVEX_HAS_X86
-      {kFeatureSsse3, 6, ScaleRowDown38_3_Box_SSSE3, ScaleRowDown38_3_Box_Any_SSSE3},
-#endif
-    });
-    row2 = ChooseRowKernel<RowDown>(ScaleRowDown38_2_Box_C, dst_width, {
-#if TARVEX_HAS_X86
-      {kFeatureSsse3, 6, ScaleRowDown38_2_Box_SSSE3, ScaleRowDown38_2_Box_Any_SSSE3},
-#endif
-    });
+    row3 = ChooseRowKernel(detail::kScaleRowDown38_3_BoxForms, dst_width);
+    row2 = ChooseRowKernel(detail::kScaleRowDown38_2_BoxForms, dst_width);
   }
   const ptrdiff_t filter_stride = filtering == kScaleFilterLinear ? 0 : src_stride;
   detail::Down38Rows(dst_width, dst_height, src_stride, dst_stride, src, dst, row3, row2,
@@ -149,7 +102,8 @@ void ScalePlaneDown38(int dst_width, int dst_height, int src_stride, int dst_str
 void BoxColsSingle(int dst_width, int boxheight, int x, int dx, const uint16_t* src_ptr,
                    uint8_t* dst_ptr) {
   (void)dx;
-  const uint32_t scale = 65536u / static_cast<uint32_t>(boxheight);
+  const uint32_t scale =
+      static_cast<uint32_t>(detail::kFixedOne) / static_cast<uint32_t>(boxheight);
   const uint16_t* sums = src_ptr + (x >> 16);
   for (int i = 0; i < dst_width; ++i) {
     dst_ptr[i] = static_cast<uint8_t>((sums[i] * scale) >> 16);
@@ -168,22 +122,17 @@ int ScalePlaneArea(int src_width, int src_height, int dst_width, int dst_height,
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(width, src_height, dst_width, dst_height, kScaleFilterBox, &x, &y, &dx, &dy);
   // The largest box: ceil of the steps.
-  const int64_t max_rows = (static_cast<int64_t>(dy) + 65535) >> 16;
-  const int64_t max_cols = (static_cast<int64_t>(dx) + 65535) >> 16;
+  const int64_t max_rows = (static_cast<int64_t>(dy) + detail::kFixedOne - 1) >> 16;
+  const int64_t max_cols = (static_cast<int64_t>(dx) + detail::kFixedOne - 1) >> 16;
   const bool wide = max_rows * max_cols > 257;
 
   AlignedBuffer scratch(static_cast<size_t>(width) * (wide ? 4 : 2));
   if (!scratch.ok()) return -1;
-  auto ScaleAddRow = ChooseRowKernel(ScaleAddRow_C, width, {
-#if TARVEX_HAS_X86
-    {kFeatureSse2, 16, ScaleAddRow_SSE2, ScaleAddRow_Any_SSE2},
-    {kFeatureAvx2, 32, ScaleAddRow_AVX2, ScaleAddRow_Any_AVX2},
-#endif
-  });
+  auto ScaleAddRow = ChooseRowKernel(detail::kScaleAddRowForms, width);
   auto BoxCols = detail::BoxColsFixed<uint16_t, uint8_t>;
-  if (dx & 0xFFFF) {
+  if (dx & detail::kFixedFractionMask) {
     BoxCols = detail::BoxColsVariable<uint16_t, uint8_t>;
-  } else if (dx == 65536) {
+  } else if (dx == detail::kFixedOne) {
     BoxCols = BoxColsSingle;
   }
   if (wide) {
@@ -203,13 +152,9 @@ void ScalePlanePoint(int src_width, int src_height, int dst_width, int dst_heigh
                      int src_stride, int dst_stride, const uint8_t* src, uint8_t* dst) {
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(src_width, src_height, dst_width, dst_height, kScaleFilterPoint, &x, &y, &dx, &dy);
-  auto cols = ChooseRowKernel(ScaleCols_C, dst_width, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 0, ScaleCols_SSSE3, nullptr},
-    {kFeatureAvx2, 0, ScaleCols_AVX2, nullptr},
-#endif
-  });
-  if (static_cast<int64_t>(dst_width) == 2 * static_cast<int64_t>(abs(src_width)) && x <= 32767) {
+  auto cols = ChooseRowKernel(detail::kScaleColsForms, dst_width);
+  if (static_cast<int64_t>(dst_width) == 2 * static_cast<int64_t>(abs(src_width)) &&
+      x < detail::kFixedHalf) {
     cols = ScaleColsUp2_C;
   }
   // 64 bits: the position after the last row may pass 2^31 on the tallest sources.

@@ -7,8 +7,12 @@
 #include <utility>
 
 #include "core/aligned_buffer.h"
+#include "core/image.h"
 #include "core/row_dispatch.h"
+#include "scale/scale_argb_forms.h"
+#include "scale/scale_plane_forms.h"
 #include "scale/scale_filter_rows.h"
+#include "scale/scale_packed_strategy.h"
 #include "scale/scale_geometry.h"
 #include "tarvex/planar.h"
 #include "tarvex/row_kernels.h"
@@ -42,68 +46,36 @@ struct Rect {
 
 Down2Fn ChooseDown2(FilterMode filtering, int width) {
   if (filtering == kScaleFilterPoint) {
-    return ChooseRowKernel(ScaleARGBRowDown2_C, width, {
-#if TARVEX_HAS_X86
-      {kFeatureSse2, 4, ScaleARGBRowDown2_SSE2, ScaleARGBRowDown2_Any_SSE2},
-#endif
-    });
+    return ChooseRowKernel(detail::kScaleARGBRowDown2Forms, width);
   }
   if (filtering == kScaleFilterLinear) {
-    return ChooseRowKernel(ScaleARGBRowDown2Linear_C, width, {
-#if TARVEX_HAS_X86
-      {kFeatureSse2, 4, ScaleARGBRowDown2Linear_SSE2, ScaleARGBRowDown2Linear_Any_SSE2},
-#endif
-    });
+    return ChooseRowKernel(detail::kScaleARGBRowDown2LinearForms, width);
   }
-  // The AVX2 box rounds like the SSE2 one; it needs SSE2 on so that masks keep their bytes.
-  return ChooseRowKernel(ScaleARGBRowDown2Box_C, width, {
-#if TARVEX_HAS_X86
-    {kFeatureSse2, 4, ScaleARGBRowDown2Box_SSE2, ScaleARGBRowDown2Box_Any_SSE2},
-    {kFeatureAvx2, 4, ScaleARGBRowDown2Box_AVX2, nullptr, CpuFeatureEnabled(kFeatureSse2) != 0},
-#endif
-  });
+  return ChooseRowKernel(detail::kScaleARGBRowDown2BoxForms, width);
 }
 
 EvenFn ChooseDownEven(FilterMode filtering, int width) {
   if (filtering == kScaleFilterPoint) {
-    return ChooseRowKernel(ScaleARGBRowDownEven_C, width, {
-#if TARVEX_HAS_X86
-      {kFeatureSse2, 4, ScaleARGBRowDownEven_SSE2, ScaleARGBRowDownEven_Any_SSE2},
-#endif
-    });
+    return ChooseRowKernel(detail::kScaleARGBRowDownEvenForms, width);
   }
-  return ChooseRowKernel(ScaleARGBRowDownEvenBox_C, width, {
-#if TARVEX_HAS_X86
-    {kFeatureSse2, 4, ScaleARGBRowDownEvenBox_SSE2, ScaleARGBRowDownEvenBox_Any_SSE2},
-#endif
-  });
+  return ChooseRowKernel(detail::kScaleARGBRowDownEvenBoxForms, width);
 }
 
-// The x86 column kernels take 16-bit source indices: sources up to 32767 pixels.
+// Wider sources than the 32-bit positions hold take the 64-bit reference; the x86 column
+// kernels take 16-bit source indices, which hold the others.
 ColsFn ChooseFilterCols(int src_width, int width) {
-  return ChooseRowKernel(src_width > 32767 ? ScaleARGBFilterCols64_C : ScaleARGBFilterCols_C,
-                         width, {
-#if TARVEX_HAS_X86
-                           {kFeatureSsse3, 0, ScaleARGBFilterCols_SSSE3, nullptr,
-                            src_width <= 32767},
-                           {kFeatureAvx2, 0, ScaleARGBFilterCols_AVX2, nullptr,
-                            src_width <= 32767},
-#endif
-                         });
+  if (src_width > detail::kMax32BitColumnSource) return ScaleARGBFilterCols64_C;
+  return ChooseRowKernel(detail::kScaleARGBFilterColsForms, width,
+                         src_width <= detail::kMaxX86ColumnSource);
 }
 
 InterpolateFn ChooseInterpolate(int bytes) {
-  return ChooseRowKernel(InterpolateRow_C, bytes, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 16, InterpolateRow_SSSE3, InterpolateRow_Any_SSSE3},
-    {kFeatureAvx2, 32, InterpolateRow_AVX2, InterpolateRow_Any_AVX2},
-#endif
-  });
+  return ChooseRowKernel(detail::kInterpolateRowForms, bytes);
 }
 
 // dx = 2.0, dy an even whole step.
 void ScaleARGBDown2(const Rect& r) {
-  TARVEX_ASSERT((r.dy & 0x1ffff) == 0);
+  TARVEX_ASSERT(detail::MultipleOf(r.dy, 2));
   const ptrdiff_t row_step = static_cast<ptrdiff_t>(r.dy >> 16) * r.src_stride;
   // The point kernel takes the second pixel of each pair; the filters start at the pair.
   const int col = r.filtering == kScaleFilterPoint ? (r.x >> 16) - 1 : r.x >> 16;
@@ -121,7 +93,7 @@ void ScaleARGBDown2(const Rect& r) {
 // dx = 4.0 in box mode, dy a multiple of 4.0: a 2:1 box of two 2:1 boxes (a rounded mean of
 // rounded means).
 int ScaleARGBDown4Box(const Rect& r) {
-  TARVEX_ASSERT((r.dy & 0x3ffff) == 0);
+  TARVEX_ASSERT(detail::MultipleOf(r.dy, 4));
   const int scratch_row_bytes = (r.width * 8 + 31) & ~31;
   AlignedBuffer scratch(2 * static_cast<size_t>(scratch_row_bytes));
   if (!scratch.ok()) return -1;
@@ -175,7 +147,7 @@ int ScaleARGBFilterDown(const Rect& r) {
   xr = std::min(xr, static_cast<int64_t>(r.src_width) - r.column_offset);
   const int span = static_cast<int>(xr - xl);
   const uint8_t* src = r.src + xl * 4;
-  const int x = static_cast<int>(r.x - xl * 65536);
+  const int x = static_cast<int>(r.x - xl * detail::kFixedOne);
 
   const ColsFn cols = ChooseFilterCols(r.src_width, r.width);
   const InterpolateFn interpolate = ChooseInterpolate(span * 4);
@@ -212,24 +184,15 @@ int ScaleARGBFilterUp(const Rect& r) {
 }
 
 void ScaleARGBPoint(const Rect& r) {
-  ColsFn cols = ChooseRowKernel(r.src_width > 32767 ? ScaleARGBCols64_C : ScaleARGBCols_C,
-                                r.width, {
-#if TARVEX_HAS_X86
-                                  {kFeatureSse2, 0, ScaleARGBCols_SSE2, nullptr,
-                                   r.src_width <= 32767},
-                                  {kFeatureAvx2, 0, ScaleARGBCols_AVX2, nullptr,
-                                   r.src_width <= 32767},
-#endif
-                                });
+  ColsFn cols = r.src_width > detail::kMax32BitColumnSource
+                    ? ScaleARGBCols64_C
+                    : ChooseRowKernel(detail::kScaleARGBColsForms, r.width,
+                                      r.src_width <= detail::kMaxX86ColumnSource);
   // Each source pixel twice, only when the whole image doubles and this rectangle starts on
   // the first copy of a pixel; a rectangle as wide as twice the source of a larger
   // enlargement does not qualify.
-  if (2 * static_cast<int64_t>(r.src_width) == r.dst_width && r.x < 32768) {
-    cols = ChooseRowKernel(ScaleARGBColsUp2_C, r.width, {
-#if TARVEX_HAS_X86
-      {kFeatureSse2, 8, ScaleARGBColsUp2_SSE2, nullptr},
-#endif
-    });
+  if (2 * static_cast<int64_t>(r.src_width) == r.dst_width && r.x < detail::kFixedHalf) {
+    cols = ChooseRowKernel(detail::kScaleARGBColsUp2Forms, r.width);
   }
   int64_t y = r.y;
   uint8_t* dst = r.dst;
@@ -249,11 +212,8 @@ int ScaleARGBRect(const uint8_t* src_argb, int src_stride, int src_width, int sr
   filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height,
                                 detail::KnownFilterMode(filtering));
   ptrdiff_t stride = src_stride;
-  if (src_height < 0) {
-    src_height = -src_height;
-    src_argb += static_cast<ptrdiff_t>(src_height - 1) * stride;
-    stride = -stride;
-  }
+  detail::FlipPlanes(src_height,
+                     detail::Plane(src_argb, stride, detail::AbsHeight(src_height)));
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(src_width, src_height, dst_width, dst_height, filtering, &x, &y, &dx, &dy);
   src_width = abs(src_width);
@@ -262,14 +222,14 @@ int ScaleARGBRect(const uint8_t* src_argb, int src_stride, int src_width, int sr
   int row_offset = 0;
   if (rect_x != 0) {
     const int64_t p = static_cast<int64_t>(rect_x) * dx;
-    x = static_cast<int>(x + (p & 65535));
+    x = static_cast<int>(x + (p & detail::kFixedFractionMask));
     column_offset = p >> 16;
     src_argb += column_offset * 4;
     dst_argb += static_cast<ptrdiff_t>(rect_x) * 4;
   }
   if (rect_y != 0) {
     const int64_t p = static_cast<int64_t>(rect_y) * dy;
-    y = static_cast<int>(y + (p & 65535));
+    y = static_cast<int>(y + (p & detail::kFixedFractionMask));
     row_offset = static_cast<int>(p >> 16);
     src_argb += static_cast<ptrdiff_t>(row_offset) * stride;
     dst_argb += static_cast<ptrdiff_t>(rect_y) * dst_stride;
@@ -277,36 +237,33 @@ int ScaleARGBRect(const uint8_t* src_argb, int src_stride, int src_width, int sr
   Rect r{src_argb, stride,     src_width, src_height, dst_argb, dst_stride, dst_width,
          rect_width, rect_height, x, y, dx, dy, column_offset, row_offset, filtering};
 
-  if ((dx & 0xffff) == 0 && (dy & 0xffff) == 0) {
-    if (dx == 0 || dy == 0) {
-      r.filtering = kScaleFilterPoint;
-    } else if (!(dx & 0x10000) && !(dy & 0x10000)) {  // both even
-      if (dx == 0x20000) {
-        ScaleARGBDown2(r);
-        return 0;
-      }
-      // A 4:1 box whose row step is not a multiple of 4 takes the even-step box instead.
-      if (dx == 0x40000 && filtering == kScaleFilterBox && (dy & 0x3ffff) == 0) {
-        return ScaleARGBDown4Box(r);
-      }
+  const detail::PackedChoice choice = detail::ChoosePackedStrategy(x, dx, dy, filtering, false);
+  r.filtering = choice.mode;
+  switch (choice.strategy) {
+    case detail::PackedStrategy::kCopy:
+      ARGBCopy(src_argb + static_cast<ptrdiff_t>(y >> 16) * stride + (x >> 16) * 4,
+               static_cast<int>(stride), dst_argb, dst_stride, rect_width, rect_height);
+      return 0;
+    case detail::PackedStrategy::kDown2:
+      ScaleARGBDown2(r);
+      return 0;
+    case detail::PackedStrategy::kDown4Box:
+      return ScaleARGBDown4Box(r);
+    case detail::PackedStrategy::kDownEven:
       ScaleARGBDownEven(r);
       return 0;
-    } else if ((dx & 0x10000) && (dy & 0x10000)) {  // both odd: whole pixels, point sampling
-      r.filtering = kScaleFilterPoint;
-      if (dx == 0x10000 && dy == 0x10000) {
-        ARGBCopy(src_argb + static_cast<ptrdiff_t>(y >> 16) * stride + (x >> 16) * 4,
-                 static_cast<int>(stride), dst_argb, dst_stride, rect_width, rect_height);
-        return 0;
-      }
-    }
+    case detail::PackedStrategy::kVertical:
+      ScalePlaneVertical(src_height, rect_width, rect_height, static_cast<int>(stride),
+                         dst_stride, src_argb, dst_argb, x, y, dy, 4, r.filtering);
+      return 0;
+    case detail::PackedStrategy::kFilterUp:
+      return ScaleARGBFilterUp(r);
+    case detail::PackedStrategy::kFilterDown:
+    case detail::PackedStrategy::kLinearUp2:  // not offered to the ARGB scaler
+      return ScaleARGBFilterDown(r);
+    case detail::PackedStrategy::kPoint:
+      break;
   }
-  if (dx == 0x10000 && (x & 0xffff) == 0) {
-    ScalePlaneVertical(src_height, rect_width, rect_height, static_cast<int>(stride), dst_stride,
-                       src_argb, dst_argb, x, y, dy, 4, r.filtering);
-    return 0;
-  }
-  if (r.filtering != kScaleFilterPoint && dy < 0x10000) return ScaleARGBFilterUp(r);
-  if (r.filtering != kScaleFilterPoint) return ScaleARGBFilterDown(r);
   ScaleARGBPoint(r);
   return 0;
 }
@@ -319,8 +276,10 @@ int ARGBScale(const uint8_t* src_argb, int src_stride_argb, int src_width, int s
               uint8_t* dst_argb, int dst_stride_argb, int dst_width, int dst_height,
               FilterMode filtering) {
   // Mirrored and flipped sources are bounded like the others: positions stay in 32 bits.
-  if (!src_argb || src_width == 0 || src_height == 0 || src_width > 32768 ||
-      src_height > 32768 || src_width < -32768 || src_height < -32768 || !dst_argb ||
+  using detail::kMaxScaleSize;
+  if (!src_argb || src_width == 0 || src_height == 0 || src_width > kMaxScaleSize ||
+      src_height > kMaxScaleSize || src_width < -kMaxScaleSize || src_height < -kMaxScaleSize ||
+      !dst_argb ||
       dst_width <= 0 || dst_height <= 0) {
     return -1;
   }
@@ -335,7 +294,7 @@ int ARGBScaleClip(const uint8_t* src_argb, int src_stride_argb, int src_width, i
                   FilterMode filtering) {
   if (!src_argb || src_width == 0 || src_height == 0 || !dst_argb || dst_width <= 0 ||
       dst_height <= 0 || rect_x < 0 || rect_y < 0 || rect_width < 0 || rect_height < 0 ||
-      rect_width > 32768 || rect_height > 32768 ||
+      rect_width > detail::kMaxScaleSize || rect_height > detail::kMaxScaleSize ||
       static_cast<int64_t>(rect_x) + rect_width > dst_width ||
       static_cast<int64_t>(rect_y) + rect_height > dst_height) {
     return -1;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/image.h"
+
 namespace tarvex {
 namespace detail {
 
@@ -32,7 +34,7 @@ struct FilterRows {
 // `blend_bytes` into `blended`, then the column pass writes it. Without `blended` (linear mode)
 // the column pass reads the source row itself.
 inline void FilterDownRows(const FilterRows& f, int blend_bytes, uint8_t* blended) {
-  const int64_t y_limit = static_cast<int64_t>(f.last_row) * 65536;
+  const int64_t y_limit = static_cast<int64_t>(f.last_row) * kFixedOne;
   int64_t y = std::min<int64_t>(f.y, y_limit);
   uint8_t* dst = f.dst;
   for (int j = 0; j < f.height; ++j) {
@@ -52,7 +54,7 @@ inline void FilterDownRows(const FilterRows& f, int blend_bytes, uint8_t* blende
 // position crosses into it. Linear mode copies the upper row.
 inline void FilterUpRows(const FilterRows& f, int row_bytes, uint8_t* upper, uint8_t* lower,
                          bool linear) {
-  const int64_t y_limit = static_cast<int64_t>(f.last_row) * 65536;
+  const int64_t y_limit = static_cast<int64_t>(f.last_row) * kFixedOne;
   auto source_row = [&f](int index) {
     return f.src + static_cast<ptrdiff_t>(index) * f.src_stride;
   };

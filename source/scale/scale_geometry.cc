@@ -73,8 +73,8 @@ void ScaleSlope(int src_width, int src_height, int dst_width, int dst_height,
   const int w = abs(src_width);
   // One destination pixel from a huge source: an unscaled step keeps the division in range.
   // A mirrored width counts by its size too, or its step would not fit 32 bits.
-  if (dst_width == 1 && w >= 32768) dst_width = w;
-  if (dst_height == 1 && src_height >= 32768) dst_height = src_height;
+  if (dst_width == 1 && w >= detail::kMaxScaleSize) dst_width = w;
+  if (dst_height == 1 && src_height >= detail::kMaxScaleSize) dst_height = src_height;
 
   if (filtering == kScaleFilterBox) {
     *dx = FixedDiv(w, dst_width);
@@ -84,7 +84,7 @@ void ScaleSlope(int src_width, int src_height, int dst_width, int dst_height,
   } else if (filtering == kScaleFilterBilinear || filtering == kScaleFilterLinear) {
     if (dst_width <= w) {
       *dx = FixedDiv(w, dst_width);
-      *x = Centre(*dx, -32768);
+      *x = Centre(*dx, -detail::kFixedHalf);
     } else {
       *dx = FixedDiv1(w, dst_width);
       *x = 0;
@@ -94,7 +94,7 @@ void ScaleSlope(int src_width, int src_height, int dst_width, int dst_height,
       *y = *dy >> 1;
     } else if (dst_height <= src_height) {
       *dy = FixedDiv(src_height, dst_height);
-      *y = Centre(*dy, -32768);
+      *y = Centre(*dy, -detail::kFixedHalf);
     } else {
       *dy = FixedDiv1(src_height, dst_height);
       *y = 0;
@@ -115,9 +115,12 @@ int FixedDiv_C(int num, int div) { return detail::FixedDiv(num, div); }
 int FixedDiv1_C(int num, int div) { return detail::FixedDiv1(num, div); }
 
 #if TARVEX_HAS_X86
-int FixedDiv_X86(int num, int div) { return DivideX86(static_cast<int64_t>(num) * 65536, div); }
+int FixedDiv_X86(int num, int div) {
+  return DivideX86(static_cast<int64_t>(num) * detail::kFixedOne, div);
+}
 int FixedDiv1_X86(int num, int div) {
-  return DivideX86(static_cast<int64_t>(num) * 65536 - 65537, div - 1);
+  return DivideX86(static_cast<int64_t>(num) * detail::kFixedOne - (detail::kFixedOne + 1),
+                   div - 1);
 }
 #endif
 

@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include "core/image.h"
 #include "tarvex/scale.h"
 
 // v is a multiple of a, a power of two.
@@ -14,12 +15,12 @@ namespace detail {
 
 // (num << 16) / div with a 64-bit dividend; callers keep |num / div| below 32768.
 inline int FixedDiv(int num, int div) {
-  return static_cast<int>((static_cast<int64_t>(num) * 65536) / div);
+  return static_cast<int>((static_cast<int64_t>(num) * kFixedOne) / div);
 }
 // (num * 65536 - 65537) / (div - 1): the up-scaling step that lands the last pixel just short
 // of the last source pixel.
 inline int FixedDiv1(int num, int div) {
-  return static_cast<int>((static_cast<int64_t>(num) * 65536 - 65537) / (div - 1));
+  return static_cast<int>((static_cast<int64_t>(num) * kFixedOne - (kFixedOne + 1)) / (div - 1));
 }
 
 // Values outside the four modes get point positions from ScaleSlope but would meet the two-tap

@@ -3,30 +3,28 @@
 #include <stdint.h>
 #include <stdlib.h>
 
+#include "core/image.h"
 #include "tarvex/scale.h"
 
 namespace tarvex {
 namespace {
 
-// Chroma size of a plane subsampled by two: rounded up, a negative (flipped) size stays
-// negative.
-int Half(int v) {
-  const int64_t w = v;
-  return static_cast<int>(w >= 0 ? (w + 1) >> 1 : -((1 - w) >> 1));
-}
+using detail::ChromaHalf;
+using detail::kMaxScaleSize;
 
 // The checks every planar entry point makes once its planes are known to be present. Sources
 // above 32768 in either direction (flipped ones included) would take the 16.16 positions out of
 // 32-bit range.
 bool SizesAccepted(int src_width, int src_height, int dst_width, int dst_height) {
-  return src_width > 0 && src_height != 0 && src_width <= 32768 && src_height <= 32768 &&
-         src_height >= -32768 && dst_width > 0 && dst_height > 0;
+  return src_width > 0 && src_height != 0 && src_width <= kMaxScaleSize &&
+         src_height <= kMaxScaleSize && src_height >= -kMaxScaleSize && dst_width > 0 &&
+         dst_height > 0;
 }
 
 template <typename T>
 using PlaneScaler = int (*)(const T*, int, int, int, T*, int, int, int, FilterMode);
 
-// Three planes, the chroma ones at `chroma` (Half for 4:2:0, the identity for 4:4:4).
+// Three planes, the chroma ones at `chroma` (ChromaHalf for 4:2:0, the identity for 4:4:4).
 template <typename T>
 int ScaleThreePlanes(PlaneScaler<T> scale_plane, int (*chroma)(int), const T* src_y,
                      int src_stride_y, const T* src_u, int src_stride_u, const T* src_v,
@@ -62,8 +60,8 @@ int Scale10BitTo420(const uint16_t* src_y, int src_stride_y, const uint16_t* src
     return -1;
   }
   const int64_t rows = height < 0 ? -static_cast<int64_t>(height) : height;
-  const int src_cw = static_cast<int>((static_cast<int64_t>(width) + subsample_x) >> subsample_x);
-  const int dst_cw = static_cast<int>((static_cast<int64_t>(width) + 1) >> 1);
+  const int src_cw = detail::Subsampled(width, subsample_x);
+  const int dst_cw = ChromaHalf(width);
   const int dst_ch = static_cast<int>((rows + 1) >> 1);
   if (dst_y && ScalePlane_12(src_y, src_stride_y, width, height, dst_y, dst_stride_y, width,
                              static_cast<int>(rows), kScaleFilterBilinear) != 0) {
@@ -86,8 +84,8 @@ int I420Scale(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int 
               const uint8_t* src_v, int src_stride_v, int src_width, int src_height,
               uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
               int dst_stride_v, int dst_width, int dst_height, FilterMode filtering) {
-  return ScaleThreePlanes<uint8_t>(ScalePlane, Half, src_y, src_stride_y, src_u, src_stride_u,
-                                   src_v, src_stride_v, src_width, src_height, dst_y,
+  return ScaleThreePlanes<uint8_t>(ScalePlane, ChromaHalf, src_y, src_stride_y, src_u,
+                                   src_stride_u, src_v, src_stride_v, src_width, src_height, dst_y,
                                    dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v,
                                    dst_width, dst_height, filtering);
 }
@@ -97,7 +95,7 @@ int I420Scale_16(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
                  int src_height, uint16_t* dst_y, int dst_stride_y, uint16_t* dst_u,
                  int dst_stride_u, uint16_t* dst_v, int dst_stride_v, int dst_width,
                  int dst_height, FilterMode filtering) {
-  return ScaleThreePlanes<uint16_t>(ScalePlane_16, Half, src_y, src_stride_y, src_u,
+  return ScaleThreePlanes<uint16_t>(ScalePlane_16, ChromaHalf, src_y, src_stride_y, src_u,
                                     src_stride_u, src_v, src_stride_v, src_width, src_height,
                                     dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v,
                                     dst_stride_v, dst_width, dst_height, filtering);
@@ -108,7 +106,7 @@ int I420Scale_12(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
                  int src_height, uint16_t* dst_y, int dst_stride_y, uint16_t* dst_u,
                  int dst_stride_u, uint16_t* dst_v, int dst_stride_v, int dst_width,
                  int dst_height, FilterMode filtering) {
-  return ScaleThreePlanes<uint16_t>(ScalePlane_12, Half, src_y, src_stride_y, src_u,
+  return ScaleThreePlanes<uint16_t>(ScalePlane_12, ChromaHalf, src_y, src_stride_y, src_u,
                                     src_stride_u, src_v, src_stride_v, src_width, src_height,
                                     dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v,
                                     dst_stride_v, dst_width, dst_height, filtering);
@@ -158,8 +156,8 @@ int NV12Scale(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, int
     return -1;
   }
   // The half sizes always pass UVScale's checks, so -1 here means it ran out of memory.
-  return UVScale(src_uv, src_stride_uv, Half(src_width), Half(src_height), dst_uv,
-                 dst_stride_uv, Half(dst_width), Half(dst_height), filtering) != 0
+  return UVScale(src_uv, src_stride_uv, ChromaHalf(src_width), ChromaHalf(src_height), dst_uv,
+                 dst_stride_uv, ChromaHalf(dst_width), ChromaHalf(dst_height), filtering) != 0
              ? -1
              : 0;
 }

@@ -1,12 +1,13 @@
 // The 16-bit plane scaler: the 8-bit plane scaler's choice of strategy on 16-bit samples, with
-// reference kernels only, and its 12-bit front end, which prefers the 12-bit two-times
-// enlargers.
+// reference kernels only apart from the 2x enlargers; the 12-bit scaler takes the same
+// strategies with the 12-bit 2x enlargers.
 #include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
 
 #include "core/aligned_buffer.h"
+#include "core/image.h"
 #include "scale/scale_plane_rows.h"
 #include "scale/scale_plane_strategy.h"
 #include "tarvex/row_kernels.h"
@@ -110,9 +111,9 @@ int ScalePlaneArea_16(int src_width, int src_height, int dst_width, int dst_heig
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(width, src_height, dst_width, dst_height, kScaleFilterBox, &x, &y, &dx, &dy);
   // The largest box: the steps rounded up.
-  const int64_t max_rows = (static_cast<int64_t>(dy) + 65535) >> 16;
-  const int64_t max_cols = (static_cast<int64_t>(dx) + 65535) >> 16;
-  auto BoxCols = (dx & 0xFFFF) ? detail::BoxColsVariable<uint32_t, uint16_t>
+  const int64_t max_rows = (static_cast<int64_t>(dy) + detail::kFixedOne - 1) >> 16;
+  const int64_t max_cols = (static_cast<int64_t>(dx) + detail::kFixedOne - 1) >> 16;
+  auto BoxCols = (dx & detail::kFixedFractionMask) ? detail::BoxColsVariable<uint32_t, uint16_t>
                                : detail::BoxColsFixed<uint32_t, uint16_t>;
   if (max_rows * max_cols > 257) BoxCols = detail::BoxColsWide<uint16_t>;
 
@@ -130,7 +131,7 @@ void ScalePlanePoint_16(int src_width, int src_height, int dst_width, int dst_he
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(src_width, src_height, dst_width, dst_height, kScaleFilterPoint, &x, &y, &dx, &dy);
   auto cols = ScaleCols_16_C;
-  if (dst_width == 2 * static_cast<int64_t>(abs(src_width)) && x <= 32767) {
+  if (dst_width == 2 * static_cast<int64_t>(abs(src_width)) && x < detail::kFixedHalf) {
     cols = ScaleColsUp2_16_C;
   }
   // 64 bits: the position after the last row may pass 2^31 on the tallest sources.
@@ -139,15 +140,6 @@ void ScalePlanePoint_16(int src_width, int src_height, int dst_width, int dst_he
     cols(dst, src + Rows(pos >> 16, src_stride), dst_width, x, dx);
     dst += dst_stride;
     pos += dy;
-  }
-}
-
-// A negative height: start at the last row and walk upward.
-void FlipSource(const uint16_t*& src, int& src_stride, int& src_height) {
-  if (src_height < 0) {
-    src_height = -src_height;
-    src += Rows(src_height - 1, src_stride);
-    src_stride = -src_stride;
   }
 }
 
@@ -168,6 +160,12 @@ struct Plane16Ops {
   static constexpr auto BilinearDown = ScalePlaneBilinearDown_16;
 };
 
+// 12-bit samples: the same strategies, with the 12-bit 2x enlargers.
+struct Plane12Ops : Plane16Ops {
+  static constexpr auto Up2Linear = ScalePlaneUp2_12_Linear;
+  static constexpr auto Up2Bilinear = ScalePlaneUp2_12_Bilinear;
+};
+
 }  // namespace
 
 extern "C" {
@@ -182,24 +180,8 @@ int ScalePlane_16(const uint16_t* src, int src_stride, int src_width, int src_he
 int ScalePlane_12(const uint16_t* src, int src_stride, int src_width, int src_height,
                   uint16_t* dst, int dst_stride, int dst_width, int dst_height,
                   FilterMode filtering) {
-  filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height, filtering);
-  FlipSource(src, src_stride, src_height);
-  const int64_t sw = src_width, sh = src_height, dw = dst_width, dh = dst_height;
-  if (sw == (dw + 1) / 2) {
-    if (filtering == kScaleFilterLinear) {
-      ScalePlaneUp2_12_Linear(src_width, src_height, dst_width, dst_height, src_stride,
-                              dst_stride, src, dst);
-      return 0;
-    }
-    if ((filtering == kScaleFilterBilinear || filtering == kScaleFilterBox) &&
-        sh == (dh + 1) / 2) {
-      ScalePlaneUp2_12_Bilinear(src_width, src_height, dst_width, dst_height, src_stride,
-                                dst_stride, src, dst);
-      return 0;
-    }
-  }
-  return ScalePlane_16(src, src_stride, src_width, src_height, dst, dst_stride, dst_width,
-                       dst_height, filtering);
+  return detail::ScalePlaneStrategy<Plane12Ops>(src, src_stride, src_width, src_height, dst,
+                                                dst_stride, dst_width, dst_height, filtering);
 }
 
 }  // extern "C"

@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "core/aligned_buffer.h"
+#include "core/image.h"
 #include "core/row_dispatch.h"
+#include "scale/scale_plane_forms.h"
 #include "scale/scale_geometry.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
@@ -39,23 +41,15 @@ Slope SlopeFor(int src_width, int src_height, int dst_width, int dst_height,
 }
 
 InterpolateFn<uint8_t> ChooseInterpolateRow(int width) {
-  return ChooseRowKernel(InterpolateRow_C, width, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 16, InterpolateRow_SSSE3, InterpolateRow_Any_SSSE3},
-    {kFeatureAvx2, 32, InterpolateRow_AVX2, InterpolateRow_Any_AVX2},
-#endif
-  });
+  return ChooseRowKernel(detail::kInterpolateRowForms, width);
 }
 
 // The two-tap column pass for a source `w` samples wide: 64-bit positions when 32 bits would
 // not hold them, the x86 forms (16-bit indices) while w <= 32767.
 ColsFn<uint8_t> ChooseFilterCols(bool wide, int w, int dst_width) {
-  return ChooseRowKernel(wide ? ScaleFilterCols64_C : ScaleFilterCols_C, dst_width, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 0, ScaleFilterCols_SSSE3, nullptr, w <= 32767},
-    {kFeatureAvx2, 0, ScaleFilterCols_AVX2, nullptr, w <= 32767},
-#endif
-  });
+  if (wide) return ScaleFilterCols64_C;
+  return ChooseRowKernel(detail::kScaleFilterColsForms, dst_width,
+                         w <= detail::kMaxX86ColumnSource);
 }
 
 template <typename T>
@@ -71,7 +65,7 @@ void BilinearDownRows(int src_width, int src_height, int dst_width, int dst_heig
                       FilterMode filtering, const Slope& s, T* row,
                       InterpolateFn<T> interpolate, ColsFn<T> cols) {
   const int w = abs(src_width);
-  const int64_t y_limit = static_cast<int64_t>(src_height - 1) * 65536;
+  const int64_t y_limit = static_cast<int64_t>(src_height - 1) * detail::kFixedOne;
   int64_t y = std::min<int64_t>(s.y, y_limit);
   for (int j = 0; j < dst_height; ++j) {
     const T* src = Row(src_ptr, y >> 16, src_stride);
@@ -92,7 +86,7 @@ void BilinearUpRows(int src_height, int dst_width, int dst_height, int src_strid
                     int dst_stride, const T* src_ptr, T* dst_ptr, FilterMode filtering,
                     const Slope& s, T* rows, int row_size, InterpolateFn<T> interpolate,
                     ColsFn<T> cols) {
-  const int64_t y_limit = static_cast<int64_t>(src_height - 1) * 65536;
+  const int64_t y_limit = static_cast<int64_t>(src_height - 1) * detail::kFixedOne;
   int64_t y = std::min<int64_t>(s.y, y_limit);
   T* upper = rows;
   T* lower = rows + row_size;
@@ -136,8 +130,9 @@ void VerticalRows(int src_height, int row_samples, int dst_height, int src_strid
   // below always exists; point sampling copies rows and may reach the last row itself.
   int64_t y_limit = 0;
   if (src_height > 1) {
-    y_limit = filtering == kScaleFilterPoint ? static_cast<int64_t>(src_height - 1) * 65536
-                                             : static_cast<int64_t>(src_height) * 65536 - 65537;
+    y_limit = filtering == kScaleFilterPoint
+                  ? static_cast<int64_t>(src_height - 1) * detail::kFixedOne
+                  : static_cast<int64_t>(src_height) * detail::kFixedOne - (detail::kFixedOne + 1);
   }
   int64_t yy = y;
   for (int j = 0; j < dst_height; ++j) {
@@ -163,7 +158,8 @@ void ScalePlaneBilinearDown(int src_width, int src_height, int dst_width, int ds
   if (!scratch.ok()) return;
   const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
   const InterpolateFn<uint8_t> interpolate = ChooseInterpolateRow(w);
-  const ColsFn<uint8_t> cols = ChooseFilterCols(src_width > 32767, w, dst_width);
+  const ColsFn<uint8_t> cols =
+      ChooseFilterCols(src_width > detail::kMax32BitColumnSource, w, dst_width);
   BilinearDownRows(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
                    dst_ptr, filtering, s, scratch.get<uint8_t>(), interpolate, cols);
 }
@@ -177,8 +173,8 @@ void ScalePlaneBilinearUp(int src_width, int src_height, int dst_width, int dst_
   const InterpolateFn<uint8_t> interpolate = ChooseInterpolateRow(dst_width);
   ColsFn<uint8_t> cols = ScaleCols_C;
   if (filtering != kScaleFilterPoint) {
-    cols = ChooseFilterCols(w > 32767, w, dst_width);
-  } else if (dst_width == 2 * static_cast<int64_t>(w) && s.x <= 32767) {
+    cols = ChooseFilterCols(w > detail::kMax32BitColumnSource, w, dst_width);
+  } else if (dst_width == 2 * static_cast<int64_t>(w) && s.x < detail::kFixedHalf) {
     cols = ScaleColsUp2_C;
   }
   const int row_size = (dst_width + 31) & ~31;
@@ -196,7 +192,8 @@ void ScalePlaneBilinearDown_16(int src_width, int src_height, int dst_width, int
   AlignedBuffer scratch(2 * static_cast<size_t>(w));
   if (!scratch.ok()) return;
   const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
-  const ColsFn<uint16_t> cols = src_width > 32767 ? ScaleFilterCols64_16_C : ScaleFilterCols_16_C;
+  const ColsFn<uint16_t> cols = src_width > detail::kMax32BitColumnSource ? ScaleFilterCols64_16_C
+                                                                         : ScaleFilterCols_16_C;
   BilinearDownRows(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
                    dst_ptr, filtering, s, scratch.get<uint16_t>(), InterpolateRow_16_C, cols);
 }
@@ -207,9 +204,10 @@ void ScalePlaneBilinearUp_16(int src_width, int src_height, int dst_width, int d
   filtering = detail::KnownFilterMode(filtering);
   const int w = abs(src_width);
   const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
-  ColsFn<uint16_t> cols = w < 32768 ? ScaleFilterCols_16_C : ScaleFilterCols64_16_C;
+  ColsFn<uint16_t> cols =
+      w <= detail::kMax32BitColumnSource ? ScaleFilterCols_16_C : ScaleFilterCols64_16_C;
   if (filtering == kScaleFilterPoint) {
-    const bool doubled = dst_width == 2 * static_cast<int64_t>(w) && s.x <= 32767;
+    const bool doubled = dst_width == 2 * static_cast<int64_t>(w) && s.x < detail::kFixedHalf;
     cols = doubled ? ScaleColsUp2_16_C : ScaleCols_16_C;
   }
   const int row_size = (dst_width + 31) & ~31;

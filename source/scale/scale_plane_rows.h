@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include "core/image.h"
+
 namespace tarvex {
 namespace detail {
 
@@ -87,7 +89,8 @@ void Down38Rows(int dst_width, int dst_height, int src_stride, int dst_stride, c
 template <typename Sum, typename T>
 void BoxColsFixed(int dst_width, int boxheight, int x, int dx, const Sum* src_ptr, T* dst_ptr) {
   const int boxwidth = std::max(dx >> 16, 1);
-  const uint32_t scale = 65536u / static_cast<uint32_t>(boxwidth * boxheight);
+  const uint32_t scale =
+      static_cast<uint32_t>(kFixedOne) / static_cast<uint32_t>(boxwidth * boxheight);
   const Sum* sums = src_ptr + (x >> 16);
   for (int i = 0; i < dst_width; ++i, sums += boxwidth) {
     uint32_t sum = 0;
@@ -101,8 +104,9 @@ template <typename Sum, typename T>
 void BoxColsVariable(int dst_width, int boxheight, int x, int dx, const Sum* src_ptr,
                      T* dst_ptr) {
   const int m = dx >> 16;
-  const uint32_t scale[2] = {65536u / static_cast<uint32_t>(boxheight * std::max(m, 1)),
-                             65536u / static_cast<uint32_t>(boxheight * (m + 1))};
+  const uint32_t one = kFixedOne;
+  const uint32_t scale[2] = {one / static_cast<uint32_t>(boxheight * std::max(m, 1)),
+                             one / static_cast<uint32_t>(boxheight * (m + 1))};
   for (int i = 0; i < dst_width; ++i) {
     const int ix = x >> 16;
     x += dx;

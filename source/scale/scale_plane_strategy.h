@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "core/image.h"
 #include "tarvex/scale.h"
 
 namespace tarvex {
@@ -18,11 +19,7 @@ int ScalePlaneStrategy(const typename Ops::Sample* src, int src_stride, int src_
                        int src_height, typename Ops::Sample* dst, int dst_stride, int dst_width,
                        int dst_height, FilterMode filtering) {
   filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height, filtering);
-  if (src_height < 0) {
-    src_height = -src_height;
-    src += static_cast<ptrdiff_t>(src_height - 1) * src_stride;
-    src_stride = -src_stride;
-  }
+  FlipPlanes(src_height, Plane(src, src_stride, AbsHeight(src_height)));
   if (src_width == dst_width && src_height == dst_height) {
     Ops::Copy(src, src_stride, dst, dst_stride, dst_width, dst_height);
     return 0;

@@ -6,23 +6,13 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "core/row_dispatch.h"
+#include "core/image.h"
+#include "scale/scale_up2_forms.h"
 #include "scale/scale_geometry.h"
 #include "core/tarvex_assert.h"
 
 namespace tarvex {
 namespace detail {
-
-template <typename T>
-using Up2LinearRow = void (*)(const T*, T*, int);
-template <typename T>
-using Up2BilinearRow = void (*)(const T*, ptrdiff_t, T*, ptrdiff_t, int);
-
-// The 2x drivers choose among whole-row forms only: step 0, any width, each enabled form taken.
-template <typename Fn>
-RowForm<Fn> WholeRow(int flag, Fn fn) {
-  return {flag, 0, fn, fn};
-}
 
 // Widths doubled by `row`, rows point-sampled.
 template <typename T>
@@ -36,7 +26,7 @@ void Up2Linear(int src_width, int src_height, int dst_width, int dst_height, int
   // Rows end to end; starting just under half a row sends ties to the upper row. 64 bits keep
   // the position exact for planes taller than 32767 rows.
   const int64_t dy = FixedDiv(src_height - 1, dst_height - 1);
-  int64_t y = 32767;
+  int64_t y = kFixedHalf - 1;
   for (int j = 0; j < dst_height; ++j) {
     row(src_ptr + static_cast<ptrdiff_t>(y >> 16) * src_stride, dst_ptr, dst_width);
     dst_ptr += dst_stride;

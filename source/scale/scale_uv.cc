@@ -6,8 +6,13 @@
 #include <algorithm>
 
 #include "core/aligned_buffer.h"
+#include "core/image.h"
 #include "core/row_dispatch.h"
+#include "scale/scale_plane_forms.h"
+#include "scale/scale_up2_forms.h"
+#include "scale/scale_uv_forms.h"
 #include "scale/scale_filter_rows.h"
+#include "scale/scale_packed_strategy.h"
 #include "scale/scale_geometry.h"
 #include "scale/scale_up2_rows.h"
 #include "tarvex/cpu_features.h"
@@ -21,10 +26,8 @@ namespace {
 
 using detail::AlignedBuffer;
 using detail::ChooseRowKernel;
-using detail::RowForm;
 using detail::Up2Bilinear;
 using detail::Up2Linear;
-using detail::WholeRow;
 using Down2Fn = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
 using EvenFn = void (*)(const uint8_t*, ptrdiff_t, int, uint8_t*, int);
 using ColsFn = void (*)(uint8_t*, const uint8_t*, int, int, int);
@@ -57,51 +60,36 @@ FilterMode ReduceMode(int src_width, int src_height, int dst_width, int dst_heig
                            detail::KnownFilterMode(filtering));
 }
 
-// The 2:1 kernel of every filtered shrink: the x86 box forms replace the reference, and read
-// through a stride of 0 they give the linear result.
-Down2Fn ChooseFilteredDown2(Down2Fn reference, int width) {
-  return ChooseRowKernel<Down2Fn>(reference, width, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 4, ScaleUVRowDown2Box_SSSE3, ScaleUVRowDown2Box_Any_SSSE3},
-    {kFeatureAvx2, 8, ScaleUVRowDown2Box_AVX2, ScaleUVRowDown2Box_Any_AVX2},
-#endif
-  });
+// The 2:1 kernel of every filtered shrink (see kScaleUVRowDown2BoxForms); linear mode reads it
+// through a stride of 0, and its reference is the linear kernel.
+Down2Fn ChooseFilteredDown2(FilterMode mode, int width) {
+  const Down2Fn kernel = ChooseRowKernel(detail::kScaleUVRowDown2BoxForms, width);
+  return mode == kScaleFilterLinear && kernel == ScaleUVRowDown2Box_C ? ScaleUVRowDown2Linear_C
+                                                                      : kernel;
 }
 
 // The vertical blend for rows of `bytes` bytes.
 InterpolateFn ChooseInterpolate(int bytes) {
-  return ChooseRowKernel<InterpolateFn>(InterpolateRow_C, bytes, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 16, InterpolateRow_SSSE3, InterpolateRow_Any_SSSE3},
-    {kFeatureAvx2, 32, InterpolateRow_AVX2, InterpolateRow_Any_AVX2},
-#endif
-  });
+  return ChooseRowKernel(detail::kInterpolateRowForms, bytes);
 }
 
 // The x86 column filters take 32-bit positions, as the reference does below 32768 pixels.
 ColsFn ChooseFilterCols(int src_width) {
-  return ChooseRowKernel(src_width > 32767 ? ScaleUVFilterCols64_C : ScaleUVFilterCols_C, 0, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 0, ScaleUVFilterCols_SSSE3, nullptr, src_width <= 32767},
-    {kFeatureAvx2, 0, ScaleUVFilterCols_AVX2, nullptr, src_width <= 32767},
-#endif
-  });
+  if (src_width > detail::kMax32BitColumnSource) return ScaleUVFilterCols64_C;
+  return ChooseRowKernel(detail::kScaleUVFilterColsForms, 0,
+                         src_width <= detail::kMaxX86ColumnSource);
 }
 
 // dx = 2.0, an even row step.
 void ScaleUVDown2(const UVJob& j) {
-  TARVEX_ASSERT((j.dy & 0x1ffff) == 0);
+  TARVEX_ASSERT(detail::MultipleOf(j.dy, 2));
   // The point kernel takes the second pixel of each pair; the filtered ones average the pair
   // starting at the pointer.
   const int col = j.mode == kScaleFilterPoint ? (j.x >> 16) - 1 : j.x >> 16;
   const uint8_t* src = j.Row(j.y >> 16) + static_cast<ptrdiff_t>(col) * 2;
   const ptrdiff_t row_step = static_cast<ptrdiff_t>(j.dy >> 16) * j.src_stride;
-  Down2Fn kernel = ScaleUVRowDown2_C;
-  if (j.mode == kScaleFilterLinear) {
-    kernel = ChooseFilteredDown2(ScaleUVRowDown2Linear_C, j.dst_width);
-  } else if (j.mode != kScaleFilterPoint) {
-    kernel = ChooseFilteredDown2(ScaleUVRowDown2Box_C, j.dst_width);
-  }
+  const Down2Fn kernel = j.mode == kScaleFilterPoint ? ScaleUVRowDown2_C
+                                                     : ChooseFilteredDown2(j.mode, j.dst_width);
   const ptrdiff_t kernel_stride = j.mode == kScaleFilterLinear ? 0 : j.src_stride;
   uint8_t* dst = j.dst;
   for (int row = 0; row < j.dst_height; ++row) {
@@ -114,13 +102,13 @@ void ScaleUVDown2(const UVJob& j) {
 // dx = 4.0 in box mode, a row step that is a multiple of 4: two 2:1 box passes of source rows
 // 0-1 and 2-3 into scratch, then a third over the two scratch rows.
 int ScaleUVDown4Box(const UVJob& j) {
-  TARVEX_ASSERT((j.dy & 0x3ffff) == 0);
+  TARVEX_ASSERT(detail::MultipleOf(j.dy, 4));
   const size_t row_bytes = (static_cast<size_t>(j.dst_width) * 4 + 15) & ~size_t{15};
   AlignedBuffer scratch(2 * row_bytes);
   if (!scratch.ok()) return -1;
   uint8_t* upper = scratch.get<uint8_t>();
   uint8_t* lower = upper + row_bytes;
-  const Down2Fn kernel = ChooseFilteredDown2(ScaleUVRowDown2Box_C, j.dst_width);
+  const Down2Fn kernel = ChooseFilteredDown2(kScaleFilterBox, j.dst_width);
   const uint8_t* src = j.Row(j.y >> 16) + static_cast<ptrdiff_t>(j.x >> 16) * 2;
   const ptrdiff_t stride = j.src_stride;
   const ptrdiff_t row_step = static_cast<ptrdiff_t>(j.dy >> 16) * stride;
@@ -164,7 +152,7 @@ int ScaleUVFilterDown(const UVJob& j) {
   const int xr = std::min(static_cast<int>((right >> 16) + 5) & ~3, j.src_width);
   const int span = xr - xl;
   const uint8_t* src = j.src + static_cast<ptrdiff_t>(xl) * 2;
-  const int x = j.x - xl * 65536;
+  const int x = j.x - xl * detail::kFixedOne;
   const ColsFn cols = ChooseFilterCols(j.src_width);
   const bool blend = j.mode != kScaleFilterLinear;
   const InterpolateFn interpolate = ChooseInterpolate(span * 2);
@@ -197,13 +185,11 @@ int ScaleUVFilterUp(const UVJob& j) {
 }
 
 void ScaleUVPoint(const UVJob& j) {
-  ColsFn cols = ChooseRowKernel(j.src_width > 32767 ? ScaleUVCols64_C : ScaleUVCols_C, 0, {
-#if TARVEX_HAS_X86
-    {kFeatureSsse3, 0, ScaleUVCols_SSSE3, nullptr, j.src_width <= 32767},
-    {kFeatureAvx2, 0, ScaleUVCols_AVX2, nullptr, j.src_width <= 32767},
-#endif
-  });
-  if (static_cast<int64_t>(j.src_width) * 2 == j.dst_width && j.x <= 32767) {
+  ColsFn cols = j.src_width > detail::kMax32BitColumnSource
+                    ? ScaleUVCols64_C
+                    : ChooseRowKernel(detail::kScaleUVColsForms, 0,
+                                      j.src_width <= detail::kMaxX86ColumnSource);
+  if (static_cast<int64_t>(j.src_width) * 2 == j.dst_width && j.x < detail::kFixedHalf) {
     cols = ScaleUVColsUp2_C;
   }
   uint8_t* dst = j.dst;
@@ -215,77 +201,47 @@ void ScaleUVPoint(const UVJob& j) {
   }
 }
 
-void ScaleUVVertical(const UVJob& j, FilterMode mode) {
-  ScalePlaneVertical(j.src_height, j.dst_width, j.dst_height, j.src_stride, j.dst_stride, j.src,
-                     j.dst, j.x, j.y, j.dy, 2, mode);
-}
-
 // Returns -1 only when scratch memory is unavailable; nothing is written then.
 int ScaleUV(const uint8_t* src_uv, int src_stride, int src_width, int src_height,
             uint8_t* dst_uv, int dst_stride, int dst_width, int dst_height,
             FilterMode filtering) {
   const FilterMode mode = ReduceMode(src_width, src_height, dst_width, dst_height, filtering);
-  if (src_height < 0) {
-    src_height = -src_height;
-    src_uv += static_cast<ptrdiff_t>(src_height - 1) * src_stride;
-    src_stride = -src_stride;
-  }
+  detail::FlipPlanes(src_height,
+                     detail::Plane(src_uv, src_stride, detail::AbsHeight(src_height)));
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(src_width, src_height, dst_width, dst_height, mode, &x, &y, &dx, &dy);
   UVJob j{src_uv, src_stride, src_width, src_height, dst_uv, dst_stride, dst_width, dst_height,
           x,      y,          dx,        dy,         mode};
-  const bool whole_x = (x & 0xffff) == 0;
-
-  if ((dx & 0xffff) == 0 && (dy & 0xffff) == 0) {
-    const bool odd_x = (dx & 0x10000) != 0;
-    const bool odd_y = (dy & 0x10000) != 0;
-    if (dx == 0) {
-      ScaleUVPoint(j);
+  const detail::PackedChoice choice = detail::ChoosePackedStrategy(
+      x, dx, dy, mode, src_width == (dst_width + 1) / 2);
+  j.mode = choice.mode;
+  switch (choice.strategy) {
+    case detail::PackedStrategy::kCopy:
+      CopyPlane(j.Row(y >> 16) + static_cast<ptrdiff_t>(x >> 16) * 2, src_stride, dst_uv,
+                dst_stride, dst_width * 2, dst_height);
       return 0;
-    }
-    if (dy == 0) {
-      if (dx == 0x10000 && whole_x) {
-        ScaleUVVertical(j, kScaleFilterPoint);
-      } else {
-        ScaleUVPoint(j);
-      }
+    case detail::PackedStrategy::kDown2:
+      ScaleUVDown2(j);
       return 0;
-    }
-    if (!odd_x && !odd_y) {
-      if (dx == 0x20000) {
-        ScaleUVDown2(j);
-        return 0;
-      }
-      // A 4:1 box whose row step is not a multiple of 4 takes the even-step box instead.
-      if (dx == 0x40000 && mode == kScaleFilterBox && (dy & 0x3ffff) == 0) {
-        return ScaleUVDown4Box(j);
-      }
+    case detail::PackedStrategy::kDown4Box:
+      return ScaleUVDown4Box(j);
+    case detail::PackedStrategy::kDownEven:
       ScaleUVDownEven(j);
       return 0;
-    }
-    if (odd_x && odd_y) {  // whole pixels in both axes: sampling is exact
-      if (dx == 0x10000 && dy == 0x10000) {
-        CopyPlane(j.Row(y >> 16) + static_cast<ptrdiff_t>(x >> 16) * 2, src_stride, dst_uv,
-                  dst_stride, dst_width * 2, dst_height);
-      } else if (dx == 0x10000 && whole_x) {
-        ScaleUVVertical(j, kScaleFilterPoint);
-      } else {
-        ScaleUVPoint(j);
-      }
+    case detail::PackedStrategy::kVertical:
+      ScalePlaneVertical(j.src_height, j.dst_width, j.dst_height, j.src_stride, j.dst_stride,
+                         j.src, j.dst, j.x, j.y, j.dy, 2, j.mode);
       return 0;
-    }
-  }
-  if (dx == 0x10000 && whole_x) {
-    ScaleUVVertical(j, mode);
-    return 0;
-  }
-  if (mode != kScaleFilterPoint) {
-    if (src_width == (dst_width + 1) / 2) {
+    case detail::PackedStrategy::kLinearUp2:
       ScaleUVLinearUp2(src_width, src_height, dst_width, dst_height, src_stride, dst_stride,
                        src_uv, dst_uv);
       return 0;
-    }
-    return dy < 0x10000 ? ScaleUVFilterUp(j) : ScaleUVFilterDown(j);
+    case detail::PackedStrategy::kFilterUp:
+      return ScaleUVFilterUp(j);
+    case detail::PackedStrategy::kFilterDown:
+      return ScaleUVFilterDown(j);
+    case detail::PackedStrategy::kPoint:
+      break;
   }
   ScaleUVPoint(j);
   return 0;
@@ -294,8 +250,9 @@ int ScaleUV(const uint8_t* src_uv, int src_stride, int src_width, int src_height
 bool Refused(const void* src, int src_width, int src_height, const void* dst, int dst_width,
              int dst_height) {
   // Flipped sources are bounded like the others: positions stay in 32 bits.
-  return !src || src_width <= 0 || src_height == 0 || src_width > 32768 ||
-         src_height > 32768 || src_height < -32768 || !dst || dst_width <= 0 ||
+  using detail::kMaxScaleSize;
+  return !src || src_width <= 0 || src_height == 0 || src_width > kMaxScaleSize ||
+         src_height > kMaxScaleSize || src_height < -kMaxScaleSize || !dst || dst_width <= 0 ||
          dst_height <= 0;
 }
 
@@ -316,11 +273,8 @@ int UVScale_16(const uint16_t* src_uv, int src_stride_uv, int src_width, int src
                FilterMode filtering) {
   if (Refused(src_uv, src_width, src_height, dst_uv, dst_width, dst_height)) return -1;
   const FilterMode mode = ReduceMode(src_width, src_height, dst_width, dst_height, filtering);
-  if (src_height < 0) {
-    src_height = -src_height;
-    src_uv += static_cast<ptrdiff_t>(src_height - 1) * src_stride_uv;
-    src_stride_uv = -src_stride_uv;
-  }
+  detail::FlipPlanes(src_height,
+                     detail::Plane(src_uv, src_stride_uv, detail::AbsHeight(src_height)));
   if (mode != kScaleFilterPoint) {
     if (src_width != (dst_width + 1) / 2) return -1;
     ScaleUVLinearUp2_16(src_width, src_height, dst_width, dst_height, src_stride_uv,
@@ -347,12 +301,7 @@ int UVScale_16(const uint16_t* src_uv, int src_stride_uv, int src_width, int src
 
 void ScaleUVLinearUp2(int src_width, int src_height, int dst_width, int dst_height,
                       int src_stride, int dst_stride, const uint8_t* src_uv, uint8_t* dst_uv) {
-  auto row = ChooseRowKernel<LinearUpFn<uint8_t>>(ScaleUVRowUp2_Linear_Any_C, dst_width, {
-#if TARVEX_HAS_X86
-    WholeRow(kFeatureSsse3, ScaleUVRowUp2_Linear_Any_SSSE3),
-    WholeRow(kFeatureAvx2, ScaleUVRowUp2_Linear_Any_AVX2),
-#endif
-  });
+  auto row = ChooseRowKernel(detail::kScaleUVRowUp2LinearRows.forms, dst_width);
   Up2Linear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
             dst_uv, row);
 }
@@ -360,12 +309,7 @@ void ScaleUVLinearUp2(int src_width, int src_height, int dst_width, int dst_heig
 void ScaleUVBilinearUp2(int src_width, int src_height, int dst_width, int dst_height,
                         int src_stride, int dst_stride, const uint8_t* src_uv,
                         uint8_t* dst_uv) {
-  auto row = ChooseRowKernel<BilinearUpFn<uint8_t>>(ScaleUVRowUp2_Bilinear_Any_C, dst_width, {
-#if TARVEX_HAS_X86
-    WholeRow(kFeatureSsse3, ScaleUVRowUp2_Bilinear_Any_SSSE3),
-    WholeRow(kFeatureAvx2, ScaleUVRowUp2_Bilinear_Any_AVX2),
-#endif
-  });
+  auto row = ChooseRowKernel(detail::kScaleUVRowUp2BilinearRows.forms, dst_width);
   Up2Bilinear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
               dst_uv, row);
 }
@@ -373,12 +317,7 @@ void ScaleUVBilinearUp2(int src_width, int src_height, int dst_width, int dst_he
 void ScaleUVLinearUp2_16(int src_width, int src_height, int dst_width, int dst_height,
                          int src_stride, int dst_stride, const uint16_t* src_uv,
                          uint16_t* dst_uv) {
-  auto row = ChooseRowKernel<LinearUpFn<uint16_t>>(ScaleUVRowUp2_Linear_16_Any_C, dst_width, {
-#if TARVEX_HAS_X86
-    WholeRow(kFeatureSse2, ScaleUVRowUp2_Linear_16_Any_SSE2),
-    WholeRow(kFeatureAvx2, ScaleUVRowUp2_Linear_16_Any_AVX2),
-#endif
-  });
+  auto row = ChooseRowKernel(detail::kScaleUVRowUp2Linear16Rows.forms, dst_width);
   Up2Linear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
             dst_uv, row);
 }
@@ -387,12 +326,7 @@ void ScaleUVBilinearUp2_16(int src_width, int src_height, int dst_width, int dst
                            int src_stride, int dst_stride, const uint16_t* src_uv,
                            uint16_t* dst_uv) {
   auto row =
-      ChooseRowKernel<BilinearUpFn<uint16_t>>(ScaleUVRowUp2_Bilinear_16_Any_C, dst_width, {
-#if TARVEX_HAS_X86
-        WholeRow(kFeatureSse2, ScaleUVRowUp2_Bilinear_16_Any_SSE2),
-        WholeRow(kFeatureAvx2, ScaleUVRowUp2_Bilinear_16_Any_AVX2),
-#endif
-      });
+      ChooseRowKernel(detail::kScaleUVRowUp2Bilinear16Rows.forms, dst_width);
   Up2Bilinear(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_uv,
               dst_uv, row);
 }

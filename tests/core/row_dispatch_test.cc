@@ -17,15 +17,22 @@ void Avx2(int* id) { *id = 3; }
 void Avx2Any(int* id) { *id = 4; }
 void Erms(int* id) { *id = 5; }
 
-int Chosen(int mask, int width, bool with_erms = false, bool avx2_allowed = true) {
+constexpr tarvex::detail::RowForm<Row> kWithErms[] = {
+    {0, 1, Ref, nullptr, "Ref", nullptr},
+    {kFeatureSse2, 16, Sse2, Sse2Any, "Sse2", "Sse2Any"},
+    {kFeatureAvx2, 32, Avx2, nullptr, "Avx2", nullptr},
+    {kFeatureErms, 0, Erms, nullptr, "Erms", nullptr},
+};
+constexpr tarvex::detail::RowForm<Row> kWrapped[] = {
+    {0, 1, Ref, nullptr, "Ref", nullptr},
+    {kFeatureSse2, 16, Sse2, Sse2Any, "Sse2", "Sse2Any"},
+    {kFeatureAvx2, 32, Avx2, Avx2Any, "Avx2", "Avx2Any"},
+};
+
+int Chosen(int mask, int width, bool with_erms = false, bool x86_allowed = true) {
   MaskCpuFlags(mask);
-  Row row = with_erms ? ChooseRowKernel<Row>(Ref, width,
-                                             {{kFeatureSse2, 16, Sse2, Sse2Any},
-                                              {kFeatureAvx2, 32, Avx2, nullptr},
-                                              {kFeatureErms, 0, Erms, nullptr}})
-                      : ChooseRowKernel<Row>(Ref, width,
-                                             {{kFeatureSse2, 16, Sse2, Sse2Any},
-                                              {kFeatureAvx2, 32, Avx2, Avx2Any, avx2_allowed}});
+  Row row = with_erms ? ChooseRowKernel(kWithErms, width, x86_allowed)
+                      : ChooseRowKernel(kWrapped, width, x86_allowed);
   int id = -1;
   row(&id);
   MaskCpuFlags(-1);
@@ -43,7 +50,7 @@ TEST(ChooseRowKernel, FollowsTheRule) {
   EXPECT_EQ(2, Chosen(sse2, 65));
   EXPECT_EQ(3, Chosen(both, 64));
   EXPECT_EQ(4, Chosen(both, 48)) << "AVX2 wrapper replaces the SSE2 full kernel";
-  EXPECT_EQ(1, Chosen(both, 48, false, false)) << "a driver condition keeps a form out";
+  EXPECT_EQ(0, Chosen(both, 48, false, false)) << "a driver condition keeps the x86 forms out";
   EXPECT_EQ(1, Chosen(both, 48, true)) << "a form without wrapper needs whole steps";
   EXPECT_EQ(5, Chosen(both | kFeatureErms, 7, true)) << "a stepless form takes any width";
 }

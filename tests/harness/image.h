@@ -80,6 +80,53 @@ struct TestImage {
   TestPlane<T> y, u, v;
 };
 
+
+// A destination-style plane on a TestPlane: `width` x `rows` samples with `pad` canary samples
+// after each row and a canary row above and below, so a write past any edge of the image shows.
+// With `flipped` the rows are stored bottom-up and the plane is passed by its logical first row
+// and a negative stride.
+template <typename T>
+class FramedPlane {
+ public:
+  FramedPlane(int width, int rows, int pad = 5, bool flipped = false)
+      : rows_(rows), flipped_(flipped), plane_(width + pad, rows + 2) {
+    plane_.width = width;
+  }
+
+  T* base() { return &at(0, 0); }
+  const T* base() const { return &at(0, 0); }
+  int stride() const { return flipped_ ? -plane_.stride : plane_.stride; }
+  // The row stored first and the stride from it to the next stored row.
+  T* stored_top() { return plane_.row(1); }
+  int stored_stride() const { return plane_.stride; }
+  int width() const { return plane_.width; }
+  int rows() const { return rows_; }
+  T& at(int x, int y) { return plane_.at(x, Stored(y)); }
+  T at(int x, int y) const { return plane_.at(x, Stored(y)); }
+
+  // Every sample outside the image still holds the canary.
+  bool OnlyImageWritten() const {
+    for (int r = 0; r <= plane_.rows; ++r) {
+      for (int x = 0; x < plane_.stride; ++x) {
+        const bool in_image = r >= 1 && r <= rows_ && x < plane_.width;
+        if (!in_image && plane_.row(r)[x] != Canary<T>()) return false;
+      }
+    }
+    return true;
+  }
+  bool AllCanary() const {
+    return std::all_of(plane_.data.begin(), plane_.data.end(),
+                       [](T v) { return v == Canary<T>(); });
+  }
+  void FillCanary() { std::fill(plane_.data.begin(), plane_.data.end(), Canary<T>()); }
+
+ private:
+  int Stored(int y) const { return flipped_ ? rows_ - y : y + 1; }
+  int rows_;
+  bool flipped_;
+  TestPlane<T> plane_;
+};
+
 }  // namespace tarvex_test
 
 #endif  // TARVEX_TESTS_HARNESS_IMAGE_H_

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "harness/conformance.h"
+#include "harness/scale_cases.h"
+#include "scale/scale_plane_forms.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 
@@ -13,8 +15,7 @@ namespace tarvex_test {
 namespace {
 
 using namespace tarvex;  // NOLINT
-
-using BoxRow = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
+using namespace tarvex::detail;  // NOLINT: the forms tables
 
 // Row pairs 3 x width bytes apart; stride 0 averages a row with itself and a negative stride
 // reaches upward.
@@ -54,43 +55,22 @@ TEST(ScaleRowDown2BoxReference, RoundingOfFlatAndHalfwayBoxes) {
 }
 
 #if TARVEX_HAS_X86
-KernelCase BoxCase(const char* name, int flag, int step, bool any, bool odd, BoxRow kernel) {
-  KernelCase c;
-  c.name = name;
-  c.flag = flag;
-  c.step = step;
-  c.any_width = any;
-  RowSpec pair{odd ? RowBytes([](int w) { return static_cast<size_t>(2 * w - 1); })
-                   : PerPixel(2)};
-  pair.rows = 2;
-  c.inputs = {pair};
-  c.outputs = {{PerPixel(1)}};
-  c.kernel = [kernel](const Rows& r, int w) { kernel(r.in[0], r.in_stride[0], r.out[0], w); };
-  BoxRow reference = odd ? ScaleRowDown2Box_Odd_C : ScaleRowDown2Box_C;
-  c.reference = [reference](const Rows& r, int w) {
-    reference(r.in[0], r.in_stride[0], r.out[0], w);
-  };
-  return c;
+// Row pairs of 2 * width source columns, or 2 * width - 1 for the odd forms (any width).
+std::vector<KernelCase> BoxCases() {
+  KernelCase odd = Shape({RowsOf([](int w) { return static_cast<size_t>(2 * w - 1); }, 2)},
+                         {RowsOf(PerPixel(1))});
+  odd.widths = AnyWidths(32);
+  return Join({SignatureCases(kScaleRowDown2BoxForms,
+                              Shape({RowsOf(PerPixel(2), 2)}, {RowsOf(PerPixel(1))})),
+               SignatureCases(kScaleRowDown2BoxOddForms, odd)});
 }
 
 class ScaleDown2BoxConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(ScaleDown2BoxConformance, MatchesReference) { RunConformance(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kernels, ScaleDown2BoxConformance,
-    ::testing::Values(
-        BoxCase("ScaleRowDown2Box_SSSE3", kFeatureSsse3, 16, false, false, ScaleRowDown2Box_SSSE3),
-        BoxCase("ScaleRowDown2Box_AVX2", kFeatureAvx2, 32, false, false, ScaleRowDown2Box_AVX2),
-        BoxCase("ScaleRowDown2Box_Any_SSSE3", kFeatureSsse3, 16, true, false,
-                ScaleRowDown2Box_Any_SSSE3),
-        BoxCase("ScaleRowDown2Box_Any_AVX2", kFeatureAvx2, 32, true, false,
-                ScaleRowDown2Box_Any_AVX2),
-        BoxCase("ScaleRowDown2Box_Odd_SSSE3", kFeatureSsse3, 16, true, true,
-                ScaleRowDown2Box_Odd_SSSE3),
-        BoxCase("ScaleRowDown2Box_Odd_AVX2", kFeatureAvx2, 32, true, true,
-                ScaleRowDown2Box_Odd_AVX2)),
-    [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kernels, ScaleDown2BoxConformance, ::testing::ValuesIn(BoxCases()),
+                         CaseName);
 #endif
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "harness/conformance.h"
+#include "harness/scale_cases.h"
+#include "scale/scale_plane_forms.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 
@@ -15,6 +17,7 @@ namespace tarvex_test {
 namespace {
 
 using namespace tarvex;  // NOLINT
+using namespace tarvex::detail;  // NOLINT: the forms tables
 
 using DownRow = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
 
@@ -53,6 +56,10 @@ void Model38_2_Box(const uint8_t* s, ptrdiff_t stride, uint8_t* dst, int w) {
   }
 }
 
+KernelCall Plain(DownRow f) {
+  return [f](const Rows& r, int w) { f(r.in[0], r.in_stride[0], r.out[0], w); };
+}
+
 // The expected output of a wrapper: `x86` on width / multiple * multiple outputs, `reference`
 // on the rest, source advanced by num / den per output.
 KernelCall Split(DownRow x86, DownRow reference, int multiple, int num, int den) {
@@ -70,38 +77,6 @@ std::vector<int> MultiplesOf3(int up_to) {
   return w;
 }
 
-struct Down {
-  const char* name;
-  int flag, step;
-  bool any;
-  DownRow kernel;
-  KernelCall expected;
-  int src_num, src_den;  // source bytes per destination sample
-  int rows;              // source rows read
-  std::vector<int> widths;
-};
-
-KernelCase Make(const Down& d) {
-  KernelCase c;
-  c.name = d.name;
-  c.flag = d.flag;
-  c.step = d.step;
-  c.any_width = d.any;
-  RowSpec src{Scaled(d.src_num, d.src_den)};
-  src.rows = d.rows;
-  c.inputs = {src};
-  c.outputs = {{PerPixel(1)}};
-  DownRow k = d.kernel;
-  c.kernel = [k](const Rows& r, int w) { k(r.in[0], r.in_stride[0], r.out[0], w); };
-  c.reference = d.expected;
-  c.widths = d.widths;
-  return c;
-}
-
-KernelCall Plain(DownRow f) {
-  return [f](const Rows& r, int w) { f(r.in[0], r.in_stride[0], r.out[0], w); };
-}
-
 // The kernels stop the process on widths the ratio tests exclude.
 TEST(ScaleDownAssertions, StateTheirConditions) {
   uint8_t src[64] = {0}, dst[16];
@@ -117,80 +92,60 @@ TEST(ScaleDownAssertions, StateTheirConditions) {
 }
 
 #if TARVEX_HAS_X86
-std::vector<KernelCase> DownCases() {
-  const int S3 = kFeatureSsse3, A2 = kFeatureAvx2;
-  const std::vector<int> any34 = MultiplesOf3(3 * 24), any38 = MultiplesOf3(3 * 12);
-  const Down table[] = {
-      {"ScaleRowDown2_SSSE3", S3, 16, false, ScaleRowDown2_SSSE3, Plain(ScaleRowDown2_C), 2, 1, 1, {}},
-      {"ScaleRowDown2_AVX2", A2, 32, false, ScaleRowDown2_AVX2, Plain(ScaleRowDown2_C), 2, 1, 1, {}},
-      {"ScaleRowDown2_Any_SSSE3", S3, 16, true, ScaleRowDown2_Any_SSSE3, Plain(ScaleRowDown2_C), 2, 1, 1, {}},
-      {"ScaleRowDown2_Any_AVX2", A2, 32, true, ScaleRowDown2_Any_AVX2, Plain(ScaleRowDown2_C), 2, 1, 1, {}},
-      {"ScaleRowDown2Linear_SSSE3", S3, 16, false, ScaleRowDown2Linear_SSSE3, Plain(ScaleRowDown2Linear_C), 2, 1, 1, {}},
-      {"ScaleRowDown2Linear_AVX2", A2, 32, false, ScaleRowDown2Linear_AVX2, Plain(ScaleRowDown2Linear_C), 2, 1, 1, {}},
-      {"ScaleRowDown2Linear_Any_SSSE3", S3, 16, true, ScaleRowDown2Linear_Any_SSSE3, Plain(ScaleRowDown2Linear_C), 2, 1, 1, {}},
-      {"ScaleRowDown2Linear_Any_AVX2", A2, 32, true, ScaleRowDown2Linear_Any_AVX2, Plain(ScaleRowDown2Linear_C), 2, 1, 1, {}},
-      {"ScaleRowDown4_SSSE3", S3, 8, false, ScaleRowDown4_SSSE3, Plain(ScaleRowDown4_C), 4, 1, 1, {}},
-      {"ScaleRowDown4_AVX2", A2, 16, false, ScaleRowDown4_AVX2, Plain(ScaleRowDown4_C), 4, 1, 1, {}},
-      {"ScaleRowDown4_Any_SSSE3", S3, 8, true, ScaleRowDown4_Any_SSSE3, Plain(ScaleRowDown4_C), 4, 1, 1, {}},
-      {"ScaleRowDown4_Any_AVX2", A2, 16, true, ScaleRowDown4_Any_AVX2, Plain(ScaleRowDown4_C), 4, 1, 1, {}},
-      {"ScaleRowDown4Box_SSSE3", S3, 8, false, ScaleRowDown4Box_SSSE3, Plain(ScaleRowDown4Box_C), 4, 1, 4, {}},
-      {"ScaleRowDown4Box_AVX2", A2, 16, false, ScaleRowDown4Box_AVX2, Plain(ScaleRowDown4Box_C), 4, 1, 4, {}},
-      {"ScaleRowDown4Box_Any_SSSE3", S3, 8, true, ScaleRowDown4Box_Any_SSSE3, Plain(ScaleRowDown4Box_C), 4, 1, 4, {}},
-      {"ScaleRowDown4Box_Any_AVX2", A2, 16, true, ScaleRowDown4Box_Any_AVX2, Plain(ScaleRowDown4Box_C), 4, 1, 4, {}},
-      {"ScaleRowDown34_SSSE3", S3, 24, false, ScaleRowDown34_SSSE3, Plain(ScaleRowDown34_C), 4, 3, 1, {}},
-      {"ScaleRowDown34_Any_SSSE3", S3, 24, true, ScaleRowDown34_Any_SSSE3, Plain(ScaleRowDown34_C), 4, 3, 1, any34},
-      {"ScaleRowDown34_0_Box_SSSE3", S3, 24, false, ScaleRowDown34_0_Box_SSSE3, Plain(Model34_0_Box), 4, 3, 2, {}},
-      {"ScaleRowDown34_1_Box_SSSE3", S3, 24, false, ScaleRowDown34_1_Box_SSSE3, Plain(Model34_1_Box), 4, 3, 2, {}},
-      {"ScaleRowDown34_0_Box_Any_SSSE3", S3, 24, true, ScaleRowDown34_0_Box_Any_SSSE3,
-       Split(Model34_0_Box, ScaleRowDown34_0_Box_C, 24, 4, 3), 4, 3, 2, any34},
-      {"ScaleRowDown34_1_Box_Any_SSSE3", S3, 24, true, ScaleRowDown34_1_Box_Any_SSSE3,
-       Split(Model34_1_Box, ScaleRowDown34_1_Box_C, 24, 4, 3), 4, 3, 2, any34},
-      {"ScaleRowDown38_SSSE3", S3, 12, false, ScaleRowDown38_SSSE3, Plain(ScaleRowDown38_C), 8, 3, 1, {}},
-      {"ScaleRowDown38_Any_SSSE3", S3, 12, true, ScaleRowDown38_Any_SSSE3, Plain(ScaleRowDown38_C), 8, 3, 1, any38},
-      {"ScaleRowDown38_3_Box_SSSE3", S3, 6, false, ScaleRowDown38_3_Box_SSSE3, Plain(ScaleRowDown38_3_Box_C), 8, 3, 3, {}},
-      {"ScaleRowDown38_3_Box_Any_SSSE3", S3, 12, true, ScaleRowDown38_3_Box_Any_SSSE3, Plain(ScaleRowDown38_3_Box_C), 8, 3, 3, any38},
-      {"ScaleRowDown38_2_Box_SSSE3", S3, 6, false, ScaleRowDown38_2_Box_SSSE3, Plain(Model38_2_Box), 8, 3, 2, {}},
-      {"ScaleRowDown38_2_Box_Any_SSSE3", S3, 12, true, ScaleRowDown38_2_Box_Any_SSSE3,
-       Split(Model38_2_Box, ScaleRowDown38_2_Box_C, 12, 8, 3), 8, 3, 2, any38},
-  };
-  std::vector<KernelCase> cases;
-  for (const Down& d : table) cases.push_back(Make(d));
+// Source rows of `num` / `den` bytes per destination sample, `rows` of them.
+KernelCase DownShape(int num, int den, int rows) {
+  return Shape({RowsOf(Scaled(num, den), rows)}, {RowsOf(PerPixel(1))});
+}
+
+// Cases whose x86 kernels round like `model` rather than like the reference: the kernel
+// against the model on whole steps, the wrapper against the model on its x86 part (split at
+// `split`) and the reference on the rest.
+std::vector<KernelCase> ModelCases(std::vector<KernelCase> cases, DownRow model, DownRow reference,
+                                   int split, int num, int den) {
+  for (KernelCase& c : cases) {
+    c.reference = c.any_width ? Split(model, reference, split, num, den) : Plain(model);
+  }
   return cases;
 }
 
-using AddRow = void (*)(const uint8_t*, uint16_t*, int);
-
-// Sums start below 32768, so saturation and wrapping cannot differ.
-KernelCase AddRowCase(const char* name, int flag, int step, bool any, AddRow kernel) {
-  KernelCase c;
-  c.name = name;
-  c.flag = flag;
-  c.step = step;
-  c.any_width = any;
-  c.inputs = {{PerPixel(1)}};
-  RowSpec sums{PerPixel(2)};
-  sums.sample_bytes = 2;
-  sums.sample_mask = 0x7FFF;
-  c.outputs = {sums};
-  c.outputs_are_read = true;
-  c.kernel = [kernel](const Rows& r, int w) {
-    kernel(r.in[0], reinterpret_cast<uint16_t*>(r.out[0]), w);
-  };
-  c.reference = [](const Rows& r, int w) {
-    ScaleAddRow_C(r.in[0], reinterpret_cast<uint16_t*>(r.out[0]), w);
-  };
-  return c;
+std::vector<KernelCase> DownCases() {
+  // The 3/4 and 3/8 kernels take multiples of 3 outputs.
+  const std::vector<int> any34 = MultiplesOf3(3 * 24), any38 = MultiplesOf3(3 * 12);
+  const int split34 = TARVEX_STEP_OF(kScaleRowDown34_0_BoxForms, ScaleRowDown34_0_Box_SSSE3);
+  const int split38 = 2 * TARVEX_STEP_OF(kScaleRowDown38_2_BoxForms, ScaleRowDown38_2_Box_SSSE3);
+  return Join({
+      SignatureCases(kScaleRowDown2Forms, DownShape(2, 1, 1)),
+      SignatureCases(kScaleRowDown2LinearForms, DownShape(2, 1, 1)),
+      SignatureCases(kScaleRowDown4Forms, DownShape(4, 1, 1)),
+      SignatureCases(kScaleRowDown4BoxForms, DownShape(4, 1, 4)),
+      WrapperWidths(SignatureCases(kScaleRowDown34Forms, DownShape(4, 3, 1)), any34),
+      ModelCases(WrapperWidths(SignatureCases(kScaleRowDown34_0_BoxForms, DownShape(4, 3, 2)),
+                               any34),
+                 Model34_0_Box, ScaleRowDown34_0_Box_C, split34, 4, 3),
+      ModelCases(WrapperWidths(SignatureCases(kScaleRowDown34_1_BoxForms, DownShape(4, 3, 2)),
+                               any34),
+                 Model34_1_Box, ScaleRowDown34_1_Box_C, split34, 4, 3),
+      WrapperWidths(SignatureCases(kScaleRowDown38Forms, DownShape(8, 3, 1)), any38),
+      WrapperWidths(SignatureCases(kScaleRowDown38_3_BoxForms, DownShape(8, 3, 3)), any38),
+      ModelCases(WrapperWidths(SignatureCases(kScaleRowDown38_2_BoxForms, DownShape(8, 3, 2)),
+                               any38),
+                 Model38_2_Box, ScaleRowDown38_2_Box_C, split38, 8, 3),
+  });
 }
 
-// Columns doubled; no driver selects the x86 form, so only whole steps exist.
+// Sums start below 32768, so saturation and wrapping cannot differ.
+std::vector<KernelCase> AddRowCases() {
+  KernelCase shape = Shape({RowsOf(PerPixel(1))}, {RowsOf(PerPixel(2), 1, 2, 0x7FFF)});
+  shape.outputs_are_read = true;
+  return SignatureCases(kScaleAddRowForms, shape);
+}
+
+// Columns doubled; no driver selects the x86 form, so it has no table and only whole steps.
 KernelCase ColsUp2Case() {
-  KernelCase c;
-  c.name = "ScaleColsUp2_SSE2";
+  KernelCase c = Shape({RowsOf(PerPixelPair(1))}, {RowsOf(PerPixel(1))}, "ScaleColsUp2_SSE2");
   c.flag = kFeatureSse2;
   c.step = 32;
   c.any_width = false;
-  c.inputs = {{PerPixelPair(1)}};
-  c.outputs = {{PerPixel(1)}};
   c.kernel = [](const Rows& r, int w) {
     ScaleColsUp2_SSE2(r.out[0], r.in[0], w, static_cast<int>(r.param & 0x7FFF), 32768);
   };
@@ -200,24 +155,14 @@ KernelCase ColsUp2Case() {
   return c;
 }
 
-std::vector<KernelCase> AllCases() {
-  std::vector<KernelCase> cases = DownCases();
-  cases.push_back(AddRowCase("ScaleAddRow_SSE2", kFeatureSse2, 16, false, ScaleAddRow_SSE2));
-  cases.push_back(AddRowCase("ScaleAddRow_AVX2", kFeatureAvx2, 32, false, ScaleAddRow_AVX2));
-  cases.push_back(AddRowCase("ScaleAddRow_Any_SSE2", kFeatureSse2, 16, true, ScaleAddRow_Any_SSE2));
-  cases.push_back(AddRowCase("ScaleAddRow_Any_AVX2", kFeatureAvx2, 32, true, ScaleAddRow_Any_AVX2));
-  cases.push_back(ColsUp2Case());
-  return cases;
-}
+std::vector<KernelCase> AllCases() { return Join({DownCases(), AddRowCases(), {ColsUp2Case()}}); }
 
 class ScaleDownConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(ScaleDownConformance, MatchesReference) { RunConformance(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, ScaleDownConformance, ::testing::ValuesIn(AllCases()),
-                         [](const ::testing::TestParamInfo<KernelCase>& info) {
-                           return info.param.name;
-                         });
+                         CaseName);
 
 bool Has(int flag) { return (cpu_info_ == 0 ? InitCpuFlags() : cpu_info_) & flag; }
 

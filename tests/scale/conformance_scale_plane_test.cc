@@ -1,20 +1,16 @@
-// Conformance of the plane scalers' x86 kernels and wrappers: the vertical blend, the two-tap
-// column filter and point columns, against their reference kernels.
+// Conformance of the plane scalers' x86 kernels and wrappers, from the tables of forms: the
+// vertical blend, the two-tap column filter and point columns, against their reference kernels.
 #include <gtest/gtest.h>
 
-#include "harness/conformance.h"
-#include "tarvex/cpu_features.h"
-#include "tarvex/row_kernels.h"
+#include "harness/scale_cases.h"
+#include "scale/scale_plane_forms.h"
 
 namespace tarvex_test {
 namespace {
 
-using namespace tarvex;  // NOLINT
+using namespace tarvex::detail;  // NOLINT: the forms tables
 
 #if TARVEX_HAS_X86
-using BlendRow = void (*)(uint8_t*, const uint8_t*, ptrdiff_t, int, int);
-using ColsRow = void (*)(uint8_t*, const uint8_t*, int, int, int);
-
 // Half the calls take a fraction with its own code path (0 copies, 128 averages) or an
 // extreme weight; the others any fraction.
 int BlendFraction(uint32_t param) {
@@ -22,23 +18,12 @@ int BlendFraction(uint32_t param) {
   return (param & 7) < 4 ? kEdges[param & 3] : static_cast<int>((param >> 8) & 255);
 }
 
-KernelCase BlendCase(const char* name, int flag, int step, bool any, BlendRow kernel) {
-  KernelCase c;
-  c.name = name;
-  c.flag = flag;
-  c.step = step;
-  c.any_width = any;
-  RowSpec pair{PerPixel(1)};
-  pair.rows = 2;
-  c.inputs = {pair};
-  c.outputs = {{PerPixel(1)}};
-  c.kernel = [kernel](const Rows& r, int w) {
-    kernel(r.out[0], r.in[0], r.in_stride[0], w, BlendFraction(r.param));
-  };
-  c.reference = [](const Rows& r, int w) {
-    InterpolateRow_C(r.out[0], r.in[0], r.in_stride[0], w, BlendFraction(r.param));
-  };
-  return c;
+std::vector<KernelCase> BlendCases() {
+  return FormCases<Blend8>(kInterpolateRowForms,
+                           Shape({RowsOf(PerPixel(1), 2)}, {RowsOf(PerPixel(1))}),
+                           [](Blend8 k, const Rows& r, int w) {
+                             k(r.out[0], r.in[0], r.in_stride[0], w, BlendFraction(r.param));
+                           });
 }
 
 // The source row of a column case holds 2 * width + 2 samples. Every walk stays within
@@ -64,45 +49,25 @@ void ColumnWalk(uint32_t param, int width, int* x, int* dx) {
   *dx = static_cast<int>(kind == 1 ? -step : step);
 }
 
-KernelCase ColsCase(const char* name, int flag, ColsRow kernel, ColsRow reference) {
-  KernelCase c;
-  c.name = name;
-  c.flag = flag;
-  c.step = 8;
-  c.any_width = true;
-  c.inputs = {{ColsSourceBytes}};
-  c.outputs = {{PerPixel(1)}};
-  c.kernel = [kernel](const Rows& r, int w) {
+template <size_t N>
+std::vector<KernelCase> ColsCases(const RowForm<Cols8> (&forms)[N]) {
+  KernelCase shape = Shape({RowsOf(ColsSourceBytes)}, {RowsOf(PerPixel(1))});
+  shape.widths = AnyWidths(8);
+  return FormCases<Cols8>(forms, shape, [](Cols8 k, const Rows& r, int w) {
     int x, dx;
     ColumnWalk(r.param, w, &x, &dx);
-    kernel(r.out[0], r.in[0], w, x, dx);
-  };
-  c.reference = [reference](const Rows& r, int w) {
-    int x, dx;
-    ColumnWalk(r.param, w, &x, &dx);
-    reference(r.out[0], r.in[0], w, x, dx);
-  };
-  return c;
+    k(r.out[0], r.in[0], w, x, dx);
+  });
 }
 
 class ScalePlaneConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(ScalePlaneConformance, MatchesReference) { RunConformance(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kernels, ScalePlaneConformance,
-    ::testing::Values(
-        BlendCase("InterpolateRow_SSSE3", kFeatureSsse3, 16, false, InterpolateRow_SSSE3),
-        BlendCase("InterpolateRow_AVX2", kFeatureAvx2, 32, false, InterpolateRow_AVX2),
-        BlendCase("InterpolateRow_Any_SSSE3", kFeatureSsse3, 16, true,
-                  InterpolateRow_Any_SSSE3),
-        BlendCase("InterpolateRow_Any_AVX2", kFeatureAvx2, 32, true, InterpolateRow_Any_AVX2),
-        ColsCase("ScaleFilterCols_SSSE3", kFeatureSsse3, ScaleFilterCols_SSSE3,
-                 ScaleFilterCols_C),
-        ColsCase("ScaleFilterCols_AVX2", kFeatureAvx2, ScaleFilterCols_AVX2, ScaleFilterCols_C),
-        ColsCase("ScaleCols_SSSE3", kFeatureSsse3, ScaleCols_SSSE3, ScaleCols_C),
-        ColsCase("ScaleCols_AVX2", kFeatureAvx2, ScaleCols_AVX2, ScaleCols_C)),
-    [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kernels, ScalePlaneConformance,
+                         ::testing::ValuesIn(Join({BlendCases(), ColsCases(kScaleFilterColsForms),
+                                                   ColsCases(kScaleColsForms)})),
+                         CaseName);
 #endif
 
 }  // namespace

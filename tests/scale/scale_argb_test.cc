@@ -13,6 +13,7 @@
 
 #include "harness/flag_masks.h"
 #include "harness/guarded_buffer.h"
+#include "harness/image.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/scale.h"
 
@@ -31,18 +32,18 @@ class ArgbScale : public ::testing::Test {
   void TearDown() override { MaskCpuFlags(-1); }
 };
 
-// A packed ARGB image.
-struct Image {
-  Image(int width, int height) : w(width), h(height), px(static_cast<size_t>(w) * h * 4) {}
-  int at(int x, int y, int c) const { return px[(static_cast<size_t>(y) * w + x) * 4 + c]; }
+// A packed ARGB image on the shared image model: a plane of 4 x w bytes a row.
+struct Image : tarvex_test::TestPlane<uint8_t> {
+  Image(int width, int height) : TestPlane(4 * width, height), w(width), h(height) {}
+  int at(int x, int y, int c) const { return TestPlane::at(4 * x + c, y); }
+  uint8_t& set(int x, int y, int c) { return TestPlane::at(4 * x + c, y); }
   int w, h;
-  std::vector<uint8_t> px;
 };
 
 Image RandomImage(int w, int h, uint32_t seed) {
   Image img(w, h);
   std::mt19937 rng(seed);
-  for (uint8_t& b : img.px) b = static_cast<uint8_t>(rng());
+  img.Randomize(rng);
   return img;
 }
 
@@ -53,7 +54,7 @@ Image Build(int w, int h, const PixelFn& f) {
   for (int j = 0; j < h; ++j) {
     for (int i = 0; i < w; ++i) {
       for (int c = 0; c < 4; ++c) {
-        img.px[(static_cast<size_t>(j) * w + i) * 4 + c] = static_cast<uint8_t>(f(i, j, c));
+        img.set(i, j, c) = static_cast<uint8_t>(f(i, j, c));
       }
     }
   }
@@ -108,7 +109,7 @@ int FilterColumn(const std::function<int(int)>& row, int64_t p) {
 
 Image Scale(const Image& src, int src_width, int src_height, int dw, int dh, FilterMode mode) {
   Image out(dw, dh);
-  EXPECT_EQ(0, ARGBScale(src.px.data(), src.w * 4, src_width, src_height, out.px.data(), dw * 4,
+  EXPECT_EQ(0, ARGBScale(src.data.data(), src.w * 4, src_width, src_height, out.data.data(), dw * 4,
                          dw, dh, mode));
   return out;
 }
@@ -127,14 +128,14 @@ std::string FirstDifference(const std::vector<uint8_t>& got, const std::vector<u
 
 int MaxDifference(const Image& a, const Image& b, std::string* where) {
   int most = 0;
-  for (size_t i = 0; i < a.px.size(); ++i) {
-    const int d = abs(a.px[i] - b.px[i]);
+  for (size_t i = 0; i < a.data.size(); ++i) {
+    const int d = abs(a.data[i] - b.data[i]);
     if (d > most) {
       most = d;
       const size_t p = i / 4;
       *where = "pixel (" + std::to_string(p % a.w) + ", " + std::to_string(p / a.w) +
-               ") channel " + std::to_string(i % 4) + ": " + std::to_string(a.px[i]) +
-               " against " + std::to_string(b.px[i]);
+               ") channel " + std::to_string(i % 4) + ": " + std::to_string(a.data[i]) +
+               " against " + std::to_string(b.data[i]);
     }
   }
   return most;
@@ -160,14 +161,14 @@ TEST_F(ArgbScale, SameSizeIsACopyInEveryModeLeavingPaddingAlone) {
   const int w = 37, h = 11, src_stride = w * 4 + 12, dst_stride = w * 4 + 8;
   const Image img = RandomImage(w, h, 1);
   std::vector<uint8_t> src(static_cast<size_t>(src_stride) * h, 0);
-  for (int y = 0; y < h; ++y) memcpy(&src[y * src_stride], &img.px[y * w * 4], w * 4);
+  for (int y = 0; y < h; ++y) memcpy(&src[y * src_stride], img.row(y), w * 4);
   for (int mask : kFlagMasks) {
     MaskCpuFlags(mask);
     for (FilterMode mode : kModes) {
       std::vector<uint8_t> dst(static_cast<size_t>(dst_stride) * h, 0xEE);
       ASSERT_EQ(0, ARGBScale(src.data(), src_stride, w, h, dst.data(), dst_stride, w, h, mode));
       for (int y = 0; y < h; ++y) {
-        ASSERT_EQ(0, memcmp(&dst[y * dst_stride], &img.px[y * w * 4], w * 4)) << y;
+        ASSERT_EQ(0, memcmp(&dst[y * dst_stride], img.row(y), w * 4)) << y;
         for (int b = w * 4; b < dst_stride; ++b) ASSERT_EQ(0xEE, dst[y * dst_stride + b]);
       }
     }
@@ -305,7 +306,7 @@ TEST_F(ArgbScale, FilteredEnlargementFiltersColumnsThenBlendsRows) {
   ExpectScale(t, 40, 8, FilteredUp(t, 15, 20, false), kScaleFilterBilinear, 0, "40x8 -> 15x20");
   // The column filter's weights sum to 127: a flat 255 comes out as 253.
   Image flat(7, 5);
-  memset(flat.px.data(), 255, flat.px.size());
+  memset(flat.data.data(), 255, flat.data.size());
   ExpectScale(flat, 7, 5, Build(19, 11, [](int, int, int) { return 253; }),
               kScaleFilterBilinear, 0, "flat 255");
 }
@@ -379,14 +380,14 @@ TEST_F(ArgbScale, NegativeHeightReadsBottomUp) {
   const Image s = RandomImage(50, 30, 21);
   Image flipped(50, 30);
   for (int y = 0; y < 30; ++y) {
-    memcpy(&flipped.px[y * 200], &s.px[(29 - y) * 200], 200);
+    memcpy(&flipped.data[y * 200], &s.data[(29 - y) * 200], 200);
   }
   const int sizes[][2] = {{70, 45}, {25, 15}, {50, 30}, {50, 61}, {10, 10}};
   for (FilterMode mode : kModes) {
     for (const auto& d : sizes) {
       const Image want = Scale(flipped, 50, 30, d[0], d[1], mode);
       const Image got = Scale(s, 50, -30, d[0], d[1], mode);
-      EXPECT_EQ("", FirstDifference(got.px, want.px)) << d[0] << "x" << d[1] << " mode " << mode;
+      EXPECT_EQ("", FirstDifference(got.data, want.data)) << d[0] << "x" << d[1] << " mode " << mode;
     }
   }
 }
@@ -426,7 +427,7 @@ struct GuardedImage {
   GuardedImage(const Image& img, GuardSide side)
       : rows(static_cast<size_t>(img.w) * 4, img.h, side) {
     const size_t row_bytes = static_cast<size_t>(img.w) * 4;
-    for (int y = 0; y < img.h; ++y) memcpy(rows.row(y), &img.px[y * row_bytes], row_bytes);
+    for (int y = 0; y < img.h; ++y) memcpy(rows.row(y), img.row(y), row_bytes);
   }
   GuardedRows rows;
 };
@@ -500,14 +501,14 @@ TEST_F(ArgbScale, PointEnlargementTilesSampleTheirOwnColumns) {
   const Image want = PointSampled(s, 16, 64, 64);
   for (int mask : kFlagMasks) {
     MaskCpuFlags(mask);
-    std::vector<uint8_t> out(64 * 64 * 4, 0);
+    std::vector<uint8_t> out(want.data.size(), tarvex_test::Canary<uint8_t>());
     for (int y = 0; y < 64; y += 32) {
       for (int x = 0; x < 64; x += 32) {
-        ASSERT_EQ(0, ARGBScaleClip(s.px.data(), 64, 16, 16, out.data(), 256, 64, 64, x, y, 32, 32,
+        ASSERT_EQ(0, ARGBScaleClip(s.data.data(), 64, 16, 16, out.data(), 256, 64, 64, x, y, 32, 32,
                                    kScaleFilterPoint));
       }
     }
-    EXPECT_EQ("", FirstDifference(out, want.px)) << "mask " << mask;
+    EXPECT_EQ("", FirstDifference(out, want.data)) << "mask " << mask;
     for (int c = 0; c < 4; ++c) EXPECT_EQ(s.at(8, 0, c), out[32 * 4 + c]);  // tile 2, column 0
   }
 }
@@ -593,14 +594,14 @@ TEST_F(ArgbScale, SizeLimitsOf32768AreAccepted) {
   const Image tall = RandomImage(1, 32768, 24);
   ExpectScale(tall, 1, 32768, PointSampled(tall, 1, 1, 100), kScaleFilterBilinear, 0, "tall");
   Image flipped(1, 32768);
-  for (int y = 0; y < 32768; ++y) memcpy(&flipped.px[y * 4], &tall.px[(32767 - y) * 4], 4);
+  for (int y = 0; y < 32768; ++y) memcpy(&flipped.data[y * 4], &tall.data[(32767 - y) * 4], 4);
   ExpectScale(tall, 1, -32768, PointSampled(flipped, 1, 1, 100), kScaleFilterPoint, 0,
               "tall flipped");
   const Image small = RandomImage(64, 1, 25);
   Image wide(32768, 1);
-  ASSERT_EQ(0, ARGBScaleClip(small.px.data(), 256, 64, 1, wide.px.data(), 32768 * 4, 32768, 1, 0,
+  ASSERT_EQ(0, ARGBScaleClip(small.data.data(), 256, 64, 1, wide.data.data(), 32768 * 4, 32768, 1, 0,
                              0, 32768, 1, kScaleFilterPoint));
-  EXPECT_EQ("", FirstDifference(wide.px, PointSampled(small, 64, 32768, 1).px));
+  EXPECT_EQ("", FirstDifference(wide.data, PointSampled(small, 64, 32768, 1).data));
 }
 
 }  // namespace

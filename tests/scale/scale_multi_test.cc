@@ -12,6 +12,8 @@
 
 #include "harness/flag_masks.h"
 #include "harness/guarded_buffer.h"
+#include "harness/guarded_plane.h"
+#include "harness/image.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
@@ -42,71 +44,37 @@ template <typename T>
 class Source {
  public:
   Source(int width, int height, bool flipped, uint32_t seed, int bits = 8 * sizeof(T))
-      : width_(width), height_(height), stride_(width + 3), flipped_(flipped),
-        memory_(Bytes(), 1, GuardSide::kAfter) {
-    base_ = reinterpret_cast<T*>(memory_.row(0));
-    std::mt19937 rng(seed);
-    const uint32_t mask = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
-    for (size_t i = 0; i < Bytes() / sizeof(T); ++i) base_[i] = static_cast<T>(rng() & mask);
-  }
-  const T* data() const { return base_; }
-  int stride() const { return stride_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
+      : flipped_(flipped), plane_(width, height, width + 3, GuardSide::kAfter, seed, bits) {}
+  const T* data() const { return plane_.stored_top(); }
+  int stride() const { return plane_.stride(); }
+  int width() const { return plane_.width(); }
+  int height() const { return plane_.rows(); }
   // The height argument that makes the driver see this plane.
-  int height_arg() const { return flipped_ ? -height_ : height_; }
+  int height_arg() const { return flipped_ ? -height() : height(); }
   // Sample (row, col) as the driver sees it.
   int at(int64_t row, int64_t col) const {
-    EXPECT_TRUE(row >= 0 && row < height_ && col >= 0 && col < width_) << row << ", " << col;
-    row = std::max<int64_t>(0, std::min<int64_t>(row, height_ - 1));
-    col = std::max<int64_t>(0, std::min<int64_t>(col, width_ - 1));
-    const int64_t stored = flipped_ ? height_ - 1 - row : row;
-    return base_[static_cast<ptrdiff_t>(stored) * stride_ + col];
+    EXPECT_TRUE(row >= 0 && row < height() && col >= 0 && col < width()) << row << ", " << col;
+    row = std::max<int64_t>(0, std::min<int64_t>(row, height() - 1));
+    col = std::max<int64_t>(0, std::min<int64_t>(col, width() - 1));
+    return plane_.stored_at(flipped_ ? height() - 1 - row : row, col);
   }
-  void Fill(int value) {
-    for (size_t i = 0; i < Bytes() / sizeof(T); ++i) base_[i] = static_cast<T>(value);
-  }
+  void Fill(int value) { plane_.Fill(value); }
 
  private:
-  size_t Bytes() const {
-    return (static_cast<size_t>(height_ - 1) * stride_ + width_) * sizeof(T);
-  }
-  int width_, height_, stride_;
   bool flipped_;
-  GuardedRows memory_;
-  T* base_ = nullptr;
+  tarvex_test::GuardedPlane<T> plane_;
 };
 
-// A destination filled with canaries, rows `pad` samples apart beyond the width.
+// A destination on the shared framed plane: canaries around it, rows `pad` samples apart beyond
+// the width; samples are addressed (row, col).
 template <typename T>
-class Dest {
+class Dest : public tarvex_test::FramedPlane<T> {
  public:
-  static constexpr int kMargin = 24;
-  static constexpr T kCanary = static_cast<T>(0xA5A5);
-  Dest(int width, int height, int pad = 5)
-      : width_(width), height_(height), stride_(width + pad),
-        data_(2 * kMargin + static_cast<size_t>(height) * stride_, kCanary) {}
-  T* data() { return data_.data() + kMargin; }
-  int stride() const { return stride_; }
-  int at(int row, int col) const {
-    return data_[kMargin + static_cast<size_t>(row) * stride_ + col];
-  }
-  // Every sample outside the rows still holds the canary.
-  bool CanariesIntact() const {
-    for (size_t i = 0; i < data_.size(); ++i) {
-      const ptrdiff_t o = static_cast<ptrdiff_t>(i) - kMargin;
-      const bool inside = o >= 0 && o / stride_ < height_ && o % stride_ < width_;
-      if (!inside && data_[i] != kCanary) return false;
-    }
-    return true;
-  }
-  bool Untouched() const {
-    return std::all_of(data_.begin(), data_.end(), [](T v) { return v == kCanary; });
-  }
-
- private:
-  int width_, height_, stride_;
-  std::vector<T> data_;
+  Dest(int width, int height, int pad = 5) : tarvex_test::FramedPlane<T>(width, height, pad) {}
+  T* data() { return this->base(); }
+  int at(int row, int col) const { return tarvex_test::FramedPlane<T>::at(col, row); }
+  bool CanariesIntact() const { return this->OnlyImageWritten(); }
+  bool Untouched() const { return this->AllCanary(); }
 };
 
 using Image = std::vector<std::vector<int>>;

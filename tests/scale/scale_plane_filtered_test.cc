@@ -11,6 +11,8 @@
 
 #include "harness/flag_masks.h"
 #include "harness/guarded_buffer.h"
+#include "harness/guarded_plane.h"
+#include "harness/image.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
@@ -98,64 +100,36 @@ template <typename T>
 class SourcePlane {
  public:
   SourcePlane(int width, int height, int stride, bool flipped, uint32_t seed)
-      : width_(width), height_(height), stride_(stride), flipped_(flipped),
-        memory_(Bytes(), 1, flipped ? GuardSide::kBefore : GuardSide::kAfter) {
-    std::mt19937 rng(seed);
-    base_ = reinterpret_cast<T*>(memory_.row(0));
-    for (size_t i = 0; i < Bytes() / sizeof(T); ++i) base_[i] = static_cast<T>(rng());
-  }
+      : flipped_(flipped),
+        plane_(width, height, stride, flipped ? GuardSide::kBefore : GuardSide::kAfter, seed) {}
   // What the driver receives.
-  const T* origin() const {
-    return flipped_ ? base_ + static_cast<ptrdiff_t>(height_ - 1) * stride_ : base_;
-  }
-  int stride() const { return flipped_ ? -stride_ : stride_; }
+  const T* origin() const { return flipped_ ? plane_.stored_bottom() : plane_.stored_top(); }
+  int stride() const { return flipped_ ? -plane_.stride() : plane_.stride(); }
   // Sample (row, col) as the driver sees it.
   int at(int64_t row, int64_t col) const {
-    EXPECT_TRUE(row >= 0 && row < height_ && col >= 0 && col < width_) << row << ", " << col;
+    EXPECT_TRUE(row >= 0 && row < plane_.rows() && col >= 0 && col < plane_.width())
+        << row << ", " << col;
     return origin()[static_cast<ptrdiff_t>(row) * stride() + col];
   }
   void set_row(int row, int value) {
     T* p = const_cast<T*>(origin()) + static_cast<ptrdiff_t>(row) * stride();
-    for (int c = 0; c < width_; ++c) p[c] = static_cast<T>(value);
+    for (int c = 0; c < plane_.width(); ++c) p[c] = static_cast<T>(value);
   }
 
  private:
-  size_t Bytes() const {
-    return (static_cast<size_t>(height_ - 1) * stride_ + width_) * sizeof(T);
-  }
-  int width_, height_, stride_;
   bool flipped_;
-  GuardedRows memory_;
-  T* base_ = nullptr;
+  tarvex_test::GuardedPlane<T> plane_;
 };
 
-// A destination with canaries between and around its rows.
+// A destination on the shared framed plane: canaries between and around its rows; samples
+// are addressed (row, col).
 template <typename T>
-class DestPlane {
+class DestPlane : public tarvex_test::FramedPlane<T> {
  public:
-  static constexpr int kMargin = 40;
-  static constexpr T kCanary = static_cast<T>(0xA5A5);
-  DestPlane(int width, int height)
-      : width_(width), height_(height), stride_(width + 5),
-        data_(2 * kMargin + static_cast<size_t>(height) * stride_, kCanary) {}
-  T* origin() { return data_.data() + kMargin; }
-  int stride() const { return stride_; }
-  int at(int row, int col) const {
-    return data_[kMargin + static_cast<size_t>(row) * stride_ + col];
-  }
-  // Every sample outside the rows still holds the canary.
-  bool CanariesIntact() const {
-    for (size_t i = 0; i < data_.size(); ++i) {
-      const ptrdiff_t o = static_cast<ptrdiff_t>(i) - kMargin;
-      const bool inside = o >= 0 && o / stride_ < height_ && o % stride_ < width_;
-      if (!inside && data_[i] != kCanary) return false;
-    }
-    return true;
-  }
-
- private:
-  int width_, height_, stride_;
-  std::vector<T> data_;
+  DestPlane(int width, int height) : tarvex_test::FramedPlane<T>(width, height, 5) {}
+  T* origin() { return this->base(); }
+  int at(int row, int col) const { return tarvex_test::FramedPlane<T>::at(col, row); }
+  bool CanariesIntact() const { return this->OnlyImageWritten(); }
 };
 
 using Image = std::vector<std::vector<int>>;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "harness/flag_masks.h"
+#include "harness/image.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/scale.h"
 
@@ -29,25 +30,18 @@ class ScalePlaneTest : public ::testing::Test {
   void TearDown() override { MaskCpuFlags(-1); }
 };
 
-struct Image {
-  int w = 0, h = 0;
-  std::vector<uint8_t> px;
-  Image() = default;
-  Image(int w_, int h_) : w(w_), h(h_), px(static_cast<size_t>(w_) * h_) {}
-  int at(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
-  uint8_t& set(int x, int y) { return px[static_cast<size_t>(y) * w + x]; }
-};
+using Image = tarvex_test::TestPlane<uint8_t>;
 
 Image Random(int w, int h, uint32_t seed) {
   Image im(w, h);
   std::mt19937 rng(seed);
-  for (auto& p : im.px) p = static_cast<uint8_t>(rng());
+  im.Randomize(rng);
   return im;
 }
 
 Image Flat(int w, int h, uint8_t v) {
   Image im(w, h);
-  std::fill(im.px.begin(), im.px.end(), v);
+  im.Fill(v);
   return im;
 }
 
@@ -108,8 +102,8 @@ int Blend(int s, int t, int f) {
 }
 
 std::vector<int> BlendRows(const Image& src, int row, int f) {
-  std::vector<int> out(src.w);
-  for (int x = 0; x < src.w; ++x) {
+  std::vector<int> out(src.width);
+  for (int x = 0; x < src.width; ++x) {
     out[x] = f == 0 ? src.at(x, row) : Blend(src.at(x, row), src.at(x, row + 1), f);
   }
   return out;
@@ -131,16 +125,16 @@ std::vector<int> FilterColumns(const std::vector<int>& row, int dw, int x, int d
 }
 
 void PutRow(Image* dst, int y, const std::vector<int>& row) {
-  for (int x = 0; x < dst->w; ++x) dst->set(x, y) = static_cast<uint8_t>(row[x]);
+  for (int x = 0; x < dst->width; ++x) dst->at(x, y) = static_cast<uint8_t>(row[x]);
 }
 
 // Rows only, from row 0 with the plain ratio. Blends are clamped one unit short of the last
 // row (the last pair at fraction 255); point sampling may reach the last row itself.
 Image Vertical(const Image& src, int dh, FilterMode mode) {
-  Image dst(src.w, dh);
-  const int64_t dy = (static_cast<int64_t>(src.h) << 16) / dh;
-  const int64_t last = static_cast<int64_t>(src.h - 1) << 16;
-  const int64_t limit = src.h == 1 ? 0 : mode == kPoint ? last : last - 1;
+  Image dst(src.width, dh);
+  const int64_t dy = (static_cast<int64_t>(src.rows) << 16) / dh;
+  const int64_t last = static_cast<int64_t>(src.rows - 1) << 16;
+  const int64_t limit = src.rows == 1 ? 0 : mode == kPoint ? last : last - 1;
   int64_t y = 0;
   for (int j = 0; j < dh; ++j, y += dy) {
     const int64_t p = std::min(y, limit);
@@ -151,9 +145,9 @@ Image Vertical(const Image& src, int dh, FilterMode mode) {
 }
 
 Image Halve(const Image& src, FilterMode mode) {
-  Image dst(src.w / 2, src.h / 2);
-  for (int j = 0; j < dst.h; ++j) {
-    for (int i = 0; i < dst.w; ++i) {
+  Image dst(src.width / 2, src.rows / 2);
+  for (int j = 0; j < dst.rows; ++j) {
+    for (int i = 0; i < dst.width; ++i) {
       int v;
       if (mode == kPoint) {
         v = src.at(2 * i + 1, 2 * j + 1);
@@ -163,21 +157,21 @@ Image Halve(const Image& src, FilterMode mode) {
         v = (src.at(2 * i, 2 * j) + src.at(2 * i + 1, 2 * j) + src.at(2 * i, 2 * j + 1) +
              src.at(2 * i + 1, 2 * j + 1) + 2) >> 2;
       }
-      dst.set(i, j) = static_cast<uint8_t>(v);
+      dst.at(i, j) = static_cast<uint8_t>(v);
     }
   }
   return dst;
 }
 
 Image Quarter(const Image& src, FilterMode mode) {
-  Image dst(src.w / 4, src.h / 4);
-  for (int j = 0; j < dst.h; ++j) {
-    for (int i = 0; i < dst.w; ++i) {
+  Image dst(src.width / 4, src.rows / 4);
+  for (int j = 0; j < dst.rows; ++j) {
+    for (int i = 0; i < dst.width; ++i) {
       int v = 8;
       for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) v += src.at(4 * i + c, 4 * j + r);
       }
-      dst.set(i, j) = static_cast<uint8_t>(mode == kPoint ? src.at(4 * i + 2, 4 * j + 2) : v >> 4);
+      dst.at(i, j) = static_cast<uint8_t>(mode == kPoint ? src.at(4 * i + 2, 4 * j + 2) : v >> 4);
     }
   }
   return dst;
@@ -194,15 +188,15 @@ int Avg(int a, int b) { return (a + b + 1) >> 1; }
 
 // 4:3. Kind 0 weights the row pair 3:1, kind 1 1:1; the SSSE3 kernels blend rows first.
 Image Down34(const Image& src, FilterMode mode, bool ssse3) {
-  Image dst(src.w / 4 * 3, src.h / 4 * 3);
+  Image dst(src.width / 4 * 3, src.rows / 4 * 3);
   const int fs = mode == kLinear ? 0 : 1;
-  const int x86 = X86Outputs(ssse3, dst.w, 24, 24);
-  for (int j = 0; j < dst.h; ++j) {
+  const int x86 = X86Outputs(ssse3, dst.width, 24, 24);
+  for (int j = 0; j < dst.rows; ++j) {
     const int g = j / 3, r = j % 3;
     const int row = 4 * g + (r == 0 ? 0 : r == 1 ? 1 : 3);
     const int other = r == 2 ? row - fs : row + fs;
     const bool kind0 = r != 1;
-    for (int i = 0; i < dst.w; ++i) {
+    for (int i = 0; i < dst.width; ++i) {
       const int c = 4 * (i / 3), k = i % 3;
       int v;
       if (mode == kPoint) {
@@ -224,7 +218,7 @@ Image Down34(const Image& src, FilterMode mode, bool ssse3) {
         };
         v = kind0 ? (3 * h(row) + h(other) + 2) >> 2 : (h(row) + h(other) + 1) >> 1;
       }
-      dst.set(i, j) = static_cast<uint8_t>(v);
+      dst.at(i, j) = static_cast<uint8_t>(v);
     }
   }
   return dst;
@@ -232,13 +226,13 @@ Image Down34(const Image& src, FilterMode mode, bool ssse3) {
 
 // 8:3. Kind 3 averages three rows, kind 2 two; the SSSE3 two-row kernel averages rows first.
 Image Down38(const Image& src, FilterMode mode, bool ssse3) {
-  Image dst(src.w / 8 * 3, src.h / 8 * 3);
+  Image dst(src.width / 8 * 3, src.rows / 8 * 3);
   const int fs = mode == kLinear ? 0 : 1;
-  const int x86 = X86Outputs(ssse3, dst.w, 6, 12);
-  for (int j = 0; j < dst.h; ++j) {
+  const int x86 = X86Outputs(ssse3, dst.width, 6, 12);
+  for (int j = 0; j < dst.rows; ++j) {
     const int row = 8 * (j / 3) + 3 * (j % 3);
     const bool three = j % 3 != 2;
-    for (int i = 0; i < dst.w; ++i) {
+    for (int i = 0; i < dst.width; ++i) {
       const int k = i % 3, c = 8 * (i / 3) + 3 * k, cols = k == 2 ? 2 : 3;
       int v;
       if (mode == kPoint) {
@@ -258,7 +252,7 @@ Image Down38(const Image& src, FilterMode mode, bool ssse3) {
         for (int q = 0; q < cols; ++q) sum += src.at(c + q, row) + src.at(c + q, row + fs);
         v = cols == 3 ? (sum * 10922) >> 16 : sum >> 2;
       }
-      dst.set(i, j) = static_cast<uint8_t>(v);
+      dst.at(i, j) = static_cast<uint8_t>(v);
     }
   }
   return dst;
@@ -267,7 +261,7 @@ Image Down38(const Image& src, FilterMode mode, bool ssse3) {
 // Box means from the top-left corner. Boxes of at most 257 rows and 65536 samples divide by a
 // truncated 16-bit reciprocal of the area; larger ones exactly.
 Image Area(const Image& src, int sw, int dw, int dh) {
-  const Slope s = SlopeOf(src.w, src.h, dw, dh, kBox);
+  const Slope s = SlopeOf(src.width, src.rows, dw, dh, kBox);
   const int64_t max_rows = (static_cast<int64_t>(s.dy) + 65535) >> 16;
   const int64_t max_cols = (static_cast<int64_t>(s.dx) + 65535) >> 16;
   // Boxes of more than 257 samples are divided exactly (a truncated reciprocal would drift).
@@ -275,7 +269,7 @@ Image Area(const Image& src, int sw, int dw, int dh) {
   Image dst(dw, dh);
   for (int j = 0; j < dh; ++j) {
     const int64_t y0 = static_cast<int64_t>(j) * s.dy;
-    const int64_t y1 = std::min(y0 + s.dy, static_cast<int64_t>(src.h) << 16);
+    const int64_t y1 = std::min(y0 + s.dy, static_cast<int64_t>(src.rows) << 16);
     const int iy = static_cast<int>(y0 >> 16), n = std::max(static_cast<int>(y1 >> 16) - iy, 1);
     for (int i = 0; i < dw; ++i) {
       const int ix = static_cast<int>((static_cast<int64_t>(i) * s.dx) >> 16);
@@ -286,7 +280,7 @@ Image Area(const Image& src, int sw, int dw, int dh) {
       }
       const uint64_t v = exact ? sum / (static_cast<uint64_t>(n) * b)
                                : (sum * (65536 / (static_cast<uint64_t>(n) * b))) >> 16;
-      dst.set(sw < 0 ? dw - 1 - i : i, j) = static_cast<uint8_t>(v);
+      dst.at(sw < 0 ? dw - 1 - i : i, j) = static_cast<uint8_t>(v);
     }
   }
   return dst;
@@ -316,10 +310,10 @@ std::vector<int> Up2Row(const Image& src, int upper, int lower, int w, bool seco
 
 Image Up2Linear(const Image& src, int dw, int dh) {
   Image dst(dw, dh);
-  const int64_t dy = dh == 1 ? 0 : FixedDivision(src.h - 1, dh - 1);
+  const int64_t dy = dh == 1 ? 0 : FixedDivision(src.rows - 1, dh - 1);
   int64_t y = 32767;
   for (int j = 0; j < dh; ++j, y += dy) {
-    const int row = dh == 1 ? (src.h - 1) / 2 : static_cast<int>(y >> 16);
+    const int row = dh == 1 ? (src.rows - 1) / 2 : static_cast<int>(y >> 16);
     PutRow(&dst, j, Up2Row(src, row, row, dw, false));
   }
   return dst;
@@ -328,28 +322,28 @@ Image Up2Linear(const Image& src, int dw, int dh) {
 Image Up2Bilinear(const Image& src, int dw, int dh) {
   Image dst(dw, dh);
   PutRow(&dst, 0, Up2Row(src, 0, 0, dw, false));
-  for (int i = 0; i + 1 < src.h; ++i) {
+  for (int i = 0; i + 1 < src.rows; ++i) {
     PutRow(&dst, 2 * i + 1, Up2Row(src, i, i + 1, dw, false));
     PutRow(&dst, 2 * i + 2, Up2Row(src, i, i + 1, dw, true));
   }
-  if (dh % 2 == 0) PutRow(&dst, dh - 1, Up2Row(src, src.h - 1, src.h - 1, dw, false));
+  if (dh % 2 == 0) PutRow(&dst, dh - 1, Up2Row(src, src.rows - 1, src.rows - 1, dw, false));
   return dst;
 }
 
 Image Point(const Image& src, int sw, int dw, int dh) {
-  const Slope s = SlopeOf(sw, src.h, dw, dh, kPoint);
+  const Slope s = SlopeOf(sw, src.rows, dw, dh, kPoint);
   Image dst(dw, dh);
   for (int j = 0; j < dh; ++j) {
     const int row = static_cast<int>((s.y + static_cast<int64_t>(j) * s.dy) >> 16);
-    for (int i = 0; i < dw; ++i) dst.set(i, j) = static_cast<uint8_t>(src.at((s.x + i * s.dx) >> 16, row));
+    for (int i = 0; i < dw; ++i) dst.at(i, j) = static_cast<uint8_t>(src.at((s.x + i * s.dx) >> 16, row));
   }
   return dst;
 }
 
 // Shrinking: blend two source rows (unless linear), then filter columns.
 Image BilinearDown(const Image& src, int sw, int dw, int dh, FilterMode mode) {
-  const Slope s = SlopeOf(sw, src.h, dw, dh, mode);
-  const int64_t limit = static_cast<int64_t>(src.h - 1) << 16;
+  const Slope s = SlopeOf(sw, src.rows, dw, dh, mode);
+  const int64_t limit = static_cast<int64_t>(src.rows - 1) << 16;
   Image dst(dw, dh);
   int64_t y = std::min<int64_t>(s.y, limit);
   for (int j = 0; j < dh; ++j) {
@@ -364,18 +358,18 @@ Image BilinearDown(const Image& src, int sw, int dw, int dh, FilterMode mode) {
 
 // Growing height: a pair of column-filtered source rows, advanced as the position moves on.
 Image BilinearUp(const Image& src, int sw, int dw, int dh, FilterMode mode) {
-  const Slope s = SlopeOf(sw, src.h, dw, dh, mode);
-  const int64_t limit = static_cast<int64_t>(src.h - 1) << 16;
+  const Slope s = SlopeOf(sw, src.rows, dw, dh, mode);
+  const int64_t limit = static_cast<int64_t>(src.rows - 1) << 16;
   auto cols = [&](int row) { return FilterColumns(RowOf(src, row), dw, s.x, s.dx); };
   Image dst(dw, dh);
   int64_t y = std::min<int64_t>(s.y, limit);
-  int upper = static_cast<int>(y >> 16), lower = src.h > 1 ? upper + 1 : upper;
+  int upper = static_cast<int>(y >> 16), lower = src.rows > 1 ? upper + 1 : upper;
   int next = lower + 1, last = upper;
   for (int j = 0; j < dh; ++j, y += s.dy) {
     if ((y >> 16) != last) {
       if (y > limit) {
         y = limit;
-        next = src.h - 1;
+        next = src.rows - 1;
       }
       if ((y >> 16) != last) {
         upper = lower;
@@ -426,23 +420,23 @@ constexpr int kMargin = 48;
 // Scales `src` (stored bottom-up when `flipped`, passed with a negative height) into a
 // canary-filled destination with padded rows; checks that nothing outside the image changed.
 Image Scale(const Image& src, int sw, int dw, int dh, FilterMode mode, bool flipped) {
-  const int src_stride = src.w + 5;
-  std::vector<uint8_t> in(static_cast<size_t>(src_stride) * src.h, 0x5A);
-  for (int y = 0; y < src.h; ++y) {
-    memcpy(&in[static_cast<size_t>(flipped ? src.h - 1 - y : y) * src_stride],
-           &src.px[static_cast<size_t>(y) * src.w], src.w);
+  const int src_stride = src.width + 5;
+  std::vector<uint8_t> in(static_cast<size_t>(src_stride) * src.rows, 0x5A);
+  for (int y = 0; y < src.rows; ++y) {
+    memcpy(&in[static_cast<size_t>(flipped ? src.rows - 1 - y : y) * src_stride],
+           src.row(y), src.width);
   }
   const int dst_stride = dw + 7;
   std::vector<uint8_t> out(2 * kMargin + static_cast<size_t>(dst_stride) * dh, kCanary);
   uint8_t* dst = out.data() + kMargin;
-  EXPECT_EQ(0, ScalePlane(in.data(), src_stride, sw, flipped ? -src.h : src.h, dst, dst_stride,
+  EXPECT_EQ(0, ScalePlane(in.data(), src_stride, sw, flipped ? -src.rows : src.rows, dst, dst_stride,
                           dw, dh, mode));
   Image got(dw, dh);
   for (size_t k = 0; k < out.size(); ++k) {
     const ptrdiff_t off = static_cast<ptrdiff_t>(k) - kMargin;
     const bool inside = off >= 0 && off / dst_stride < dh && off % dst_stride < dw;
     if (inside) {
-      got.set(static_cast<int>(off % dst_stride), static_cast<int>(off / dst_stride)) = out[k];
+      got.at(static_cast<int>(off % dst_stride), static_cast<int>(off / dst_stride)) = out[k];
     } else if (out[k] != kCanary) {
       ADD_FAILURE() << "byte at offset " << off << " outside the destination was written";
       break;
@@ -458,10 +452,10 @@ bool HasSsse3(int mask) {
 }
 
 void ExpectImage(const Image& want, const Image& got, const std::string& what) {
-  ASSERT_EQ(want.w, got.w) << what;
-  ASSERT_EQ(want.h, got.h) << what;
-  for (int y = 0; y < want.h; ++y) {
-    for (int x = 0; x < want.w; ++x) {
+  ASSERT_EQ(want.width, got.width) << what;
+  ASSERT_EQ(want.rows, got.rows) << what;
+  for (int y = 0; y < want.rows; ++y) {
+    for (int x = 0; x < want.width; ++x) {
       if (want.at(x, y) != got.at(x, y)) {
         FAIL() << what << ": pixel (" << x << ", " << y << ") is " << got.at(x, y)
                << ", expected " << want.at(x, y);
@@ -661,7 +655,7 @@ TEST_F(ScalePlaneTest, LargeBoxesKeepTheMean) {
     for (const auto& c : cases) {
       MaskCpuFlags(mask);
       const Image flat = Scale(Flat(c.sw, c.sh, 255), c.sw, c.dw, c.dh, kBox, false);
-      for (uint8_t v : flat.px) ASSERT_EQ(255, v) << c.sw << "x" << c.sh;
+      ASSERT_EQ(flat.Expected([](int, int) { return 255; }), flat) << c.sw << "x" << c.sh;
       const Image src = Random(c.sw, c.sh, 99);
       ExpectImage(Area(src, c.sw, c.dw, c.dh), Scale(src, c.sw, c.dw, c.dh, kBox, true),
                   "large box from a bottom-up source");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "harness/flag_masks.h"
+#include "harness/image.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
@@ -25,43 +26,8 @@ class ScaleUp2 : public ::testing::Test {
 template <typename T>
 using Driver = void (*)(int, int, int, int, int, int, const T*, T*);
 
-// A plane with padding after each row and margins around it, all filled with a canary. With
-// `flipped` the rows are stored bottom-up and the plane is passed by its logical first row and
-// a negative stride.
 template <typename T>
-class Image {
- public:
-  static constexpr int kMargin = 40;
-  static constexpr T kCanary = static_cast<T>(0xA5A5u);
-
-  Image(int width, int height, int pad, bool flipped)
-      : width_(width), height_(height), stride_(width + pad), flipped_(flipped),
-        data_(2 * kMargin + static_cast<size_t>(stride_) * height, kCanary) {}
-
-  T* base() { return &data_[Index(0, 0)]; }
-  int stride() const { return flipped_ ? -stride_ : stride_; }
-  T& at(int x, int y) { return data_[Index(x, y)]; }
-
-  // True when every sample outside the width x height samples is still the canary.
-  bool OnlyImageWritten() const {
-    for (size_t i = 0; i < data_.size(); ++i) {
-      const ptrdiff_t inside = static_cast<ptrdiff_t>(i) - kMargin;
-      const bool in_image = inside >= 0 && inside < static_cast<ptrdiff_t>(stride_) * height_ &&
-                            inside % stride_ < width_;
-      if (!in_image && data_[i] != kCanary) return false;
-    }
-    return true;
-  }
-
- private:
-  size_t Index(int x, int y) const {
-    const int row = flipped_ ? height_ - 1 - y : y;
-    return kMargin + static_cast<size_t>(row) * stride_ + x;
-  }
-  int width_, height_, stride_;
-  bool flipped_;
-  std::vector<T> data_;
-};
+using Image = tarvex_test::FramedPlane<T>;
 
 // The nearest source sample of destination sample i and the one a half pixel further on its
 // side; at an edge (and, for columns, at the last sample of an odd width) both are the same.

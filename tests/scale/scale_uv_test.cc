@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "harness/flag_masks.h"
+#include "harness/image.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
@@ -28,67 +29,38 @@ class UVScaleTest : public ::testing::Test {
 
 // ---- Images -----------------------------------------------------------------------------------
 
-// A UV plane (two samples a pixel) with padding after each row and margins around it, all
-// filled with a canary. With `flipped` the rows are stored bottom-up and the plane is passed by
-// its logical first row and a negative stride.
+// A UV plane (two samples a pixel) on the shared framed plane: `width` pixels a row, canaries
+// around it. With `flipped` the rows are stored bottom-up and the plane is passed by its
+// logical first row and a negative stride.
 template <typename T>
-class Plane {
+class Plane : public tarvex_test::FramedPlane<T> {
  public:
-  static constexpr int kMargin = 64;
-  static constexpr T kCanary = static_cast<T>(0xA5A5u);
-
+  using Framed = tarvex_test::FramedPlane<T>;
   Plane(int width, int height, int pad = 6, bool flipped = false)
-      : width_(width), height_(height), stride_(2 * width + pad), flipped_(flipped),
-        data_(2 * kMargin + static_cast<size_t>(stride_) * height, kCanary) {}
+      : Framed(2 * width, height, pad, flipped), width_(width) {}
 
-  T* base() { return &data_[Index(0, 0, 0)]; }
-  const T* base() const { return &data_[Index(0, 0, 0)]; }
-  int stride() const { return flipped_ ? -stride_ : stride_; }
-  // The row stored first and the stride from it to the next stored row.
-  T* stored_top() { return &data_[kMargin]; }
-  int stored_stride() const { return stride_; }
   int width() const { return width_; }
-  int height() const { return height_; }
-  T& at(int x, int y, int c) { return data_[Index(x, y, c)]; }
-  T at(int x, int y, int c) const { return data_[Index(x, y, c)]; }
+  int height() const { return Framed::rows(); }
+  T& at(int x, int y, int c) { return Framed::at(2 * x + c, y); }
+  T at(int x, int y, int c) const { return Framed::at(2 * x + c, y); }
 
   void Randomize(uint32_t seed, uint32_t mask = 0xFFFF) {
     std::mt19937 rng(seed);
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < height(); ++y) {
       for (int x = 0; x < width_; ++x) {
         for (int c = 0; c < 2; ++c) at(x, y, c) = static_cast<T>(rng() & mask);
       }
     }
   }
   void Fill(T value) {
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < height(); ++y) {
       for (int x = 0; x < width_; ++x) at(x, y, 0) = at(x, y, 1) = value;
     }
   }
-  void Canary() { std::fill(data_.begin(), data_.end(), kCanary); }
-  bool AllCanary() const {
-    return std::all_of(data_.begin(), data_.end(), [](T v) { return v == kCanary; });
-  }
-
-  // True when every sample outside the image is still the canary.
-  bool OnlyImageWritten() const {
-    for (size_t i = 0; i < data_.size(); ++i) {
-      const ptrdiff_t inside = static_cast<ptrdiff_t>(i) - kMargin;
-      const bool in_image = inside >= 0 && inside < static_cast<ptrdiff_t>(stride_) * height_ &&
-                            inside % stride_ < 2 * width_;
-      if (!in_image && data_[i] != kCanary) return false;
-    }
-    return true;
-  }
+  void Canary() { Framed::FillCanary(); }
 
  private:
-  size_t Index(int x, int y, int c) const {
-    const int row = flipped_ ? height_ - 1 - y : y;
-    return kMargin + static_cast<size_t>(row) * stride_ + 2 * static_cast<size_t>(x) + c;
-  }
-  int width_, height_, stride_;
-  bool flipped_;
-  std::vector<T> data_;
+  int width_;
 };
 
 using UV8 = Plane<uint8_t>;

@@ -2,6 +2,7 @@
 // (two-tap filter and point sampling) over one row, for 8-bit and 16-bit samples.
 #include <string.h>
 
+#include "core/image.h"
 #include "tarvex/row_kernels.h"
 
 namespace tarvex {
@@ -18,7 +19,7 @@ inline uint8_t FilterPair(const uint8_t* src, ptrdiff_t k, int f) {
 inline uint16_t FilterPair16(const uint16_t* src, ptrdiff_t k, int f) {
   const int64_t a = src[k];
   const int64_t b = f ? src[k + 1] : a;
-  return static_cast<uint16_t>(a + (((b - a) * f + 32768) >> 16));
+  return static_cast<uint16_t>(a + (((b - a) * f + detail::kFixedHalf) >> 16));
 }
 
 // Blend of row s with row t: `weight` 256ths of t (1 … 255), the 8-bit reference rounding.
@@ -96,7 +97,7 @@ void ScaleFilterCols_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_wi
   uint32_t p = static_cast<uint32_t>(x);
   for (int i = 0; i < dst_width; ++i, p += static_cast<uint32_t>(dx)) {
     const int pos = static_cast<int32_t>(p);
-    dst_ptr[i] = FilterPair16(src_ptr, pos >> 16, pos & 65535);
+    dst_ptr[i] = FilterPair16(src_ptr, pos >> 16, pos & detail::kFixedFractionMask);
   }
 }
 
@@ -105,7 +106,7 @@ void ScaleFilterCols64_16_C(uint16_t* dst_ptr, const uint16_t* src_ptr, int dst_
   int64_t pos = x;
   for (int i = 0; i < dst_width; ++i, pos += dx) {
     dst_ptr[i] = FilterPair16(src_ptr, static_cast<ptrdiff_t>(pos >> 16),
-                              static_cast<int>(pos & 65535));
+                              static_cast<int>(pos & detail::kFixedFractionMask));
   }
 }
 

@@ -68,9 +68,6 @@ TARVEX_TARGET_AVX2 inline __m256i PickPixels(__m256i window0, __m256i window1, _
                             _mm256_permutevar8x32_epi32(window1, rel1), from1);
 }
 
-// The column walk of the AVX2 window kernels: positions that rise by at most 2.0 a pixel
-// and stay inside 32 bits over the row, so eight destination pixels span at most 16 source
-// pixels. Outside it the narrower kernels run.
 // Positions x + i * dx of lanes 0 to 7.
 TARVEX_TARGET_AVX2 inline __m256i WalkPositions(uint32_t x, uint32_t dx) {
   return _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(x)),
@@ -78,6 +75,9 @@ TARVEX_TARGET_AVX2 inline __m256i WalkPositions(uint32_t x, uint32_t dx) {
                                              _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
 }
 
+// The walks the AVX2 window kernels serve: positions that rise by at most 2.0 a pixel and stay
+// inside 32 bits over the row, so eight destination pixels span at most 16 source pixels.
+// Outside it the narrower kernels run.
 TARVEX_TARGET_AVX2 inline bool WindowWalk(int dst_width, int x, int dx, uint32_t* last_position) {
   if (dst_width < 8 || dx < 0 || dx > 0x20000) return false;
   const uint64_t last = static_cast<uint64_t>(static_cast<uint32_t>(x)) +
@@ -85,6 +85,129 @@ TARVEX_TARGET_AVX2 inline bool WindowWalk(int dst_width, int x, int dx, uint32_t
   if (last > 0xFFFFFFFFu) return false;
   *last_position = static_cast<uint32_t>(last);
   return true;
+}
+
+
+// What an AVX2 window column kernel does with its windows: whether each position also reads its
+// right neighbour, the narrower kernel for the groups the windows do not serve, the last pixel a
+// row reads, and how eight destination pixels come from two windows (lane i at pixel
+// base0 + rel0[i], which is base1 + rel1[i]; `positions` are the lanes' positions).
+struct PointWindows {
+  static constexpr uint32_t kNeighbour = 0;
+  static void Narrow(uint8_t* dst, const uint8_t* src, int width, int x, int dx) {
+    ScaleARGBCols_SSE2(dst, src, width, x, dx);
+  }
+  static uint32_t LastPixel(uint32_t last_position) { return last_position >> 16; }
+  TARVEX_TARGET_AVX2 static __m256i Group(__m256i window0, __m256i window1, __m256i rel0,
+                                          __m256i rel1, __m256i) {
+    return PickPixels(window0, window1, rel0, rel1);
+  }
+};
+
+// The row reads the neighbour of its last position only when it has weight.
+struct FilterWindows {
+  static constexpr uint32_t kNeighbour = 1;
+  static void Narrow(uint8_t* dst, const uint8_t* src, int width, int x, int dx) {
+    ScaleARGBFilterCols_SSSE3(dst, src, width, x, dx);
+  }
+  static uint32_t LastPixel(uint32_t last_position) {
+    return (last_position >> 16) + ((last_position >> 9) & 127 ? 1 : 0);
+  }
+  TARVEX_TARGET_AVX2 static __m256i Group(__m256i window0, __m256i window1, __m256i rel0,
+                                          __m256i rel1, __m256i positions) {
+    const __m256i spread01 = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5,
+                                              0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
+    const __m256i spread23 =
+        _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8,
+                         9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    const __m256i k127 = _mm256_set1_epi32(127);
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i a = PickPixels(window0, window1, rel0, rel1);
+    const __m256i b =
+        PickPixels(window0, window1, _mm256_add_epi32(rel0, one), _mm256_add_epi32(rel1, one));
+    const __m256i f = _mm256_and_si256(_mm256_srli_epi32(positions, 9), k127);
+    const __m256i weights = _mm256_or_si256(_mm256_sub_epi32(k127, f), _mm256_slli_epi32(f, 8));
+    // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, channels of a and b interleaved.
+    const __m256i s01 = _mm256_srli_epi16(
+        _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), _mm256_shuffle_epi8(weights, spread01)),
+        7);
+    const __m256i s23 = _mm256_srli_epi16(
+        _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), _mm256_shuffle_epi8(weights, spread23)),
+        7);
+    return _mm256_packus_epi16(s01, s23);
+  }
+};
+
+// The column walk of both AVX2 window kernels. Windows stay inside the pixels the row reads
+// anyway, first through last; the groups at either end that would reach past them take the
+// narrower kernel, as do walks outside WindowWalk.
+template <typename W>
+TARVEX_TARGET_AVX2 void WindowCols(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width,
+                                   int x, int dx) {
+  uint32_t last_position;
+  if (!WindowWalk(dst_width, x, dx, &last_position)) {
+    W::Narrow(dst_argb, src_argb, dst_width, x, dx);
+    return;
+  }
+  const uint32_t first_pixel = static_cast<uint32_t>(x) >> 16;
+  const uint32_t last_pixel = W::LastPixel(last_position);
+  const uint32_t step = static_cast<uint32_t>(dx);
+  uint32_t position = static_cast<uint32_t>(x);
+  int i = 0;
+  while (i + 8 <= dst_width && ((position + 7 * step) >> 16) + W::kNeighbour < first_pixel + 7) {
+    i += 8;
+    position += 8 * step;
+  }
+  if (i > 0) W::Narrow(dst_argb, src_argb, i, x, dx);
+  if ((8 * step & 0xFFFF) == 0 && i + 8 <= dst_width) {
+    // A whole step per group: every group picks (and weighs) the same way, only the windows
+    // move.
+    const uint32_t k0 = position >> 16;
+    const uint32_t end = ((position + 7 * step) >> 16) + W::kNeighbour;
+    const __m256i p = WalkPositions(position, step);
+    const __m256i k = _mm256_srli_epi32(p, 16);
+    const __m256i rel0 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(k0)));
+    const __m256i rel1 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(end - 7)));
+    const uint32_t advance = 8 * step >> 16;
+    const uint32_t reach = end - k0;
+    const uint8_t* window0 = src_argb + static_cast<size_t>(k0) * 4;
+    const uint8_t* window1 = src_argb + static_cast<size_t>(end - 7) * 4;
+    // Without a neighbour the second window ends on a position the row samples, so it cannot
+    // pass the last pixel.
+    for (uint32_t base = k0; i + 8 <= dst_width && base + 7 <= last_pixel &&
+                             (W::kNeighbour == 0 || base + reach <= last_pixel);
+         i += 8) {
+      const __m256i v =
+          W::Group(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(window0)),
+                   _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window1)), rel0, rel1, p);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb + i * 4), v);
+      base += advance;
+      window0 += advance * 4;
+      window1 += advance * 4;
+    }
+    position = static_cast<uint32_t>(x) + static_cast<uint32_t>(i) * step;
+  }
+  __m256i positions = WalkPositions(position, step);
+  const __m256i step8 = _mm256_set1_epi32(static_cast<int>(8 * step));
+  for (; i + 8 <= dst_width; i += 8) {
+    const uint32_t k0 = position >> 16;
+    const uint32_t end = ((position + 7 * step) >> 16) + W::kNeighbour;
+    if (k0 + 7 > last_pixel || (W::kNeighbour != 0 && end > last_pixel)) break;
+    const __m256i window0 = _mm256_loadu_si256(
+        reinterpret_cast<const __m256i*>(src_argb + static_cast<size_t>(k0) * 4));
+    const __m256i window1 = _mm256_loadu_si256(
+        reinterpret_cast<const __m256i*>(src_argb + static_cast<size_t>(end - 7) * 4));
+    const __m256i k = _mm256_srli_epi32(positions, 16);
+    const __m256i v = W::Group(
+        window0, window1, _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(k0))),
+        _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(end - 7))), positions);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb + i * 4), v);
+    position += 8 * step;
+    positions = _mm256_add_epi32(positions, step8);
+  }
+  if (i < dst_width) {
+    W::Narrow(dst_argb + i * 4, src_argb, dst_width - i, static_cast<int>(position), dx);
+  }
 }
 
 }  // namespace
@@ -248,164 +371,16 @@ TARVEX_TARGET_AVX2 void ScaleARGBRowDown2Box_AVX2(const uint8_t* src_argb, ptrdi
 
 TARVEX_TARGET_AVX2 void ScaleARGBCols_AVX2(uint8_t* dst_argb, const uint8_t* src_argb,
                                            int dst_width, int x, int dx) {
-  uint32_t last_position;
-  if (!WindowWalk(dst_width, x, dx, &last_position)) {
-    ScaleARGBCols_SSE2(dst_argb, src_argb, dst_width, x, dx);
-    return;
-  }
-  // Windows stay inside the pixels the row samples anyway, first through last; the groups
-  // at either end that would reach past them take the SSE2 kernel.
-  const uint32_t first_pixel = static_cast<uint32_t>(x) >> 16;
-  const uint32_t last_pixel = last_position >> 16;
-  const uint32_t step = static_cast<uint32_t>(dx);
-  uint32_t position = static_cast<uint32_t>(x);
-  int i = 0;
-  while (i + 8 <= dst_width && ((position + 7 * step) >> 16) < first_pixel + 7) {
-    i += 8;
-    position += 8 * step;
-  }
-  if (i > 0) ScaleARGBCols_SSE2(dst_argb, src_argb, i, x, dx);
-  if ((8 * step & 0xFFFF) == 0 && i + 8 <= dst_width) {
-    // A whole step per group: every group picks the same way, only the windows move.
-    const uint32_t k0 = position >> 16;
-    const uint32_t k7 = (position + 7 * step) >> 16;
-    const __m256i k = _mm256_srli_epi32(WalkPositions(position, step), 16);
-    const __m256i rel0 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(k0)));
-    const __m256i rel1 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(k7 - 7)));
-    const uint32_t advance = 8 * step >> 16;
-    const uint8_t* window0 = src_argb + static_cast<size_t>(k0) * 4;
-    const uint8_t* window1 = src_argb + static_cast<size_t>(k7 - 7) * 4;
-    for (uint32_t base = k0; i + 8 <= dst_width && base + 7 <= last_pixel; i += 8) {
-      const __m256i v =
-          PickPixels(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(window0)),
-                     _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window1)), rel0, rel1);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb + i * 4), v);
-      base += advance;
-      window0 += advance * 4;
-      window1 += advance * 4;
-    }
-    position = static_cast<uint32_t>(x) + static_cast<uint32_t>(i) * step;
-  }
-  __m256i positions = WalkPositions(position, step);
-  const __m256i step8 = _mm256_set1_epi32(static_cast<int>(8 * step));
-  for (; i + 8 <= dst_width; i += 8) {
-    const uint32_t k0 = position >> 16;
-    const uint32_t k7 = (position + 7 * step) >> 16;
-    if (k0 + 7 > last_pixel) break;
-    const __m256i window0 = _mm256_loadu_si256(
-        reinterpret_cast<const __m256i*>(src_argb + static_cast<size_t>(k0) * 4));
-    const __m256i window1 = _mm256_loadu_si256(
-        reinterpret_cast<const __m256i*>(src_argb + static_cast<size_t>(k7 - 7) * 4));
-    const __m256i k = _mm256_srli_epi32(positions, 16);
-    const __m256i v = PickPixels(
-        window0, window1, _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(k0))),
-        _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(k7 - 7))));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb + i * 4), v);
-    position += 8 * step;
-    positions = _mm256_add_epi32(positions, step8);
-  }
-  if (i < dst_width) {
-    ScaleARGBCols_SSE2(dst_argb + i * 4, src_argb, dst_width - i, static_cast<int>(position), dx);
-  }
+  WindowCols<PointWindows>(dst_argb, src_argb, dst_width, x, dx);
 }
 
 TARVEX_TARGET_AVX2 void ScaleARGBFilterCols_AVX2(uint8_t* dst_argb, const uint8_t* src_argb,
                                                  int dst_width, int x, int dx) {
-  uint32_t last_position;
-  if (!WindowWalk(dst_width, x, dx, &last_position)) {
-    ScaleARGBFilterCols_SSSE3(dst_argb, src_argb, dst_width, x, dx);
-    return;
-  }
-  // As in ScaleARGBCols_AVX2, with the right neighbour of each position in the group; the
-  // row reads the neighbour of its last position only when it has weight.
-  const uint32_t first_pixel = static_cast<uint32_t>(x) >> 16;
-  const uint32_t last_pixel = (last_position >> 16) + ((last_position >> 9) & 127 ? 1 : 0);
-  const uint32_t step = static_cast<uint32_t>(dx);
-  uint32_t position = static_cast<uint32_t>(x);
-  int i = 0;
-  while (i + 8 <= dst_width && ((position + 7 * step) >> 16) + 1 < first_pixel + 7) {
-    i += 8;
-    position += 8 * step;
-  }
-  if (i > 0) ScaleARGBFilterCols_SSSE3(dst_argb, src_argb, i, x, dx);
-  const __m256i spread01 = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5,
-                                            0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
-  const __m256i spread23 =
-      _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9,
-                       8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
-  const __m256i k127 = _mm256_set1_epi32(127);
-  const __m256i one = _mm256_set1_epi32(1);
-  if ((8 * step & 0xFFFF) == 0 && i + 8 <= dst_width) {
-    // A whole step per group: the picks and weights repeat, only the windows move.
-    const uint32_t k0 = position >> 16;
-    const uint32_t end = ((position + 7 * step) >> 16) + 1;
-    const __m256i p = WalkPositions(position, step);
-    const __m256i k = _mm256_srli_epi32(p, 16);
-    const __m256i rel0 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(k0)));
-    const __m256i rel1 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(end - 7)));
-    const __m256i rel0b = _mm256_add_epi32(rel0, one), rel1b = _mm256_add_epi32(rel1, one);
-    const __m256i f = _mm256_and_si256(_mm256_srli_epi32(p, 9), k127);
-    const __m256i weights = _mm256_or_si256(_mm256_sub_epi32(k127, f), _mm256_slli_epi32(f, 8));
-    const __m256i weights01 = _mm256_shuffle_epi8(weights, spread01);
-    const __m256i weights23 = _mm256_shuffle_epi8(weights, spread23);
-    const uint32_t advance = 8 * step >> 16;
-    const uint32_t reach = end - k0;
-    const uint8_t* window0 = src_argb + static_cast<size_t>(k0) * 4;
-    const uint8_t* window1 = src_argb + static_cast<size_t>(end - 7) * 4;
-    for (uint32_t base = k0; i + 8 <= dst_width && base + 7 <= last_pixel &&
-                             base + reach <= last_pixel;
-         i += 8) {
-      const __m256i w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window0));
-      const __m256i w1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(window1));
-      const __m256i a = PickPixels(w0, w1, rel0, rel1);
-      const __m256i b = PickPixels(w0, w1, rel0b, rel1b);
-      const __m256i s01 = _mm256_srli_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), weights01), 7);
-      const __m256i s23 = _mm256_srli_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), weights23), 7);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb + i * 4),
-                          _mm256_packus_epi16(s01, s23));
-      base += advance;
-      window0 += advance * 4;
-      window1 += advance * 4;
-    }
-    position = static_cast<uint32_t>(x) + static_cast<uint32_t>(i) * step;
-  }
-  __m256i positions = WalkPositions(position, step);
-  const __m256i step8 = _mm256_set1_epi32(static_cast<int>(8 * step));
-  for (; i + 8 <= dst_width; i += 8) {
-    const uint32_t k0 = position >> 16;
-    const uint32_t end = ((position + 7 * step) >> 16) + 1;  // right neighbour of the last
-    if (k0 + 7 > last_pixel || end > last_pixel) break;
-    const __m256i window0 = _mm256_loadu_si256(
-        reinterpret_cast<const __m256i*>(src_argb + static_cast<size_t>(k0) * 4));
-    const __m256i window1 = _mm256_loadu_si256(
-        reinterpret_cast<const __m256i*>(src_argb + static_cast<size_t>(end - 7) * 4));
-    const __m256i k = _mm256_srli_epi32(positions, 16);
-    const __m256i rel0 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(k0)));
-    const __m256i rel1 = _mm256_sub_epi32(k, _mm256_set1_epi32(static_cast<int>(end - 7)));
-    const __m256i a = PickPixels(window0, window1, rel0, rel1);
-    const __m256i b =
-        PickPixels(window0, window1, _mm256_add_epi32(rel0, one), _mm256_add_epi32(rel1, one));
-    const __m256i f = _mm256_and_si256(_mm256_srli_epi32(positions, 9), k127);
-    const __m256i weights = _mm256_or_si256(_mm256_sub_epi32(k127, f), _mm256_slli_epi32(f, 8));
-    // Pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, channels of a and b interleaved.
-    const __m256i s01 = _mm256_srli_epi16(
-        _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), _mm256_shuffle_epi8(weights, spread01)),
-        7);
-    const __m256i s23 = _mm256_srli_epi16(
-        _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), _mm256_shuffle_epi8(weights, spread23)),
-        7);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb + i * 4),
-                        _mm256_packus_epi16(s01, s23));
-    position += 8 * step;
-    positions = _mm256_add_epi32(positions, step8);
-  }
-  if (i < dst_width) {
-    ScaleARGBFilterCols_SSSE3(dst_argb + i * 4, src_argb, dst_width - i,
-                              static_cast<int>(position), dx);
-  }
+  WindowCols<FilterWindows>(dst_argb, src_argb, dst_width, x, dx);
 }
 
 }  // extern "C"
+
 }  // namespace tarvex
 
 #endif  // TARVEX_HAS_X86

@@ -1,0 +1,51 @@
+// Internal: the kernel forms of the interleaved UV scaler's row operations, one table per
+// operation (see core/row_dispatch.h). Its vertical blend is kInterpolateRowForms
+// (scale/scale_plane_forms.h); its 2x enlargers are in scale/scale_up2_forms.h.
+#ifndef TARVEX_SOURCE_SCALE_UV_FORMS_H_
+#define TARVEX_SOURCE_SCALE_UV_FORMS_H_
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "core/row_dispatch.h"
+#include "tarvex/rows/scale_rows.h"
+
+namespace tarvex {
+namespace detail {
+
+using ScaleUVRowDown2Fn = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
+using ScaleUVColsFn = void (*)(uint8_t*, const uint8_t*, int, int, int);
+
+// The 2:1 kernel of every filtered shrink. Read through a stride of 0 the box forms give the
+// linear result, so linear mode takes them too (its reference stays ScaleUVRowDown2Linear_C).
+inline constexpr RowForm<ScaleUVRowDown2Fn> kScaleUVRowDown2BoxForms[] = {
+    TARVEX_REFERENCE_FORM(ScaleUVRowDown2Box),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 4, ScaleUVRowDown2Box, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 8, ScaleUVRowDown2Box, AVX2),
+#endif
+};
+
+// Any width and walk. The x86 forms take 32-bit positions as the reference does below 32768
+// pixels (the driver passes that condition); wider sources take the 64-bit references, chosen
+// before the tables.
+inline constexpr RowForm<ScaleUVColsFn> kScaleUVColsForms[] = {
+    TARVEX_REFERENCE_FORM(ScaleUVCols),
+#if TARVEX_HAS_X86
+    TARVEX_FULL_FORM(kFeatureSsse3, 0, ScaleUVCols, SSSE3),
+    TARVEX_FULL_FORM(kFeatureAvx2, 0, ScaleUVCols, AVX2),
+#endif
+};
+
+inline constexpr RowForm<ScaleUVColsFn> kScaleUVFilterColsForms[] = {
+    TARVEX_REFERENCE_FORM(ScaleUVFilterCols),
+#if TARVEX_HAS_X86
+    TARVEX_FULL_FORM(kFeatureSsse3, 0, ScaleUVFilterCols, SSSE3),
+    TARVEX_FULL_FORM(kFeatureAvx2, 0, ScaleUVFilterCols, AVX2),
+#endif
+};
+
+}  // namespace detail
+}  // namespace tarvex
+
+#endif  // TARVEX_SOURCE_SCALE_UV_FORMS_H_
