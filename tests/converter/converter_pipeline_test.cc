@@ -17,48 +17,16 @@
 #include <vector>
 
 #include "harness/process.h"
+#include "harness/scratch_dir.h"
 #include "tarvex/scale.h"
 
 namespace tarvex_test {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-class ConverterPipeline : public ::testing::Test {
+class ConverterPipeline : public ScratchDirTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tarvex_pipeline_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    const std::string cmd = "rm -rf '" + dir_ + "'";
-    ASSERT_EQ(0, system(cmd.c_str()));
-  }
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-  void Write(const std::string& name, const Bytes& data) const {
-    std::ofstream f(Path(name), std::ios::binary);
-    f.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-  }
-  Bytes Read(const std::string& name) const {
-    std::ifstream f(Path(name), std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  }
-  bool Exists(const std::string& name) const {
-    struct stat st;
-    return stat(Path(name).c_str(), &st) == 0;
-  }
   Outcome Run(const std::vector<std::string>& args) const { return RunConverter(args, dir_); }
-
-  std::string dir_;
 };
-
-Bytes RandomBytes(size_t n, uint32_t seed) {
-  std::mt19937 rng(seed);
-  Bytes b(n);
-  for (auto& v : b) v = static_cast<uint8_t>(rng());
-  return b;
-}
 
 // Frames whose every byte tells the frame it came from, so skipping and counting show.
 Bytes NumberedFrames(size_t frame_bytes, int frames) {
@@ -349,6 +317,16 @@ TEST_F(ConverterPipeline, RefusalsComeBeforeAnyOutputIsTouched) {
     write("r.32768x2_ARGB.raw", NumberedFrames(32768 * 2 * 4, 1));
     write("keep_ARGB.raw", {1, 2, 3});
     write("keep_P420.yuv", {4, 5, 6});
+    auto text = [&write](const std::string& name, const std::string& t) {
+      write(name, Bytes(t.begin(), t.end()));
+    };
+    text("good.y4m", "YUV4MPEG2 W8 H8 F25:1\nFRAME\n" + std::string(96, 'x'));
+    text("magic.y4m", "YUV4MPEG3 W8 H8\nFRAME\n");
+    text("chroma.y4m", "YUV4MPEG2 W8 H8 C411\nFRAME\n");
+    text("nosize.y4m", "YUV4MPEG2 H8 F25:1\n");
+    text("rate.y4m", "YUV4MPEG2 W8 H8 F25:0\n");
+    text("empty.y4m", "");
+    text("frame.y4m", "YUV4MPEG2 W2 H2\nFRAMX\n" + std::string(6, 'x'));
     ASSERT_EQ(0, mkdir((d + "/dir.8x8_ARGB.raw").c_str(), 0755));
     ASSERT_EQ(0, link((d + "/in.8x8_ARGB.raw").c_str(), (d + "/hard.8x8_ARGB.raw").c_str()));
     ASSERT_EQ(0, symlink("in.8x8_ARGB.raw", (d + "/sym_P420.yuv").c_str()));
@@ -357,12 +335,12 @@ TEST_F(ConverterPipeline, RefusalsComeBeforeAnyOutputIsTouched) {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
-      // No step produces an ARGB frame from I420 input.
-      {{"in.8x8_P420.yuv", "new_P420.yuv", "keep_ARGB.raw"},
-       "I420 input cannot be converted to ARGB output keep_ARGB.raw\n"},
+      // RGB to YUV has BT.601 only.
+      {{"-matrix", "bt709", "in.8x8_ARGB.raw", "keep_ARGB.raw", "new_P420.yuv"},
+       "Matrix bt709 is not available from ARGB input to I420 output new_P420.yuv\n"},
       // The I420 scaler refuses a negative (mirrored) width.
       {{"-s", "-8", "8", "in.8x8_P420.yuv", "keep_ARGB.raw"},
-       "I420 input cannot be converted to ARGB output keep_ARGB.raw\n"},
+       "Mirroring (negative width -8) needs ARGB input\n"},
       {{"-s", "-8", "8", "in.8x8_P420.yuv", "new_P420.yuv", "keep_P420.yuv"},
        "Mirroring (negative width -8) needs ARGB input\n"},
       // Filters outside 0..3 (this I420 one faulted), whatever the input.
@@ -398,6 +376,28 @@ TEST_F(ConverterPipeline, RefusalsComeBeforeAnyOutputIsTouched) {
        "Output sym_P420.yuv is the input file in.8x8_ARGB.raw\n"},
       {{"hard.8x8_ARGB.raw", "new_ARGB.raw", "dir.8x8_ARGB.raw/../in.8x8_ARGB.raw"},
        "Output dir.8x8_ARGB.raw/../in.8x8_ARGB.raw is the input file hard.8x8_ARGB.raw\n"},
+      // Layouts and Y4M files.
+      {{"in.8x8_ARGB.raw", "new_I420.yuv", "new_NV12.y4m"},
+       "Y4M output new_NV12.y4m cannot hold NV12\n"},
+      {{"magic.y4m", "new_P420.yuv"},
+       "Bad Y4M header in magic.y4m (not a YUV4MPEG2 header): YUV4MPEG3 W8 H8\n"},
+      {{"chroma.y4m", "keep_P420.yuv"},
+       "Bad Y4M header in chroma.y4m (unsupported chroma 411): YUV4MPEG2 W8 H8 C411\n"},
+      {{"nosize.y4m", "keep_P420.yuv"},
+       "Bad Y4M header in nosize.y4m (no size): YUV4MPEG2 H8 F25:1\n"},
+      {{"rate.y4m", "keep_P420.yuv"},
+       "Bad Y4M header in rate.y4m (bad parameter F25:0): YUV4MPEG2 W8 H8 F25:0\n"},
+      {{"empty.y4m", "keep_P420.yuv"}, "Bad Y4M header in empty.y4m (no header): \n"},
+      {{"frame.y4m", "new_P420.yuv"}, "Bad Y4M frame header in frame.y4m: FRAMX\n"},
+      {{"-s", "4", "4", "good.y4m", "keep_P420.yuv"},
+       "Size 4x4 does not match the Y4M header of good.y4m: YUV4MPEG2 W8 H8 F25:1\n"},
+      {{"-j", "0", "in.8x8_ARGB.raw", "new_ARGB.raw"}, "Threads must be 1 to 64: 0\n"},
+      // P010 chroma rows are a little longer than its luma rows: both strides must fit an int.
+      {{"-s", "1073741823", "1", "x_P010.yuv", "new_P010.yuv"},
+       "Frame size 1073741823x1 to 1073741823x1 is too large\n"},
+      {{"-matrix", "bt999", "in.8x8_ARGB.raw", "new_ARGB.raw"},
+       "Unknown matrix bt999 (bt601, bt601-full or jpeg, bt709, bt709-full, bt2020, "
+       "bt2020-full)\n"},
       // An output that cannot be opened leaves the ones before it as they were.
       {{"in.8x8_ARGB.raw", "new_ARGB.raw", "keep_ARGB.raw", "no/such/dir_ARGB.raw"},
        "Cannot open no/such/dir_ARGB.raw\n"},

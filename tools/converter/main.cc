@@ -1,5 +1,5 @@
-// tarvex-convert: converts a raw ARGB or I420 frame file to one or more raw files of another
-// size and layout.
+// tarvex-convert: converts a raw or YUV4MPEG2 frame file to one or more files of another size
+// and layout.
 #include "options.h"
 #include "pipeline.h"
 

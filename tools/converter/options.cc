@@ -92,12 +92,35 @@ int ReadOptionValue(const char* text, const char** first_out_of_range) {
   exit(1);
 }
 
+constexpr const char* kMatrixNames[kMatrixCount] = {"bt601",      "bt601-full", "bt709",
+                                                    "bt709-full", "bt2020",     "bt2020-full"};
+
+// "jpeg" is the other name of BT.601 full range.
+bool ReadMatrix(const char* name, Matrix* matrix) {
+  if (strcmp(name, "jpeg") == 0) name = "bt601-full";
+  for (int i = 0; i < kMatrixCount; ++i) {
+    if (strcmp(name, kMatrixNames[i]) == 0) {
+      *matrix = static_cast<Matrix>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
 [[noreturn]] void FailWithHelp(const char* message, const char* program) {
   fputs(message, stderr);
   PrintHelp(program);
 }
 
 }  // namespace
+
+const char* MatrixName(Matrix matrix) { return kMatrixNames[static_cast<int>(matrix)]; }
+
+bool IsY4mName(const char* name) {
+  const size_t n = strlen(name);
+  return n >= 4 && strcmp(name + n - 4, ".y4m") == 0 && strstr(name, "_P420.") == nullptr &&
+         strstr(name, "_ARGB.") == nullptr;
+}
 
 void PrintHelp(const char* program) {
   static const char* const kLines[] = {
@@ -153,6 +176,20 @@ Options ParseOptions(int argc, const char** argv) {
       o.num_frames = ReadOptionValue(argv[++c], &out_of_range);
     } else if (strcmp(arg, "-f") == 0 && one_follows) {
       o.filter = ReadOptionValue(argv[++c], &out_of_range);
+    } else if (strcmp(arg, "-formats") == 0) {
+      PrintFormats();
+    } else if (strcmp(arg, "-matrix") == 0 && one_follows) {
+      if (!ReadMatrix(argv[++c], &o.matrix)) {
+        Refuse("Unknown matrix %s (bt601, bt601-full or jpeg, bt709, bt709-full, bt2020, "
+               "bt2020-full)\n", argv[c]);
+      }
+      o.matrix_given = true;
+    } else if (strcmp(arg, "-j") == 0 && one_follows) {
+      o.threads = ReadOptionValue(argv[++c], &out_of_range);
+      if (o.threads < 1 || o.threads > kMaxThreads) {
+        fprintf(stderr, "Threads must be 1 to %d: %s\n", kMaxThreads, argv[c]);
+        exit(1);
+      }
     } else if (arg[0] == '-') {
       fprintf(stderr, "Unknown option. %s\n", arg);
     } else if (o.fileindex_org == 0) {
@@ -177,6 +214,26 @@ Options ParseOptions(int argc, const char** argv) {
   int org_width = 0, org_height = 0, rec_width = 0, rec_height = 0;
   const NameSize org_size = ScanNameSize(org_name, &org_width, &org_height);
   const NameSize rec_size = ScanNameSize(rec_name, &rec_width, &rec_height);
+
+  // A YUV4MPEG2 input's header gives its size (and a size in a name does not count); the
+  // destination then comes from the first output's name or the header.
+  if (IsY4mName(org_name)) {
+    o.y4m_input = true;
+    if (o.image_width == kIntMin || o.image_height == kIntMin) {
+      RefuseSize("Source size out of range: %dx%d\n", o.image_width, o.image_height);
+    }
+    if (o.dst_width == 0 || o.dst_height == 0) {
+      if (rec_size == NameSize::kOutOfRange) Refuse("Size out of range in file name: %s\n", rec_name);
+      o.dst_width = rec_size == NameSize::kFound ? rec_width : 0;
+      o.dst_height = rec_size == NameSize::kFound ? rec_height : 0;
+      if (rec_size == NameSize::kFound && (o.dst_width <= 0 || o.dst_height <= 0)) {
+        RefuseSize("Destination size must be positive: %dx%d\n", o.dst_width, o.dst_height);
+      }
+    } else if (o.dst_width < 0 || o.dst_height < 0) {
+      RefuseSize("Destination size must be positive: %dx%d\n", o.dst_width, o.dst_height);
+    }
+    return o;
+  }
 
   // A size in a name counts only where it is used; one that does not fit refuses the run then.
   if (o.image_width == 0 || o.image_height == 0) {

@@ -2,6 +2,13 @@
 #ifndef TARVEX_TOOLS_CONVERTER_OPTIONS_H_
 #define TARVEX_TOOLS_CONVERTER_OPTIONS_H_
 
+#include <string>
+
+// Colour matrices for conversions between YUV and RGB.
+enum class Matrix { kBt601, kBt601Full, kBt709, kBt709Full, kBt2020, kBt2020Full };
+constexpr int kMatrixCount = 6;
+const char* MatrixName(Matrix matrix);
+
 // Everything the command line sets. Sizes are signed as given (a negative source side
 // mirrors or flips); the output names are the `num_rec` consecutive argument entries that
 // start at `fileindex_rec`.
@@ -19,11 +26,26 @@ struct Options {
   int num_rec = 0;        // number of outputs
   int fileindex_org = 0;  // argument index of the input name; 0 = none
   int fileindex_rec = 0;  // argument index of the first output name; 0 = none
+  Matrix matrix = Matrix::kBt601;  // -matrix
+  bool matrix_given = false;
+  int threads = 1;        // -j: frames converted at a time
+  // A YUV4MPEG2 input gives its size in its header: the sizes the parser could not complete
+  // stay 0 until the header is read.
+  bool y4m_input = false;
 };
+
+// The largest -j.
+constexpr int kMaxThreads = 64;
+
+// True when the name is a YUV4MPEG2 file: it ends in ".y4m" and holds neither "_P420." nor
+// "_ARGB." (those keep their raw layouts whatever the name ends with).
+bool IsY4mName(const char* name);
 
 // Reads the command line and completes the sizes; ends the process (through PrintHelp, or
 // with status 1 on a value out of range) unless the line is usable.
 Options ParseOptions(int argc, const char** argv);
+// Prints the layouts, Y4M support and the options beyond -h to standard output; exits with 0.
+[[noreturn]] void PrintFormats();
 // Prints the usage text to standard output and exits with status 0.
 [[noreturn]] void PrintHelp(const char* program);
 // True when `name` holds a size such as "_640x360" or ".1920x800"; stores it.

@@ -1,0 +1,73 @@
+// The -formats list of tarvex-convert, in the style of the help text.
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "layouts.h"
+#include "options.h"
+
+namespace {
+
+constexpr size_t kTextColumn = 26;
+
+// " <label> ...... <text>", the text starting where the help's does; continuation lines are
+// indented to the same column.
+void Line(const std::string& label, const char* text) {
+  std::string prefix = " " + label + " ";
+  if (prefix.size() + 2 > kTextColumn) {
+    printf("%s\n", prefix.c_str());
+    prefix.clear();
+  }
+  prefix.append(kTextColumn - 1 - prefix.size(), prefix.empty() ? ' ' : '.');
+  const std::string indent(kTextColumn, ' ');
+  std::string body = text;
+  for (size_t at = body.find('\n'); at != std::string::npos; at = body.find('\n', at + 1)) {
+    body.insert(at + 1, indent);
+  }
+  printf("%s %s\n", prefix.c_str(), body.c_str());
+}
+
+}  // namespace
+
+void PrintFormats() {
+  printf("Layouts, by a marker in the file name (input and output):\n");
+  for (int i = 0; i < kLayoutCount; ++i) {
+    const LayoutInfo& info = InfoOf(static_cast<Layout>(i));
+    std::string label = info.marker;
+    if (static_cast<Layout>(i) == Layout::kI420) label = "_P420. _I420.";
+    // What the library's converters reach: from this layout to where it is scaled, and into
+    // it from any other.
+    const Layout layout = static_cast<Layout>(i);
+    std::vector<const Step*> route;
+    const bool in = FindRoute(layout, info.working, Matrix::kBt601, &route);
+    bool out = false;
+    for (int j = 0; j < kLayoutCount && !out; ++j) {
+      out = j != i && FindRoute(static_cast<Layout>(j), layout, Matrix::kBt601, &route);
+    }
+    const char* use = in && out ? "" : in ? "; input only" : out ? "; output only" : "; neither";
+    const std::string text = std::string(info.name) + ": " + info.contents + "\nscaled as " +
+                             InfoOf(info.working).name + use;
+    Line(label, text.c_str());
+  }
+  Line("*.y4m",
+       "YUV4MPEG2: a header, then FRAME and one frame, each time.\n"
+       "Input chroma 420jpeg, 420mpeg2, 420paldv (I420), 422,\n"
+       "444, mono (I400), 420p10 (I010); output one of these,\n"
+       "from the marker in its name, else the input's layout,\n"
+       "else I420. Frame rate, aspect, interlacing and X\n"
+       "parameters pass to .y4m outputs where they still hold.");
+  printf("Markers: \"_P420.\" decides, then \"_ARGB.\", then the others in this order; a name\n"
+         "with \"_P420.\" or \"_ARGB.\" is a raw file whatever it ends with.\n");
+  printf("More options:\n");
+  Line("-matrix <name>",
+       "YUV to RGB: bt601 (default), bt601-full (or jpeg),\n"
+       "bt709, bt709-full, bt2020, bt2020-full.\n"
+       "RGB to YUV: bt601 (bt601-full where the library has it).");
+  Line("-j <threads>", "Frames converted at a time (1 to 64, default 1).");
+  Line("-formats", "this list");
+  printf("A terminal standard error shows progress (not with -v).\n");
+  exit(0);
+}
