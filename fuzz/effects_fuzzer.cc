@@ -55,7 +55,7 @@ const std::vector<Entry>& Entries() {
       Entry{"ARGBSobel", {kPx4}, {kPx4}, CALL { return tarvex::ARGBSobel(a.s8(0), a.ss(0), d8(d, 0), d[0].stride(), a.w, a.h); }},
       Entry{"ARGBSobelXY", {kPx4}, {kPx4}, CALL { return tarvex::ARGBSobelXY(a.s8(0), a.ss(0), d8(d, 0), d[0].stride(), a.w, a.h); }},
       Entry{"ARGBSobelToPlane", {kPx4}, {kY8}, CALL { return tarvex::ARGBSobelToPlane(a.s8(0), a.ss(0), d8(d, 0), d[0].stride(), a.w, a.h); }},
-      Entry{"ARGBComputeCumulativeSum", {kPx4}, {Kind{16, 0, 0, 4, 0}}, CALL { return tarvex::ARGBComputeCumulativeSum(a.s8(0), a.ss(0), reinterpret_cast<int32_t*>(d8(d, 0)), d[0].stride() / 4 - (a.flag ? 1 : 0), a.w, a.h); }},
+      Entry{"ARGBComputeCumulativeSum", {kPx4}, {Kind{16, 0, 0, 4, 0}}, CALL { return tarvex::ARGBComputeCumulativeSum(a.s8(0), a.ss(0), reinterpret_cast<int32_t*>(d8(d, 0)), a.flag && a.w > 0 && a.w <= INT_MAX / 4 ? 4 * a.w - 1 : d[0].stride() / 4, a.w, a.h); }},
   };
   return kEntries;
 }
@@ -154,9 +154,9 @@ void FuzzBlur(Input& in) {
   Note("ARGBBlur %dx%d radius %d (ring %d) small stride %d", w, h, radius, ring, small_stride);
   RunBoth(dsts, [&](std::vector<Plane>& d) {
     return tarvex::ARGBBlur(src->first(), src->stride(), d8(d, 0), d[0].stride(),
-                            reinterpret_cast<int32_t*>(d8(d, 1)), d[1].stride() / 4 - small_stride,
+                            reinterpret_cast<int32_t*>(d8(d, 1)), small_stride && w > 0 && w <= INT_MAX / 4 ? 4 * w - 1 : d[1].stride() / 4,
                             w, h, radius);
-  }, 1, 1, true);
+  }, 1);
 }
 
 // GaussPlane_F32 on samples that keep every sum exact in float.

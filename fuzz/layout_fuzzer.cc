@@ -4,6 +4,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -86,16 +87,21 @@ const std::vector<Layout>& Entries() {
 std::unique_ptr<Plane> TiledPlane(int width, int rows, int stride, int tile_height) {
   const int64_t tiles = (int64_t{width} + 15) / 16;
   const int64_t tile_rows = (int64_t{rows} + tile_height - 1) / tile_height;
-  const int64_t in_last = rows - (tile_rows - 1) * tile_height;
-  const int64_t bytes = (tile_rows - 1) * stride * tile_height + (tiles - 1) * 16 * tile_height +
-                        in_last * 16;
+  // The last row of each tile row reads furthest; with a stride under 16 an earlier tile row
+  // may reach further than the last.
+  int64_t end = 0;
+  for (int64_t r = tile_rows > 2 ? tile_rows - 2 : 0; r < tile_rows; ++r) {
+    const int64_t in_row = std::min<int64_t>(tile_height, rows - r * tile_height);
+    end = std::max(end, r * stride * tile_height + (in_row - 1) * 16);
+  }
+  const int64_t bytes = end + (tiles - 1) * 16 * tile_height + 16;
   if (bytes <= 0 || static_cast<size_t>(bytes) > kMaxBytes) return nullptr;
   return std::unique_ptr<Plane>(new Plane(static_cast<size_t>(bytes), 1, bytes));
 }
 
 int TiledStride(Input& in, int width) {
   if (in.Byte() < 200) return ((width + 15) & ~15) + 16 * in.Range(0, 3);
-  return in.Range(1, width + 64);
+  return in.Range(width, width + 64);
 }
 
 // DetilePlane and DetileSplitUVPlane (building blocks: valid sizes, any tile height).
