@@ -22,6 +22,7 @@ struct Params {
   uint8_t shuffler[16];
   uint8_t shuffler64[16];
   float poly[16];
+  float scale;  // HalfFloatPlane and ByteToFloat
   std::vector<uint8_t> table;  // 1024 bytes (colour tables) or 32768 (luma)
 };
 Params g_params;
@@ -51,7 +52,7 @@ const std::vector<Entry>& Entries() {
                                              d8(d, 0), d[0].stride(), d8(d, 1), d[1].stride(), d8(d, 2), d[2].stride(), a.w, a.h, a.mode);
             }},
       // Strides in bytes for the half floats.
-      Entry{"HalfFloatPlane", {kY16}, {kY16}, CALL { return tarvex::HalfFloatPlane(a.s16(0), a.src[0].stride(), d16(d, 0), d[0].stride(), g_params.poly[0], a.w, a.h); }},
+      Entry{"HalfFloatPlane", {kY16}, {kY16}, CALL { return tarvex::HalfFloatPlane(a.s16(0), a.src[0].stride(), d16(d, 0), d[0].stride(), g_params.scale, a.w, a.h); }},
       Entry{"ARGBSobel", {kPx4}, {kPx4}, CALL { return tarvex::ARGBSobel(a.s8(0), a.ss(0), d8(d, 0), d[0].stride(), a.w, a.h); }},
       Entry{"ARGBSobelXY", {kPx4}, {kPx4}, CALL { return tarvex::ARGBSobelXY(a.s8(0), a.ss(0), d8(d, 0), d[0].stride(), a.w, a.h); }},
       Entry{"ARGBSobelToPlane", {kPx4}, {kY8}, CALL { return tarvex::ARGBSobelToPlane(a.s8(0), a.ss(0), d8(d, 0), d[0].stride(), a.w, a.h); }},
@@ -80,15 +81,25 @@ void ChooseParams(Input& in) {
     g_params.shuffler64[2 * c + 1] = static_cast<uint8_t>(2 * from + 1);
   }
   for (int i = 8; i < 16; ++i) g_params.shuffler64[i] = g_params.shuffler64[i - 8] + 8;
-  // Polynomial terms of a modest size, now and then any float (NaN and infinities too).
-  for (float& p : g_params.poly) {
-    if (in.Byte() < 240) {
-      p = static_cast<float>(static_cast<int8_t>(in.Byte())) / (1 << in.Range(0, 16));
+  // Polynomial terms scaled by their power of the sample, so no term is large enough for the
+  // kernels' different rounding to exceed one step; now and then a NaN, an infinity or a term
+  // that saturates alone.
+  static const float kSpecial[] = {NAN, INFINITY, -INFINITY, 1e30f, -1e30f};
+  for (int i = 0; i < 16; ++i) {
+    const int power = i / 4;
+    const uint8_t b = in.Byte();
+    if (b < 248) {
+      g_params.poly[i] = static_cast<float>(static_cast<int8_t>(in.Byte())) /
+                         static_cast<float>(1 << (in.Range(0, 6) + 8 * power));
     } else {
-      const uint32_t bits = in.U32();
-      memcpy(&p, &bits, 4);
+      g_params.poly[i] = kSpecial[b % 5];
     }
   }
+  static const float kScales[] = {1.0f / 1023, 1.0f / 4095, 1.0f / 65535, 1.0f, 2.0f, 0.0f,
+                                  -1.0f, 1e-9f, 65504.0f, NAN, INFINITY};
+  const uint8_t sb = in.Byte();
+  g_params.scale = sb < 200 ? kScales[sb % 11]
+                            : static_cast<float>(static_cast<int8_t>(in.Byte())) / (1 << in.Range(0, 16));
   g_params.table.resize(32768);
   const uint32_t seed = in.Seed();
   uint32_t x = seed;
@@ -183,7 +194,7 @@ void FuzzGauss(Input& in) {
 // ByteToFloat: one row of count values.
 void FuzzByteToFloat(Input& in) {
   const int count = in.Size(100, 5000);
-  const float scale = g_params.poly[1];
+  const float scale = g_params.scale;
   const auto src = MakePlane(in, count, 1, 1, 1);
   std::vector<Plane> dsts;
   if (!src || !BuildPlanes(in, {kF32}, count, 1, dsts, false, nullptr)) return;
