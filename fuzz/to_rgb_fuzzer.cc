@@ -208,7 +208,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   a.mode = in.Mode();
   a.flag = in.Byte() < 128 ? 0 : in.Range(INT_MIN, INT_MAX);
   if (entries[which].name == std::string("I420ToRGB565Dither")) {
-    for (uint8_t& b : g_dither) b = in.Byte();
+    const uint32_t words[4] = {in.U32(), in.U32(), in.U32(), in.U32()};
+    memcpy(g_dither, words, sizeof(g_dither));
     a.table = g_dither;
     a.flag = in.Bool();
   }
