@@ -417,12 +417,10 @@ TEST_F(ConverterLayouts, ProgressOnATerminalOnly) {
   ASSERT_EQ(0, openpty(&master, &slave, nullptr, nullptr, nullptr));
   const std::string dir = dir_;
   const Outcome r = RunInChild([&] {
-    if (chdir(dir.c_str()) != 0 || dup2(slave, STDERR_FILENO) < 0) _exit(126);
+    if (dup2(slave, STDERR_FILENO) < 0) _exit(126);
     close(master);
     close(slave);
-    const char* argv[] = {"tarvex-convert", "in.16x16_ARGB.raw", "o_I420.yuv", nullptr};
-    execv(TARVEX_CONVERT_PATH, const_cast<char**>(argv));
-    _exit(127);
+    ExecConverter({"in.16x16_ARGB.raw", "o_I420.yuv"}, dir);
   });
   close(slave);
   std::string terminal;

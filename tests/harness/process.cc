@@ -60,8 +60,6 @@ Outcome RunInChild(const std::function<void()>& body) {
   return result;
 }
 
-namespace {
-
 [[noreturn]] void ExecConverter(const std::vector<std::string>& args, const std::string& dir) {
   if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
   // Cross builds name an emulator ("|" between its words); qemu's -0 keeps argv[0].
@@ -87,8 +85,6 @@ namespace {
   execv(emulator.empty() ? TARVEX_CONVERT_PATH : argv[0], argv.data());
   _exit(127);
 }
-
-}  // namespace
 
 Outcome RunConverter(const std::vector<std::string>& args, const std::string& dir) {
   return RunInChild([&args, &dir] { ExecConverter(args, dir); });

@@ -19,6 +19,10 @@ struct Outcome {
 // Runs `body` in a child process with its standard output and error captured separately.
 Outcome RunInChild(const std::function<void()>& body);
 
+// Replaces the calling (child) process by the converter with `args`, in `dir` when not empty,
+// through the build's emulator in a cross build; exits with 126 or 127 when it cannot.
+[[noreturn]] void ExecConverter(const std::vector<std::string>& args, const std::string& dir);
+
 // Runs tarvex-convert (argv[0] "tarvex-convert") with the given arguments, in `dir` if given.
 Outcome RunConverter(const std::vector<std::string>& args, const std::string& dir = "");
 
