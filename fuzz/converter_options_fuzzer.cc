@@ -92,11 +92,21 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         o.fileindex_rec + o.num_rec > argc) {
       Fail("accepted with file indices out of the line", args);
     }
-    if (o.image_width == 0 || o.image_height == 0 || o.image_width == INT32_MIN ||
-        o.image_height == INT32_MIN) {
-      Fail("accepted a source size without a magnitude", args);
+    if (o.y4m_input) {
+      // A YUV4MPEG2 header gives the sizes the line leaves at 0; the line's own must be usable.
+      if (o.image_width == INT32_MIN || o.image_height == INT32_MIN) {
+        Fail("accepted a source size without a magnitude", args);
+      }
+      if (o.dst_width < 0 || o.dst_height < 0) Fail("accepted a negative destination size", args);
+    } else {
+      if (o.image_width == 0 || o.image_height == 0 || o.image_width == INT32_MIN ||
+          o.image_height == INT32_MIN) {
+        Fail("accepted a source size without a magnitude", args);
+      }
+      if (o.dst_width <= 0 || o.dst_height <= 0) {
+        Fail("accepted a destination size below 1", args);
+      }
     }
-    if (o.dst_width <= 0 || o.dst_height <= 0) Fail("accepted a destination size below 1", args);
     if (o.num_skip_org < 0 || o.num_frames < 0) Fail("accepted a negative count", args);
   } else if (g_exit_status != 0 && g_exit_status != 1) {
     Fail("ended with a status other than 0 or 1", args);
