@@ -17,12 +17,6 @@ using namespace tarvex;          // NOLINT
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
 #if TARVEX_HAS_X86
-RowSpec Samples16(int per_pixel) {
-  RowSpec spec{PerPixel(2 * per_pixel)};
-  spec.sample_bytes = 2;
-  return spec;
-}
-
 KernelCase Shape(RowSpec in, RowSpec out) {
   KernelCase c;
   c.inputs = {in};

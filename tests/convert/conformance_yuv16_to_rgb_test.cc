@@ -53,14 +53,9 @@ KernelCase Shape(std::vector<RowSpec> in, const char* suffix = "") {
   return c;
 }
 
-template <typename T>
-const uint16_t* Words(T* p) {
-  return reinterpret_cast<const uint16_t*>(p);
-}
-
 std::vector<KernelCase> PlanarCases() {
   auto call = [](Planar16ToRGBRowFn k, const Rows& r, int w) {
-    k(Words(r.in[0]), Words(r.in[1]), Words(r.in[2]), r.out[0], MatrixOf(r.param), w);
+    k(As16(r.in[0]), As16(r.in[1]), As16(r.in[2]), r.out[0], MatrixOf(r.param), w);
   };
   auto half = [](uint32_t mask) {
     return Shape({Samples(PerPixel(2), mask), Samples(PerPixelPair(2), mask),
@@ -79,7 +74,7 @@ std::vector<KernelCase> PlanarCases() {
 // P rows are exact for every word.
 std::vector<KernelCase> BiplanarCases() {
   auto call = [](Biplanar16ToRGBRowFn k, const Rows& r, int w) {
-    k(Words(r.in[0]), Words(r.in[1]), r.out[0], MatrixOf(r.param), w);
+    k(As16(r.in[0]), As16(r.in[1]), r.out[0], MatrixOf(r.param), w);
   };
   const KernelCase half = Shape({Samples(PerPixel(2), 0xFFFF), Samples(PerPixelPair(4), 0xFFFF)});
   const KernelCase full = Shape({Samples(PerPixel(2), 0xFFFF), Samples(PerPixel(4), 0xFFFF)});

@@ -193,6 +193,12 @@ uint32_t ConformanceSeed() {
   return seed;
 }
 
+RowSpec Samples16(int per_pixel) {
+  RowSpec row{PerPixel(2 * per_pixel)};
+  row.sample_bytes = 2;
+  return row;
+}
+
 std::vector<int> ConformanceWidths(const KernelCase& c) {
   if (!c.widths.empty()) return c.widths;
   std::vector<int> widths;

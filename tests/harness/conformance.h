@@ -32,6 +32,13 @@ struct RowSpec {
   uint32_t sample_mask = 0xFFFF;  // inputs: bits a sample may have (0x0FFF for 12-bit data)
 };
 
+// A row of 16-bit samples, `per_pixel` of them a pixel, any 16-bit value.
+RowSpec Samples16(int per_pixel = 1);
+
+// The harness's byte rows seen as the 16-bit samples a kernel takes.
+inline const uint16_t* As16(const uint8_t* p) { return reinterpret_cast<const uint16_t*>(p); }
+inline uint16_t* As16(uint8_t* p) { return reinterpret_cast<uint16_t*>(p); }
+
 // What one kernel call sees. Strides are in bytes.
 struct Rows {
   std::vector<const uint8_t*> in;

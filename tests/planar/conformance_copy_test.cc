@@ -27,14 +27,6 @@ using tarvex::detail::SetRowFn;
 // The scale a case passes, from the harness's random parameter.
 using ScaleOf = int (*)(uint32_t param);
 
-const uint16_t* Samples(const uint8_t* p) { return reinterpret_cast<const uint16_t*>(p); }
-uint16_t* Samples(uint8_t* p) { return reinterpret_cast<uint16_t*>(p); }
-
-RowSpec Samples16() {
-  RowSpec spec{PerPixel(2)};
-  spec.sample_bytes = 2;
-  return spec;
-}
 
 KernelCase Shape(std::vector<RowSpec> in, std::vector<RowSpec> out, const char* suffix = "") {
   KernelCase c;
@@ -80,7 +72,7 @@ std::vector<KernelCase> To8Cases(const char* suffix, ScaleOf scale) {
   return FormCases<Convert16To8RowFn>(
       kConvert16To8RowForms, Shape({Samples16()}, {{PerPixel(1)}}, suffix),
       [scale](Convert16To8RowFn k, const Rows& r, int w) {
-        k(Samples(r.in[0]), r.out[0], scale(r.param), w);
+        k(As16(r.in[0]), r.out[0], scale(r.param), w);
       });
 }
 
@@ -88,7 +80,7 @@ std::vector<KernelCase> To16Cases(const char* suffix, ScaleOf scale) {
   return FormCases<Convert8To16RowFn>(
       kConvert8To16RowForms, Shape({{PerPixel(1)}}, {Samples16()}, suffix),
       [scale](Convert8To16RowFn k, const Rows& r, int w) {
-        k(r.in[0], Samples(r.out[0]), scale(r.param), w);
+        k(r.in[0], As16(r.out[0]), scale(r.param), w);
       });
 }
 
@@ -97,7 +89,7 @@ std::vector<KernelCase> Cases16(const tarvex::detail::RowForm<Row16Fn> (&forms)[
                                 const char* suffix, ScaleOf scale) {
   return FormCases<Row16Fn>(forms, Shape({Samples16()}, {Samples16()}, suffix),
                             [scale](Row16Fn k, const Rows& r, int w) {
-                              k(Samples(r.in[0]), Samples(r.out[0]), scale(r.param), w);
+                              k(As16(r.in[0]), As16(r.out[0]), scale(r.param), w);
                             });
 }
 
@@ -136,8 +128,8 @@ TEST(CopyWrappers, WidthZeroWritesNothing) {
   alignas(32) uint8_t src[64] = {1, 2, 3};
   alignas(32) uint8_t out[64];
   memset(out, 0xA5, sizeof(out));
-  const uint16_t* src16 = Samples(src);
-  uint16_t* out16 = Samples(out);
+  const uint16_t* src16 = As16(src);
+  uint16_t* out16 = As16(out);
   if (flags & kFeatureX86) {
     SetRow_Any_X86(out, 7, 0);
     ARGBSetRow_X86(out, 7, 0);

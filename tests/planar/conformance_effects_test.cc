@@ -22,14 +22,6 @@ using namespace tarvex::detail;  // NOLINT: the forms tables
 
 #if TARVEX_HAS_X86
 
-const uint16_t* Samples(const uint8_t* p) { return reinterpret_cast<const uint16_t*>(p); }
-uint16_t* Samples(uint8_t* p) { return reinterpret_cast<uint16_t*>(p); }
-
-RowSpec Samples16() {
-  RowSpec spec{PerPixel(2)};
-  spec.sample_bytes = 2;
-  return spec;
-}
 
 KernelCase Shape(std::vector<RowSpec> in, std::vector<RowSpec> out, const char* suffix = "") {
   KernelCase c;
@@ -193,7 +185,7 @@ float HalfScale(uint32_t p) {
 std::vector<KernelCase> HalfFloatCases() {
   return FormCases<HalfFloatRowFn>(kHalfFloatRowForms, Shape({Samples16()}, {Samples16()}),
                                    [](HalfFloatRowFn k, const Rows& r, int w) {
-                                     k(Samples(r.in[0]), Samples(r.out[0]), HalfScale(r.param), w);
+                                     k(As16(r.in[0]), As16(r.out[0]), HalfScale(r.param), w);
                                    });
 }
 
@@ -325,7 +317,7 @@ TEST(EffectsWrappers, WidthZeroWritesNothing) {
     ARGBMultiplyRow_Any_SSE2(src, src, out, 0);
     ARGBAddRow_Any_SSE2(src, src, out, 0);
     ARGBSubtractRow_Any_SSE2(src, src, out, 0);
-    HalfFloatRow_Any_SSE2(Samples(src), Samples(out), 1.0f, 0);
+    HalfFloatRow_Any_SSE2(As16(src), As16(out), 1.0f, 0);
     SobelRow_Any_SSE2(src, src, out, 0);
     SobelToPlaneRow_Any_SSE2(src, src, out, 0);
     SobelXYRow_Any_SSE2(src, src, out, 0);
@@ -337,7 +329,7 @@ TEST(EffectsWrappers, WidthZeroWritesNothing) {
     ARGBAddRow_Any_AVX2(src, src, out, 0);
     ARGBSubtractRow_Any_AVX2(src, src, out, 0);
     ARGBShuffleRow_Any_AVX2(src, out, mask, 0);
-    HalfFloatRow_Any_AVX2(Samples(src), Samples(out), 1.0f, 0);
+    HalfFloatRow_Any_AVX2(As16(src), As16(out), 1.0f, 0);
   }
   for (uint8_t b : out) ASSERT_EQ(b, 0xA5);
 }

@@ -17,16 +17,8 @@ using namespace tarvex::detail;  // NOLINT: the forms tables
 
 #if TARVEX_HAS_X86
 
-const uint16_t* S16(const uint8_t* p) { return reinterpret_cast<const uint16_t*>(p); }
-uint16_t* S16(uint8_t* p) { return reinterpret_cast<uint16_t*>(p); }
 
 RowSpec Bytes(int per_pixel) { return RowSpec{PerPixel(per_pixel)}; }
-// 16-bit samples, `per_pixel` of them a pixel, any 16-bit value (out-of-depth ones included).
-RowSpec Samples(int per_pixel) {
-  RowSpec spec{PerPixel(2 * per_pixel)};
-  spec.sample_bytes = 2;
-  return spec;
-}
 
 KernelCase Shape(std::vector<RowSpec> in, std::vector<RowSpec> out, const char* suffix = "") {
   KernelCase c;
@@ -50,15 +42,15 @@ std::vector<KernelCase> UVCases() {
                                 k(r.in[0], r.in[1], r.out[0], w);
                               }),
       FormCases<SplitUVRow16Fn>(kSplitUVRow16Forms,
-                                Shape({Samples(2)}, {Samples(1), Samples(1)}),
+                                Shape({Samples16(2)}, {Samples16(1), Samples16(1)}),
                                 [](SplitUVRow16Fn k, const Rows& r, int w) {
-                                  k(S16(r.in[0]), S16(r.out[0]), S16(r.out[1]),
+                                  k(As16(r.in[0]), As16(r.out[0]), As16(r.out[1]),
                                     Depth(r.param, 8), w);
                                 }),
       FormCases<MergeUVRow16Fn>(kMergeUVRow16Forms,
-                                Shape({Samples(1), Samples(1)}, {Samples(2)}),
+                                Shape({Samples16(1), Samples16(1)}, {Samples16(2)}),
                                 [](MergeUVRow16Fn k, const Rows& r, int w) {
-                                  k(S16(r.in[0]), S16(r.in[1]), S16(r.out[0]),
+                                  k(As16(r.in[0]), As16(r.in[1]), As16(r.out[0]),
                                     Depth(r.param, 8), w);
                                 }),
       FormCases<SwapUVRowFn>(kSwapUVRowForms, Shape({Bytes(2)}, {Bytes(2)}),
@@ -118,42 +110,42 @@ std::vector<KernelCase> RGBCases() {
 std::vector<KernelCase> HighDepthCases() {
   return Join({
       FormCases<MergeXR30RowFn>(kMergeXR30RowForms,
-                                Shape({Samples(1), Samples(1), Samples(1)}, {Bytes(4)}),
+                                Shape({Samples16(1), Samples16(1), Samples16(1)}, {Bytes(4)}),
                                 [](MergeXR30RowFn k, const Rows& r, int w) {
-                                  k(S16(r.in[0]), S16(r.in[1]), S16(r.in[2]), r.out[0],
+                                  k(As16(r.in[0]), As16(r.in[1]), As16(r.in[2]), r.out[0],
                                     Depth(r.param, 10), w);
                                 }),
       FormCases<MergeAR64RowFn>(
           kMergeAR64RowForms,
-          Shape({Samples(1), Samples(1), Samples(1), Samples(1)}, {Samples(4)}),
+          Shape({Samples16(1), Samples16(1), Samples16(1), Samples16(1)}, {Samples16(4)}),
           [](MergeAR64RowFn k, const Rows& r, int w) {
-            k(S16(r.in[0]), S16(r.in[1]), S16(r.in[2]), S16(r.in[3]), S16(r.out[0]),
+            k(As16(r.in[0]), As16(r.in[1]), As16(r.in[2]), As16(r.in[3]), As16(r.out[0]),
               Depth(r.param, 1), w);
           }),
       FormCases<MergeXR64RowFn>(kMergeXR64RowForms,
-                                Shape({Samples(1), Samples(1), Samples(1)}, {Samples(4)}),
+                                Shape({Samples16(1), Samples16(1), Samples16(1)}, {Samples16(4)}),
                                 [](MergeXR64RowFn k, const Rows& r, int w) {
-                                  k(S16(r.in[0]), S16(r.in[1]), S16(r.in[2]), S16(r.out[0]),
+                                  k(As16(r.in[0]), As16(r.in[1]), As16(r.in[2]), As16(r.out[0]),
                                     Depth(r.param, 1), w);
                                 }),
       FormCases<MergeARGB16To8RowFn>(
           kMergeARGB16To8RowForms,
-          Shape({Samples(1), Samples(1), Samples(1), Samples(1)}, {Bytes(4)}),
+          Shape({Samples16(1), Samples16(1), Samples16(1), Samples16(1)}, {Bytes(4)}),
           [](MergeARGB16To8RowFn k, const Rows& r, int w) {
-            k(S16(r.in[0]), S16(r.in[1]), S16(r.in[2]), S16(r.in[3]), r.out[0],
+            k(As16(r.in[0]), As16(r.in[1]), As16(r.in[2]), As16(r.in[3]), r.out[0],
               Depth(r.param, 8), w);
           }),
       // Depth 8: every sample of 256 and above must give 255, 32768 and above included.
       FormCases<MergeARGB16To8RowFn>(
           kMergeARGB16To8RowForms,
-          Shape({Samples(1), Samples(1), Samples(1), Samples(1)}, {Bytes(4)}, "_Depth8"),
+          Shape({Samples16(1), Samples16(1), Samples16(1), Samples16(1)}, {Bytes(4)}, "_Depth8"),
           [](MergeARGB16To8RowFn k, const Rows& r, int w) {
-            k(S16(r.in[0]), S16(r.in[1]), S16(r.in[2]), S16(r.in[3]), r.out[0], 8, w);
+            k(As16(r.in[0]), As16(r.in[1]), As16(r.in[2]), As16(r.in[3]), r.out[0], 8, w);
           }),
       FormCases<MergeXRGB16To8RowFn>(kMergeXRGB16To8RowForms,
-                                     Shape({Samples(1), Samples(1), Samples(1)}, {Bytes(4)}),
+                                     Shape({Samples16(1), Samples16(1), Samples16(1)}, {Bytes(4)}),
                                      [](MergeXRGB16To8RowFn k, const Rows& r, int w) {
-                                       k(S16(r.in[0]), S16(r.in[1]), S16(r.in[2]), r.out[0],
+                                       k(As16(r.in[0]), As16(r.in[1]), As16(r.in[2]), r.out[0],
                                          Depth(r.param, 8), w);
                                      }),
   });
