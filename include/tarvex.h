@@ -3,6 +3,7 @@
 #define TARVEX_H_
 
 #include "tarvex/cpu_features.h"
+#include "tarvex/errors.h"
 #include "tarvex/packed_rgb.h"
 #include "tarvex/planar.h"
 #include "tarvex/rotate.h"
