@@ -60,8 +60,8 @@ int WithHalfTurnRow(int mode, int width, Body body, int pixel_bytes = 1) {
 // `pixel_bytes` bytes, mirrored by a kernel of `mirror_forms`.
 template <size_t N>
 void HalfTurnOf(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
-                int height, uint8_t* scratch, const detail::RowForm<detail::MirrorRowFn> (&mirror_forms)[N],
-                int pixel_bytes) {
+                int height, uint8_t* scratch,
+                const detail::RowForm<detail::MirrorRowFn> (&mirror_forms)[N], int pixel_bytes) {
   if (height <= 0) return;
   auto mirror = ChooseRowKernel(mirror_forms, width);
   const int row_bytes = width * pixel_bytes;

@@ -30,7 +30,9 @@ P8 Random8(int w, int rows, std::mt19937& rng, int pad = 3) {
 }
 
 // The planes a flipped call reads: row r of the result is row rows - 1 - r of the source.
-P8 Flipped(const P8& p) { return p.Expected([&](int x, int r) { return p.at(x, p.rows - 1 - r); }); }
+P8 Flipped(const P8& p) {
+  return p.Expected([&](int x, int r) { return p.at(x, p.rows - 1 - r); });
+}
 
 // One axis of a 2x enlargement of `n` outputs: output i's nearest and farther source sample,
 // and whether it is an edge that copies its nearest sample. Columns copy at both ends; rows at
@@ -95,7 +97,7 @@ class LayoutRepack : public ::testing::Test {
   void TearDown() override { MaskCpuFlags(-1); }
 };
 
-// Spec-style worked values: chroma rows [0, 100] and [100, 200] enlarged to 4 x 4.
+// Worked values: chroma rows [0, 100] and [100, 200] enlarged to 4 x 4.
 TEST_F(LayoutRepack, I444WorkedValues) {
   P8 y(4, 4, 4), u(2, 2, 2), v(2, 2, 2);
   y.Fill(16);
@@ -240,14 +242,17 @@ TEST_F(LayoutRepack, RefusalsRecordTheirReasonAndWriteNothing) {
   } cases[] = {
       {"NV12 null U", [&] { return nv12(nullptr, sv, oy, ou, 8, 8); }, kTarvexErrorNullPointer},
       {"NV12 null UV", [&] { return nv12(su, sv, oy, nullptr, 8, 8); }, kTarvexErrorNullPointer},
-      {"NV21 null V", [&] { return I420ToNV21(sy, 8, su, 4, nullptr, 4, oy, 8, ou, 8, 8, 8); }, kTarvexErrorNullPointer},
+      {"NV21 null V", [&] { return I420ToNV21(sy, 8, su, 4, nullptr, 4, oy, 8, ou, 8, 8, 8); },
+       kTarvexErrorNullPointer},
       {"NV12 width 0", [&] { return nv12(su, sv, oy, ou, 0, 8); }, kTarvexErrorSize},
       {"NV12 width INT_MAX", [&] { return nv12(su, sv, oy, ou, INT_MAX, 1); }, kTarvexErrorSize},
       {"NV12 height INT_MIN", [&] { return nv12(su, sv, oy, ou, 8, INT_MIN); }, kTarvexErrorSize},
       {"I444 null source U", [&] { return i444(nullptr, ou, 8, 8); }, kTarvexErrorNullPointer},
-      {"I444 null destination U", [&] { return i444(su, nullptr, 8, 8); }, kTarvexErrorNullPointer},
+      {"I444 null destination U", [&] { return i444(su, nullptr, 8, 8); },
+       kTarvexErrorNullPointer},
       {"I444 height 0", [&] { return i444(su, ou, 8, 0); }, kTarvexErrorSize},
-      {"I422 destination Y without a source", [&] { return i422(nullptr, ov, 8, 8); }, kTarvexErrorNullPointer},
+      {"I422 destination Y without a source", [&] { return i422(nullptr, ov, 8, 8); },
+       kTarvexErrorNullPointer},
       {"I422 null destination V", [&] { return i422(sy, nullptr, 8, 8); }, kTarvexErrorNullPointer},
       {"I422 width -1", [&] { return i422(sy, ov, -1, 8); }, kTarvexErrorSize},
       {"YUY2 null luma", [&] { return yuy2(nullptr, op, 8, 8); }, kTarvexErrorNullPointer},
@@ -255,7 +260,8 @@ TEST_F(LayoutRepack, RefusalsRecordTheirReasonAndWriteNothing) {
       {"YUY2 height INT_MIN", [&] { return yuy2(sy, op, 8, INT_MIN); }, kTarvexErrorSize},
       // 4 bytes a pixel pair: a row past INT_MAX bytes.
       {"YUY2 width INT_MAX / 2", [&] { return yuy2(sy, op, INT_MAX / 2, 1); }, kTarvexErrorSize},
-      {"UYVY null V", [&] { return I422ToUYVY(sy, 8, su, 4, nullptr, 4, op, 32, 8, 8); }, kTarvexErrorNullPointer},
+      {"UYVY null V", [&] { return I422ToUYVY(sy, 8, su, 4, nullptr, 4, op, 32, 8, 8); },
+       kTarvexErrorNullPointer},
   };
   for (const auto& c : cases) {
     TarvexClearError();

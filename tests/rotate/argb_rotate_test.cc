@@ -65,12 +65,16 @@ TEST_F(ARGBRotateTest, WorkedExampleTurnsWholePixels) {
   // 3 x 2 pixels numbered 1..6, each pixel's bytes (n, 10 + n, 20 + n, 30 + n).
   P8 src(12, 2, 12);
   for (int i = 0; i < 6; ++i) {
-    for (int b = 0; b < 4; ++b) src.at(4 * (i % 3) + b, i / 3) = static_cast<uint8_t>(10 * b + i + 1);
+    for (int b = 0; b < 4; ++b) {
+      src.at(4 * (i % 3) + b, i / 3) = static_cast<uint8_t>(10 * b + i + 1);
+    }
   }
   const struct {
     int mode, width;
     std::vector<int> order;  // pixel numbers of the destination, row by row
-  } turns[] = {{90, 2, {4, 1, 5, 2, 6, 3}}, {180, 3, {6, 5, 4, 3, 2, 1}}, {270, 2, {3, 6, 2, 5, 1, 4}}};
+  } turns[] = {{90, 2, {4, 1, 5, 2, 6, 3}},
+               {180, 3, {6, 5, 4, 3, 2, 1}},
+               {270, 2, {3, 6, 2, 5, 1, 4}}};
   for (const auto& t : turns) {
     std::vector<uint8_t> dst(24, 0);
     ASSERT_EQ(ARGBRotate(src.row(0), 12, dst.data(), 4 * t.width, 3, 2, t.mode), 0);

@@ -83,7 +83,8 @@ DriverCase ARGBRotateCase(const char* name, int mode) {
             const bool swap = mode == 90 || mode == 270;
             const int rows = RowCount(h);
             const uint8_t* src = f.Input(4 * static_cast<int64_t>(w), rows, &ss);
-            uint8_t* dst = f.Output(4 * static_cast<int64_t>(swap ? rows : w), swap ? w : rows, &ds);
+            uint8_t* dst =
+                f.Output(4 * static_cast<int64_t>(swap ? rows : w), swap ? w : rows, &ds);
             ASSERT_EQ(ARGBRotate(src, ss, dst, ds, w, h, mode), 0);
           }};
 }
