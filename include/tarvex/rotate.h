@@ -100,7 +100,9 @@ TARVEX_API int Android420ToI420(const uint8_t* src_y, int src_stride_y, const ui
  * height reads the source bottom-up, and 180 may run in place (dst == src, equal strides).
  * Refused (nothing written, reason recorded) for a null plane, width <= 0, height == 0 or
  * INT_MIN, a mode other than 0, 90, 180, 270, rows beyond INT_MAX bytes (width, and for 90 and
- * 270 |height|, above INT_MAX / 4), or a half turn's scratch row that cannot be allocated. */
+ * 270 |height|, above INT_MAX / 4), a stride of INT_MIN that would be walked backwards (the
+ * source's when flipped or turned by 90 with more than one row, the destination's when turned by
+ * 270 with more than one column), or a half turn's scratch row that cannot be allocated. */
 TARVEX_API int ARGBRotate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                           int dst_stride_argb, int width, int height, int mode);
 

@@ -447,6 +447,14 @@ int ARGBRotate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
   if (width > INT_MAX / 4 || (turned && AbsHeight(height) > INT_MAX / 4)) {
     return detail::Refuse(kTarvexErrorSize);
   }
+  // A stride walked backwards is negated (the source's by a flip or a quarter turn clockwise,
+  // the destination's by a quarter turn counter-clockwise): INT_MIN has no negation.
+  const bool src_backwards = AbsHeight(height) > 1 && (height < 0 || mode == 90);
+  const bool dst_backwards = width > 1 && mode == 270;
+  if ((src_backwards && src_stride_argb == INT_MIN) ||
+      (dst_backwards && dst_stride_argb == INT_MIN)) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   FlipPlanes(height, Plane(src_argb, src_stride_argb, -height));
   const int result = WithHalfTurnRow(
       mode, width,
@@ -457,7 +465,8 @@ int ARGBRotate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
             break;
           case 90:
             TransposeARGBPlane(src_argb + static_cast<ptrdiff_t>(height - 1) * src_stride_argb,
-                               -src_stride_argb, dst_argb, dst_stride_argb, width, height);
+                               height > 1 ? -src_stride_argb : 0, dst_argb, dst_stride_argb,
+                               width, height);
             break;
           case 180:
             HalfTurnOf(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
@@ -466,7 +475,7 @@ int ARGBRotate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
           default:
             TransposeARGBPlane(src_argb, src_stride_argb,
                                dst_argb + static_cast<ptrdiff_t>(width - 1) * dst_stride_argb,
-                               -dst_stride_argb, width, height);
+                               width > 1 ? -dst_stride_argb : 0, width, height);
             break;
         }
       },

@@ -125,6 +125,16 @@ TEST_F(ARGBRotateTest, HalfTurnInPlaceWithAnOddHeight) {
   }
 }
 
+// One row or one column never steps, so a stride of INT_MIN there is accepted and unused.
+TEST_F(ARGBRotateTest, OneRowTurnsWithAnyStride) {
+  const uint8_t src[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  uint8_t dst[8] = {};
+  ASSERT_EQ(ARGBRotate(src, INT_MIN, dst, 4, 2, 1, 90), 0);
+  EXPECT_EQ(memcmp(dst, src, 8), 0);
+  ASSERT_EQ(ARGBRotate(src, 4, dst, INT_MIN, 1, 2, 270), 0);
+  EXPECT_EQ(memcmp(dst, src, 8), 0);
+}
+
 TEST_F(ARGBRotateTest, RefusalsRecordTheirReasonAndWriteNothing) {
   std::vector<uint8_t> src(4 * 16 * 16, 7), dst(4 * 16 * 16, 0xA5);
   const struct {
@@ -151,6 +161,16 @@ TEST_F(ARGBRotateTest, RefusalsRecordTheirReasonAndWriteNothing) {
     TarvexClearError();
     EXPECT_EQ(ARGBRotate(c.s, 64, c.d, 64, c.w, c.h, c.mode), -1) << c.what;
     EXPECT_EQ(TarvexLastError(), c.reason) << c.what;
+  }
+  // A stride of INT_MIN cannot be walked backwards (it has no negation).
+  const struct {
+    int src_stride, dst_stride, h, mode;
+  } strides[] = {{INT_MIN, 16, 2, 90}, {INT_MIN, 16, -2, 0}, {16, INT_MIN, 2, 270}};
+  for (const auto& s : strides) {
+    TarvexClearError();
+    EXPECT_EQ(ARGBRotate(src.data(), s.src_stride, dst.data(), s.dst_stride, 2, s.h, s.mode), -1)
+        << s.mode;
+    EXPECT_EQ(TarvexLastError(), kTarvexErrorStride) << s.mode;
   }
   for (uint8_t b : dst) ASSERT_EQ(b, 0xA5);
 }
