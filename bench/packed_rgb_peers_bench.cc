@@ -128,6 +128,51 @@ std::vector<Conversion>& Conversions() {
        cv::COLOR_BGRA2BGR,
 #endif
        ""},
+      {"ARGBToRAW", "ARGB to RAW", 4, Dst::kPacked, 3,
+       [](const uint8_t* s, uint8_t* d) {
+         tarvex::ARGBToRAW(s, 4 * kWidth, d, 3 * kWidth, kWidth, kHeight);
+       },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_BGRA, AV_PIX_FMT_RGB24, SWS_POINT,
+#endif
+#if TARVEX_BENCH_OPENCV
+       cv::COLOR_BGRA2RGB,
+#endif
+       ""},
+      {"ARGBToARGB1555", "ARGB to ARGB1555", 4, Dst::kPacked, 2,
+       [](const uint8_t* s, uint8_t* d) {
+         tarvex::ARGBToARGB1555(s, 4 * kWidth, d, 2 * kWidth, kWidth, kHeight);
+       },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_BGRA, AV_PIX_FMT_RGB555LE, SWS_POINT,
+#endif
+#if TARVEX_BENCH_OPENCV
+       cv::COLOR_BGRA2BGR555,
+#endif
+       "the peers write no alpha bit (RGB555); libswscale dithers"},
+      {"ARGBToAR30", "ARGB to AR30", 4, Dst::kPacked, 4,
+       [](const uint8_t* s, uint8_t* d) {
+         tarvex::ARGBToAR30(s, 4 * kWidth, d, 4 * kWidth, kWidth, kHeight);
+       },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_BGRA, AV_PIX_FMT_X2RGB10LE, SWS_POINT,
+#endif
+#if TARVEX_BENCH_OPENCV
+       -1,
+#endif
+       "OpenCV has no 10-bit packed layout; libswscale writes no alpha bits (X2RGB10)"},
+      {"ARGBToAR64", "ARGB to AR64", 4, Dst::kPacked, 8,
+       [](const uint8_t* s, uint8_t* d) {
+         tarvex::ARGBToAR64(s, 4 * kWidth, reinterpret_cast<uint16_t*>(d), 4 * kWidth, kWidth,
+                            kHeight);
+       },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_BGRA, AV_PIX_FMT_BGRA64LE, SWS_POINT,
+#endif
+#if TARVEX_BENCH_OPENCV
+       -1,
+#endif
+       "OpenCV has no 16-bit conversion of this kind (convertTo scales differently)"},
       {"ARGBToRGB565", "ARGB to RGB565", 4, Dst::kPacked, 2,
        [](const uint8_t* s, uint8_t* d) {
          tarvex::ARGBToRGB565(s, 4 * kWidth, d, 2 * kWidth, kWidth, kHeight);
