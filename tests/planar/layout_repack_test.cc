@@ -15,6 +15,7 @@
 #include "tarvex/cpu_features.h"
 #include "tarvex/errors.h"
 #include "tarvex/planar.h"
+#include "tarvex/scale.h"
 
 namespace tarvex_test {
 namespace {
@@ -161,6 +162,27 @@ TEST_F(LayoutRepack, EveryConversionFollowsItsModelUnderEveryMask) {
           EXPECT_TRUE(SameImage(ev, Enlarged(fv, ow, rows, both))) << (both ? "I444" : "I422");
         }
       }
+    }
+  }
+}
+
+// I444 chroma is what ScalePlane's bilinear filter gives for this ratio (it picks the same
+// enlarger), so a caller that scaled the chroma planes itself keeps its bytes. Not at width 1:
+// there the chroma keeps its width and ScalePlane takes its general vertical filter.
+TEST_F(LayoutRepack, I444EqualsScalePlaneBilinearChroma) {
+  std::mt19937 rng(44);
+  for (int w : {2, 6, 33, 130}) {
+    for (int h : {1, 5, 8, 37}) {
+      const int cw = (w + 1) / 2, ch = (h + 1) / 2;
+      const P8 y = Random8(w, h, rng), u = Random8(cw, ch, rng), v = Random8(cw, ch, rng);
+      P8 dy(w, h, w), du(w, h, w + 1), dv(w, h, w + 1), su(w, h, w + 1);
+      ASSERT_EQ(I420ToI444(y.row(0), y.stride, u.row(0), u.stride, v.row(0), v.stride, dy.row(0),
+                           dy.stride, du.row(0), du.stride, dv.row(0), dv.stride, w, h),
+                0);
+      ASSERT_EQ(ScalePlane(u.row(0), u.stride, cw, ch, su.row(0), su.stride, w, h,
+                           kScaleFilterBilinear),
+                0);
+      EXPECT_EQ(du, su) << w << "x" << h;
     }
   }
 }
