@@ -167,11 +167,11 @@ TEST_F(LayoutRepack, EveryConversionFollowsItsModelUnderEveryMask) {
 }
 
 // I444 chroma is what ScalePlane's bilinear filter gives for this ratio (it picks the same
-// enlarger), so a caller that scaled the chroma planes itself keeps its bytes. Not at width 1:
-// there the chroma keeps its width and ScalePlane takes its general vertical filter.
+// enlarger), so a caller that scaled the chroma planes itself keeps its bytes. Not for a chroma
+// plane one sample wide (width 1 or 2): ScalePlane reduces its filter to point sampling there.
 TEST_F(LayoutRepack, I444EqualsScalePlaneBilinearChroma) {
   std::mt19937 rng(44);
-  for (int w : {2, 6, 33, 130}) {
+  for (int w : {3, 6, 33, 130}) {
     for (int h : {1, 5, 8, 37}) {
       const int cw = (w + 1) / 2, ch = (h + 1) / 2;
       const P8 y = Random8(w, h, rng), u = Random8(cw, ch, rng), v = Random8(cw, ch, rng);
