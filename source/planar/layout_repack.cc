@@ -26,16 +26,14 @@ using detail::Subsampled;
 
 namespace {
 
-// Bytes of a packed 4:2:2 row, or of an interleaved chroma row doubled: 4 per pixel pair.
+// Bytes of a packed 4:2:2 row: 4 a pixel pair, an odd width ending on a whole pair.
 int64_t PackedPairBytes(int width) { return 2 * ((static_cast<int64_t>(width) + 1) & ~int64_t{1}); }
 
 // The refusals every conversion here shares, as a reason (kTarvexOk: accepted). A null
-// destination Y skips luma where `luma_optional`; a present one needs its source.
+// destination Y skips luma; a present one needs its source.
 TarvexError CheckI420Like(const void* src_y, const void* src_u, const void* src_v,
-                          const void* dst_y, bool luma_optional, int width, int height) {
-  if (!src_u || !src_v || (dst_y && !src_y) || (!luma_optional && !dst_y)) {
-    return kTarvexErrorNullPointer;
-  }
+                          const void* dst_y, int width, int height) {
+  if (!src_u || !src_v || (dst_y && !src_y)) return kTarvexErrorNullPointer;
   // Width INT_MAX has an interleaved chroma row of INT_MAX + 1 bytes.
   if (width <= 0 || BadHeight(height) || width == INT_MAX) return kTarvexErrorSize;
   return kTarvexOk;
@@ -48,7 +46,7 @@ int I420ToSemiPlanar(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
                      int width, int height) {
   if (!dst_uv) return Refuse(kTarvexErrorNullPointer);
   const TarvexError why =
-      CheckI420Like(src_y, src_first, src_second, dst_y, true, width, height);
+      CheckI420Like(src_y, src_first, src_second, dst_y, width, height);
   if (why != kTarvexOk) return Refuse(why);
   const int chroma_rows = Subsampled(AbsHeight(height), 1);
   FlipPlanes(height, Plane(src_y, src_stride_y, -height),
@@ -87,7 +85,7 @@ int I420ToLarger(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, i
                  uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                  int height) {
   if (!dst_u || !dst_v) return Refuse(kTarvexErrorNullPointer);
-  const TarvexError why = CheckI420Like(src_y, src_u, src_v, dst_y, true, width, height);
+  const TarvexError why = CheckI420Like(src_y, src_u, src_v, dst_y, width, height);
   if (why != kTarvexOk) return Refuse(why);
   const int chroma_width = Subsampled(width, 1);
   const int chroma_rows = Subsampled(AbsHeight(height), 1);
@@ -113,7 +111,8 @@ int PackI4xx(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int s
              const uint8_t* src_v, int src_stride_v, uint8_t* dst, int dst_stride, int width,
              int height, const detail::RowForm<detail::I422PackRowFn> (&forms)[N]) {
   if (!src_y || !dst) return Refuse(kTarvexErrorNullPointer);
-  const TarvexError why = CheckI420Like(src_y, src_u, src_v, dst, false, width, height);
+  // Luma is always packed: its source was checked above.
+  const TarvexError why = CheckI420Like(src_y, src_u, src_v, nullptr, width, height);
   if (why != kTarvexOk) return Refuse(why);
   if (PackedPairBytes(width) > INT_MAX) return Refuse(kTarvexErrorSize);
   const int rows = AbsHeight(height);
