@@ -11,5 +11,6 @@
 #include "tarvex/scale.h"
 #include "tarvex/to_rgb.h"
 #include "tarvex/to_yuv.h"
+#include "tarvex/version.h"
 
 #endif /* TARVEX_H_ */
