@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tarvex/cpu_features.h"
+#include "tarvex/errors.h"
 
 namespace tarvex_fuzz {
 
@@ -187,18 +188,26 @@ inline void Fail(const char* what) {
 }
 
 // Runs `call` on copies of `dsts` twice, with the reference kernels only and with every kernel,
-// and checks: the same result; a refusal (-1) leaves every destination as it was; accepted
-// results agree within `tolerance` per sample of `sample_bytes` bytes.
+// and checks: the same result; a refusal (-1) records a reason, the same for both, and leaves
+// every destination as it was; a success records none; accepted results agree within
+// `tolerance` per sample of `sample_bytes` bytes.
 using Call = std::function<int(std::vector<Plane>& dsts)>;
 inline void RunBoth(const std::vector<Plane>& dsts, const Call& call, int tolerance = 0,
                     int sample_bytes = 1, bool may_fail = false) {
   std::vector<Plane> ref(dsts), all(dsts);
   tarvex::MaskCpuFlags(tarvex::kFeatureReady);
+  tarvex::TarvexClearError();
   const int r_ref = call(ref);
+  const int why_ref = tarvex::TarvexLastError();
   tarvex::MaskCpuFlags(-1);
+  tarvex::TarvexClearError();
   const int r_all = call(all);
+  const int why_all = tarvex::TarvexLastError();
   if (r_ref != r_all) Fail("results differ between kernel sets");
   if (r_ref != 0 && r_ref != -1) Fail("result neither 0 nor -1");
+  if (r_ref == -1 && why_ref == tarvex::kTarvexOk) Fail("a refusal recorded no reason");
+  if (r_ref == 0 && why_ref != tarvex::kTarvexOk) Fail("a success recorded a reason");
+  if (why_ref != why_all) Fail("reasons differ between kernel sets");
   for (size_t p = 0; p < dsts.size(); ++p) {
     const uint8_t* a = ref[p].mem();
     const uint8_t* b = all[p].mem();

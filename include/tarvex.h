@@ -4,6 +4,7 @@
 
 #include "tarvex/cpu_features.h"
 #include "tarvex/errors.h"
+#include "tarvex/fourcc.h"
 #include "tarvex/packed_rgb.h"
 #include "tarvex/planar.h"
 #include "tarvex/rotate.h"
@@ -11,5 +12,6 @@
 #include "tarvex/scale.h"
 #include "tarvex/to_rgb.h"
 #include "tarvex/to_yuv.h"
+#include "tarvex/version.h"
 
 #endif /* TARVEX_H_ */

@@ -15,7 +15,9 @@ typedef enum TarvexError {
   kTarvexErrorStride = 3,      /* a stride the operation cannot use */
   kTarvexErrorMode = 4,        /* a filter, rotation, depth, tile or other mode value */
   kTarvexErrorMatrix = 5,      /* a colour-matrix record the operation cannot use */
-  kTarvexErrorMemory = 6       /* scratch memory could not be allocated */
+  kTarvexErrorMemory = 6,      /* scratch memory could not be allocated */
+  kTarvexErrorValue = 7        /* another parameter out of its range: a fill value, an interval,
+                                  a blur radius, a shade of 0 */
 } TarvexError;
 
 /* The reason recorded by the last refusal on the calling thread, kTarvexOk if none since the

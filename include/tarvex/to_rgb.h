@@ -137,7 +137,9 @@ TARVEX_API int I400ToARGB(const uint8_t* src_y, int src_stride_y, uint8_t* dst_a
                           int dst_stride_argb, int width, int height);
 
 /* Converts an I420 image (BT.601 limited) to ARGB in scratch memory, then scales it into the
- * clip rectangle of the destination as ARGBScaleClip does. The format codes are ignored.
+ * clip rectangle of the destination as ARGBScaleClip does. The format codes (FourCCs of
+ * tarvex/fourcc.h: FOURCC_I420 for the source, FOURCC_ARGB for the destination) are ignored:
+ * the source is read as I420 and the destination written as ARGB whatever they say.
  * Returns -1, with nothing written, when an argument would be refused by either step (a
  * negative source height included) or scratch memory cannot be had; else ARGBScaleClip's
  * result. */

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/merge_rows.h"
 #include "core/row_dispatch.h"
 
@@ -19,7 +20,8 @@ namespace detail {
 template <typename S, typename Fn, size_t N>
 int ConvertRows(const S* src, int src_stride, uint8_t* dst, int dst_stride, int width, int height,
                 int src_units, int dst_bytes, const RowForm<Fn> (&forms)[N]) {
-  if (!src || !dst || width <= 0 || BadHeight(height)) return -1;
+  if (!src || !dst) return Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return Refuse(kTarvexErrorSize);
   if (height < 0) {
     height = -height;
     StartAtLastRow(src, src_stride, height);

@@ -8,6 +8,7 @@
 #include "convert/rgb_to_yuv_forms.h"
 #include "core/aligned_buffer.h"
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/row_dispatch.h"
 #include "tarvex/to_yuv.h"
 
@@ -21,9 +22,12 @@ using detail::RowForm;
 using detail::UVRowFn;
 using detail::YRowFn;
 
-bool Refused(const uint8_t* src, const uint8_t* y, const uint8_t* u, const uint8_t* v, int width,
-             int height) {
-  return !src || !y || !u || !v || width <= 0 || BadHeight(height);
+// Why a call is refused; kTarvexOk (false) when it is not.
+TarvexError Refused(const uint8_t* src, const uint8_t* y, const uint8_t* u, const uint8_t* v,
+                    int width, int height) {
+  if (!src || !y || !u || !v) return kTarvexErrorNullPointer;
+  if (width <= 0 || BadHeight(height)) return kTarvexErrorSize;
+  return kTarvexOk;
 }
 
 // Sources read in place (four-byte orders, packed 4:2:2): as ARGBToI420.
@@ -31,7 +35,9 @@ template <size_t NY, size_t NUV>
 int InPlace(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
             int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height,
             const RowForm<YRowFn> (&luma_forms)[NY], const RowForm<UVRowFn> (&chroma_forms)[NUV]) {
-  if (Refused(src, dst_y, dst_u, dst_v, width, height)) return -1;
+  if (const TarvexError why = Refused(src, dst_y, dst_u, dst_v, width, height)) {
+    return detail::Refuse(why);
+  }
   if (height < 0) {
     height = -height;
     detail::StartAtLastRow(src, src_stride, height);
@@ -62,9 +68,11 @@ int TwoStage(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_
              int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height,
              const RowForm<detail::PackedRowFn> (&unpack_forms)[NP],
              const RowForm<YRowFn> (&luma_forms)[NY], const RowForm<UVRowFn> (&chroma_forms)[NUV]) {
-  if (Refused(src, dst_y, dst_u, dst_v, width, height)) return -1;
+  if (const TarvexError why = Refused(src, dst_y, dst_u, dst_v, width, height)) {
+    return detail::Refuse(why);
+  }
   const uint64_t row_bytes = (4 * static_cast<uint64_t>(width) + 31) & ~uint64_t{31};
-  if (row_bytes > INT_MAX || 2 * row_bytes > SIZE_MAX - 64) return -1;
+  if (row_bytes > INT_MAX || 2 * row_bytes > SIZE_MAX - 64) return detail::Refuse(kTarvexErrorSize);
   if (height < 0) {
     height = -height;
     detail::StartAtLastRow(src, src_stride, height);
@@ -73,7 +81,7 @@ int TwoStage(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_
   const YRowFn luma = ChooseRowKernel(luma_forms, width);
   const UVRowFn chroma = ChooseRowKernel(chroma_forms, width);
   AlignedBuffer scratch(static_cast<size_t>(2 * row_bytes));
-  if (!scratch.ok()) return -1;
+  if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   const int row = static_cast<int>(row_bytes);
   uint8_t* row0 = scratch.get<uint8_t>();
   uint8_t* row1 = row0 + row;

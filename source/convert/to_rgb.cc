@@ -6,6 +6,7 @@
 #include "convert/to_rgb_forms.h"
 #include "core/aligned_buffer.h"
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/row_dispatch.h"
 #include "tarvex/scale.h"
 #include "tarvex/to_rgb.h"
@@ -41,7 +42,10 @@ int PlanarToARGB(const detail::RowForm<detail::PlanarToARGBRowFn> (&forms)[N],
                  bool vertical_half, int chroma_shift, const uint8_t* src_y, int src_stride_y,
                  const uint8_t* src_u, int src_stride_u, const uint8_t* src_v, int src_stride_v,
                  uint8_t* dst_argb, int dst_stride_argb, M matrix, int width, int height) {
-  if (!src_y || !src_u || !src_v || !dst_argb || !matrix || BadSize(width, height)) return -1;
+  if (!src_y || !src_u || !src_v || !dst_argb || !matrix) {
+    return detail::Refuse(kTarvexErrorNullPointer);
+  }
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   if (height < 0) {
     height = -height;
     StartAtLastRow(dst_argb, dst_stride_argb, height);
@@ -73,7 +77,8 @@ int BiplanarToARGB(const detail::RowForm<detail::BiplanarToARGBRowFn> (&forms)[N
                    const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
                    int src_stride_uv, uint8_t* dst_argb, int dst_stride_argb, M matrix,
                    int width, int height) {
-  if (!src_y || !src_uv || !dst_argb || !matrix || BadSize(width, height)) return -1;
+  if (!src_y || !src_uv || !dst_argb || !matrix) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   if (height < 0) {
     height = -height;
     StartAtLastRow(dst_argb, dst_stride_argb, height);
@@ -94,7 +99,8 @@ template <typename Fn, size_t N, typename... Matrix>
 int SinglePlaneToARGB(const detail::RowForm<Fn> (&forms)[N], bool flip_source, int src_bytes,
                       const uint8_t* src, int src_stride, uint8_t* dst_argb, int dst_stride_argb,
                       int width, int height, Matrix... matrix) {
-  if (!src || !dst_argb || BadSize(width, height)) return -1;
+  if (!src || !dst_argb) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   if (height < 0) {
     height = -height;
     if (flip_source) {
@@ -176,7 +182,7 @@ int UYVYToARGB(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_argb,
 
 int I400ToARGBMatrix(const uint8_t* src_y, int src_stride_y, uint8_t* dst_argb,
                      int dst_stride_argb, M yuvconstants, int width, int height) {
-  if (!yuvconstants) return -1;
+  if (!yuvconstants) return detail::Refuse(kTarvexErrorNullPointer);
   return SinglePlaneToARGB(detail::kI400ToARGBRowForms, false, 1, src_y, src_stride_y,
                            dst_argb, dst_stride_argb, width, height, yuvconstants);
 }
@@ -192,10 +198,11 @@ int Android420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t
                            int src_pixel_stride_uv, uint8_t* dst_argb, int dst_stride_argb,
                            M yuvconstants, int width, int height) {
   // A pixel stride <= 0 would walk the chroma off its rows.
-  if (!src_y || !src_u || !src_v || !dst_argb || !yuvconstants || BadSize(width, height) ||
-      src_pixel_stride_uv <= 0) {
-    return -1;
+  if (!src_y || !src_u || !src_v || !dst_argb || !yuvconstants) {
+    return detail::Refuse(kTarvexErrorNullPointer);
   }
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
+  if (src_pixel_stride_uv <= 0) return detail::Refuse(kTarvexErrorStride);
   if (height < 0) {
     height = -height;
     StartAtLastRow(dst_argb, dst_stride_argb, height);
@@ -218,12 +225,12 @@ int Android420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t
   }
   // Any other layout: gather the chroma into one interleaved plane, whose row of
   // 2 x ceil(width / 2) bytes must fit an int stride.
-  if (width == INT_MAX) return -1;
+  if (width == INT_MAX) return detail::Refuse(kTarvexErrorSize);
   const int chroma_width = detail::Subsampled(width, 1);
   const int chroma_rows = detail::Subsampled(height, 1);
   const int uv_stride = 2 * chroma_width;
   detail::AlignedBuffer scratch(static_cast<size_t>(uv_stride) * chroma_rows);
-  if (!scratch.ok()) return -1;
+  if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   uint8_t* uv = scratch.get<uint8_t>();
   for (int k = 0; k < chroma_rows; ++k) {
     const uint8_t* su = src_u + static_cast<ptrdiff_t>(k) * src_stride_u;
@@ -328,18 +335,19 @@ int YUVToARGBScaleClip(const uint8_t* src_y, int src_stride_y, const uint8_t* sr
   (void)dst_fourcc;
   // Everything either step would refuse is refused before the scratch image is made; its
   // stride, 4 x src_width bytes, must fit an int.
-  if (!src_y || !src_u || !src_v || !dst_argb || src_width <= 0 || src_width > INT_MAX / 4 ||
+  if (!src_y || !src_u || !src_v || !dst_argb) return detail::Refuse(kTarvexErrorNullPointer);
+  if (src_width <= 0 || src_width > INT_MAX / 4 ||
       src_height <= 0 || dst_width <= 0 || dst_height <= 0 || clip_x < 0 || clip_y < 0 ||
       clip_width < 0 || clip_height < 0 || clip_width > detail::kMaxScaleSize ||
       clip_height > detail::kMaxScaleSize ||
       static_cast<int64_t>(clip_x) + clip_width > dst_width ||
       static_cast<int64_t>(clip_y) + clip_height > dst_height) {
-    return -1;
+    return detail::Refuse(kTarvexErrorSize);
   }
   const uint64_t bytes = static_cast<uint64_t>(src_width) * 4 * static_cast<uint64_t>(src_height);
-  if (bytes > SIZE_MAX - 64) return -1;
+  if (bytes > SIZE_MAX - 64) return detail::Refuse(kTarvexErrorSize);
   detail::AlignedBuffer argb(static_cast<size_t>(bytes));
-  if (!argb.ok()) return -1;
+  if (!argb.ok()) return detail::Refuse(kTarvexErrorMemory);
   uint8_t* image = argb.get<uint8_t>();
   if (I420ToARGBMatrix(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, image,
                        src_width * 4, &kYuvI601Constants, src_width, src_height) != 0) {

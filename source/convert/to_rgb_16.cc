@@ -4,6 +4,7 @@
 
 #include "convert/to_rgb_16_forms.h"
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/row_dispatch.h"
 #include "tarvex/to_rgb.h"
 
@@ -26,9 +27,8 @@ int Planar16ToRGB(const detail::RowForm<detail::Planar16ToRGBRowFn> (&forms)[N],
                   const uint16_t* src_u, int src_stride_u, const uint16_t* src_v,
                   int src_stride_v, uint8_t* dst, int dst_stride, M matrix, int width,
                   int height) {
-  if (!src_y || !src_u || !src_v || !dst || !matrix || width <= 0 || BadHeight(height)) {
-    return -1;
-  }
+  if (!src_y || !src_u || !src_v || !dst || !matrix) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   if (height < 0) {
     height = -height;
     StartAtLastRow(dst, dst_stride, height);
@@ -52,7 +52,8 @@ int Biplanar16ToRGB(const detail::RowForm<detail::Biplanar16ToRGBRowFn> (&forms)
                     bool vertical_half, const uint16_t* src_y, int src_stride_y,
                     const uint16_t* src_uv, int src_stride_uv, uint8_t* dst, int dst_stride,
                     M matrix, int width, int height) {
-  if (!src_y || !src_uv || !dst || !matrix || width <= 0 || BadHeight(height)) return -1;
+  if (!src_y || !src_uv || !dst || !matrix) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   if (height < 0) {
     height = -height;
     StartAtLastRow(dst, dst_stride, height);

@@ -7,6 +7,7 @@
 #include "convert/to_rgb_16_forms.h"
 #include "core/aligned_buffer.h"
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/row_dispatch.h"
 #include "scale/scale_up2_forms.h"
 #include "planar/alpha_forms.h"
@@ -127,10 +128,9 @@ int Planar10Filter(const detail::RowForm<detail::Planar16ToRGBRowFn> (&forms)[N]
                    const uint16_t* src_u, int src_stride_u, const uint16_t* src_v,
                    int src_stride_v, uint8_t* dst, int dst_stride, M matrix, int width,
                    int height, FilterMode filter) {
-  if (!Accepted(filter, vertical_half) || !src_y || !src_u || !src_v || !dst || !matrix ||
-      width <= 0 || BadHeight(height)) {
-    return -1;
-  }
+  if (!src_y || !src_u || !src_v || !dst || !matrix) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
+  if (!Accepted(filter, vertical_half)) return detail::Refuse(kTarvexErrorMode);
   if (height < 0) {
     height = -height;
     StartAtLastRow(dst, dst_stride, height);
@@ -142,7 +142,7 @@ int Planar10Filter(const detail::RowForm<detail::Planar16ToRGBRowFn> (&forms)[N]
                                    src_y += src_stride_y;
                                    dst += dst_stride;
                                  });
-  return done ? 0 : -1;
+  return done ? 0 : detail::Refuse(kTarvexErrorMemory);
 }
 
 // Planar 10-bit sources with an alpha plane: the reference 4:4:4 alpha row, then attenuation of
@@ -152,10 +152,11 @@ int Planar10AlphaFilter(bool vertical_half, const uint16_t* src_y, int src_strid
                         int src_stride_v, const uint16_t* src_a, int src_stride_a,
                         uint8_t* dst, int dst_stride, M matrix, int width, int height,
                         int attenuate, FilterMode filter) {
-  if (!Accepted(filter, vertical_half) || !src_y || !src_u || !src_v || !src_a || !dst ||
-      !matrix || width <= 0 || BadHeight(height)) {
-    return -1;
+  if (!src_y || !src_u || !src_v || !src_a || !dst || !matrix) {
+    return detail::Refuse(kTarvexErrorNullPointer);
   }
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
+  if (!Accepted(filter, vertical_half)) return detail::Refuse(kTarvexErrorMode);
   if (height < 0) {
     height = -height;
     StartAtLastRow(dst, dst_stride, height);
@@ -169,7 +170,7 @@ int Planar10AlphaFilter(bool vertical_half, const uint16_t* src_y, int src_strid
                                    src_a += src_stride_a;
                                    dst += dst_stride;
                                  });
-  return done ? 0 : -1;
+  return done ? 0 : detail::Refuse(kTarvexErrorMemory);
 }
 
 // P sources: the interleaved (U, V) plane enlarged as pairs.
@@ -178,17 +179,16 @@ int Biplanar16Filter(const detail::RowForm<detail::Biplanar16ToRGBRowFn> (&forms
                      bool vertical_half, const uint16_t* src_y, int src_stride_y,
                      const uint16_t* src_uv, int src_stride_uv, uint8_t* dst, int dst_stride,
                      M matrix, int width, int height, FilterMode filter) {
-  if (!Accepted(filter, vertical_half) || !src_y || !src_uv || !dst || !matrix || width <= 0 ||
-      BadHeight(height)) {
-    return -1;
-  }
+  if (!src_y || !src_uv || !dst || !matrix) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
+  if (!Accepted(filter, vertical_half)) return detail::Refuse(kTarvexErrorMode);
   if (height < 0) {
     height = -height;
     StartAtLastRow(dst, dst_stride, height);
   }
   auto row = ChooseRowKernel(forms, width);
   ScratchRows scratch(2 * static_cast<int64_t>(width), vertical_half ? 2 : 1);
-  if (!scratch.ok) return -1;
+  if (!scratch.ok) return detail::Refuse(kTarvexErrorMemory);
   const ptrdiff_t r = static_cast<ptrdiff_t>(scratch.stride);
   uint16_t* uv1 = scratch.Row(0);
   auto convert = [&](bool lower) {

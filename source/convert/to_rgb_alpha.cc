@@ -6,6 +6,7 @@
 
 #include "convert/to_rgb_packed_forms.h"
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/row_dispatch.h"
 #include "planar/alpha_forms.h"
 #include "tarvex/to_rgb.h"
@@ -26,10 +27,10 @@ int AlphaToARGB(Row row, bool chroma_rows_halved, const T* src_y, int src_stride
                 const T* src_u, int src_stride_u, const T* src_v, int src_stride_v,
                 const T* src_a, int src_stride_a, uint8_t* dst_argb, int dst_stride_argb,
                 M matrix, int width, int height, int attenuate) {
-  if (!src_y || !src_u || !src_v || !src_a || !dst_argb || !matrix || width <= 0 ||
-      BadHeight(height)) {
-    return -1;
+  if (!src_y || !src_u || !src_v || !src_a || !dst_argb || !matrix) {
+    return detail::Refuse(kTarvexErrorNullPointer);
   }
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   auto attenuate_row = ChooseRowKernel(detail::kARGBAttenuateRowForms, width);
   if (height < 0) {
     height = -height;

@@ -8,6 +8,7 @@
 #include "convert/to_rgb_packed_forms.h"
 #include "core/aligned_buffer.h"
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/row_dispatch.h"
 #include "scale/scale_up2_forms.h"
 #include "planar/alpha_forms.h"
@@ -65,7 +66,7 @@ template <typename Convert>
 int Bilinear(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v, int src_stride_v,
              int width, int height, Convert convert) {
   ChromaRows rows(width, 4);  // U1, U2, V1, V2
-  if (!rows.ok()) return -1;
+  if (!rows.ok()) return detail::Refuse(kTarvexErrorMemory);
   const BilinearUp up = ChooseBilinear(width);
   const ptrdiff_t r = rows.stride();
   uint8_t* u1 = rows.row(0);
@@ -94,7 +95,7 @@ template <typename Convert>
 int Linear(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v, int src_stride_v,
            int width, int height, Convert convert) {
   ChromaRows rows(width, 2);  // U, V
-  if (!rows.ok()) return -1;
+  if (!rows.ok()) return detail::Refuse(kTarvexErrorMemory);
   const LinearUp up = ChooseLinear(width);
   uint8_t* u = rows.row(0);
   uint8_t* v = rows.row(1);
@@ -111,10 +112,11 @@ int Linear(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v, int src
 int Filtered(bool vertical_half, const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
              int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb,
              int dst_stride_argb, M matrix, int width, int height, FilterMode filter) {
-  if (!Accepted(filter, vertical_half) || !src_y || !src_u || !src_v || !dst_argb || !matrix ||
-      width <= 0 || BadHeight(height)) {
-    return -1;
+  if (!src_y || !src_u || !src_v || !dst_argb || !matrix) {
+    return detail::Refuse(kTarvexErrorNullPointer);
   }
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
+  if (!Accepted(filter, vertical_half)) return detail::Refuse(kTarvexErrorMode);
   if (height < 0) {
     height = -height;
     StartAtLastRow(dst_argb, dst_stride_argb, height);
@@ -134,10 +136,11 @@ int AlphaFiltered(bool vertical_half, const uint8_t* src_y, int src_stride_y,
                   int src_stride_v, const uint8_t* src_a, int src_stride_a, uint8_t* dst_argb,
                   int dst_stride_argb, M matrix, int width, int height, int attenuate,
                   FilterMode filter) {
-  if (!Accepted(filter, vertical_half) || !src_y || !src_u || !src_v || !src_a || !dst_argb ||
-      !matrix || width <= 0 || BadHeight(height)) {
-    return -1;
+  if (!src_y || !src_u || !src_v || !src_a || !dst_argb || !matrix) {
+    return detail::Refuse(kTarvexErrorNullPointer);
   }
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
+  if (!Accepted(filter, vertical_half)) return detail::Refuse(kTarvexErrorMode);
   if (height < 0) {
     height = -height;
     StartAtLastRow(dst_argb, dst_stride_argb, height);

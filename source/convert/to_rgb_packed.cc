@@ -10,6 +10,7 @@
 #include "convert/to_rgb_packed_forms.h"
 #include "core/aligned_buffer.h"
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/row_dispatch.h"
 #include "tarvex/to_rgb.h"
 
@@ -33,7 +34,8 @@ int PlanarToPacked(const detail::RowForm<detail::PlanarToPackedRowFn> (&forms)[N
                    const uint8_t* src_u, int src_stride_u, const uint8_t* src_v,
                    int src_stride_v, uint8_t* dst, int dst_stride, M matrix, int width,
                    int height) {
-  if (!src_y || !src_u || !src_v || !dst || !matrix || BadSize(width, height)) return -1;
+  if (!src_y || !src_u || !src_v || !dst || !matrix) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   if (height < 0) {
     height = -height;
     StartAtLastRow(dst, dst_stride, height);
@@ -56,7 +58,8 @@ template <typename Fn, size_t N, typename... Matrix>
 int BiplanarToPacked(const detail::RowForm<Fn> (&forms)[N], const uint8_t* src_y,
                      int src_stride_y, const uint8_t* src_uv, int src_stride_uv, uint8_t* dst,
                      int dst_stride, int width, int height, Matrix... matrix) {
-  if (!src_y || !src_uv || !dst || BadSize(width, height)) return -1;
+  if (!src_y || !src_uv || !dst) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   if (height < 0) {
     height = -height;
     StartAtLastRow(dst, dst_stride, height);
@@ -118,12 +121,13 @@ int I420ToRGB565Dither(const uint8_t* src_y, int src_stride_y, const uint8_t* sr
                        int src_stride_u, const uint8_t* src_v, int src_stride_v,
                        uint8_t* dst_rgb565, int dst_stride_rgb565, const uint8_t* dither4x4,
                        int width, int height) {
-  if (!src_y || !src_u || !src_v || !dst_rgb565 || BadSize(width, height)) return -1;
+  if (!src_y || !src_u || !src_v || !dst_rgb565) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   // One ARGB row of 4 x width bytes, counted in 64 bits so no int width overflows it.
   const uint64_t row_bytes = static_cast<uint64_t>(width) * 4;
-  if (row_bytes > SIZE_MAX - 64) return -1;
+  if (row_bytes > SIZE_MAX - 64) return detail::Refuse(kTarvexErrorSize);
   detail::AlignedBuffer scratch(static_cast<size_t>(row_bytes));
-  if (!scratch.ok()) return -1;
+  if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   uint8_t* argb = scratch.get<uint8_t>();
   if (height < 0) {
     height = -height;
@@ -150,21 +154,21 @@ int I420ToRGB565Dither(const uint8_t* src_y, int src_stride_y, const uint8_t* sr
 int NV12ToRGB24Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
                       int src_stride_uv, uint8_t* dst, int dst_stride, M yuvconstants,
                       int width, int height) {
-  if (!yuvconstants) return -1;
+  if (!yuvconstants) return detail::Refuse(kTarvexErrorNullPointer);
   return BiplanarToPacked(detail::kNV12ToRGB24RowForms, src_y, src_stride_y, src_uv,
                           src_stride_uv, dst, dst_stride, width, height, yuvconstants);
 }
 int NV21ToRGB24Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu,
                       int src_stride_vu, uint8_t* dst, int dst_stride, M yuvconstants,
                       int width, int height) {
-  if (!yuvconstants) return -1;
+  if (!yuvconstants) return detail::Refuse(kTarvexErrorNullPointer);
   return BiplanarToPacked(detail::kNV21ToRGB24RowForms, src_y, src_stride_y, src_vu,
                           src_stride_vu, dst, dst_stride, width, height, yuvconstants);
 }
 int NV12ToRGB565Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
                        int src_stride_uv, uint8_t* dst, int dst_stride, M yuvconstants,
                        int width, int height) {
-  if (!yuvconstants) return -1;
+  if (!yuvconstants) return detail::Refuse(kTarvexErrorNullPointer);
   return BiplanarToPacked(detail::kNV12ToRGB565RowForms, src_y, src_stride_y, src_uv,
                           src_stride_uv, dst, dst_stride, width, height, yuvconstants);
 }

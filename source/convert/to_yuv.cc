@@ -3,6 +3,7 @@
 
 #include "convert/to_yuv_forms.h"
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/row_dispatch.h"
 #include "tarvex/to_yuv.h"
 
@@ -19,7 +20,8 @@ extern "C" {
 int ARGBToI420(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  if (!src_argb || !dst_y || !dst_u || !dst_v || width <= 0 || BadHeight(height)) return -1;
+  if (!src_argb || !dst_y || !dst_u || !dst_v) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   FlipPlanes(height, Plane(src_argb, src_stride_argb, AbsHeight(height)));
   auto ARGBToYRow = ChooseRowKernel(detail::kARGBToYRowForms, width);
   auto ARGBToUVRow = ChooseRowKernel(detail::kARGBToUVRowForms, width);

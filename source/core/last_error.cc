@@ -32,6 +32,7 @@ const char* TarvexErrorText(int code) {
     case kTarvexErrorMode: return "mode out of range";
     case kTarvexErrorMatrix: return "unusable colour matrix";
     case kTarvexErrorMemory: return "out of memory";
+    case kTarvexErrorValue: return "parameter value out of range";
     default: return "unknown error";
   }
 }

@@ -4,6 +4,7 @@
 
 #include "core/aligned_buffer.h"
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/merge_rows.h"
 #include "core/row_dispatch.h"
 #include "planar/alpha_forms.h"
@@ -30,7 +31,8 @@ template <size_t N>
 int ForEachRow(const RowForm<AlphaRowFn> (&forms)[N], const uint8_t* src, int src_stride,
                int src_pixel_bytes, uint8_t* dst, int dst_stride, int dst_pixel_bytes, int width,
                int height) {
-  if (!src || !dst || width <= 0 || BadHeight(height)) return -1;
+  if (!src || !dst) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   FlipPlanes(height, Plane(src, src_stride, AbsHeight(height)));
   MergeContiguousPlanes(width, height, Packed(src_stride, src_pixel_bytes),
                         Packed(dst_stride, dst_pixel_bytes));
@@ -77,7 +79,8 @@ int ARGBBlend(const uint8_t* src_argb, int src_stride_argb, const uint8_t* src_a
               int height) {
   // Chosen before the checks, so even a refused call has probed the processor.
   const ARGBBlendRowFunction row = GetARGBBlend();
-  if (!src_argb || !src_argb1 || !dst_argb || width <= 0 || BadHeight(height)) return -1;
+  if (!src_argb || !src_argb1 || !dst_argb) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   FlipPlanes(height, Plane(dst_argb, dst_stride_argb, AbsHeight(height)));
   MergeContiguousRows(4 * static_cast<int64_t>(width), width, height, src_stride_argb,
                       src_stride_argb1, dst_stride_argb);
@@ -93,7 +96,8 @@ int ARGBBlend(const uint8_t* src_argb, int src_stride_argb, const uint8_t* src_a
 int BlendPlane(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_y1,
                int src_stride_y1, const uint8_t* alpha, int alpha_stride, uint8_t* dst_y,
                int dst_stride_y, int width, int height) {
-  if (!src_y0 || !src_y1 || !alpha || !dst_y || width <= 0 || BadHeight(height)) return -1;
+  if (!src_y0 || !src_y1 || !alpha || !dst_y) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   FlipPlanes(height, Plane(dst_y, dst_stride_y, AbsHeight(height)));
   MergeContiguousRows(width, width, height, src_stride_y0, src_stride_y1, alpha_stride,
                       dst_stride_y);
@@ -115,13 +119,14 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, i
               uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
               int height) {
   if (!src_y0 || !src_u0 || !src_v0 || !src_y1 || !src_u1 || !src_v1 || !alpha || !dst_y ||
-      !dst_u || !dst_v || width <= 0 || BadHeight(height)) {
-    return -1;
+      !dst_u || !dst_v) {
+    return detail::Refuse(kTarvexErrorNullPointer);
   }
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   const int halfwidth = ChromaHalf(width);
   // The scratch row comes first, so a failed allocation leaves every plane untouched.
   detail::AlignedBuffer scratch_row(static_cast<size_t>(halfwidth));
-  if (!scratch_row.ok()) return -1;
+  if (!scratch_row.ok()) return detail::Refuse(kTarvexErrorMemory);
   uint8_t* scratch = scratch_row.get<uint8_t>();
 
   BlendPlane(src_y0, src_stride_y0, src_y1, src_stride_y1, alpha, alpha_stride, dst_y,

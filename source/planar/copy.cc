@@ -4,6 +4,7 @@
 #include <stdint.h>
 
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/merge_rows.h"
 #include "core/row_dispatch.h"
 #include "core/tarvex_assert.h"
@@ -43,10 +44,10 @@ int CopyThreePlanes(const T* src_y, int src_stride_y, const T* src_u, int src_st
                     const T* src_v, int src_stride_v, T* dst_y, int dst_stride_y, T* dst_u,
                     int dst_stride_u, T* dst_v, int dst_stride_v, int width, int height, int sx,
                     int sy) {
-  if (!src_u || !src_v || !dst_u || !dst_v || (dst_y && !src_y) || width <= 0 ||
-      BadHeight(height)) {
-    return -1;
+  if (!src_u || !src_v || !dst_u || !dst_v || (dst_y && !src_y)) {
+    return detail::Refuse(kTarvexErrorNullPointer);
   }
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   if (!dst_y) src_y = nullptr;  // not read
   const ImageRows size = SizeOf(width, height, sx, sy);
   FlipPlanes(height, Plane(src_y, src_stride_y, size.rows),
@@ -63,10 +64,10 @@ int Convert16To8Image(const uint16_t* src_y, int src_stride_y, const uint16_t* s
                       int src_stride_u, const uint16_t* src_v, int src_stride_v, uint8_t* dst_y,
                       int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
                       int dst_stride_v, int width, int height, int sx, int sy, int depth) {
-  if (!src_y || !src_u || !src_v || !dst_y || !dst_u || !dst_v || width <= 0 ||
-      BadHeight(height)) {
-    return -1;
+  if (!src_y || !src_u || !src_v || !dst_y || !dst_u || !dst_v) {
+    return detail::Refuse(kTarvexErrorNullPointer);
   }
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   const ImageRows size = SizeOf(width, height, sx, sy);
   FlipPlanes(height, Plane(src_y, src_stride_y, size.rows),
              Plane(src_u, src_stride_u, size.chroma_rows),
@@ -176,10 +177,11 @@ void ConvertToLSBPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst
 int I420Rect(uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
              int dst_stride_v, int x, int y, int width, int height, int value_y, int value_u,
              int value_v) {
-  if (!dst_y || !dst_u || !dst_v || width <= 0 || BadHeight(height) || x < 0 || y < 0 ||
-      value_y < 0 || value_y > 255 || value_u < 0 || value_u > 255 || value_v < 0 ||
+  if (!dst_y || !dst_u || !dst_v) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height) || x < 0 || y < 0) return detail::Refuse(kTarvexErrorSize);
+  if (value_y < 0 || value_y > 255 || value_u < 0 || value_u > 255 || value_v < 0 ||
       value_v > 255) {
-    return -1;
+    return detail::Refuse(kTarvexErrorValue);
   }
   const int chroma_width = ChromaHalf(width);
   const int chroma_height = ChromaHalf(height);  // keeps a flip
@@ -194,7 +196,8 @@ int I420Rect(uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
 
 int ARGBRect(uint8_t* dst_argb, int dst_stride_argb, int x, int y, int width, int height,
              uint32_t value) {
-  if (!dst_argb || width <= 0 || BadHeight(height) || x < 0 || y < 0) return -1;
+  if (!dst_argb) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height) || x < 0 || y < 0) return detail::Refuse(kTarvexErrorSize);
   dst_argb += static_cast<ptrdiff_t>(y) * dst_stride_argb + 4 * static_cast<ptrdiff_t>(x);
   FlipPlanes(height, Plane(dst_argb, dst_stride_argb, AbsHeight(height)));
   MergeContiguousRows(4 * static_cast<int64_t>(width), width, height, dst_stride_argb);
@@ -222,7 +225,8 @@ TARVEX_THREE_PLANE_COPY(I010Copy, uint16_t, CopyPlane_16, 1, 1)
 
 int I400ToI400(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
                int width, int height) {
-  if (!src_y || !dst_y || width <= 0 || BadHeight(height)) return -1;
+  if (!src_y || !dst_y) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   FlipPlanes(height, Plane(src_y, src_stride_y, AbsHeight(height)));
   CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   return 0;
@@ -241,8 +245,9 @@ int I420ToI400(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
 int ARGBCopy(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
              int dst_stride_argb, int width, int height) {
   // A row of more than INT_MAX bytes cannot be handed to the byte copy.
-  if (!src_argb || !dst_argb || width <= 0 || width > INT_MAX / 4 || BadHeight(height)) {
-    return -1;
+  if (!src_argb || !dst_argb) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || width > INT_MAX / 4 || BadHeight(height)) {
+    return detail::Refuse(kTarvexErrorSize);
   }
   FlipPlanes(height, Plane(src_argb, src_stride_argb, AbsHeight(height)));
   CopyPlane(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width * 4, height);

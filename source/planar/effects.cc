@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/merge_rows.h"
 #include "core/row_dispatch.h"
 #include "planar/effects_forms.h"
@@ -32,15 +33,17 @@ struct Rect {
 };
 
 // Checks a rectangle's geometry and moves to its first pixel; a stride of exactly 4 * width
-// runs it as one row.
-bool StartRect(uint8_t* image, int stride, int x, int y, int width, int height, Rect* rect) {
-  if (!image || width <= 0 || height <= 0 || x < 0 || y < 0) return false;
+// runs it as one row. Returns why the rectangle is refused, kTarvexOk (false) when it is taken.
+TarvexError RectRefusal(uint8_t* image, int stride, int x, int y, int width, int height,
+                        Rect* rect) {
+  if (!image) return kTarvexErrorNullPointer;
+  if (width <= 0 || height <= 0 || x < 0 || y < 0) return kTarvexErrorSize;
   rect->data = image + static_cast<ptrdiff_t>(y) * stride + 4 * static_cast<ptrdiff_t>(x);
   rect->stride = stride;
   rect->width = width;
   rect->height = height;
   MergeContiguousRows(ARGBRowBytes(width), rect->width, rect->height, rect->stride);
-  return true;
+  return kTarvexOk;
 }
 
 // Source-to-destination ARGB drivers: a negative height walks the source bottom-up, then a
@@ -58,7 +61,8 @@ template <size_t N>
 int TwoImageDriver(const RowForm<TwoImageRow> (&forms)[N], const uint8_t* src0, int stride0,
                    const uint8_t* src1, int stride1, uint8_t* dst, int dst_stride, int width,
                    int height) {
-  if (!src0 || !src1 || !dst || width <= 0 || BadHeight(height)) return -1;
+  if (!src0 || !src1 || !dst) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   detail::FlipPlanes(height, Plane(dst, dst_stride, AbsHeight(height)));
   MergeContiguousRows(ARGBRowBytes(width), width, height, stride0, stride1, dst_stride);
   auto row = ChooseRowKernel(forms, width);
@@ -133,7 +137,8 @@ int ARGBSubtract(const uint8_t* src_argb0, int src_stride_argb0, const uint8_t* 
 
 int ARGBGrayTo(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                int dst_stride_argb, int width, int height) {
-  if (!src_argb || !dst_argb || width <= 0 || BadHeight(height)) return -1;
+  if (!src_argb || !dst_argb) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   FlipSourceAndMerge(src_argb, src_stride_argb, dst_stride_argb, width, height,
                      ARGBRowBytes(width));
   auto row = ChooseRowKernel(detail::kARGBGrayRowForms, width);
@@ -148,7 +153,10 @@ int ARGBGrayTo(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
 int ARGBGray(uint8_t* dst_argb, int dst_stride_argb, int dst_x, int dst_y, int width,
              int height) {
   Rect r;
-  if (!StartRect(dst_argb, dst_stride_argb, dst_x, dst_y, width, height, &r)) return -1;
+  if (const TarvexError why =
+          RectRefusal(dst_argb, dst_stride_argb, dst_x, dst_y, width, height, &r)) {
+    return detail::Refuse(why);
+  }
   auto row = ChooseRowKernel(detail::kARGBGrayRowForms, r.width);
   uint8_t* p = r.data;
   for (int y = 0; y < r.height; ++y, p += r.stride) row(p, p, r.width);
@@ -158,14 +166,18 @@ int ARGBGray(uint8_t* dst_argb, int dst_stride_argb, int dst_x, int dst_y, int w
 int ARGBSepia(uint8_t* dst_argb, int dst_stride_argb, int dst_x, int dst_y, int width,
               int height) {
   Rect r;
-  if (!StartRect(dst_argb, dst_stride_argb, dst_x, dst_y, width, height, &r)) return -1;
+  if (const TarvexError why =
+          RectRefusal(dst_argb, dst_stride_argb, dst_x, dst_y, width, height, &r)) {
+    return detail::Refuse(why);
+  }
   RunRect(detail::kARGBSepiaRowForms, r, true);
   return 0;
 }
 
 int ARGBColorMatrix(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                     int dst_stride_argb, const int8_t* matrix_argb, int width, int height) {
-  if (!src_argb || !dst_argb || !matrix_argb || width <= 0 || BadHeight(height)) return -1;
+  if (!src_argb || !dst_argb || !matrix_argb) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   // The x86 kernel's byte products saturate in pairs past weights of -64..64: larger weights
   // take the reference, so every processor writes the same image.
   bool small_weights = true;
@@ -176,9 +188,12 @@ int ARGBColorMatrix(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_a
 
 int RGBColorMatrix(uint8_t* dst_argb, int dst_stride_argb, const int8_t* matrix_rgb, int dst_x,
                    int dst_y, int width, int height) {
-  if (!matrix_rgb) return -1;
+  if (!matrix_rgb) return detail::Refuse(kTarvexErrorNullPointer);
   Rect r;
-  if (!StartRect(dst_argb, dst_stride_argb, dst_x, dst_y, width, height, &r)) return -1;
+  if (const TarvexError why =
+          RectRefusal(dst_argb, dst_stride_argb, dst_x, dst_y, width, height, &r)) {
+    return detail::Refuse(why);
+  }
   int8_t matrix[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 64};
   // Halved weights lie within -64..64, where the x86 kernel is exact.
   for (int i = 0; i < 12; ++i) matrix[i] = static_cast<int8_t>(matrix_rgb[i] / 2);
@@ -190,27 +205,36 @@ int RGBColorMatrix(uint8_t* dst_argb, int dst_stride_argb, const int8_t* matrix_
 
 int ARGBColorTable(uint8_t* dst_argb, int dst_stride_argb, const uint8_t* table_argb, int dst_x,
                    int dst_y, int width, int height) {
-  if (!table_argb) return -1;
+  if (!table_argb) return detail::Refuse(kTarvexErrorNullPointer);
   Rect r;
-  if (!StartRect(dst_argb, dst_stride_argb, dst_x, dst_y, width, height, &r)) return -1;
+  if (const TarvexError why =
+          RectRefusal(dst_argb, dst_stride_argb, dst_x, dst_y, width, height, &r)) {
+    return detail::Refuse(why);
+  }
   RunRect(detail::kARGBColorTableRowForms, r, true, table_argb);
   return 0;
 }
 
 int RGBColorTable(uint8_t* dst_argb, int dst_stride_argb, const uint8_t* table_argb, int dst_x,
                   int dst_y, int width, int height) {
-  if (!table_argb) return -1;
+  if (!table_argb) return detail::Refuse(kTarvexErrorNullPointer);
   Rect r;
-  if (!StartRect(dst_argb, dst_stride_argb, dst_x, dst_y, width, height, &r)) return -1;
+  if (const TarvexError why =
+          RectRefusal(dst_argb, dst_stride_argb, dst_x, dst_y, width, height, &r)) {
+    return detail::Refuse(why);
+  }
   RunRect(detail::kRGBColorTableRowForms, r, true, table_argb);
   return 0;
 }
 
 int ARGBQuantize(uint8_t* dst_argb, int dst_stride_argb, int scale, int interval_size,
                  int interval_offset, int dst_x, int dst_y, int width, int height) {
-  if (interval_size < 1 || interval_size > 255) return -1;
+  if (interval_size < 1 || interval_size > 255) return detail::Refuse(kTarvexErrorValue);
   Rect r;
-  if (!StartRect(dst_argb, dst_stride_argb, dst_x, dst_y, width, height, &r)) return -1;
+  if (const TarvexError why =
+          RectRefusal(dst_argb, dst_stride_argb, dst_x, dst_y, width, height, &r)) {
+    return detail::Refuse(why);
+  }
   // The x86 kernel multiplies in 16 bits and saturates: it is used only where that gives the
   // reference's bytes, so every processor writes the same image.
   const bool in_range =
@@ -222,35 +246,41 @@ int ARGBQuantize(uint8_t* dst_argb, int dst_stride_argb, int scale, int interval
 
 int ARGBShade(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
               int dst_stride_argb, int width, int height, uint32_t value) {
-  if (!src_argb || !dst_argb || width <= 0 || BadHeight(height) || value == 0) return -1;
+  if (!src_argb || !dst_argb) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
+  if (value == 0) return detail::Refuse(kTarvexErrorValue);
   return ParamDriver(detail::kARGBShadeRowForms, src_argb, src_stride_argb, dst_argb,
                      dst_stride_argb, value, width, height);
 }
 
 int ARGBLumaColorTable(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                        int dst_stride_argb, const uint8_t* luma, int width, int height) {
-  if (!src_argb || !dst_argb || !luma || width <= 0 || BadHeight(height)) return -1;
+  if (!src_argb || !dst_argb || !luma) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   return ParamDriver(detail::kARGBLumaColorTableRowForms, src_argb, src_stride_argb, dst_argb,
                      dst_stride_argb, luma, width, height);
 }
 
 int ARGBPolynomial(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                    int dst_stride_argb, const float* poly, int width, int height) {
-  if (!src_argb || !dst_argb || !poly || width <= 0 || BadHeight(height)) return -1;
+  if (!src_argb || !dst_argb || !poly) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   return ParamDriver(detail::kARGBPolynomialRowForms, src_argb, src_stride_argb, dst_argb,
                      dst_stride_argb, poly, width, height);
 }
 
 int ARGBShuffle(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_argb,
                 int dst_stride_argb, const uint8_t* shuffler, int width, int height) {
-  if (!src_bgra || !dst_argb || !shuffler || width <= 0 || BadHeight(height)) return -1;
+  if (!src_bgra || !dst_argb || !shuffler) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   return ParamDriver(detail::kARGBShuffleRowForms, src_bgra, src_stride_bgra, dst_argb,
                      dst_stride_argb, shuffler, width, height, PixelShuffle(shuffler, 4));
 }
 
 int AR64Shuffle(const uint16_t* src_ar64, int src_stride_ar64, uint16_t* dst_ar64,
                 int dst_stride_ar64, const uint8_t* shuffler, int width, int height) {
-  if (!src_ar64 || !dst_ar64 || !shuffler || width <= 0 || BadHeight(height)) return -1;
+  if (!src_ar64 || !dst_ar64 || !shuffler) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   FlipSourceAndMerge(src_ar64, src_stride_ar64, dst_stride_ar64, width, height,
                      ARGBRowBytes(width));
   // The byte shuffles serve 8-byte pixels as pairs of 4-byte ones; rows too long for that
@@ -289,7 +319,8 @@ TARVEX_FIXED_SHUFFLE(AR64ToAB64, AR64Shuffle, uint16_t, 4, 5, 2, 3, 0, 1, 6, 7, 
 
 int InterpolatePlane(const uint8_t* src0, int src_stride0, const uint8_t* src1, int src_stride1,
                      uint8_t* dst, int dst_stride, int width, int height, int interpolation) {
-  if (!src0 || !src1 || !dst || width <= 0 || BadHeight(height)) return -1;
+  if (!src0 || !src1 || !dst) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   detail::FlipPlanes(height, Plane(dst, dst_stride, AbsHeight(height)));
   MergeContiguousRows(width, width, height, src_stride0, src_stride1, dst_stride);
   // The blend kernels take fractions 0..255: the second plane's full weight is a copy of it.
@@ -318,7 +349,7 @@ int ARGBInterpolate(const uint8_t* src_argb0, int src_stride_argb0, const uint8_
                     int src_stride_argb1, uint8_t* dst_argb, int dst_stride_argb, int width,
                     int height, int interpolation) {
   // The byte row of 4 * width must fit an int.
-  if (width > INT_MAX / 4) return -1;
+  if (width > INT_MAX / 4) return detail::Refuse(kTarvexErrorSize);
   return InterpolatePlane(src_argb0, src_stride_argb0, src_argb1, src_stride_argb1, dst_argb,
                           dst_stride_argb, width <= 0 ? width : 4 * width, height,
                           interpolation);
@@ -331,9 +362,10 @@ int I420Interpolate(const uint8_t* src0_y, int src0_stride_y, const uint8_t* src
                     int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
                     int dst_stride_v, int width, int height, int interpolation) {
   if (!src0_y || !src0_u || !src0_v || !src1_y || !src1_u || !src1_v || !dst_y || !dst_u ||
-      !dst_v || width <= 0 || BadHeight(height)) {
-    return -1;
+      !dst_v) {
+    return detail::Refuse(kTarvexErrorNullPointer);
   }
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   const int chroma_width = detail::Subsampled(width, 1);
   const int chroma_height = detail::ChromaHalf(height);
   InterpolatePlane(src0_y, src0_stride_y, src1_y, src1_stride_y, dst_y, dst_stride_y, width,
@@ -347,7 +379,8 @@ int I420Interpolate(const uint8_t* src0_y, int src0_stride_y, const uint8_t* src
 
 int HalfFloatPlane(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y, int dst_stride_y,
                    float scale, int width, int height) {
-  if (!src_y || !dst_y || width <= 0 || BadHeight(height)) return -1;
+  if (!src_y || !dst_y) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   // Byte strides, rounded down to whole samples.
   src_stride_y = (src_stride_y & ~1) / 2;
   dst_stride_y = (dst_stride_y & ~1) / 2;
@@ -362,7 +395,8 @@ int HalfFloatPlane(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y, int
 }
 
 int ByteToFloat(const uint8_t* src_y, float* dst_y, float scale, int count) {
-  if (!src_y || !dst_y || count <= 0) return -1;
+  if (!src_y || !dst_y) return detail::Refuse(kTarvexErrorNullPointer);
+  if (count <= 0) return detail::Refuse(kTarvexErrorSize);
   for (int i = 0; i < count; ++i) dst_y[i] = scale * static_cast<float>(src_y[i]);
   return 0;
 }

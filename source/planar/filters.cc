@@ -7,6 +7,7 @@
 
 #include "core/aligned_buffer.h"
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/row_dispatch.h"
 #include "convert/rgb_to_yuv_forms.h"
 #include "planar/filters_forms.h"
@@ -34,14 +35,17 @@ inline int32_t* IntegralRow(int32_t* base, int stride32, int row) {
 // The Sobel worker: luma rows with replicated edges, Sobel X and Y, then the final row kernel.
 int SobelWorker(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst, int dst_stride,
                 int width, int height, detail::SobelFinalRowFn final_row) {
-  if (!src_argb || !dst || width <= 0 || BadHeight(height)) return -1;
+  if (!src_argb || !dst) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   detail::FlipPlanes(height, Plane(src_argb, src_stride_argb, AbsHeight(height)));
   // Rows of at least width + 16 bytes, so the 8-pixel Sobel steps and the edge copies stay
   // inside them.
   const int64_t row_size = (static_cast<int64_t>(width) + 47) & ~int64_t{31};
-  if (row_size * 5 + 32 > static_cast<int64_t>(PTRDIFF_MAX) - 64) return -1;
+  if (row_size * 5 + 32 > static_cast<int64_t>(PTRDIFF_MAX) - 64) {
+    return detail::Refuse(kTarvexErrorSize);
+  }
   AlignedBuffer scratch(static_cast<size_t>(row_size * 5 + 32));
-  if (!scratch.ok()) return -1;
+  if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   uint8_t* block = scratch.get<uint8_t>();
   memset(block, 0, static_cast<size_t>(row_size * 5 + 32));
   uint8_t* sobelx = block;
@@ -89,9 +93,10 @@ extern "C" {
 
 int ARGBComputeCumulativeSum(const uint8_t* src_argb, int src_stride_argb, int32_t* dst_cumsum,
                              int dst_stride32_cumsum, int width, int height) {
-  if (!src_argb || !dst_cumsum || width <= 0 || height <= 0 ||
-      dst_stride32_cumsum < 4 * static_cast<int64_t>(width)) {
-    return -1;
+  if (!src_argb || !dst_cumsum) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || height <= 0) return detail::Refuse(kTarvexErrorSize);
+  if (dst_stride32_cumsum < 4 * static_cast<int64_t>(width)) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   auto row = ChooseRowKernel(detail::kComputeCumulativeSumRowForms, width);
   memset(dst_cumsum, 0, 16 * static_cast<size_t>(width));
@@ -108,19 +113,21 @@ int ARGBComputeCumulativeSum(const uint8_t* src_argb, int src_stride_argb, int32
 int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
              int dst_stride_argb, int32_t* dst_cumsum, int dst_stride32_cumsum, int width,
              int height, int radius) {
-  if (!src_argb || !dst_argb || !dst_cumsum || width <= 0 || BadHeight(height) ||
-      dst_stride32_cumsum < 4 * static_cast<int64_t>(width)) {
-    return -1;
+  if (!src_argb || !dst_argb || !dst_cumsum) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
+  if (dst_stride32_cumsum < 4 * static_cast<int64_t>(width)) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   const int rows = AbsHeight(height);
   if (radius > rows) radius = rows;
   if (radius >= width / 2) radius = width / 2 - 1;
   // No radius, a single row (every box would hold no row) or a box too large for 32-bit sums
   // has no average.
-  if (radius <= 0 || rows == 1 ||
+  if (rows == 1) return detail::Refuse(kTarvexErrorSize);
+  if (radius <= 0 ||
       (2 * static_cast<int64_t>(radius) + 1) * (2 * static_cast<int64_t>(radius) + 1) >
           kMaxBoxArea) {
-    return -1;
+    return detail::Refuse(kTarvexErrorValue);
   }
   if (height < 0) {
     src_argb += static_cast<ptrdiff_t>(rows - 1) * src_stride_argb;
@@ -188,12 +195,15 @@ int ARGBSobelXY(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
 
 int GaussPlane_F32(const float* src, int src_stride, float* dst, int dst_stride, int width,
                    int height) {
-  if (!src || !dst || width <= 0 || BadHeight(height)) return -1;
+  if (!src || !dst) return detail::Refuse(kTarvexErrorNullPointer);
+  if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   // The padded scratch row must be addressable (a 32-bit size_t cannot hold every width).
-  if ((static_cast<int64_t>(width) + 8) * 4 > static_cast<int64_t>(PTRDIFF_MAX) - 64) return -1;
+  if ((static_cast<int64_t>(width) + 8) * 4 > static_cast<int64_t>(PTRDIFF_MAX) - 64) {
+    return detail::Refuse(kTarvexErrorSize);
+  }
   detail::FlipPlanes(height, Plane(src, src_stride, AbsHeight(height)));
   AlignedBuffer scratch((static_cast<size_t>(width) + 8) * sizeof(float));
-  if (!scratch.ok()) return -1;
+  if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   float* padded = scratch.get<float>();
   float* column = padded + 4;
   auto col_row = ChooseRowKernel(detail::kGaussColF32Forms, width);

@@ -6,6 +6,7 @@
 
 #include "core/aligned_buffer.h"
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/row_dispatch.h"
 #include "convert/rgb_to_yuv_forms.h"
 #include "planar/copy_forms.h"
@@ -75,12 +76,17 @@ int PlanarToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, i
   return ScaleLumaIfWanted(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
 }
 
-bool PlanarToI420Refused(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
-                         const uint8_t* dst_y, const uint8_t* dst_u, const uint8_t* dst_v,
-                         int width, int height, int src_chroma_width) {
-  return !src_u || !src_v || !dst_u || !dst_v || LumaMissing(src_y, dst_y) ||
-         BadSize(width, height) || width == INT_MAX ||
-         TooLargeToScale(src_chroma_width, height);
+// Why PlanarToI420 would be refused; kTarvexOk (false) when it would not.
+TarvexError PlanarToI420Refused(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
+                                const uint8_t* dst_y, const uint8_t* dst_u, const uint8_t* dst_v,
+                                int width, int height, int src_chroma_width) {
+  if (!src_u || !src_v || !dst_u || !dst_v || LumaMissing(src_y, dst_y)) {
+    return kTarvexErrorNullPointer;
+  }
+  if (BadSize(width, height) || width == INT_MAX || TooLargeToScale(src_chroma_width, height)) {
+    return kTarvexErrorSize;
+  }
+  return kTarvexOk;
 }
 
 // NV12 or NV21 luma copy and chroma split; `dst_first` receives the first byte of each pair.
@@ -88,10 +94,10 @@ int SemiPlanarToPlanar(const uint8_t* src_y, int src_stride_y, const uint8_t* sr
                        int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_first,
                        int dst_stride_first, uint8_t* dst_second, int dst_stride_second,
                        int width, int height) {
-  if (!src_uv || !dst_first || !dst_second || LumaMissing(src_y, dst_y) ||
-      BadSize(width, height)) {
-    return -1;
+  if (!src_uv || !dst_first || !dst_second || LumaMissing(src_y, dst_y)) {
+    return detail::Refuse(kTarvexErrorNullPointer);
   }
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   const int chroma_rows = Subsampled(AbsHeight(height), 1);
   FlipPlanes(height, Plane(src_y, src_stride_y, -height), Plane(src_uv, src_stride_uv, chroma_rows));
   if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
@@ -103,9 +109,8 @@ int SemiPlanarToPlanar(const uint8_t* src_y, int src_stride_y, const uint8_t* sr
 int CopySemiPlanar(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
                    int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv,
                    int dst_stride_uv, int width, int height) {
-  if (!src_y || !src_uv || !dst_y || !dst_uv || BadSize(width, height) || width == INT_MAX) {
-    return -1;
-  }
+  if (!src_y || !src_uv || !dst_y || !dst_uv) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height) || width == INT_MAX) return detail::Refuse(kTarvexErrorSize);
   const int chroma_rows = Subsampled(AbsHeight(height), 1);
   FlipPlanes(height, Plane(src_y, src_stride_y, -height), Plane(src_uv, src_stride_uv, chroma_rows));
   CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
@@ -118,10 +123,10 @@ int I444ToSemiPlanar(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
                      int src_stride_first, const uint8_t* src_second, int src_stride_second,
                      uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv,
                      int width, int height) {
-  if (!src_first || !src_second || !dst_uv || LumaMissing(src_y, dst_y) ||
-      BadSize(width, height)) {
-    return -1;
+  if (!src_first || !src_second || !dst_uv || LumaMissing(src_y, dst_y)) {
+    return detail::Refuse(kTarvexErrorNullPointer);
   }
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   FlipPlanes(height, Plane(src_y, src_stride_y, -height),
              Plane(src_first, src_stride_first, -height),
              Plane(src_second, src_stride_second, -height));
@@ -135,10 +140,11 @@ int I444ToSemiPlanar(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
 int Packed422ToNV12(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y,
                     uint8_t* dst_uv, int dst_stride_uv, int width, int height,
                     bool luma_first) {
-  if (!src || !dst_y || !dst_uv || BadSize(width, height) || width == INT_MAX) return -1;
+  if (!src || !dst_y || !dst_uv) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height) || width == INT_MAX) return detail::Refuse(kTarvexErrorSize);
   const int pairs_bytes = static_cast<int>(PairBytes(width));  // e: luma or chroma bytes a row
   detail::AlignedBuffer scratch(3 * static_cast<size_t>(pairs_bytes));
-  if (!scratch.ok()) return -1;
+  if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   FlipPlanes(height, Plane(src, src_stride, -height));
   uint8_t* luma = scratch.get<uint8_t>();
   uint8_t* chroma0 = luma + pairs_bytes;
@@ -179,7 +185,8 @@ int Packed422ToI422(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_
                     int width, int height,
                     const detail::RowForm<detail::YRowFn> (&luma_forms)[NY],
                     const detail::RowForm<detail::UVOneRowFn> (&chroma_forms)[NUV]) {
-  if (!src || !dst_y || !dst_u || !dst_v || BadSize(width, height)) return -1;
+  if (!src || !dst_y || !dst_u || !dst_v) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   FlipPlanes(height, Plane(src, src_stride, -height));
   // One long row only when every row follows the last without a gap; an odd width ends each
   // row on half a pair, so it keeps its rows.
@@ -205,7 +212,8 @@ int Packed422ToI422(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_
 int AYUVToSemiPlanar(const uint8_t* src_ayuv, int src_stride_ayuv, uint8_t* dst_y,
                      int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width, int height,
                      void (*chroma)(const uint8_t*, int, uint8_t*, int)) {
-  if (!src_ayuv || !dst_y || !dst_uv || BadSize(width, height)) return -1;
+  if (!src_ayuv || !dst_y || !dst_uv) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   FlipPlanes(height, Plane(src_ayuv, src_stride_ayuv, -height));
   int y = 0;
   for (; y < height - 1; y += 2) {
@@ -228,10 +236,13 @@ template <typename T>
 int SemiPlanarToNV24(const T* src_y, int src_stride_y, const T* src_uv, int src_stride_uv,
                      T* dst_y, int dst_stride_y, T* dst_uv, int dst_stride_uv, int width,
                      int height, bool half_height) {
-  if (!src_uv || !dst_uv || LumaMissing(src_y, dst_y) || BadSize(width, height)) return -1;
+  if (!src_uv || !dst_uv || LumaMissing(src_y, dst_y)) {
+    return detail::Refuse(kTarvexErrorNullPointer);
+  }
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   const int chroma_width = Subsampled(width, 1);
   const int chroma_height = half_height ? detail::ChromaHalf(height) : height;
-  if (TooLargeToScale(chroma_width, chroma_height)) return -1;
+  if (TooLargeToScale(chroma_width, chroma_height)) return detail::Refuse(kTarvexErrorSize);
   // Chroma first: the UV scaler is the step that can refuse.
   int result;
   if constexpr (sizeof(T) == 1) {
@@ -249,7 +260,10 @@ int PlanarToP0xx(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
                  int src_stride_u, const uint16_t* src_v, int src_stride_v, uint16_t* dst_y,
                  int dst_stride_y, uint16_t* dst_uv, int dst_stride_uv, int width, int height,
                  int depth, bool half_height) {
-  if (!src_y || !src_u || !src_v || !dst_y || !dst_uv || BadSize(width, height)) return -1;
+  if (!src_y || !src_u || !src_v || !dst_y || !dst_uv) {
+    return detail::Refuse(kTarvexErrorNullPointer);
+  }
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   const int chroma_rows = half_height ? Subsampled(AbsHeight(height), 1) : AbsHeight(height);
   FlipPlanes(height, Plane(src_y, src_stride_y, -height), Plane(src_u, src_stride_u, chroma_rows),
              Plane(src_v, src_stride_v, chroma_rows));
@@ -268,9 +282,9 @@ int I422ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
   const int chroma_width = width > 0 ? Subsampled(width, 1) : 0;
-  if (PlanarToI420Refused(src_y, src_u, src_v, dst_y, dst_u, dst_v, width, height,
-                          chroma_width)) {
-    return -1;
+  if (const TarvexError why = PlanarToI420Refused(src_y, src_u, src_v, dst_y, dst_u, dst_v,
+                                                  width, height, chroma_width)) {
+    return detail::Refuse(why);
   }
   return PlanarToI420(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y,
                       dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height,
@@ -281,8 +295,9 @@ int I444ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
                const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  if (PlanarToI420Refused(src_y, src_u, src_v, dst_y, dst_u, dst_v, width, height, width)) {
-    return -1;
+  if (const TarvexError why = PlanarToI420Refused(src_y, src_u, src_v, dst_y, dst_u, dst_v,
+                                                  width, height, width)) {
+    return detail::Refuse(why);
   }
   return PlanarToI420(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y,
                       dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height,
@@ -294,16 +309,16 @@ int I422ToNV21(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
                uint8_t* dst_vu, int dst_stride_vu, int width, int height) {
   const int chroma_width = width > 0 ? Subsampled(width, 1) : 0;
   // The scratch planes stand in for the I420 chroma destinations.
-  if (!dst_vu ||
-      PlanarToI420Refused(src_y, src_u, src_v, dst_y, dst_vu, dst_vu, width, height,
-                          chroma_width)) {
-    return -1;
+  if (!dst_vu) return detail::Refuse(kTarvexErrorNullPointer);
+  if (const TarvexError why = PlanarToI420Refused(src_y, src_u, src_v, dst_y, dst_vu, dst_vu,
+                                                  width, height, chroma_width)) {
+    return detail::Refuse(why);
   }
   const int chroma_rows = Subsampled(AbsHeight(height), 1);
   const size_t plane = static_cast<size_t>(chroma_width) * static_cast<size_t>(chroma_rows);
-  if (plane > (SIZE_MAX - 64) / 2) return -1;
+  if (plane > (SIZE_MAX - 64) / 2) return detail::Refuse(kTarvexErrorSize);
   detail::AlignedBuffer scratch(2 * plane);
-  if (!scratch.ok()) return -1;
+  if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   uint8_t* u = scratch.get<uint8_t>();
   uint8_t* v = u + plane;
   if (PlanarToI420(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, nullptr, 0, u,
@@ -362,7 +377,10 @@ int NV21Copy(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu, int 
 int NV21ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu, int src_stride_vu,
                uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
                int height) {
-  if (!src_vu || !dst_uv || LumaMissing(src_y, dst_y) || BadSize(width, height)) return -1;
+  if (!src_vu || !dst_uv || LumaMissing(src_y, dst_y)) {
+    return detail::Refuse(kTarvexErrorNullPointer);
+  }
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   const int chroma_rows = Subsampled(AbsHeight(height), 1);
   FlipPlanes(height, Plane(src_y, src_stride_y, -height), Plane(src_vu, src_stride_vu, chroma_rows));
   if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
@@ -400,7 +418,8 @@ int UYVYToI422(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_y, int
 
 int YUY2ToY(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y, int dst_stride_y,
             int width, int height) {
-  if (!src_yuy2 || !dst_y || BadSize(width, height)) return -1;
+  if (!src_yuy2 || !dst_y) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   FlipPlanes(height, Plane(src_yuy2, src_stride_yuy2, -height));
   // An odd width ends each row on half a pair: such rows cannot follow one another.
   if (width % 2 == 0) {
@@ -473,7 +492,8 @@ TARVEX_TO_P0XX(I212ToP212, 12, false)
 int I400ToI420(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  if (!dst_u || !dst_v || LumaMissing(src_y, dst_y) || BadSize(width, height)) return -1;
+  if (!dst_u || !dst_v || LumaMissing(src_y, dst_y)) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   const int chroma_rows = Subsampled(AbsHeight(height), 1);
   FlipPlanes(height, Plane(src_y, src_stride_y, -height));
   if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
@@ -484,9 +504,8 @@ int I400ToI420(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_s
 
 int I400ToNV21(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_vu, int dst_stride_vu, int width, int height) {
-  if (!dst_vu || LumaMissing(src_y, dst_y) || BadSize(width, height) || width == INT_MAX) {
-    return -1;
-  }
+  if (!dst_vu || LumaMissing(src_y, dst_y)) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height) || width == INT_MAX) return detail::Refuse(kTarvexErrorSize);
   const int chroma_rows = Subsampled(AbsHeight(height), 1);
   FlipPlanes(height, Plane(src_y, src_stride_y, -height));
   if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);

@@ -4,6 +4,7 @@
 #include <stdint.h>
 
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/row_dispatch.h"
 #include "core/tarvex_assert.h"
 #include "planar/split_merge_forms.h"
@@ -445,10 +446,13 @@ int MM21ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, in
                int height) {
   int chroma_bytes, chroma_height;
   // Every source the detilers read must exist and be walkable (their strides positive).
-  if (!src_uv || !dst_uv || src_stride_uv <= 0 || width <= 0 || height == INT_MIN ||
-      (dst_y && (!src_y || src_stride_y <= 0)) ||
+  if (!src_uv || !dst_uv || (dst_y && !src_y)) return detail::Refuse(kTarvexErrorNullPointer);
+  if (src_stride_uv <= 0 || (dst_y && src_stride_y <= 0)) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
+  if (width <= 0 || height == INT_MIN ||
       !MM21ChromaSize(width, height, &chroma_bytes, &chroma_height)) {
-    return -1;
+    return detail::Refuse(kTarvexErrorSize);
   }
   if (height == 0) return 0;
   if (dst_y) DetilePlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height, 32);
@@ -460,10 +464,15 @@ int MM21ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, in
                uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
                uint8_t* dst_v, int dst_stride_v, int width, int height) {
   int chroma_bytes, chroma_height;
-  if (!src_uv || !dst_u || !dst_v || src_stride_uv <= 0 || width <= 0 || height == INT_MIN ||
-      (dst_y && (!src_y || src_stride_y <= 0)) ||
+  if (!src_uv || !dst_u || !dst_v || (dst_y && !src_y)) {
+    return detail::Refuse(kTarvexErrorNullPointer);
+  }
+  if (src_stride_uv <= 0 || (dst_y && src_stride_y <= 0)) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
+  if (width <= 0 || height == INT_MIN ||
       !MM21ChromaSize(width, height, &chroma_bytes, &chroma_height)) {
-    return -1;
+    return detail::Refuse(kTarvexErrorSize);
   }
   if (height == 0) return 0;
   if (dst_y) DetilePlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height, 32);

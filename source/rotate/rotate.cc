@@ -50,7 +50,7 @@ int WithHalfTurnRow(int mode, int width, Body body, int pixel_bytes = 1) {
   }
   detail::AlignedBuffer row(static_cast<size_t>(width > 0 ? width : 0) *
                             static_cast<size_t>(pixel_bytes));
-  if (!row.ok()) return -1;
+  if (!row.ok()) return detail::Refuse(kTarvexErrorMemory);
   body(row.get<uint8_t>());
   return 0;
 }
@@ -248,7 +248,8 @@ void SplitRotateUV180(const uint8_t* src, int src_stride, uint8_t* dst_a, int ds
 
 int I400Mirror(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
                int width, int height) {
-  if (!src_y || !dst_y || BadSize(width, height)) return -1;
+  if (!src_y || !dst_y) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   MirrorPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   return 0;
 }
@@ -257,7 +258,10 @@ int I420Mirror(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
                const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height) {
-  if (!src_y || !src_u || !src_v || !dst_u || !dst_v || BadSize(width, height)) return -1;
+  if (!src_y || !src_u || !src_v || !dst_u || !dst_v) {
+    return detail::Refuse(kTarvexErrorNullPointer);
+  }
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   const int chroma_width = Subsampled(width, 1);
   const int chroma_height = detail::ChromaHalf(height);
   if (dst_y) MirrorPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
@@ -270,7 +274,8 @@ int NV12Mirror(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, in
                uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv, int width,
                int height) {
   // The mirror wrappers address rows in int bytes: 2 x (width + 1) / 2 must fit.
-  if (!src_y || !src_uv || !dst_uv || BadSize(width, height) || width == INT_MAX) return -1;
+  if (!src_y || !src_uv || !dst_uv) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height) || width == INT_MAX) return detail::Refuse(kTarvexErrorSize);
   if (dst_y) MirrorPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   MirrorUVPlane(src_uv, src_stride_uv, dst_uv, dst_stride_uv, Subsampled(width, 1),
                 detail::ChromaHalf(height));
@@ -279,7 +284,8 @@ int NV12Mirror(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, in
 
 int ARGBMirror(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                int dst_stride_argb, int width, int height) {
-  if (!src_argb || !dst_argb || BadSize(width, height) || width > INT_MAX / 4) return -1;
+  if (!src_argb || !dst_argb) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height) || width > INT_MAX / 4) return detail::Refuse(kTarvexErrorSize);
   MirrorRows(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
              ChooseRowKernel(detail::kARGBMirrorRowForms, width));
   return 0;
@@ -287,7 +293,8 @@ int ARGBMirror(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
 
 int RGB24Mirror(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_rgb24,
                 int dst_stride_rgb24, int width, int height) {
-  if (!src_rgb24 || !dst_rgb24 || BadSize(width, height) || width > INT_MAX / 3) return -1;
+  if (!src_rgb24 || !dst_rgb24) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height) || width > INT_MAX / 3) return detail::Refuse(kTarvexErrorSize);
   MirrorRows(src_rgb24, src_stride_rgb24, dst_rgb24, dst_stride_rgb24, width, height,
              ChooseRowKernel(detail::kRGB24MirrorRowForms, width));
   return 0;
@@ -295,7 +302,9 @@ int RGB24Mirror(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_rgb
 
 int RotatePlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
                 int height, int mode) {
-  if (!src || !dst || BadSize(width, height) || BadMode(mode)) return -1;
+  if (!src || !dst) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
+  if (BadMode(mode)) return detail::Refuse(kTarvexErrorMode);
   FlipPlanes(height, Plane(src, src_stride, -height));
   return WithHalfTurnRow(mode, width, [&](uint8_t* scratch) {
     RotateWith(src, src_stride, dst, dst_stride, width, height, mode, scratch);
@@ -304,7 +313,9 @@ int RotatePlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride
 
 int SplitRotateUV(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u, int dst_stride_u,
                   uint8_t* dst_v, int dst_stride_v, int width, int height, int mode) {
-  if (!src_uv || !dst_u || !dst_v || BadSize(width, height) || BadMode(mode)) return -1;
+  if (!src_uv || !dst_u || !dst_v) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
+  if (BadMode(mode)) return detail::Refuse(kTarvexErrorMode);
   FlipPlanes(height, Plane(src_uv, src_stride_uv, -height));
   SplitRotateWith(src_uv, src_stride_uv, dst_u, dst_stride_u, dst_v, dst_stride_v, width,
                   height, mode);
@@ -315,10 +326,11 @@ int I420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
                const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height, int mode) {
-  if (!src_y || !src_u || !src_v || !dst_y || !dst_u || !dst_v || BadSize(width, height) ||
-      BadMode(mode)) {
-    return -1;
+  if (!src_y || !src_u || !src_v || !dst_y || !dst_u || !dst_v) {
+    return detail::Refuse(kTarvexErrorNullPointer);
   }
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
+  if (BadMode(mode)) return detail::Refuse(kTarvexErrorMode);
   if (mode == 0) {
     return I420Copy(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y,
                     dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height);
@@ -336,10 +348,11 @@ int I444Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
                const uint8_t* src_v, int src_stride_v, uint8_t* dst_y, int dst_stride_y,
                uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width,
                int height, int mode) {
-  if (!src_y || !src_u || !src_v || !dst_y || !dst_u || !dst_v || BadSize(width, height) ||
-      BadMode(mode)) {
-    return -1;
+  if (!src_y || !src_u || !src_v || !dst_y || !dst_u || !dst_v) {
+    return detail::Refuse(kTarvexErrorNullPointer);
   }
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
+  if (BadMode(mode)) return detail::Refuse(kTarvexErrorMode);
   FlipPlanes(height, Plane(src_y, src_stride_y, -height), Plane(src_u, src_stride_u, -height),
              Plane(src_v, src_stride_v, -height));
   return RotateThreePlanes(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y,
@@ -351,10 +364,11 @@ int NV12ToI420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
                      int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
                      int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int width, int height,
                      int mode) {
-  if (!src_y || !src_uv || !dst_y || !dst_u || !dst_v || BadSize(width, height) ||
-      BadMode(mode)) {
-    return -1;
+  if (!src_y || !src_uv || !dst_y || !dst_u || !dst_v) {
+    return detail::Refuse(kTarvexErrorNullPointer);
   }
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
+  if (BadMode(mode)) return detail::Refuse(kTarvexErrorMode);
   if (mode == 0) {
     return NV12ToI420(src_y, src_stride_y, src_uv, src_stride_uv, dst_y, dst_stride_y, dst_u,
                       dst_stride_u, dst_v, dst_stride_v, width, height);
@@ -376,18 +390,21 @@ int Android420ToI420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t
                            uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v, int dst_stride_v,
                            int width, int height, int mode) {
   // Everything that can refuse is settled before the first byte is written.
-  if (!src_u || !src_v || !dst_u || !dst_v || (dst_y && !src_y) || BadSize(width, height) ||
-      BadMode(mode) || src_pixel_stride_uv <= 0) {
-    return -1;
+  if (!src_u || !src_v || !dst_u || !dst_v || (dst_y && !src_y)) {
+    return detail::Refuse(kTarvexErrorNullPointer);
   }
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
+  if (BadMode(mode)) return detail::Refuse(kTarvexErrorMode);
+  if (src_pixel_stride_uv <= 0) return detail::Refuse(kTarvexErrorStride);
   const AndroidChroma layout =
       ClassifyAndroidChroma(src_u, src_stride_u, src_v, src_stride_v, src_pixel_stride_uv);
-  if (layout == AndroidChroma::kOther && mode != 0) return -1;
+  // Chroma of no layout that the rotators walk is copied only, never turned.
+  if (layout == AndroidChroma::kOther && mode != 0) return detail::Refuse(kTarvexErrorMode);
   // Sample x of a chroma row sits at byte x * pixel stride.
   const int chroma_width = Subsampled(width, 1);
   if (layout == AndroidChroma::kOther &&
       static_cast<int64_t>(chroma_width - 1) * src_pixel_stride_uv > PTRDIFF_MAX) {
-    return -1;
+    return detail::Refuse(kTarvexErrorStride);
   }
   const int chroma_height = Subsampled(AbsHeight(height), 1);
   FlipPlanes(height, Plane(src_y, src_stride_y, -height),

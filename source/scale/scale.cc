@@ -7,6 +7,7 @@
 
 #include "core/aligned_buffer.h"
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/row_dispatch.h"
 #include "scale/scale_plane_forms.h"
 #include "scale/scale_geometry.h"
@@ -128,7 +129,7 @@ int ScalePlaneArea(int src_width, int src_height, int dst_width, int dst_height,
   const bool wide = max_rows * max_cols > 257;
 
   AlignedBuffer scratch(static_cast<size_t>(width) * (wide ? 4 : 2));
-  if (!scratch.ok()) return -1;
+  if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   auto ScaleAddRow = ChooseRowKernel(detail::kScaleAddRowForms, width);
   auto BoxCols = detail::BoxColsFixed<uint16_t, uint8_t>;
   if (dx & detail::kFixedFractionMask) {
@@ -190,7 +191,9 @@ extern "C" {
 
 int ScalePlane(const uint8_t* src, int src_stride, int src_width, int src_height, uint8_t* dst,
                int dst_stride, int dst_width, int dst_height, FilterMode filtering) {
-  if (detail::PlaneScaleRefused(src_width, src_height, filtering)) return -1;
+  if (const TarvexError why = detail::PlaneScaleRefused(src_width, src_height, filtering)) {
+    return detail::Refuse(why);
+  }
   return detail::ScalePlaneStrategy<PlaneOps>(src, src_stride, src_width, src_height, dst,
                                               dst_stride, dst_width, dst_height, filtering);
 }

@@ -8,6 +8,7 @@
 
 #include "core/aligned_buffer.h"
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/row_dispatch.h"
 #include "scale/scale_argb_forms.h"
 #include "scale/scale_plane_forms.h"
@@ -96,7 +97,7 @@ int ScaleARGBDown4Box(const Rect& r) {
   TARVEX_ASSERT(detail::MultipleOf(r.dy, 4));
   const int scratch_row_bytes = (r.width * 8 + 31) & ~31;
   AlignedBuffer scratch(2 * static_cast<size_t>(scratch_row_bytes));
-  if (!scratch.ok()) return -1;
+  if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   uint8_t* upper = scratch.get<uint8_t>();
   uint8_t* lower = upper + scratch_row_bytes;
   const ptrdiff_t row_step = static_cast<ptrdiff_t>(r.dy >> 16) * r.src_stride;
@@ -155,9 +156,11 @@ int ScaleARGBFilterDown(const Rect& r) {
   const InterpolateFn interpolate =
       ChooseInterpolate(static_cast<int>(span_bytes % detail::kBlendPieceBytes));
   const bool blend = r.filtering != kScaleFilterLinear;
-  if (blend && static_cast<uint64_t>(span_bytes) > SIZE_MAX - 31) return -1;
+  if (blend && static_cast<uint64_t>(span_bytes) > SIZE_MAX - 31) {
+    return detail::Refuse(kTarvexErrorSize);
+  }
   AlignedBuffer scratch(blend ? (static_cast<size_t>(span_bytes) + 31) & ~size_t{31} : 0);
-  if (!scratch.ok()) return -1;
+  if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   const detail::FilterRows rows = {src,   r.src_stride, r.src_height - 1,
                                    r.dst, r.dst_stride, r.width, r.height,
                                    x,     r.dx,         r.y,     r.dy,
@@ -174,7 +177,7 @@ int ScaleARGBFilterUp(const Rect& r) {
   const ColsFn cols = ChooseFilterCols(r.src_width, r.width);
   const int scratch_row_bytes = (row_bytes + 31) & ~31;
   AlignedBuffer scratch(2 * static_cast<size_t>(scratch_row_bytes));
-  if (!scratch.ok()) return -1;
+  if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   uint8_t* upper = scratch.get<uint8_t>();
   uint8_t* lower = upper + scratch_row_bytes;
 
@@ -314,11 +317,13 @@ int ARGBScale(const uint8_t* src_argb, int src_stride_argb, int src_width, int s
               FilterMode filtering) {
   // Mirrored and flipped sources are bounded like the others: positions stay in 32 bits.
   using detail::kMaxScaleSize;
-  if (!src_argb || src_width == 0 || src_height == 0 || src_width > kMaxScaleSize ||
+  if (!src_argb || !dst_argb) return detail::Refuse(kTarvexErrorNullPointer);
+  if (src_width == 0 || src_height == 0 || src_width > kMaxScaleSize ||
       src_height > kMaxScaleSize || src_width < -kMaxScaleSize || src_height < -kMaxScaleSize ||
-      !dst_argb || dst_width <= 0 || dst_height <= 0 || !detail::IsFilterMode(filtering)) {
-    return -1;
+      dst_width <= 0 || dst_height <= 0) {
+    return detail::Refuse(kTarvexErrorSize);
   }
+  if (!detail::IsFilterMode(filtering)) return detail::Refuse(kTarvexErrorMode);
   return ScaleARGBRect(src_argb, src_stride_argb, src_width, src_height, dst_argb,
                        dst_stride_argb, dst_width, dst_height, 0, 0, dst_width, dst_height,
                        filtering);
@@ -328,14 +333,15 @@ int ARGBScaleClip(const uint8_t* src_argb, int src_stride_argb, int src_width, i
                   uint8_t* dst_argb, int dst_stride_argb, int dst_width, int dst_height,
                   int rect_x, int rect_y, int rect_width, int rect_height,
                   FilterMode filtering) {
-  if (!src_argb || src_width == 0 || src_height == 0 || !dst_argb || dst_width <= 0 ||
+  if (!src_argb || !dst_argb) return detail::Refuse(kTarvexErrorNullPointer);
+  if (!detail::IsFilterMode(filtering)) return detail::Refuse(kTarvexErrorMode);
+  if (src_width == 0 || src_height == 0 || dst_width <= 0 ||
       dst_height <= 0 || rect_x < 0 || rect_y < 0 || rect_width < 0 || rect_height < 0 ||
       rect_width > detail::kMaxScaleSize || rect_height > detail::kMaxScaleSize ||
       static_cast<int64_t>(rect_x) + rect_width > dst_width ||
       static_cast<int64_t>(rect_y) + rect_height > dst_height ||
-      !detail::IsFilterMode(filtering) || !ClipSourceComputable(src_width, src_height, dst_width,
-                                                                dst_height, filtering)) {
-    return -1;
+      !ClipSourceComputable(src_width, src_height, dst_width, dst_height, filtering)) {
+    return detail::Refuse(kTarvexErrorSize);
   }
   return ScaleARGBRect(src_argb, src_stride_argb, src_width, src_height, dst_argb,
                        dst_stride_argb, dst_width, dst_height, rect_x, rect_y, rect_width,

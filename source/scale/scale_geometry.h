@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include "core/image.h"
+#include "tarvex/errors.h"
 #include "tarvex/scale.h"
 
 // v is a multiple of a, a power of two.
@@ -29,9 +30,11 @@ inline bool IsFilterMode(FilterMode filtering) {
 }
 
 // What the plane scalers refuse, though they check nothing else: a mode outside the four, and
-// a source dimension without a magnitude (INT_MIN).
-inline bool PlaneScaleRefused(int src_width, int src_height, FilterMode filtering) {
-  return !IsFilterMode(filtering) || src_width == INT32_MIN || src_height == INT32_MIN;
+// a source dimension without a magnitude (INT_MIN). The reason, or kTarvexOk (false).
+inline TarvexError PlaneScaleRefused(int src_width, int src_height, FilterMode filtering) {
+  if (!IsFilterMode(filtering)) return kTarvexErrorMode;
+  if (src_width == INT32_MIN || src_height == INT32_MIN) return kTarvexErrorSize;
+  return kTarvexOk;
 }
 
 // Values outside the four modes get point positions from ScaleSlope but would meet the two-tap

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "core/image.h"
+#include "core/last_error.h"
 #include "scale/scale_geometry.h"
 #include "tarvex/scale.h"
 
@@ -32,11 +33,13 @@ int ScaleThreePlanes(PlaneScaler<T> scale_plane, int (*chroma)(int), const T* sr
                      int src_stride_v, int src_width, int src_height, T* dst_y,
                      int dst_stride_y, T* dst_u, int dst_stride_u, T* dst_v, int dst_stride_v,
                      int dst_width, int dst_height, FilterMode filtering) {
-  if (!src_y || !src_u || !src_v || !dst_y || !dst_u || !dst_v ||
-      !SizesAccepted(src_width, src_height, dst_width, dst_height) ||
-      !detail::IsFilterMode(filtering)) {
-    return -1;
+  if (!src_y || !src_u || !src_v || !dst_y || !dst_u || !dst_v) {
+    return detail::Refuse(kTarvexErrorNullPointer);
   }
+  if (!SizesAccepted(src_width, src_height, dst_width, dst_height)) {
+    return detail::Refuse(kTarvexErrorSize);
+  }
+  if (!detail::IsFilterMode(filtering)) return detail::Refuse(kTarvexErrorMode);
   const int src_cw = chroma(src_width), src_ch = chroma(src_height);
   const int dst_cw = chroma(dst_width), dst_ch = chroma(dst_height);
   if (scale_plane(src_y, src_stride_y, src_width, src_height, dst_y, dst_stride_y, dst_width,
@@ -57,10 +60,10 @@ int Scale10BitTo420(const uint16_t* src_y, int src_stride_y, const uint16_t* src
                     int src_stride_u, const uint16_t* src_v, int src_stride_v, uint16_t* dst_y,
                     int dst_stride_y, uint16_t* dst_u, int dst_stride_u, uint16_t* dst_v,
                     int dst_stride_v, int width, int height, int subsample_x) {
-  if (width <= 0 || height == 0 || height == INT32_MIN || !src_u || !src_v || !dst_u || !dst_v ||
-      (dst_y && !src_y)) {
-    return -1;
+  if (!src_u || !src_v || !dst_u || !dst_v || (dst_y && !src_y)) {
+    return detail::Refuse(kTarvexErrorNullPointer);
   }
+  if (width <= 0 || height == 0 || height == INT32_MIN) return detail::Refuse(kTarvexErrorSize);
   const int64_t rows = height < 0 ? -static_cast<int64_t>(height) : height;
   const int src_cw = detail::Subsampled(width, subsample_x);
   const int dst_cw = ChromaHalf(width);
@@ -149,11 +152,11 @@ int I444Scale_12(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
 int NV12Scale(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, int src_stride_uv,
               int src_width, int src_height, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv,
               int dst_stride_uv, int dst_width, int dst_height, FilterMode filtering) {
-  if (!src_y || !src_uv || !dst_y || !dst_uv ||
-      !SizesAccepted(src_width, src_height, dst_width, dst_height) ||
-      !detail::IsFilterMode(filtering)) {
-    return -1;
+  if (!src_y || !src_uv || !dst_y || !dst_uv) return detail::Refuse(kTarvexErrorNullPointer);
+  if (!SizesAccepted(src_width, src_height, dst_width, dst_height)) {
+    return detail::Refuse(kTarvexErrorSize);
   }
+  if (!detail::IsFilterMode(filtering)) return detail::Refuse(kTarvexErrorMode);
   if (ScalePlane(src_y, src_stride_y, src_width, src_height, dst_y, dst_stride_y, dst_width,
                  dst_height, filtering) != 0) {
     return -1;

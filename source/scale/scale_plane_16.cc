@@ -8,6 +8,7 @@
 
 #include "core/aligned_buffer.h"
 #include "core/image.h"
+#include "core/last_error.h"
 #include "scale/scale_geometry.h"
 #include "scale/scale_plane_rows.h"
 #include "scale/scale_plane_strategy.h"
@@ -119,7 +120,7 @@ int ScalePlaneArea_16(int src_width, int src_height, int dst_width, int dst_heig
   if (max_rows * max_cols > 257) BoxCols = detail::BoxColsWide<uint16_t>;
 
   detail::AlignedBuffer scratch(static_cast<size_t>(width) * 4);
-  if (!scratch.ok()) return -1;
+  if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   detail::BoxRows(src, src_stride, src_height, width, src_width < 0, dst, dst_stride, dst_width,
                   dst_height, x, dx, y, dy, scratch.get<uint32_t>(), ScaleAddRow_16_C, BoxCols);
   return 0;
@@ -174,7 +175,9 @@ extern "C" {
 int ScalePlane_16(const uint16_t* src, int src_stride, int src_width, int src_height,
                   uint16_t* dst, int dst_stride, int dst_width, int dst_height,
                   FilterMode filtering) {
-  if (detail::PlaneScaleRefused(src_width, src_height, filtering)) return -1;
+  if (const TarvexError why = detail::PlaneScaleRefused(src_width, src_height, filtering)) {
+    return detail::Refuse(why);
+  }
   return detail::ScalePlaneStrategy<Plane16Ops>(src, src_stride, src_width, src_height, dst,
                                                 dst_stride, dst_width, dst_height, filtering);
 }
@@ -182,7 +185,9 @@ int ScalePlane_16(const uint16_t* src, int src_stride, int src_width, int src_he
 int ScalePlane_12(const uint16_t* src, int src_stride, int src_width, int src_height,
                   uint16_t* dst, int dst_stride, int dst_width, int dst_height,
                   FilterMode filtering) {
-  if (detail::PlaneScaleRefused(src_width, src_height, filtering)) return -1;
+  if (const TarvexError why = detail::PlaneScaleRefused(src_width, src_height, filtering)) {
+    return detail::Refuse(why);
+  }
   return detail::ScalePlaneStrategy<Plane12Ops>(src, src_stride, src_width, src_height, dst,
                                                 dst_stride, dst_width, dst_height, filtering);
 }

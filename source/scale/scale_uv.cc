@@ -7,6 +7,7 @@
 
 #include "core/aligned_buffer.h"
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/row_dispatch.h"
 #include "scale/scale_plane_forms.h"
 #include "scale/scale_up2_forms.h"
@@ -105,7 +106,7 @@ int ScaleUVDown4Box(const UVJob& j) {
   TARVEX_ASSERT(detail::MultipleOf(j.dy, 4));
   const size_t row_bytes = (static_cast<size_t>(j.dst_width) * 4 + 15) & ~size_t{15};
   AlignedBuffer scratch(2 * row_bytes);
-  if (!scratch.ok()) return -1;
+  if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   uint8_t* upper = scratch.get<uint8_t>();
   uint8_t* lower = upper + row_bytes;
   const Down2Fn kernel = ChooseFilteredDown2(kScaleFilterBox, j.dst_width);
@@ -157,7 +158,7 @@ int ScaleUVFilterDown(const UVJob& j) {
   const bool blend = j.mode != kScaleFilterLinear;
   const InterpolateFn interpolate = ChooseInterpolate(span * 2);
   AlignedBuffer scratch(blend ? static_cast<size_t>(span) * 4 : 0);
-  if (!scratch.ok()) return -1;
+  if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   const detail::FilterRows rows = {src,   j.src_stride, j.src_height - 1,
                                    j.dst, j.dst_stride, j.dst_width, j.dst_height,
                                    x,     j.dx,         j.y,         j.dy,
@@ -174,7 +175,7 @@ int ScaleUVFilterUp(const UVJob& j) {
   const ColsFn cols = ChooseFilterCols(j.src_width);
   const size_t row_bytes = (static_cast<size_t>(bytes) + 15) & ~size_t{15};
   AlignedBuffer scratch(2 * row_bytes);
-  if (!scratch.ok()) return -1;
+  if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   const detail::FilterRows rows = {j.src, j.src_stride, j.src_height - 1,
                                    j.dst, j.dst_stride, j.dst_width, j.dst_height,
                                    j.x,   j.dx,         j.y,         j.dy,
@@ -247,14 +248,19 @@ int ScaleUV(const uint8_t* src_uv, int src_stride, int src_width, int src_height
   return 0;
 }
 
-bool Refused(const void* src, int src_width, int src_height, const void* dst, int dst_width,
-             int dst_height, FilterMode filtering) {
+// Why a call is refused; kTarvexOk (false) when it is not.
+TarvexError Refused(const void* src, int src_width, int src_height, const void* dst,
+                    int dst_width, int dst_height, FilterMode filtering) {
   // Flipped sources are bounded like the others: positions stay in 32 bits.
   using detail::kMaxScaleSize;
-  return !detail::IsFilterMode(filtering) || !src || src_width <= 0 || src_height == 0 ||
-         src_width > kMaxScaleSize || src_height > kMaxScaleSize || src_height < -kMaxScaleSize ||
-         !dst || dst_width <= 0 ||
-         dst_height <= 0;
+  if (!src || !dst) return kTarvexErrorNullPointer;
+  if (src_width <= 0 || src_height == 0 || src_width > kMaxScaleSize ||
+      src_height > kMaxScaleSize || src_height < -kMaxScaleSize || dst_width <= 0 ||
+      dst_height <= 0) {
+    return kTarvexErrorSize;
+  }
+  if (!detail::IsFilterMode(filtering)) return kTarvexErrorMode;
+  return kTarvexOk;
 }
 
 }  // namespace
@@ -264,8 +270,9 @@ extern "C" {
 int UVScale(const uint8_t* src_uv, int src_stride_uv, int src_width, int src_height,
             uint8_t* dst_uv, int dst_stride_uv, int dst_width, int dst_height,
             FilterMode filtering) {
-  if (Refused(src_uv, src_width, src_height, dst_uv, dst_width, dst_height, filtering)) {
-    return -1;
+  if (const TarvexError why =
+          Refused(src_uv, src_width, src_height, dst_uv, dst_width, dst_height, filtering)) {
+    return detail::Refuse(why);
   }
   return ScaleUV(src_uv, src_stride_uv, src_width, src_height, dst_uv, dst_stride_uv, dst_width,
                  dst_height, filtering);
@@ -274,19 +281,22 @@ int UVScale(const uint8_t* src_uv, int src_stride_uv, int src_width, int src_hei
 int UVScale_16(const uint16_t* src_uv, int src_stride_uv, int src_width, int src_height,
                uint16_t* dst_uv, int dst_stride_uv, int dst_width, int dst_height,
                FilterMode filtering) {
-  if (Refused(src_uv, src_width, src_height, dst_uv, dst_width, dst_height, filtering)) {
-    return -1;
+  if (const TarvexError why =
+          Refused(src_uv, src_width, src_height, dst_uv, dst_width, dst_height, filtering)) {
+    return detail::Refuse(why);
   }
   const FilterMode mode = ReduceMode(src_width, src_height, dst_width, dst_height, filtering);
   detail::FlipPlanes(src_height,
                      detail::Plane(src_uv, src_stride_uv, detail::AbsHeight(src_height)));
   if (mode != kScaleFilterPoint) {
-    if (src_width != (dst_width + 1) / 2) return -1;
+    if (src_width != (dst_width + 1) / 2) return detail::Refuse(kTarvexErrorSize);
     ScaleUVLinearUp2_16(src_width, src_height, dst_width, dst_height, src_stride_uv,
                         dst_stride_uv, src_uv, dst_uv);
     return 0;
   }
-  if (src_width != dst_width || src_height % dst_height != 0) return -1;
+  if (src_width != dst_width || src_height % dst_height != 0) {
+    return detail::Refuse(kTarvexErrorSize);
+  }
   // Row subsampling by a whole factor k: rows (k - 1) / 2 + j * k.
   const int k = src_height / dst_height;
   const uint16_t* src = src_uv + static_cast<ptrdiff_t>((k - 1) / 2) * src_stride_uv;
