@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Kernels, YuvToPackedConformance,
                          });
 
 // Luma and chroma at the edges of the range, where the x86 saturation and the 10-bit clamp
-// must agree with the reference: every enabled full kernel of each planar table.
+// must agree with the reference: every enabled full kernel of each planar table, with every
+// exported record.
 TEST(YuvToPackedKernels, ExtremesMatchReference) {
   const int flags = ProbeCpuFeatures();
   const uint8_t levels[] = {0, 1, 15, 16, 17, 127, 128, 129, 234, 235, 236, 240, 254, 255};
@@ -90,8 +91,7 @@ TEST(YuvToPackedKernels, ExtremesMatchReference) {
                                                   kI422ToAR30RowForms};
   const size_t sizes[] = {std::size(kI422ToRGBARowForms), std::size(kI422ToRGB24RowForms),
                           std::size(kI422ToAR30RowForms)};
-  for (const YuvMatrixConstants* m : {&kYuvI601Constants, &kYuvJPEGConstants,
-                                      &kYuv2020Constants, &kYvuF709Constants}) {
+  for (const YuvMatrixConstants* m : kAllYuvMatrices) {
     for (uint8_t cu : levels) {
       for (uint8_t cv : levels) {
         for (int i = 0; i < 32; ++i) y[i] = levels[i % 14];

@@ -111,12 +111,16 @@ std::vector<DriverCase> Cases() {
   }
   const std::vector<int> semi = Steps({StepsOf(kARGBToYMatrixRowForms),
                                        StepsOf(kARGBToUVMatrixRowForms), {32, 64}});
-  for (auto [name, fn] : {std::pair{"ARGBToNV12", ARGBToNV12}, std::pair{"ARGBToNV21", ARGBToNV21}}) {
+  using PlainSemi = int (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, int, int);
+  const std::pair<const char*, PlainSemi> plain[] = {{"ARGBToNV12", ARGBToNV12},
+                                                     {"ARGBToNV21", ARGBToNV21}};
+  for (const auto& [name, fn] : plain) {
     cases.push_back({name, semi, [fn = fn](SweepFrame& f, int w, int h) {
                        int ss, dy, duv;
                        const uint8_t* src = f.Input(w, RowCount(h), &ss, 4);
                        uint8_t* y = f.Output(w, RowCount(h), &dy);
-                       uint8_t* uv = f.Output(2 * static_cast<int64_t>(Half(w)), Half(RowCount(h)), &duv);
+                       uint8_t* uv =
+                           f.Output(2 * static_cast<int64_t>(Half(w)), Half(RowCount(h)), &duv);
                        ASSERT_EQ(fn(src, ss * 4, y, dy, uv, duv, w, h), 0);
                      }});
   }
