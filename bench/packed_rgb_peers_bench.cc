@@ -190,7 +190,9 @@ std::vector<Conversion>& Conversions() {
 #endif
        ""},
       {"RGB24ToJ400", "RGB24 to J400", 3, Dst::kPacked, 1,
-       [](const uint8_t* s, uint8_t* d) { tarvex::RGB24ToJ400(s, 3 * kWidth, d, kWidth, kWidth, kHeight); },
+       [](const uint8_t* s, uint8_t* d) {
+         tarvex::RGB24ToJ400(s, 3 * kWidth, d, kWidth, kWidth, kHeight);
+       },
 #if TARVEX_BENCH_SWSCALE
        AV_PIX_FMT_BGR24, AV_PIX_FMT_GRAY8, SWS_POINT,
 #endif
@@ -199,7 +201,10 @@ std::vector<Conversion>& Conversions() {
 #endif
        ""},
       {"RGB24ToI400Matrix", "RGB24ToI400Matrix JPEG", 3, Dst::kPacked, 1,
-       [](const uint8_t* s, uint8_t* d) { tarvex::RGB24ToI400Matrix(s, 3 * kWidth, d, kWidth, &tarvex::kRgbToYuvJPEGConstants, kWidth, kHeight); },
+       [](const uint8_t* s, uint8_t* d) {
+         tarvex::RGB24ToI400Matrix(s, 3 * kWidth, d, kWidth, &tarvex::kRgbToYuvJPEGConstants,
+                                   kWidth, kHeight);
+       },
 #if TARVEX_BENCH_SWSCALE
        AV_PIX_FMT_BGR24, AV_PIX_FMT_GRAY8, SWS_POINT,
 #endif

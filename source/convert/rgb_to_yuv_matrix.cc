@@ -89,7 +89,8 @@ bool RgbToYuvUsable(const RgbToYuvConstants* c) {
       if (p[field + i] != p[field + i % 4]) return false;
     }
   }
-  for (size_t field : {offsetof(RgbToYuvConstants, yOffset), offsetof(RgbToYuvConstants, uvOffset)}) {
+  for (size_t field :
+       {offsetof(RgbToYuvConstants, yOffset), offsetof(RgbToYuvConstants, uvOffset)}) {
     for (int i = 2; i < 32; ++i) {
       if (p[field + i] != p[field + i % 2]) return false;
     }

@@ -1,5 +1,6 @@
 // Conformance of the YUV-to-ARGB x86 kernels and wrappers against the reference kernels, with
-// every exported matrix (the specified tables and the standard ones), each also copied to a record that is not 32-byte aligned.
+// every exported matrix (the original tables and the standard ones), each also copied to a
+// record that is not 32-byte aligned.
 #include <gtest/gtest.h>
 #include <string.h>
 

@@ -274,7 +274,7 @@ TEST(RgbToYuvRecords, LayoutTwinsAndLimits) {
 }
 
 // Each record against the standard's equations in floating point: within one level on a set
-// of colours, black, white and grey exact. Part 3.1's and 3.2's published bytes for BT.601.
+// of colours, black, white and grey exact. And the published BT.601 bytes.
 TEST(RgbToYuvRecords, StandardColours) {
   const struct {
     const RgbToYuvConstants* c;

@@ -102,7 +102,7 @@ TEST(YuvMatrix, TwinsExchangeFactors) {
   }
 }
 
-// The standard-colour records differ from the specified tables of their matrix in the blue
+// The standard-colour records differ from the original tables of their matrix in the blue
 // factor only, and give the standard's blue: BT.709 Y 17, U 247 is 252.5 there.
 TEST(YuvMatrix, StandardRecordsChangeOnlyTheBlueFactor) {
   const struct {
@@ -123,7 +123,7 @@ TEST(YuvMatrix, StandardRecordsChangeOnlyTheBlueFactor) {
   uint8_t argb[4];
   ASSERT_EQ(I420ToARGBMatrix(&y, 1, &u, 1, &v, 1, argb, 4, &kYuvH709StdConstants, 1, 1), 0);
   EXPECT_TRUE(argb[0] == 252 || argb[0] == 253) << int(argb[0]);
-  // The specified table keeps its 2.0: blue 239.
+  // The original table keeps its 2.0: blue 239.
   ASSERT_EQ(I420ToARGBMatrix(&y, 1, &u, 1, &v, 1, argb, 4, &kYuvH709Constants, 1, 1), 0);
   EXPECT_EQ(argb[0], 239);
 }
