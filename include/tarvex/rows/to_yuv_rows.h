@@ -33,7 +33,9 @@ TARVEX_API void ARGBToUVRow_Any_AVX2(const uint8_t* src_argb, int src_stride_arg
  * The weights apply to the bytes of a pixel in memory order, so one kernel serves every byte
  * order given a record reordered to match (ARGB order: the kRgbToYuv records; R, G, B, A:
  * the kBgrToYuv twins). Luma: one Y a pixel; chroma: two rows averaged in 2x2 blocks (a
- * stride of 0 pairs a row with itself: the 4:2:2 chroma), or every pixel's own (UV444). */
+ * stride of 0 pairs a row with itself: the 4:2:2 chroma), or every pixel's own (UV444). The
+ * x86 forms give the reference's bytes for the records the Matrix entry points accept (see
+ * tarvex/to_yuv.h); these kernels do not check the record. */
 TARVEX_API void ARGBToYMatrixRow_C(const uint8_t* src_argb, uint8_t* dst_y,
                                    const RgbToYuvConstants* rgbconstants, int width);
 TARVEX_API void ARGBToUVMatrixRow_C(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_u,
