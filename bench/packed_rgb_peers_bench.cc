@@ -63,6 +63,15 @@ void ToI420(int (*f)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, uint8_t*
   uint8_t* v = u + kChromaWidth * kChromaHeight;
   f(s, src_bpp * kWidth, d, kWidth, u, kChromaWidth, v, kChromaWidth, kWidth, kHeight);
 }
+// The same under a record: beside today's BT.601 entry points of each source.
+void ToI420Matrix(int (*f)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, uint8_t*, int,
+                           const tarvex::RgbToYuvConstants*, int, int),
+                  int src_bpp, const uint8_t* s, uint8_t* d) {
+  uint8_t* u = d + kWidth * kHeight;
+  uint8_t* v = u + kChromaWidth * kChromaHeight;
+  f(s, src_bpp * kWidth, d, kWidth, u, kChromaWidth, v, kChromaWidth,
+    &tarvex::kRgbToYuvI601Constants, kWidth, kHeight);
+}
 
 std::vector<Conversion>& Conversions() {
   static std::vector<Conversion> v = {
@@ -193,6 +202,83 @@ std::vector<Conversion>& Conversions() {
        cv::COLOR_RGBA2YUV_I420,
 #endif
        ""},
+      {"RGB24ToI420Matrix", "RGB24ToI420Matrix BT.601", 3, Dst::kI420, 0,
+       [](const uint8_t* s, uint8_t* d) { ToI420Matrix(tarvex::RGB24ToI420Matrix, 3, s, d); },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_BGR24, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
+#endif
+#if TARVEX_BENCH_OPENCV
+       cv::COLOR_BGR2YUV_I420,
+#endif
+       "under kRgbToYuvI601Constants: RGB24ToI420's bytes"},
+      {"ABGRToI420Matrix", "ABGRToI420Matrix BT.601", 4, Dst::kI420, 0,
+       [](const uint8_t* s, uint8_t* d) { ToI420Matrix(tarvex::ABGRToI420Matrix, 4, s, d); },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_RGBA, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
+#endif
+#if TARVEX_BENCH_OPENCV
+       cv::COLOR_RGBA2YUV_I420,
+#endif
+       ""},
+      {"BGRAToI420", "BGRA to I420", 4, Dst::kI420, 0,
+       [](const uint8_t* s, uint8_t* d) { ToI420(tarvex::BGRAToI420, 4, s, d); },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_ARGB, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
+#endif
+#if TARVEX_BENCH_OPENCV
+       -1,
+#endif
+       "tarvex BGRA is A, R, G, B in memory: libswscale's ARGB"},
+      {"BGRAToI420Matrix", "BGRAToI420Matrix BT.601", 4, Dst::kI420, 0,
+       [](const uint8_t* s, uint8_t* d) { ToI420Matrix(tarvex::BGRAToI420Matrix, 4, s, d); },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_ARGB, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
+#endif
+#if TARVEX_BENCH_OPENCV
+       -1,
+#endif
+       ""},
+      {"RGBAToI420", "RGBA to I420", 4, Dst::kI420, 0,
+       [](const uint8_t* s, uint8_t* d) { ToI420(tarvex::RGBAToI420, 4, s, d); },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_ABGR, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
+#endif
+#if TARVEX_BENCH_OPENCV
+       -1,
+#endif
+       "tarvex RGBA is A, B, G, R in memory: libswscale's ABGR"},
+      {"RGBAToI420Matrix", "RGBAToI420Matrix BT.601", 4, Dst::kI420, 0,
+       [](const uint8_t* s, uint8_t* d) { ToI420Matrix(tarvex::RGBAToI420Matrix, 4, s, d); },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_ABGR, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
+#endif
+#if TARVEX_BENCH_OPENCV
+       -1,
+#endif
+       ""},
+      {"RGB24ToJ400", "RGB24 to J400", 3, Dst::kPacked, 1,
+       [](const uint8_t* s, uint8_t* d) {
+         tarvex::RGB24ToJ400(s, 3 * kWidth, d, kWidth, kWidth, kHeight);
+       },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_BGR24, AV_PIX_FMT_GRAY8, SWS_POINT,
+#endif
+#if TARVEX_BENCH_OPENCV
+       cv::COLOR_BGR2GRAY,
+#endif
+       ""},
+      {"RGB24ToI400Matrix", "RGB24ToI400Matrix JPEG", 3, Dst::kPacked, 1,
+       [](const uint8_t* s, uint8_t* d) {
+         tarvex::RGB24ToI400Matrix(s, 3 * kWidth, d, kWidth, &tarvex::kRgbToYuvJPEGConstants,
+                                   kWidth, kHeight);
+       },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_BGR24, AV_PIX_FMT_GRAY8, SWS_POINT,
+#endif
+#if TARVEX_BENCH_OPENCV
+       cv::COLOR_BGR2GRAY,
+#endif
+       "under kRgbToYuvJPEGConstants: RGB24ToJ400's bytes"},
   };
   return v;
 }
@@ -251,7 +337,10 @@ Runner OpenCVRunner(const Conversion& c, tarvex_bench::CaseBuffers& b) {
   cv::Mat dst = c.dst == Dst::kI420
                     ? cv::Mat(kHeight * 3 / 2, kWidth, CV_8UC1, b.dst.get())
                     : cv::Mat(kHeight, kWidth,
-                              c.dst_bpp == 4 ? CV_8UC4 : c.dst_bpp == 3 ? CV_8UC3 : CV_8UC2,
+                              c.dst_bpp == 4   ? CV_8UC4
+                              : c.dst_bpp == 3 ? CV_8UC3
+                              : c.dst_bpp == 2 ? CV_8UC2
+                                               : CV_8UC1,
                               b.dst.get());
   const int code = c.cv_code;
   return [src, dst, code]() mutable { cv::cvtColor(src, dst, code); };
