@@ -1,0 +1,116 @@
+// Internal: the NEON arithmetic of the 8-bit YUV-to-RGB kernels.
+//
+// The same 16-bit steps as the x86 kernels, so every processor gives the same bytes: luma bytes
+// doubled into words (y x 257) times the gain, high half, plus the bias (wrapping); each chroma
+// term factor x (c - 128) exact in 16 bits (a product of at most 255 x 128); the green terms
+// add with signed saturation; blue and red add to the luma, green subtracts, with signed
+// saturation; shift by 6 and narrow with unsigned saturation. Saturation happens only where the
+// reference clamps as well.
+#ifndef TARVEX_SOURCE_CONVERT_ARM_YUV_NEON_H_
+#define TARVEX_SOURCE_CONVERT_ARM_YUV_NEON_H_
+
+#include <stdint.h>
+#include <string.h>
+
+#include "core/arm_target.h"
+#include "tarvex/to_rgb.h"
+
+#if TARVEX_HAS_NEON
+
+namespace tarvex {
+namespace detail {
+namespace yuv_neon {
+
+// The factors the reference reads, broadcast; `*_bias` is -(factor x 128) modulo 2^16, so a
+// widening multiply-add of the unsigned chroma byte gives factor x (c - 128).
+struct Factors {
+  uint8x8_t bu, gu, gv, rv;
+  uint16x8_t bu_bias, gu_bias, gv_bias, rv_bias;
+  uint16x8_t gain;
+  int16x8_t bias;
+};
+
+// A caller's record need not be aligned: its bytes are read one field at a time.
+TARVEX_TARGET_NEON inline Factors LoadFactors(const YuvMatrixConstants* m) {
+  const uint8_t* p = reinterpret_cast<const uint8_t*>(m);
+  uint16_t gain;
+  int16_t bias;
+  memcpy(&gain, p + 96, 2);
+  memcpy(&bias, p + 128, 2);
+  auto neg128 = [](uint8_t f) { return vdupq_n_u16(static_cast<uint16_t>(0u - f * 128u)); };
+  return Factors{vdup_n_u8(p[0]),   vdup_n_u8(p[32]), vdup_n_u8(p[33]), vdup_n_u8(p[65]),
+                 neg128(p[0]),      neg128(p[32]),    neg128(p[33]),    neg128(p[65]),
+                 vdupq_n_u16(gain), vdupq_n_s16(bias)};
+}
+
+// High halves of the unsigned products of 8 words.
+TARVEX_TARGET_NEON inline uint16x8_t MulHigh(uint16x8_t a, uint16x8_t b) {
+  const uint32x4_t lo = vmull_u16(vget_low_u16(a), vget_low_u16(b));
+  const uint32x4_t hi = vmull_high_u16(a, b);
+  return vuzp2q_u16(vreinterpretq_u16_u32(lo), vreinterpretq_u16_u32(hi));
+}
+
+// Scaled luma (6 fraction bits) of 8 pixels from their luma words.
+TARVEX_TARGET_NEON inline int16x8_t ScaledLuma(uint16x8_t y16, const Factors& f) {
+  return vaddq_s16(vreinterpretq_s16_u16(MulHigh(y16, f.gain)), f.bias);
+}
+
+// factor x (c - 128) for the low and high 8 bytes of 16.
+TARVEX_TARGET_NEON inline int16x8_t TermLow(uint8x16_t c, uint8x8_t factor,
+                                            uint16x8_t factor_bias) {
+  return vreinterpretq_s16_u16(vmlal_u8(factor_bias, vget_low_u8(c), factor));
+}
+TARVEX_TARGET_NEON inline int16x8_t TermHigh(uint8x16_t c, uint8x8_t factor,
+                                             uint16x8_t factor_bias) {
+  return vreinterpretq_s16_u16(vmlal_high_u8(factor_bias, c, vcombine_u8(factor, factor)));
+}
+
+// Blue, green and red bytes of 8 pixels.
+struct Channels8 {
+  uint8x8_t b, g, r;
+};
+TARVEX_TARGET_NEON inline Channels8 Pixels8(int16x8_t ys, int16x8_t bu, int16x8_t gu, int16x8_t gv,
+                                            int16x8_t rv) {
+  return Channels8{vqshrun_n_s16(vqaddq_s16(ys, bu), 6),
+                   vqshrun_n_s16(vqsubq_s16(ys, vqaddq_s16(gu, gv)), 6),
+                   vqshrun_n_s16(vqaddq_s16(ys, rv), 6)};
+}
+
+// 16 luma bytes as two sets of 8 words y x 257.
+TARVEX_TARGET_NEON inline uint16x8_t LumaLow(uint8x16_t y) {
+  return vreinterpretq_u16_u8(vzip1q_u8(y, y));
+}
+TARVEX_TARGET_NEON inline uint16x8_t LumaHigh(uint8x16_t y) {
+  return vreinterpretq_u16_u8(vzip2q_u8(y, y));
+}
+
+// 8 chroma bytes, each doubled for its two pixels.
+TARVEX_TARGET_NEON inline uint8x16_t Doubled(uint8x8_t c) {
+  const uint8x16_t q = vcombine_u8(c, c);
+  return vzip1q_u8(q, q);
+}
+
+// Converts 16 pixels (one U and one V byte each) and stores them as ARGB.
+TARVEX_TARGET_NEON inline void StoreARGB16(uint8x16_t y, uint8x16_t u, uint8x16_t v,
+                                           const Factors& f, uint8_t* dst) {
+  const Channels8 lo =
+      Pixels8(ScaledLuma(LumaLow(y), f), TermLow(u, f.bu, f.bu_bias), TermLow(u, f.gu, f.gu_bias),
+              TermLow(v, f.gv, f.gv_bias), TermLow(v, f.rv, f.rv_bias));
+  const Channels8 hi = Pixels8(ScaledLuma(LumaHigh(y), f), TermHigh(u, f.bu, f.bu_bias),
+                               TermHigh(u, f.gu, f.gu_bias), TermHigh(v, f.gv, f.gv_bias),
+                               TermHigh(v, f.rv, f.rv_bias));
+  uint8x16x4_t argb;
+  argb.val[0] = vcombine_u8(lo.b, hi.b);
+  argb.val[1] = vcombine_u8(lo.g, hi.g);
+  argb.val[2] = vcombine_u8(lo.r, hi.r);
+  argb.val[3] = vdupq_n_u8(255);
+  vst4q_u8(dst, argb);
+}
+
+}  // namespace yuv_neon
+}  // namespace detail
+}  // namespace tarvex
+
+#endif  // TARVEX_HAS_NEON
+
+#endif  // TARVEX_SOURCE_CONVERT_ARM_YUV_NEON_H_
