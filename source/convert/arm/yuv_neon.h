@@ -65,15 +65,25 @@ TARVEX_TARGET_NEON inline int16x8_t TermHigh(uint8x16_t c, uint8x8_t factor,
   return vreinterpretq_s16_u16(vmlal_high_u8(factor_bias, c, vcombine_u8(factor, factor)));
 }
 
-// Blue, green and red bytes of 8 pixels.
-struct Channels8 {
-  uint8x8_t b, g, r;
+// Blue, green and red sums (6 fraction bits) of 16 pixels, in two sets of 8.
+struct Sums16 {
+  int16x8_t b[2], g[2], r[2];
 };
-TARVEX_TARGET_NEON inline Channels8 Pixels8(int16x8_t ys, int16x8_t bu, int16x8_t gu, int16x8_t gv,
-                                            int16x8_t rv) {
-  return Channels8{vqshrun_n_s16(vqaddq_s16(ys, bu), 6),
-                   vqshrun_n_s16(vqsubq_s16(ys, vqaddq_s16(gu, gv)), 6),
-                   vqshrun_n_s16(vqaddq_s16(ys, rv), 6)};
+TARVEX_TARGET_NEON inline void Sums8(int16x8_t ys, int16x8_t bu, int16x8_t gu, int16x8_t gv,
+                                     int16x8_t rv, Sums16& s, int half) {
+  s.b[half] = vqaddq_s16(ys, bu);
+  s.g[half] = vqsubq_s16(ys, vqaddq_s16(gu, gv));
+  s.r[half] = vqaddq_s16(ys, rv);
+}
+// Luma words of 16 pixels (the top bits of 16) and one U and one V byte a pixel.
+TARVEX_TARGET_NEON inline Sums16 YuvSums16(uint16x8_t y16_lo, uint16x8_t y16_hi, uint8x16_t u,
+                                           uint8x16_t v, const Factors& f) {
+  Sums16 s;
+  Sums8(ScaledLuma(y16_lo, f), TermLow(u, f.bu, f.bu_bias), TermLow(u, f.gu, f.gu_bias),
+        TermLow(v, f.gv, f.gv_bias), TermLow(v, f.rv, f.rv_bias), s, 0);
+  Sums8(ScaledLuma(y16_hi, f), TermHigh(u, f.bu, f.bu_bias), TermHigh(u, f.gu, f.gu_bias),
+        TermHigh(v, f.gv, f.gv_bias), TermHigh(v, f.rv, f.rv_bias), s, 1);
+  return s;
 }
 
 // 16 luma bytes as two sets of 8 words y x 257.
@@ -90,21 +100,20 @@ TARVEX_TARGET_NEON inline uint8x16_t Doubled(uint8x8_t c) {
   return vzip1q_u8(q, q);
 }
 
-// Converts 16 pixels (one U and one V byte each) and stores them as ARGB.
-TARVEX_TARGET_NEON inline void StoreARGB16(uint8x16_t y, uint8x16_t u, uint8x16_t v,
-                                           const Factors& f, uint8_t* dst) {
-  const Channels8 lo =
-      Pixels8(ScaledLuma(LumaLow(y), f), TermLow(u, f.bu, f.bu_bias), TermLow(u, f.gu, f.gu_bias),
-              TermLow(v, f.gv, f.gv_bias), TermLow(v, f.rv, f.rv_bias));
-  const Channels8 hi = Pixels8(ScaledLuma(LumaHigh(y), f), TermHigh(u, f.bu, f.bu_bias),
-                               TermHigh(u, f.gu, f.gu_bias), TermHigh(v, f.gv, f.gv_bias),
-                               TermHigh(v, f.rv, f.rv_bias));
+// Bytes B, G, R, 255 of 16 pixels: sum >> 6 clamped to 0..255.
+TARVEX_TARGET_NEON inline void StoreARGB16(const Sums16& s, uint8_t* dst) {
   uint8x16x4_t argb;
-  argb.val[0] = vcombine_u8(lo.b, hi.b);
-  argb.val[1] = vcombine_u8(lo.g, hi.g);
-  argb.val[2] = vcombine_u8(lo.r, hi.r);
+  argb.val[0] = vqshrun_high_n_s16(vqshrun_n_s16(s.b[0], 6), s.b[1], 6);
+  argb.val[1] = vqshrun_high_n_s16(vqshrun_n_s16(s.g[0], 6), s.g[1], 6);
+  argb.val[2] = vqshrun_high_n_s16(vqshrun_n_s16(s.r[0], 6), s.r[1], 6);
   argb.val[3] = vdupq_n_u8(255);
   vst4q_u8(dst, argb);
+}
+
+// Converts 16 pixels of 8-bit samples and stores them as ARGB.
+TARVEX_TARGET_NEON inline void StoreARGB16(uint8x16_t y, uint8x16_t u, uint8x16_t v,
+                                           const Factors& f, uint8_t* dst) {
+  StoreARGB16(YuvSums16(LumaLow(y), LumaHigh(y), u, v, f), dst);
 }
 
 }  // namespace yuv_neon
