@@ -25,6 +25,9 @@ inline constexpr RowForm<YRowFn> kBGRAToYRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, BGRAToYRow, SSSE3),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, BGRAToYRow, NEON),
+#endif
 };
 inline constexpr RowForm<YRowFn> kABGRToYRowForms[] = {
     TARVEX_REFERENCE_FORM(ABGRToYRow),
@@ -32,11 +35,17 @@ inline constexpr RowForm<YRowFn> kABGRToYRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ABGRToYRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ABGRToYRow, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ABGRToYRow, NEON),
+#endif
 };
 inline constexpr RowForm<YRowFn> kRGBAToYRowForms[] = {
     TARVEX_REFERENCE_FORM(RGBAToYRow),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, RGBAToYRow, SSSE3),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, RGBAToYRow, NEON),
 #endif
 };
 inline constexpr RowForm<YRowFn> kARGBToYJRowForms[] = {
@@ -45,12 +54,18 @@ inline constexpr RowForm<YRowFn> kARGBToYJRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToYJRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToYJRow, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToYJRow, NEON),
+#endif
 };
 inline constexpr RowForm<YRowFn> kRGBAToYJRowForms[] = {
     TARVEX_REFERENCE_FORM(RGBAToYJRow),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, RGBAToYJRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, RGBAToYJRow, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, RGBAToYJRow, NEON),
 #endif
 };
 // Unpack through the SSSE3 unpacker into a stack row, 2048 pixels at a time.
@@ -60,6 +75,9 @@ inline constexpr RowForm<YRowFn> kRGB24ToYJRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, RGB24ToYJRow, SSSE3),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx2, kFeatureSsse3, 32, RGB24ToYJRow, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, RGB24ToYJRow, NEON),
+#endif
 };
 inline constexpr RowForm<YRowFn> kRAWToYJRowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToYJRow),
@@ -67,12 +85,21 @@ inline constexpr RowForm<YRowFn> kRAWToYJRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, RAWToYJRow, SSSE3),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx2, kFeatureSsse3, 32, RAWToYJRow, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, RAWToYJRow, NEON),
+#endif
 };
 inline constexpr RowForm<YRowFn> kRGB24ToYRowForms[] = {
     TARVEX_REFERENCE_FORM(RGB24ToYRow),
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, RGB24ToYRow, NEON),
+#endif
 };
 inline constexpr RowForm<YRowFn> kRAWToYRowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToYRow),
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, RAWToYRow, NEON),
+#endif
 };
 inline constexpr RowForm<YRowFn> kRGB565ToYRowForms[] = {
     TARVEX_REFERENCE_FORM(RGB565ToYRow),
@@ -103,6 +130,9 @@ inline constexpr RowForm<UVRowFn> kBGRAToUVRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, BGRAToUVRow, SSSE3),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, BGRAToUVRow, NEON),
+#endif
 };
 inline constexpr RowForm<UVRowFn> kABGRToUVRowForms[] = {
     TARVEX_REFERENCE_FORM(ABGRToUVRow),
@@ -110,11 +140,17 @@ inline constexpr RowForm<UVRowFn> kABGRToUVRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ABGRToUVRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ABGRToUVRow, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ABGRToUVRow, NEON),
+#endif
 };
 inline constexpr RowForm<UVRowFn> kRGBAToUVRowForms[] = {
     TARVEX_REFERENCE_FORM(RGBAToUVRow),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, RGBAToUVRow, SSSE3),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, RGBAToUVRow, NEON),
 #endif
 };
 inline constexpr RowForm<UVRowFn> kARGBToUVJRowForms[] = {
@@ -123,21 +159,39 @@ inline constexpr RowForm<UVRowFn> kARGBToUVJRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUVJRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUVJRow, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToUVJRow, NEON),
+#endif
 };
 inline constexpr RowForm<UVRowFn> kRGBAToUVJRowForms[] = {
     TARVEX_REFERENCE_FORM(RGBAToUVJRow),
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, RGBAToUVJRow, NEON),
+#endif
 };
 inline constexpr RowForm<UVRowFn> kRGB24ToUVJRowForms[] = {
     TARVEX_REFERENCE_FORM(RGB24ToUVJRow),
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, RGB24ToUVJRow, NEON),
+#endif
 };
 inline constexpr RowForm<UVRowFn> kRAWToUVJRowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToUVJRow),
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, RAWToUVJRow, NEON),
+#endif
 };
 inline constexpr RowForm<UVRowFn> kRGB24ToUVRowForms[] = {
     TARVEX_REFERENCE_FORM(RGB24ToUVRow),
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, RGB24ToUVRow, NEON),
+#endif
 };
 inline constexpr RowForm<UVRowFn> kRAWToUVRowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToUVRow),
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, RAWToUVRow, NEON),
+#endif
 };
 inline constexpr RowForm<UVRowFn> kRGB565ToUVRowForms[] = {
     TARVEX_REFERENCE_FORM(RGB565ToUVRow),
@@ -167,6 +221,9 @@ inline constexpr RowForm<UVOneRowFn> kARGBToUV444RowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToUV444Row),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUV444Row, SSSE3),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToUV444Row, NEON),
 #endif
 };
 inline constexpr RowForm<UVOneRowFn> kYUY2ToUV422RowForms[] = {

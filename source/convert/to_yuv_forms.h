@@ -20,6 +20,9 @@ inline constexpr RowForm<ARGBToYRowFn> kARGBToYRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToYRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToYRow, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToYRow, NEON),
+#endif
 };
 
 // Width counts luma pixels; the kernels write ceil(width / 2) chroma samples from a row pair.
@@ -28,6 +31,9 @@ inline constexpr RowForm<ARGBToUVRowFn> kARGBToUVRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUVRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUVRow, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToUVRow, NEON),
 #endif
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
+#if TARVEX_HAS_X86 || TARVEX_HAS_NEON
 std::vector<KernelCase> LumaCases() {
   KernelCase shape;
   shape.inputs = {{PerPixel(4)}};

@@ -16,7 +16,7 @@ namespace {
 using namespace tarvex;          // NOLINT
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
+#if TARVEX_HAS_X86 || TARVEX_HAS_NEON
 // Source row sizes: bytes a pixel, or 4 bytes a pixel pair for packed 4:2:2.
 RowBytes Source(int bytes) { return bytes == 0 ? PerPixelPair(4) : PerPixel(bytes); }
 
@@ -64,12 +64,19 @@ INSTANTIATE_TEST_SUITE_P(Kernels, RgbToYuvConformance,
                              Luma(kRGBAToYJRowForms, 4),
                              Luma(kRGB24ToYJRowForms, 3),
                              Luma(kRAWToYJRowForms, 3),
+                             Luma(kRGB24ToYRowForms, 3),
+                             Luma(kRAWToYRowForms, 3),
                              Luma(kYUY2ToYRowForms, 0),
                              Luma(kUYVYToYRowForms, 0),
                              Chroma(kBGRAToUVRowForms, 4),
                              Chroma(kABGRToUVRowForms, 4),
                              Chroma(kRGBAToUVRowForms, 4),
                              Chroma(kARGBToUVJRowForms, 4),
+                             Chroma(kRGBAToUVJRowForms, 4),
+                             Chroma(kRGB24ToUVRowForms, 3),
+                             Chroma(kRAWToUVRowForms, 3),
+                             Chroma(kRGB24ToUVJRowForms, 3),
+                             Chroma(kRAWToUVJRowForms, 3),
                              Chroma(kYUY2ToUVRowForms, 0),
                              Chroma(kUYVYToUVRowForms, 0),
                              OneRowChroma(kARGBToUV444RowForms, 4),
@@ -80,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(Kernels, RgbToYuvConformance,
                            return info.param.name;
                          });
 
+#endif  // TARVEX_HAS_X86 || TARVEX_HAS_NEON
+
+#if TARVEX_HAS_X86
 // The composite luma kernels run 2048 pixels at a time; rows beyond one chunk and not a multiple
 // of it must still match the reference.
 TEST(RgbToYuvChunks, CompositeLumaAcrossChunks) {
