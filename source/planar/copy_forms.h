@@ -50,14 +50,17 @@ inline constexpr RowForm<Convert16To8RowFn> kConvert16To8RowForms[] = {
 #endif
 };
 
-// The x86 forms take scales up to 32768 (a 16-bit multiplier); the driver passes that condition.
+// The largest scale the 16-bit multiplying forms hold; the driver passes its scale as the reach.
+constexpr int kMaxConvert8To16Scale = 32768;
 inline constexpr RowForm<Convert8To16RowFn> kConvert8To16RowForms[] = {
     TARVEX_REFERENCE_FORM(Convert8To16Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 16, Convert8To16Row, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, Convert8To16Row, AVX2),
+    TARVEX_ROW_FORM_LIMIT(kFeatureSse2, 16, Convert8To16Row, SSE2, kMaxConvert8To16Scale),
+    TARVEX_ROW_FORM_LIMIT(kFeatureAvx2, 32, Convert8To16Row, AVX2, kMaxConvert8To16Scale),
 #endif
 };
+static_assert(EveryFormLimitedTo(kConvert8To16RowForms, kMaxConvert8To16Scale),
+              "every form of the table declares its limit");
 
 inline constexpr RowForm<Row16Fn> kMultiplyRow16Forms[] = {
     TARVEX_REFERENCE_FORM(MultiplyRow_16),

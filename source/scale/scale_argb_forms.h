@@ -6,6 +6,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "scale/column_limits.h"
 #include "core/row_dispatch.h"
 #include "tarvex/rows/scale_rows.h"
 
@@ -54,23 +55,28 @@ inline constexpr RowForm<ScaleARGBRowDownEvenFn> kScaleARGBRowDownEvenBoxForms[]
 #endif
 };
 
-// The column kernels take any width. The x86 forms index the source with 16 bits (the driver
-// passes that condition); wider sources take the 64-bit references, chosen before the tables.
+// The column kernels take any width. Forms that index the source with 16 bits declare that
+// limit (the driver passes the source width); wider sources than the 32-bit references hold
+// take the 64-bit ones, chosen before the tables.
 inline constexpr RowForm<ScaleARGBColsFn> kScaleARGBColsForms[] = {
     TARVEX_REFERENCE_FORM(ScaleARGBCols),
 #if TARVEX_HAS_X86
-    TARVEX_FULL_FORM(kFeatureSse2, 0, ScaleARGBCols, SSE2),
-    TARVEX_FULL_FORM(kFeatureAvx2, 0, ScaleARGBCols, AVX2),
+    TARVEX_FULL_FORM_LIMIT(kFeatureSse2, 0, ScaleARGBCols, SSE2, kMax16BitColumnSource),
+    TARVEX_FULL_FORM_LIMIT(kFeatureAvx2, 0, ScaleARGBCols, AVX2, kMax16BitColumnSource),
 #endif
 };
+static_assert(EveryFormLimitedTo(kScaleARGBColsForms, kMax16BitColumnSource),
+              "every form of the table declares its limit");
 
 inline constexpr RowForm<ScaleARGBColsFn> kScaleARGBFilterColsForms[] = {
     TARVEX_REFERENCE_FORM(ScaleARGBFilterCols),
 #if TARVEX_HAS_X86
-    TARVEX_FULL_FORM(kFeatureSsse3, 0, ScaleARGBFilterCols, SSSE3),
-    TARVEX_FULL_FORM(kFeatureAvx2, 0, ScaleARGBFilterCols, AVX2),
+    TARVEX_FULL_FORM_LIMIT(kFeatureSsse3, 0, ScaleARGBFilterCols, SSSE3, kMax16BitColumnSource),
+    TARVEX_FULL_FORM_LIMIT(kFeatureAvx2, 0, ScaleARGBFilterCols, AVX2, kMax16BitColumnSource),
 #endif
 };
+static_assert(EveryFormLimitedTo(kScaleARGBFilterColsForms, kMax16BitColumnSource),
+              "every form of the table declares its limit");
 
 // Each source pixel twice; the SSE2 form writes 8 pixels a step.
 inline constexpr RowForm<ScaleARGBColsFn> kScaleARGBColsUp2Forms[] = {

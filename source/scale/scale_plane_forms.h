@@ -6,6 +6,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "scale/column_limits.h"
 #include "core/row_dispatch.h"
 #include "tarvex/rows/scale_rows.h"
 
@@ -143,15 +144,17 @@ inline constexpr RowForm<ScaleColsFn> kScaleColsForms[] = {
 #endif
 };
 
-// Any width; the x86 forms index the source with 16 bits (the driver passes that condition),
-// and sources wider still take ScaleFilterCols64_C, chosen before the table.
+// Any width; forms that index the source with 16 bits declare that limit (the driver passes
+// the source width), and sources wider still take ScaleFilterCols64_C, chosen before the table.
 inline constexpr RowForm<ScaleColsFn> kScaleFilterColsForms[] = {
     TARVEX_REFERENCE_FORM(ScaleFilterCols),
 #if TARVEX_HAS_X86
-    TARVEX_FULL_FORM(kFeatureSsse3, 0, ScaleFilterCols, SSSE3),
-    TARVEX_FULL_FORM(kFeatureAvx2, 0, ScaleFilterCols, AVX2),
+    TARVEX_FULL_FORM_LIMIT(kFeatureSsse3, 0, ScaleFilterCols, SSSE3, kMax16BitColumnSource),
+    TARVEX_FULL_FORM_LIMIT(kFeatureAvx2, 0, ScaleFilterCols, AVX2, kMax16BitColumnSource),
 #endif
 };
+static_assert(EveryFormLimitedTo(kScaleFilterColsForms, kMax16BitColumnSource),
+              "every form of the table declares its limit");
 
 }  // namespace detail
 }  // namespace tarvex
