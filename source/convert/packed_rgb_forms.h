@@ -22,11 +22,17 @@ inline constexpr RowForm<PackedRowFn> kRGB24ToARGBRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, RGB24ToARGBRow, SSSE3),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, RGB24ToARGBRow, NEON),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kRAWToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToARGBRow),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, RAWToARGBRow, SSSE3),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, RAWToARGBRow, NEON),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kRAWToRGBARowForms[] = {
@@ -34,11 +40,17 @@ inline constexpr RowForm<PackedRowFn> kRAWToRGBARowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, RAWToRGBARow, SSSE3),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, RAWToRGBARow, NEON),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kRAWToRGB24RowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToRGB24Row),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, RAWToRGB24Row, SSSE3),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, RAWToRGB24Row, NEON),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kRGB565ToARGBRowForms[] = {
@@ -47,6 +59,9 @@ inline constexpr RowForm<PackedRowFn> kRGB565ToARGBRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSse2, 8, RGB565ToARGBRow, SSE2),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, RGB565ToARGBRow, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, RGB565ToARGBRow, NEON),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kARGB1555ToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGB1555ToARGBRow),
@@ -54,11 +69,17 @@ inline constexpr RowForm<PackedRowFn> kARGB1555ToARGBRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSse2, 8, ARGB1555ToARGBRow, SSE2),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, ARGB1555ToARGBRow, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGB1555ToARGBRow, NEON),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kARGB4444ToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGB4444ToARGBRow),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSse2, 8, ARGB4444ToARGBRow, SSE2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGB4444ToARGBRow, NEON),
 #endif
 };
 // Reference only.
@@ -93,12 +114,18 @@ inline constexpr RowForm<PackedRowFn> kARGBToRGB24RowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToRGB24Row, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToRGB24Row, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToRGB24Row, NEON),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kARGBToRAWRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToRAWRow),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToRAWRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToRAWRow, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToRAWRow, NEON),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kARGBToRGB565RowForms[] = {
@@ -107,6 +134,9 @@ inline constexpr RowForm<PackedRowFn> kARGBToRGB565RowForms[] = {
     TARVEX_ROW_FORM(kFeatureSse2, 4, ARGBToRGB565Row, SSE2),
     TARVEX_ROW_FORM(kFeatureAvx2, 8, ARGBToRGB565Row, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToRGB565Row, NEON),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kARGBToARGB1555RowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToARGB1555Row),
@@ -114,12 +144,18 @@ inline constexpr RowForm<PackedRowFn> kARGBToARGB1555RowForms[] = {
     TARVEX_ROW_FORM(kFeatureSse2, 4, ARGBToARGB1555Row, SSE2),
     TARVEX_ROW_FORM(kFeatureAvx2, 8, ARGBToARGB1555Row, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToARGB1555Row, NEON),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kARGBToARGB4444RowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToARGB4444Row),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSse2, 4, ARGBToARGB4444Row, SSE2),
     TARVEX_ROW_FORM(kFeatureAvx2, 8, ARGBToARGB4444Row, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToARGB4444Row, NEON),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kARGBToAR30RowForms[] = {

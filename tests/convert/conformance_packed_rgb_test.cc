@@ -16,7 +16,7 @@ namespace {
 using namespace tarvex;          // NOLINT
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
+#if TARVEX_HAS_X86 || TARVEX_HAS_NEON
 KernelCase Shape(RowSpec in, RowSpec out) {
   KernelCase c;
   c.inputs = {in};
@@ -83,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Kernels, PackedRgbConformance,
                            return info.param.name;
                          });
 
+#endif  // TARVEX_HAS_X86 || TARVEX_HAS_NEON
+
+#if TARVEX_HAS_X86
 // The wrappers' dither pattern follows the row: pixel x always gets byte x mod 4, including
 // the pixels a wrapper converts through its temporary.
 TEST(PackedRgbWrappers, DitherStaysAlignedWithTheRow) {
