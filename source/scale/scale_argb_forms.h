@@ -22,12 +22,18 @@ inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2Forms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSse2, 4, ScaleARGBRowDown2, SSE2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 8, ScaleARGBRowDown2, NEON),
+#endif
 };
 
 inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2LinearForms[] = {
     TARVEX_REFERENCE_FORM(ScaleARGBRowDown2Linear),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSse2, 4, ScaleARGBRowDown2Linear, SSE2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 8, ScaleARGBRowDown2Linear, NEON),
 #endif
 };
 
@@ -38,6 +44,9 @@ inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2BoxForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSse2, 4, ScaleARGBRowDown2Box, SSE2),
     TARVEX_FULL_FORM_ALSO(kFeatureAvx2, kFeatureSse2, 4, ScaleARGBRowDown2Box, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 8, ScaleARGBRowDown2Box, NEON),
 #endif
 };
 

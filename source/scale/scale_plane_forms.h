@@ -25,6 +25,9 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2Forms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowDown2, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleRowDown2, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 32, ScaleRowDown2, NEON),
+#endif
 };
 
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2LinearForms[] = {
@@ -32,6 +35,9 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2LinearForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowDown2Linear, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleRowDown2Linear, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 32, ScaleRowDown2Linear, NEON),
 #endif
 };
 
@@ -41,6 +47,9 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2BoxForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowDown2Box, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleRowDown2Box, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleRowDown2Box, NEON),
 #endif
 };
 
@@ -60,6 +69,9 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown4Forms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 8, ScaleRowDown4, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, ScaleRowDown4, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 32, ScaleRowDown4, NEON),
+#endif
 };
 
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown4BoxForms[] = {
@@ -67,6 +79,9 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown4BoxForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, ScaleRowDown4Box, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, ScaleRowDown4Box, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleRowDown4Box, NEON),
 #endif
 };
 
@@ -131,6 +146,9 @@ inline constexpr RowForm<InterpolateRowFn> kInterpolateRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, InterpolateRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, InterpolateRow, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, InterpolateRow, NEON),
 #endif
 };
 

@@ -54,7 +54,7 @@ TEST(ScaleRowDown2BoxReference, RoundingOfFlatAndHalfwayBoxes) {
   EXPECT_EQ(d[1], 5);  // (4 + 5 + 1) >> 1
 }
 
-#if TARVEX_HAS_X86
+#if TARVEX_HAS_X86 || TARVEX_HAS_NEON
 // Row pairs of 2 * width source columns, or 2 * width - 1 for the odd forms (any width).
 std::vector<KernelCase> BoxCases() {
   KernelCase odd = Shape({RowsOf([](int w) { return static_cast<size_t>(2 * w - 1); }, 2)},

@@ -21,7 +21,7 @@ using namespace tarvex::detail;  // NOLINT: the forms tables
 
 using DownRow = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
 
-#if TARVEX_HAS_X86
+#if TARVEX_HAS_X86 || TARVEX_HAS_NEON
 // The x86 arithmetic of the kernels that differ from the reference.
 inline int Avg(int a, int b) { return (a + b + 1) >> 1; }
 
@@ -78,7 +78,7 @@ std::vector<int> MultiplesOf3(int up_to) {
   return w;
 }
 
-#endif  // TARVEX_HAS_X86
+#endif  // TARVEX_HAS_X86 || TARVEX_HAS_NEON
 
 // The kernels stop the process on widths the ratio tests exclude.
 TEST(ScaleDownAssertions, StateTheirConditions) {
@@ -94,7 +94,7 @@ TEST(ScaleDownAssertions, StateTheirConditions) {
   EXPECT_DEATH(ScaleAddRow_C(src, sums, 0), "assertion failed: src_width > 0");
 }
 
-#if TARVEX_HAS_X86
+#if TARVEX_HAS_X86 || TARVEX_HAS_NEON
 // Source rows of `num` / `den` bytes per destination sample, `rows` of them.
 KernelCase DownShape(int num, int den, int rows) {
   return Shape({RowsOf(Scaled(num, den), rows)}, {RowsOf(PerPixel(1))});
@@ -143,6 +143,7 @@ std::vector<KernelCase> AddRowCases() {
   return SignatureCases(kScaleAddRowForms, shape);
 }
 
+#if TARVEX_HAS_X86
 // Columns doubled; no driver selects the x86 form, so it has no table and only whole steps.
 KernelCase ColsUp2Case() {
   KernelCase c = Shape({RowsOf(PerPixelPair(1))}, {RowsOf(PerPixel(1))}, "ScaleColsUp2_SSE2");
@@ -159,6 +160,9 @@ KernelCase ColsUp2Case() {
 }
 
 std::vector<KernelCase> AllCases() { return Join({DownCases(), AddRowCases(), {ColsUp2Case()}}); }
+#else
+std::vector<KernelCase> AllCases() { return Join({DownCases(), AddRowCases()}); }
+#endif
 
 class ScaleDownConformance : public ::testing::TestWithParam<KernelCase> {};
 
@@ -167,6 +171,9 @@ TEST_P(ScaleDownConformance, MatchesReference) { RunConformance(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Kernels, ScaleDownConformance, ::testing::ValuesIn(AllCases()),
                          CaseName);
 
+#endif  // TARVEX_HAS_X86 || TARVEX_HAS_NEON
+
+#if TARVEX_HAS_X86
 bool Has(int flag) { return (cpu_info_ == 0 ? InitCpuFlags() : cpu_info_) & flag; }
 
 // The blended-row arithmetic really differs from the reference, by the amounts written out.

@@ -10,7 +10,7 @@ namespace {
 
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
+#if TARVEX_HAS_X86 || TARVEX_HAS_NEON
 // Half the calls take a fraction with its own code path (0 copies, 128 averages) or an
 // extreme weight; the others any fraction.
 int BlendFraction(uint32_t param) {
