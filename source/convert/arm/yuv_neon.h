@@ -116,6 +116,50 @@ TARVEX_TARGET_NEON inline void StoreARGB16(uint8x16_t y, uint8x16_t u, uint8x16_
   StoreARGB16(YuvSums16(LumaLow(y), LumaHigh(y), u, v, f), dst);
 }
 
+// 4:2:2 rows take each chroma pair once for the two pixels it serves: luma apart into even and
+// odd pixels, one set of chroma terms, and the two pixels joined again at the store.
+
+// Luma words y x 257 of the even and the odd pixels of 16 luma bytes.
+TARVEX_TARGET_NEON inline uint16x8_t EvenLuma(uint8x16_t y) {
+  const uint16x8_t even = vandq_u16(vreinterpretq_u16_u8(y), vdupq_n_u16(0x00FF));
+  return vsliq_n_u16(even, even, 8);
+}
+TARVEX_TARGET_NEON inline uint16x8_t OddLuma(uint8x16_t y) {
+  const uint16x8_t odd = vshrq_n_u16(vreinterpretq_u16_u8(y), 8);
+  return vsliq_n_u16(odd, odd, 8);
+}
+// Luma words y x 257 of 8 luma bytes.
+TARVEX_TARGET_NEON inline uint16x8_t Luma8(uint8x8_t y) {
+  const uint16x8_t w = vmovl_u8(y);
+  return vsliq_n_u16(w, w, 8);
+}
+
+// B | G << 8 and R | 255 << 8 words of 8 pixels.
+struct PixelWords {
+  uint16x8_t bg, ra;
+};
+TARVEX_TARGET_NEON inline PixelWords Words(int16x8_t ys, int16x8_t b, int16x8_t g, int16x8_t r) {
+  const uint8x8x2_t bg =
+      vzip_u8(vqshrun_n_s16(vqaddq_s16(ys, b), 6), vqshrun_n_s16(vqsubq_s16(ys, g), 6));
+  const uint8x8x2_t ra = vzip_u8(vqshrun_n_s16(vqaddq_s16(ys, r), 6), vdup_n_u8(255));
+  return PixelWords{vreinterpretq_u16_u8(vcombine_u8(bg.val[0], bg.val[1])),
+                    vreinterpretq_u16_u8(vcombine_u8(ra.val[0], ra.val[1]))};
+}
+
+// Converts 16 pixels, 8 even and 8 odd, with one U and one V byte a pair, and stores them as
+// ARGB: the four-way store of words puts each even pixel before its odd neighbour.
+TARVEX_TARGET_NEON inline void StoreARGBPairs(uint16x8_t y16_even, uint16x8_t y16_odd, uint8x8_t u,
+                                              uint8x8_t v, const Factors& f, uint8_t* dst) {
+  const int16x8_t b = vreinterpretq_s16_u16(vmlal_u8(f.bu_bias, u, f.bu));
+  const int16x8_t g = vqaddq_s16(vreinterpretq_s16_u16(vmlal_u8(f.gu_bias, u, f.gu)),
+                                 vreinterpretq_s16_u16(vmlal_u8(f.gv_bias, v, f.gv)));
+  const int16x8_t r = vreinterpretq_s16_u16(vmlal_u8(f.rv_bias, v, f.rv));
+  const PixelWords even = Words(ScaledLuma(y16_even, f), b, g, r);
+  const PixelWords odd = Words(ScaledLuma(y16_odd, f), b, g, r);
+  const uint16x8x4_t words = {{even.bg, even.ra, odd.bg, odd.ra}};
+  vst4q_u16(reinterpret_cast<uint16_t*>(dst), words);
+}
+
 }  // namespace yuv_neon
 }  // namespace detail
 }  // namespace tarvex

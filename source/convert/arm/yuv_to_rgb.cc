@@ -28,8 +28,9 @@ TARVEX_TARGET_NEON void I422ToARGBRow_NEON(const uint8_t* src_y, const uint8_t* 
                                            const YuvMatrixConstants* yuvconstants, int width) {
   const Factors f = LoadFactors(yuvconstants);
   for (ptrdiff_t x = 0; x < width; x += 16) {
-    StoreARGB16(vld1q_u8(src_y + x), Doubled(vld1_u8(src_u + x / 2)),
-                Doubled(vld1_u8(src_v + x / 2)), f, dst_argb + 4 * x);
+    const uint8x16_t y = vld1q_u8(src_y + x);
+    StoreARGBPairs(EvenLuma(y), OddLuma(y), vld1_u8(src_u + x / 2), vld1_u8(src_v + x / 2), f,
+                   dst_argb + 4 * x);
   }
 }
 
@@ -38,8 +39,9 @@ TARVEX_TARGET_NEON void NV12ToARGBRow_NEON(const uint8_t* src_y, const uint8_t* 
                                            const YuvMatrixConstants* yuvconstants, int width) {
   const Factors f = LoadFactors(yuvconstants);
   for (ptrdiff_t x = 0; x < width; x += 16) {
+    const uint8x16_t y = vld1q_u8(src_y + x);
     const uint8x8x2_t uv = vld2_u8(src_uv + x);
-    StoreARGB16(vld1q_u8(src_y + x), Doubled(uv.val[0]), Doubled(uv.val[1]), f, dst_argb + 4 * x);
+    StoreARGBPairs(EvenLuma(y), OddLuma(y), uv.val[0], uv.val[1], f, dst_argb + 4 * x);
   }
 }
 
@@ -48,20 +50,19 @@ TARVEX_TARGET_NEON void NV21ToARGBRow_NEON(const uint8_t* src_y, const uint8_t* 
                                            const YuvMatrixConstants* yuvconstants, int width) {
   const Factors f = LoadFactors(yuvconstants);
   for (ptrdiff_t x = 0; x < width; x += 16) {
+    const uint8x16_t y = vld1q_u8(src_y + x);
     const uint8x8x2_t vu = vld2_u8(src_vu + x);
-    StoreARGB16(vld1q_u8(src_y + x), Doubled(vu.val[1]), Doubled(vu.val[0]), f, dst_argb + 4 * x);
+    StoreARGBPairs(EvenLuma(y), OddLuma(y), vu.val[1], vu.val[0], f, dst_argb + 4 * x);
   }
 }
 
-// Packed 4:2:2: 16 pixels are 32 bytes; the two-way load parts luma from the (U, V) bytes.
+// Packed 4:2:2: 16 pixels are 32 bytes; the four-way load parts even luma, U, odd luma, V.
 TARVEX_TARGET_NEON void YUY2ToARGBRow_NEON(const uint8_t* src_yuy2, uint8_t* dst_argb,
                                            const YuvMatrixConstants* yuvconstants, int width) {
   const Factors f = LoadFactors(yuvconstants);
   for (ptrdiff_t x = 0; x < width; x += 16) {
-    const uint8x16x2_t p = vld2q_u8(src_yuy2 + 2 * x);  // Y | U V U V ...
-    const uint8x16_t u = vuzp1q_u8(p.val[1], p.val[1]);
-    const uint8x16_t v = vuzp2q_u8(p.val[1], p.val[1]);
-    StoreARGB16(p.val[0], Doubled(vget_low_u8(u)), Doubled(vget_low_u8(v)), f, dst_argb + 4 * x);
+    const uint8x8x4_t p = vld4_u8(src_yuy2 + 2 * x);  // Y0, U, Y1, V
+    StoreARGBPairs(Luma8(p.val[0]), Luma8(p.val[2]), p.val[1], p.val[3], f, dst_argb + 4 * x);
   }
 }
 
@@ -69,10 +70,8 @@ TARVEX_TARGET_NEON void UYVYToARGBRow_NEON(const uint8_t* src_uyvy, uint8_t* dst
                                            const YuvMatrixConstants* yuvconstants, int width) {
   const Factors f = LoadFactors(yuvconstants);
   for (ptrdiff_t x = 0; x < width; x += 16) {
-    const uint8x16x2_t p = vld2q_u8(src_uyvy + 2 * x);  // U V U V ... | Y
-    const uint8x16_t u = vuzp1q_u8(p.val[0], p.val[0]);
-    const uint8x16_t v = vuzp2q_u8(p.val[0], p.val[0]);
-    StoreARGB16(p.val[1], Doubled(vget_low_u8(u)), Doubled(vget_low_u8(v)), f, dst_argb + 4 * x);
+    const uint8x8x4_t p = vld4_u8(src_uyvy + 2 * x);  // U, Y0, V, Y1
+    StoreARGBPairs(Luma8(p.val[1]), Luma8(p.val[3]), p.val[0], p.val[2], f, dst_argb + 4 * x);
   }
 }
 
