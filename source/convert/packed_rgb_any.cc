@@ -1,5 +1,5 @@
 // Packed RGB: every `_Any_` wrapper, a one-line use of the template of its shape.
-#include "core/row_tails.h"
+#include "core/row_tails_plane.h"
 
 #include "convert/packed_rgb_forms.h"
 #include "tarvex/rows/packed_rgb_rows.h"

@@ -1,6 +1,6 @@
 // RGB and packed 4:2:2 to YUV: every `_Any_` wrapper, a one-line use of the template of its
 // shape.
-#include "core/row_tails.h"
+#include "core/row_tails_plane.h"
 
 #include "convert/rgb_to_yuv_forms.h"
 #include "tarvex/rows/rgb_to_yuv_rows.h"

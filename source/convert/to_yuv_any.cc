@@ -1,5 +1,5 @@
 // ARGB to YUV: every `_Any_` wrapper, a one-line use of the template of its shape.
-#include "core/row_tails.h"
+#include "core/row_tails_plane.h"
 
 #include "convert/to_yuv_forms.h"
 #include "tarvex/rows/to_yuv_rows.h"

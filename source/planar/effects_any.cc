@@ -1,5 +1,5 @@
 // ARGB pixel effects: every `_Any_` wrapper, a one-line use of the template of its shape.
-#include "core/row_tails.h"
+#include "core/row_tails_plane.h"
 
 #include "planar/effects_forms.h"
 #include "tarvex/rows/effects_rows.h"

@@ -1,6 +1,6 @@
 // Channel split and merge, tiled planes: every `_Any_` wrapper, a one-line use of the template
 // of its shape.
-#include "core/row_tails.h"
+#include "core/row_tails_plane.h"
 
 #include "planar/split_merge_forms.h"
 #include "tarvex/rows/split_merge_rows.h"

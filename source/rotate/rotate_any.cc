@@ -1,5 +1,5 @@
 // Mirror and transpose: every `_Any_` wrapper, a one-line use of the template of its shape.
-#include "core/row_tails.h"
+#include "core/row_tails_plane.h"
 
 #include "rotate/rotate_forms.h"
 #include "tarvex/rows/rotate_rows.h"

@@ -1,6 +1,6 @@
 // Scaling: every `_Any_` wrapper, a one-line use of the template of its shape, its step from
 // its table of forms. The 3/8 box wrappers split at two steps of their kernels.
-#include "core/row_tails.h"
+#include "core/row_tails_plane.h"
 
 #include "scale/scale_argb_forms.h"
 #include "scale/scale_plane_forms.h"
