@@ -2,7 +2,7 @@
 //
 // A row names its kernel, flag, step and tail shape once:
 //
-//   TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, CopyRow, AVX2, Temporary<PixelRow<1>, PixelRow<1>>),
+//   TARVEX_WRAPPED_FORM(kFeatureAvx, 64, CopyRow, AVX, Temporary<PixelRow<1>, PixelRow<1>>),
 //
 // and the wrapper is the shape's template (core/row_tails.h) instantiated with that kernel and
 // that step, with the table's signature. The shapes:
@@ -14,10 +14,11 @@
 //   Tiled<Outs>                                kernel(src, tile_stride, out..., width)
 //   WithReference<Reference, Advance>          the reference finishes the row after whole steps
 // where Ins and Outs are Planes<...> of PixelRow<B> (B bytes a pixel) or PixelRow<B, 2> (B bytes
-// per two pixels); a lone input and output row may be written without Planes<>. An exported wrapper name forwards to its table's wrapper:
+// per two pixels); a lone input and output row may be written without Planes<>. An exported
+// wrapper name forwards to its table's wrapper:
 //
 //   void CopyRow_Any_AVX2(const uint8_t* s, uint8_t* d, int w) {
-//     TARVEX_TABLE_WRAPPER(kCopyRowForms, CopyRow_AVX2)(s, d, w);
+//     TARVEX_TABLE_WRAPPER(kCopyRowForms, CopyRow_Any_AVX2)(s, d, w);
 //   }
 //
 // A form with no exported wrapper name (a NEON or AVX-512 form) needs nothing beyond its row.
@@ -25,6 +26,8 @@
 #define TARVEX_SOURCE_CORE_WRAPPED_FORMS_H_
 
 #include <stddef.h>
+
+#include <type_traits>
 
 #include "core/row_dispatch.h"
 #include "core/row_tails.h"
@@ -82,18 +85,19 @@ struct WrapperOf<void (*)(Args...), Tail> {
   static void Call(Args... args) { Tail::Run(args...); }
 };
 
-// The wrapper of a table's form, by the name of its full kernel; null when the kernel is not in
-// the table or has no wrapper (the forwarder refuses that at compile time).
+// The wrapper of a table's form, by its wrapper's name; null when no form of the table has that
+// wrapper (the forwarder refuses that at compile time, and a signature that is not the table's).
 template <typename Fn, size_t N>
-constexpr Fn AnyOfName(const RowForm<Fn> (&forms)[N], const char* name) {
+constexpr Fn AnyOfName(const RowForm<Fn> (&forms)[N], const char* any_name) {
   for (size_t i = 0; i < N; ++i) {
-    if (SameName(forms[i].name, name)) return forms[i].any;
+    if (forms[i].any_name != nullptr && SameName(forms[i].any_name, any_name)) return forms[i].any;
   }
   return nullptr;
 }
-template <auto Any>
-constexpr auto NonNullWrapper() {
-  static_assert(Any != nullptr, "the kernel is in its table with a wrapper");
+template <typename Exported, auto Any>
+constexpr auto TableWrapperFor() {
+  static_assert(std::is_same<Exported, decltype(Any)>::value, "the table's signature");
+  static_assert(Any != nullptr, "a form of the table has this wrapper");
   return Any;
 }
 
@@ -117,7 +121,9 @@ constexpr auto NonNullWrapper() {
   ::tarvex::detail::MakeRowForm(flag, step, op##_##isa,                                  \
                                 TARVEX_WRAPPER_OF(step, op, isa, __VA_ARGS__), #op "_" #isa, \
                                 #op "_Any_" #isa, 0, limit)
-#define TARVEX_TABLE_WRAPPER(forms, kernel) \
-  ::tarvex::detail::NonNullWrapper<::tarvex::detail::AnyOfName(forms, #kernel)>()
+// The table's wrapper behind an exported wrapper name, called in its body.
+#define TARVEX_TABLE_WRAPPER(forms, exported)            \
+  ::tarvex::detail::TableWrapperFor<decltype(&exported), \
+                                    ::tarvex::detail::AnyOfName(forms, #exported)>()
 
 #endif  // TARVEX_SOURCE_CORE_WRAPPED_FORMS_H_
