@@ -1,4 +1,6 @@
-// ARGB alpha: the exported `_Any_` names, each forwarding to the wrapper its table row builds.
+// ARGB alpha: the exported `_Any_` names, each forwarding to the wrapper its table row builds. A
+// wrapper can still be written with the template of its shape and the row layouts named below.
+#include "core/row_tails_plane.h"
 #include "core/wrapped_forms.h"
 
 #include "planar/alpha_forms.h"
@@ -6,7 +8,7 @@
 
 namespace tarvex {
 
-using namespace detail;  // NOLINT: the tables
+using namespace detail;  // NOLINT: the shape templates
 
 extern "C" {
 

@@ -1,5 +1,6 @@
 // Plane copy, fill and bit depth: the exported `_Any_` names, each forwarding to the wrapper its
-// table row builds.
+// table row builds. A wrapper can still be written with the template of its shape and the row
+// layouts named below.
 #include "core/wrapped_forms.h"
 #include "planar/copy_forms.h"
 #include "tarvex/rows/planar_rows.h"

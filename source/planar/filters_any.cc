@@ -1,5 +1,7 @@
 // Neighbourhood filters: the exported `_Any_` names, each forwarding to the wrapper its table row
-// builds.
+// builds. A wrapper can still be written with the template of its shape and the row layouts named
+// below.
+#include "core/row_tails_plane.h"
 #include "core/wrapped_forms.h"
 
 #include "planar/filters_forms.h"
@@ -7,7 +9,7 @@
 
 namespace tarvex {
 
-using namespace detail;  // NOLINT: the tables
+using namespace detail;  // NOLINT: the shape templates
 
 #if TARVEX_HAS_X86
 

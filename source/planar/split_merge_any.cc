@@ -1,5 +1,7 @@
 // Channel split and merge, tiled planes: the exported `_Any_` names, each forwarding to the wrapper
-// its table row builds.
+// its table row builds. A wrapper can still be written with the template of its shape and the row
+// layouts named below.
+#include "core/row_tails_plane.h"
 #include "core/wrapped_forms.h"
 
 #include "planar/split_merge_forms.h"
@@ -7,7 +9,16 @@
 
 namespace tarvex {
 
-using namespace detail;  // NOLINT: the tables
+using namespace detail;  // NOLINT: the shape templates
+
+namespace {
+using P1 = Plane<1>;
+using P2 = Plane<2>;
+using P3 = Plane<3>;
+using P4 = Plane<4>;
+using P8 = Plane<8>;
+using PHalf = Plane<1, 2>;
+}  // namespace
 
 extern "C" {
 

@@ -1,5 +1,7 @@
 // Mirror and transpose: the exported `_Any_` names, each forwarding to the wrapper its table row
-// builds.
+// builds. A wrapper can still be written with the template of its shape and the row layouts named
+// below.
+#include "core/row_tails_plane.h"
 #include "core/wrapped_forms.h"
 
 #include "rotate/rotate_forms.h"
@@ -7,7 +9,7 @@
 
 namespace tarvex {
 
-using namespace detail;  // NOLINT: the tables
+using namespace detail;  // NOLINT: the shape templates
 
 extern "C" {
 
