@@ -8,6 +8,7 @@
 #include <stdint.h>
 
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "scale/scale_plane_forms.h"
 #include "tarvex/rows/effects_rows.h"
 #include "tarvex/rows/scale_rows.h"
@@ -128,8 +129,10 @@ inline constexpr RowForm<ARGBPolynomialRowFn> kARGBPolynomialRowForms[] = {
 inline constexpr RowForm<ARGBShuffleRowFn> kARGBShuffleRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBShuffleRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM_LIMIT(kFeatureSsse3, 8, ARGBShuffleRow, SSSE3, kWhereTheConditionHolds),
-    TARVEX_ROW_FORM_LIMIT(kFeatureAvx2, 16, ARGBShuffleRow, AVX2, kWhereTheConditionHolds),
+    TARVEX_WRAPPED_FORM_LIMIT(kFeatureSsse3, 8, ARGBShuffleRow, SSSE3, kWhereTheConditionHolds,
+                              Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
+    TARVEX_WRAPPED_FORM_LIMIT(kFeatureAvx2, 16, ARGBShuffleRow, AVX2, kWhereTheConditionHolds,
+                              Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
 #endif
 };
 static_assert(EveryFormLimitedTo(kARGBShuffleRowForms, kWhereTheConditionHolds),
@@ -138,8 +141,10 @@ static_assert(EveryFormLimitedTo(kARGBShuffleRowForms, kWhereTheConditionHolds),
 inline constexpr RowForm<HalfFloatRowFn> kHalfFloatRowForms[] = {
     TARVEX_REFERENCE_FORM(HalfFloatRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 8, HalfFloatRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, HalfFloatRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 8, HalfFloatRow, SSE2,
+                        Temporary<Planes<PixelRow<2>>, Planes<PixelRow<2>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, HalfFloatRow, AVX2,
+                        Temporary<Planes<PixelRow<2>>, Planes<PixelRow<2>>>),
 #endif
 };
 

@@ -8,6 +8,7 @@
 
 #include "scale/column_limits.h"
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "tarvex/rows/scale_rows.h"
 
 namespace tarvex {
@@ -20,7 +21,8 @@ using ScaleARGBColsFn = void (*)(uint8_t*, const uint8_t*, int, int, int);
 inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2Forms[] = {
     TARVEX_REFERENCE_FORM(ScaleARGBRowDown2),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, ScaleARGBRowDown2, SSE2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ScaleARGBRowDown2, SSE2,
+                        WithReference<ScaleARGBRowDown2_C, AdvanceRows<2, 8, 1, 4>>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_ROW_FORM(kFeatureNeon, 8, ScaleARGBRowDown2, NEON),
@@ -30,7 +32,8 @@ inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2Forms[] = {
 inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2LinearForms[] = {
     TARVEX_REFERENCE_FORM(ScaleARGBRowDown2Linear),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, ScaleARGBRowDown2Linear, SSE2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ScaleARGBRowDown2Linear, SSE2,
+                        WithReference<ScaleARGBRowDown2Linear_C, AdvanceRows<2, 8, 1, 4>>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_ROW_FORM(kFeatureNeon, 8, ScaleARGBRowDown2Linear, NEON),
@@ -42,7 +45,8 @@ inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2LinearForms[] = 
 inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2BoxForms[] = {
     TARVEX_REFERENCE_FORM(ScaleARGBRowDown2Box),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, ScaleARGBRowDown2Box, SSE2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ScaleARGBRowDown2Box, SSE2,
+                        WithReference<ScaleARGBRowDown2Box_C, AdvanceRows<2, 8, 1, 4>>),
     TARVEX_FULL_FORM_ALSO(kFeatureAvx2, kFeatureSse2, 4, ScaleARGBRowDown2Box, AVX2),
 #endif
 #if TARVEX_HAS_NEON
@@ -53,14 +57,16 @@ inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2BoxForms[] = {
 inline constexpr RowForm<ScaleARGBRowDownEvenFn> kScaleARGBRowDownEvenForms[] = {
     TARVEX_REFERENCE_FORM(ScaleARGBRowDownEven),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, ScaleARGBRowDownEven, SSE2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ScaleARGBRowDownEven, SSE2,
+                        WithReference<ScaleARGBRowDownEven_C, AdvanceEven<4>>),
 #endif
 };
 
 inline constexpr RowForm<ScaleARGBRowDownEvenFn> kScaleARGBRowDownEvenBoxForms[] = {
     TARVEX_REFERENCE_FORM(ScaleARGBRowDownEvenBox),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, ScaleARGBRowDownEvenBox, SSE2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ScaleARGBRowDownEvenBox, SSE2,
+                        WithReference<ScaleARGBRowDownEvenBox_C, AdvanceEven<4>>),
 #endif
 };
 

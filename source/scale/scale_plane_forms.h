@@ -8,6 +8,7 @@
 
 #include "scale/column_limits.h"
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "tarvex/rows/scale_rows.h"
 
 namespace tarvex {
@@ -22,8 +23,10 @@ using ScaleColsFn = void (*)(uint8_t*, const uint8_t*, int, int, int);
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2Forms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown2),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowDown2, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleRowDown2, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ScaleRowDown2, SSSE3,
+                        WithReference<ScaleRowDown2_C, AdvanceRows<2, 2, 1, 1>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ScaleRowDown2, AVX2,
+                        WithReference<ScaleRowDown2_C, AdvanceRows<2, 2, 1, 1>>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_ROW_FORM(kFeatureNeon, 32, ScaleRowDown2, NEON),
@@ -33,8 +36,10 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2Forms[] = {
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2LinearForms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown2Linear),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowDown2Linear, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleRowDown2Linear, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ScaleRowDown2Linear, SSSE3,
+                        WithReference<ScaleRowDown2Linear_C, AdvanceRows<2, 2, 1, 1>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ScaleRowDown2Linear, AVX2,
+                        WithReference<ScaleRowDown2Linear_C, AdvanceRows<2, 2, 1, 1>>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_ROW_FORM(kFeatureNeon, 32, ScaleRowDown2Linear, NEON),
@@ -45,8 +50,10 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2LinearForms[] = {
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2BoxForms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown2Box),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowDown2Box, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleRowDown2Box, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ScaleRowDown2Box, SSSE3,
+                        WithReference<ScaleRowDown2Box_C, AdvanceRows<2, 2, 1, 1>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ScaleRowDown2Box, AVX2,
+                        WithReference<ScaleRowDown2Box_C, AdvanceRows<2, 2, 1, 1>>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleRowDown2Box, NEON),
@@ -66,8 +73,10 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2BoxOddForms[] = {
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown4Forms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown4),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, ScaleRowDown4, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, ScaleRowDown4, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, ScaleRowDown4, SSSE3,
+                        WithReference<ScaleRowDown4_C, AdvanceRows<2, 4, 1, 1>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ScaleRowDown4, AVX2,
+                        WithReference<ScaleRowDown4_C, AdvanceRows<2, 4, 1, 1>>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_ROW_FORM(kFeatureNeon, 32, ScaleRowDown4, NEON),
@@ -77,8 +86,10 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown4Forms[] = {
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown4BoxForms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown4Box),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, ScaleRowDown4Box, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, ScaleRowDown4Box, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, ScaleRowDown4Box, SSSE3,
+                        WithReference<ScaleRowDown4Box_C, AdvanceRows<2, 4, 1, 1>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ScaleRowDown4Box, AVX2,
+                        WithReference<ScaleRowDown4Box_C, AdvanceRows<2, 4, 1, 1>>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleRowDown4Box, NEON),
@@ -89,21 +100,24 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown4BoxForms[] = {
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown34Forms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown34),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 24, ScaleRowDown34, SSSE3),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 24, ScaleRowDown34, SSSE3,
+                        WithReference<ScaleRowDown34_C, AdvanceRows<2, 4, 3, 1>>),
 #endif
 };
 
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown34_0_BoxForms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown34_0_Box),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 24, ScaleRowDown34_0_Box, SSSE3),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 24, ScaleRowDown34_0_Box, SSSE3,
+                        WithReference<ScaleRowDown34_0_Box_C, AdvanceRows<2, 4, 3, 1>>),
 #endif
 };
 
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown34_1_BoxForms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown34_1_Box),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 24, ScaleRowDown34_1_Box, SSSE3),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 24, ScaleRowDown34_1_Box, SSSE3,
+                        WithReference<ScaleRowDown34_1_Box_C, AdvanceRows<2, 4, 3, 1>>),
 #endif
 };
 
@@ -113,7 +127,8 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown34_1_BoxForms[] = {
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown38Forms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown38),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 12, ScaleRowDown38, SSSE3),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 12, ScaleRowDown38, SSSE3,
+                        WithReference<ScaleRowDown38_C, AdvanceRows<2, 8, 3, 1>>),
 #endif
 };
 
@@ -135,8 +150,10 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown38_2_BoxForms[] = {
 inline constexpr RowForm<ScaleAddRowFn> kScaleAddRowForms[] = {
     TARVEX_REFERENCE_FORM(ScaleAddRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 16, ScaleAddRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleAddRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 16, ScaleAddRow, SSE2,
+                        WithReference<ScaleAddRow_C, AdvanceRows<1, 1, 1, 2>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ScaleAddRow, AVX2,
+                        WithReference<ScaleAddRow_C, AdvanceRows<1, 1, 1, 2>>),
 #endif
 };
 
@@ -144,8 +161,8 @@ inline constexpr RowForm<ScaleAddRowFn> kScaleAddRowForms[] = {
 inline constexpr RowForm<InterpolateRowFn> kInterpolateRowForms[] = {
     TARVEX_REFERENCE_FORM(InterpolateRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, InterpolateRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, InterpolateRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, InterpolateRow, SSSE3, Interpolated<1>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, InterpolateRow, AVX2, Interpolated<1>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_ROW_FORM(kFeatureNeon, 16, InterpolateRow, NEON),

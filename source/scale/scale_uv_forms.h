@@ -9,6 +9,7 @@
 
 #include "scale/column_limits.h"
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "tarvex/rows/scale_rows.h"
 
 namespace tarvex {
@@ -22,8 +23,10 @@ using ScaleUVColsFn = void (*)(uint8_t*, const uint8_t*, int, int, int);
 inline constexpr RowForm<ScaleUVRowDown2Fn> kScaleUVRowDown2BoxForms[] = {
     TARVEX_REFERENCE_FORM(ScaleUVRowDown2Box),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 4, ScaleUVRowDown2Box, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 8, ScaleUVRowDown2Box, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 4, ScaleUVRowDown2Box, SSSE3,
+                        WithReference<ScaleUVRowDown2Box_C, AdvanceRows<2, 4, 1, 2>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ScaleUVRowDown2Box, AVX2,
+                        WithReference<ScaleUVRowDown2Box_C, AdvanceRows<2, 4, 1, 2>>),
 #endif
 };
 

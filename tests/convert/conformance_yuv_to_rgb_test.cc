@@ -20,7 +20,6 @@ namespace {
 using namespace tarvex;          // NOLINT
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86 || TARVEX_HAS_NEON
 
 const YuvMatrixConstants* MatrixOf(uint32_t param) { return YuvMatrixOf(param); }
 
@@ -68,6 +67,8 @@ std::vector<KernelCase> PackedCases() {
 class YuvToRgbConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(YuvToRgbConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(YuvToRgbConformance);
 
 INSTANTIATE_TEST_SUITE_P(Kernels, YuvToRgbConformance,
                          ::testing::ValuesIn(Join({PlanarCases(), BiplanarCases(),
@@ -129,7 +130,6 @@ TEST(YuvToRgbWrappers, WidthZeroWritesNothing) {
   for (uint8_t b : out) ASSERT_EQ(b, 0xA5);
 }
 
-#endif  // TARVEX_HAS_X86 || TARVEX_HAS_NEON
 
 }  // namespace
 }  // namespace tarvex_test
