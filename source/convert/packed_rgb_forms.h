@@ -25,7 +25,8 @@ inline constexpr RowForm<PackedRowFn> kRGB24ToARGBRowForms[] = {
                         Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, RGB24ToARGBRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGB24ToARGBRow, NEON,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kRAWToARGBRowForms[] = {
@@ -35,7 +36,8 @@ inline constexpr RowForm<PackedRowFn> kRAWToARGBRowForms[] = {
                         Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, RAWToARGBRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RAWToARGBRow, NEON,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kRAWToRGBARowForms[] = {
@@ -45,7 +47,8 @@ inline constexpr RowForm<PackedRowFn> kRAWToRGBARowForms[] = {
                         Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, RAWToRGBARow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RAWToRGBARow, NEON,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kRAWToRGB24RowForms[] = {
@@ -55,7 +58,8 @@ inline constexpr RowForm<PackedRowFn> kRAWToRGB24RowForms[] = {
                         Temporary<Planes<PixelRow<3>>, Planes<PixelRow<3>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, RAWToRGB24Row, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RAWToRGB24Row, NEON,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<3>>>),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kRGB565ToARGBRowForms[] = {
@@ -67,7 +71,8 @@ inline constexpr RowForm<PackedRowFn> kRGB565ToARGBRowForms[] = {
                         Temporary<Planes<PixelRow<2>>, Planes<PixelRow<4>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, RGB565ToARGBRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGB565ToARGBRow, NEON,
+                        Temporary<Planes<PixelRow<2>>, Planes<PixelRow<4>>>),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kARGB1555ToARGBRowForms[] = {
@@ -79,7 +84,8 @@ inline constexpr RowForm<PackedRowFn> kARGB1555ToARGBRowForms[] = {
                         Temporary<Planes<PixelRow<2>>, Planes<PixelRow<4>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGB1555ToARGBRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGB1555ToARGBRow, NEON,
+                        Temporary<Planes<PixelRow<2>>, Planes<PixelRow<4>>>),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kARGB4444ToARGBRowForms[] = {
@@ -89,7 +95,8 @@ inline constexpr RowForm<PackedRowFn> kARGB4444ToARGBRowForms[] = {
                         Temporary<Planes<PixelRow<2>>, Planes<PixelRow<4>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGB4444ToARGBRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGB4444ToARGBRow, NEON,
+                        Temporary<Planes<PixelRow<2>>, Planes<PixelRow<4>>>),
 #endif
 };
 // Reference only.
@@ -131,7 +138,8 @@ inline constexpr RowForm<PackedRowFn> kARGBToRGB24RowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<3>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToRGB24Row, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToRGB24Row, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<3>>>),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kARGBToRAWRowForms[] = {
@@ -143,7 +151,8 @@ inline constexpr RowForm<PackedRowFn> kARGBToRAWRowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<3>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToRAWRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToRAWRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<3>>>),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kARGBToRGB565RowForms[] = {
@@ -155,7 +164,8 @@ inline constexpr RowForm<PackedRowFn> kARGBToRGB565RowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToRGB565Row, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToRGB565Row, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>>>),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kARGBToARGB1555RowForms[] = {
@@ -167,7 +177,8 @@ inline constexpr RowForm<PackedRowFn> kARGBToARGB1555RowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToARGB1555Row, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToARGB1555Row, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>>>),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kARGBToARGB4444RowForms[] = {
@@ -179,7 +190,8 @@ inline constexpr RowForm<PackedRowFn> kARGBToARGB4444RowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToARGB4444Row, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToARGB4444Row, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>>>),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kARGBToAR30RowForms[] = {

@@ -28,7 +28,8 @@ inline constexpr RowForm<YRowFn> kBGRAToYRowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, BGRAToYRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, BGRAToYRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 };
 inline constexpr RowForm<YRowFn> kABGRToYRowForms[] = {
@@ -40,7 +41,8 @@ inline constexpr RowForm<YRowFn> kABGRToYRowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ABGRToYRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ABGRToYRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 };
 inline constexpr RowForm<YRowFn> kRGBAToYRowForms[] = {
@@ -50,7 +52,8 @@ inline constexpr RowForm<YRowFn> kRGBAToYRowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, RGBAToYRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGBAToYRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 };
 inline constexpr RowForm<YRowFn> kARGBToYJRowForms[] = {
@@ -62,7 +65,8 @@ inline constexpr RowForm<YRowFn> kARGBToYJRowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToYJRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToYJRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 };
 inline constexpr RowForm<YRowFn> kRGBAToYJRowForms[] = {
@@ -74,7 +78,8 @@ inline constexpr RowForm<YRowFn> kRGBAToYJRowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, RGBAToYJRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGBAToYJRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 };
 // Unpack through the SSSE3 unpacker into a stack row, 2048 pixels at a time.
@@ -87,7 +92,8 @@ inline constexpr RowForm<YRowFn> kRGB24ToYJRowForms[] = {
                              Temporary<Planes<PixelRow<3>>, Planes<PixelRow<1>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, RGB24ToYJRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGB24ToYJRow, NEON,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<1>>>),
 #endif
 };
 inline constexpr RowForm<YRowFn> kRAWToYJRowForms[] = {
@@ -99,19 +105,22 @@ inline constexpr RowForm<YRowFn> kRAWToYJRowForms[] = {
                              Temporary<Planes<PixelRow<3>>, Planes<PixelRow<1>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, RAWToYJRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RAWToYJRow, NEON,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<1>>>),
 #endif
 };
 inline constexpr RowForm<YRowFn> kRGB24ToYRowForms[] = {
     TARVEX_REFERENCE_FORM(RGB24ToYRow),
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, RGB24ToYRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGB24ToYRow, NEON,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<1>>>),
 #endif
 };
 inline constexpr RowForm<YRowFn> kRAWToYRowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToYRow),
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, RAWToYRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RAWToYRow, NEON,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<1>>>),
 #endif
 };
 inline constexpr RowForm<YRowFn> kRGB565ToYRowForms[] = {
@@ -149,7 +158,8 @@ inline constexpr RowForm<UVRowFn> kBGRAToUVRowForms[] = {
                         RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, BGRAToUVRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, BGRAToUVRow, NEON,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 };
 inline constexpr RowForm<UVRowFn> kABGRToUVRowForms[] = {
@@ -161,7 +171,8 @@ inline constexpr RowForm<UVRowFn> kABGRToUVRowForms[] = {
                         RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ABGRToUVRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ABGRToUVRow, NEON,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 };
 inline constexpr RowForm<UVRowFn> kRGBAToUVRowForms[] = {
@@ -171,7 +182,8 @@ inline constexpr RowForm<UVRowFn> kRGBAToUVRowForms[] = {
                         RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, RGBAToUVRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGBAToUVRow, NEON,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 };
 inline constexpr RowForm<UVRowFn> kARGBToUVJRowForms[] = {
@@ -183,37 +195,43 @@ inline constexpr RowForm<UVRowFn> kARGBToUVJRowForms[] = {
                         RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToUVJRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToUVJRow, NEON,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 };
 inline constexpr RowForm<UVRowFn> kRGBAToUVJRowForms[] = {
     TARVEX_REFERENCE_FORM(RGBAToUVJRow),
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, RGBAToUVJRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGBAToUVJRow, NEON,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 };
 inline constexpr RowForm<UVRowFn> kRGB24ToUVJRowForms[] = {
     TARVEX_REFERENCE_FORM(RGB24ToUVJRow),
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, RGB24ToUVJRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGB24ToUVJRow, NEON,
+                        RowPair<PixelRow<3>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 };
 inline constexpr RowForm<UVRowFn> kRAWToUVJRowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToUVJRow),
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, RAWToUVJRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RAWToUVJRow, NEON,
+                        RowPair<PixelRow<3>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 };
 inline constexpr RowForm<UVRowFn> kRGB24ToUVRowForms[] = {
     TARVEX_REFERENCE_FORM(RGB24ToUVRow),
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, RGB24ToUVRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGB24ToUVRow, NEON,
+                        RowPair<PixelRow<3>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 };
 inline constexpr RowForm<UVRowFn> kRAWToUVRowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToUVRow),
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, RAWToUVRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RAWToUVRow, NEON,
+                        RowPair<PixelRow<3>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 };
 inline constexpr RowForm<UVRowFn> kRGB565ToUVRowForms[] = {
@@ -251,7 +269,8 @@ inline constexpr RowForm<UVOneRowFn> kARGBToUV444RowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>, PixelRow<1>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToUV444Row, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToUV444Row, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>, PixelRow<1>>>),
 #endif
 };
 inline constexpr RowForm<UVOneRowFn> kYUY2ToUV422RowForms[] = {

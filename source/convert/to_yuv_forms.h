@@ -24,7 +24,8 @@ inline constexpr RowForm<ARGBToYRowFn> kARGBToYRowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToYRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToYRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 };
 
@@ -38,7 +39,8 @@ inline constexpr RowForm<ARGBToUVRowFn> kARGBToUVRowForms[] = {
                         RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ARGBToUVRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToUVRow, NEON,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 };
 

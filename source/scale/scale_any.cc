@@ -99,15 +99,33 @@ void ScaleARGBRowDownEvenBox_Any_SSE2(const uint8_t* s, ptrdiff_t ss, int sx, ui
 
 #endif  // TARVEX_HAS_X86: the whole-row reference forms exist on every target
 #if TARVEX_HAS_NEON
-void ScaleRowDown2_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2_NEON, ScaleRowDown2_C, TARVEX_STEP_OF(kScaleRowDown2Forms, ScaleRowDown2_NEON), AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
-void ScaleRowDown2Linear_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2Linear_NEON, ScaleRowDown2Linear_C, TARVEX_STEP_OF(kScaleRowDown2LinearForms, ScaleRowDown2Linear_NEON), AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
-void ScaleRowDown2Box_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2Box_NEON, ScaleRowDown2Box_C, TARVEX_STEP_OF(kScaleRowDown2BoxForms, ScaleRowDown2Box_NEON), AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
-void ScaleRowDown4_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown4_NEON, ScaleRowDown4_C, TARVEX_STEP_OF(kScaleRowDown4Forms, ScaleRowDown4_NEON), AdvanceRows<2, 4, 1, 1>>::Run(s, ss, d, w); }
-void ScaleRowDown4Box_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown4Box_NEON, ScaleRowDown4Box_C, TARVEX_STEP_OF(kScaleRowDown4BoxForms, ScaleRowDown4Box_NEON), AdvanceRows<2, 4, 1, 1>>::Run(s, ss, d, w); }
-void InterpolateRow_Any_NEON(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) { InterpolateTail<InterpolateRow_NEON, TARVEX_STEP_OF(kInterpolateRowForms, InterpolateRow_NEON), 1>::Run(d, s, ss, w, f); }
-void ScaleARGBRowDown2_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDown2_NEON, ScaleARGBRowDown2_C, TARVEX_STEP_OF(kScaleARGBRowDown2Forms, ScaleARGBRowDown2_NEON), AdvanceRows<2, 8, 1, 4>>::Run(s, ss, d, w); }
-void ScaleARGBRowDown2Linear_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDown2Linear_NEON, ScaleARGBRowDown2Linear_C, TARVEX_STEP_OF(kScaleARGBRowDown2LinearForms, ScaleARGBRowDown2Linear_NEON), AdvanceRows<2, 8, 1, 4>>::Run(s, ss, d, w); }
-void ScaleARGBRowDown2Box_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDown2Box_NEON, ScaleARGBRowDown2Box_C, TARVEX_STEP_OF(kScaleARGBRowDown2BoxForms, ScaleARGBRowDown2Box_NEON), AdvanceRows<2, 8, 1, 4>>::Run(s, ss, d, w); }
+void ScaleRowDown2_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown2Forms, ScaleRowDown2_Any_NEON)(s, ss, d, w);
+}
+void ScaleRowDown2Linear_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown2LinearForms, ScaleRowDown2Linear_Any_NEON)(s, ss, d, w);
+}
+void ScaleRowDown2Box_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown2BoxForms, ScaleRowDown2Box_Any_NEON)(s, ss, d, w);
+}
+void ScaleRowDown4_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown4Forms, ScaleRowDown4_Any_NEON)(s, ss, d, w);
+}
+void ScaleRowDown4Box_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown4BoxForms, ScaleRowDown4Box_Any_NEON)(s, ss, d, w);
+}
+void InterpolateRow_Any_NEON(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) {
+  TARVEX_TABLE_WRAPPER(kInterpolateRowForms, InterpolateRow_Any_NEON)(d, s, ss, w, f);
+}
+void ScaleARGBRowDown2_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2Forms, ScaleARGBRowDown2_Any_NEON)(s, ss, d, w);
+}
+void ScaleARGBRowDown2Linear_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2LinearForms, ScaleARGBRowDown2Linear_Any_NEON)(s, ss, d, w);
+}
+void ScaleARGBRowDown2Box_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2BoxForms, ScaleARGBRowDown2Box_Any_NEON)(s, ss, d, w);
+}
 #endif  // TARVEX_HAS_NEON
 
 // ---- Two-times enlargement --------------------------------------------------------------------

@@ -25,7 +25,8 @@ inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2Forms[] = {
                         WithReference<ScaleARGBRowDown2_C, AdvanceRows<2, 8, 1, 4>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 8, ScaleARGBRowDown2, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 8, ScaleARGBRowDown2, NEON,
+                        WithReference<ScaleARGBRowDown2_C, AdvanceRows<2, 8, 1, 4>>),
 #endif
 };
 
@@ -36,7 +37,8 @@ inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2LinearForms[] = 
                         WithReference<ScaleARGBRowDown2Linear_C, AdvanceRows<2, 8, 1, 4>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 8, ScaleARGBRowDown2Linear, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 8, ScaleARGBRowDown2Linear, NEON,
+                        WithReference<ScaleARGBRowDown2Linear_C, AdvanceRows<2, 8, 1, 4>>),
 #endif
 };
 
@@ -50,7 +52,8 @@ inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2BoxForms[] = {
     TARVEX_FULL_FORM_ALSO(kFeatureAvx2, kFeatureSse2, 4, ScaleARGBRowDown2Box, AVX2),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 8, ScaleARGBRowDown2Box, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 8, ScaleARGBRowDown2Box, NEON,
+                        WithReference<ScaleARGBRowDown2Box_C, AdvanceRows<2, 8, 1, 4>>),
 #endif
 };
 

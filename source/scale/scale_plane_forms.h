@@ -29,7 +29,8 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2Forms[] = {
                         WithReference<ScaleRowDown2_C, AdvanceRows<2, 2, 1, 1>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 32, ScaleRowDown2, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, ScaleRowDown2, NEON,
+                        WithReference<ScaleRowDown2_C, AdvanceRows<2, 2, 1, 1>>),
 #endif
 };
 
@@ -42,7 +43,8 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2LinearForms[] = {
                         WithReference<ScaleRowDown2Linear_C, AdvanceRows<2, 2, 1, 1>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 32, ScaleRowDown2Linear, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, ScaleRowDown2Linear, NEON,
+                        WithReference<ScaleRowDown2Linear_C, AdvanceRows<2, 2, 1, 1>>),
 #endif
 };
 
@@ -56,7 +58,8 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2BoxForms[] = {
                         WithReference<ScaleRowDown2Box_C, AdvanceRows<2, 2, 1, 1>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleRowDown2Box, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleRowDown2Box, NEON,
+                        WithReference<ScaleRowDown2Box_C, AdvanceRows<2, 2, 1, 1>>),
 #endif
 };
 
@@ -79,7 +82,8 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown4Forms[] = {
                         WithReference<ScaleRowDown4_C, AdvanceRows<2, 4, 1, 1>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 32, ScaleRowDown4, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, ScaleRowDown4, NEON,
+                        WithReference<ScaleRowDown4_C, AdvanceRows<2, 4, 1, 1>>),
 #endif
 };
 
@@ -92,7 +96,8 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown4BoxForms[] = {
                         WithReference<ScaleRowDown4Box_C, AdvanceRows<2, 4, 1, 1>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleRowDown4Box, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleRowDown4Box, NEON,
+                        WithReference<ScaleRowDown4Box_C, AdvanceRows<2, 4, 1, 1>>),
 #endif
 };
 
@@ -165,7 +170,8 @@ inline constexpr RowForm<InterpolateRowFn> kInterpolateRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, InterpolateRow, AVX2, Interpolated<1>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, InterpolateRow, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, InterpolateRow, NEON,
+                        Interpolated<1>),
 #endif
 };
 
