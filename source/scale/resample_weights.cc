@@ -207,7 +207,23 @@ bool BuildAxis(const ResampleKernel& kernel, const ResampleAxis& axis, int taps,
   const int64_t m = s > d ? s : d;
   const bool area = kernel.filter == kResampleArea;
   double real[kMaxResampleTaps];
+  // The phases repeat: destination sample j + period is sample j moved by `shift` whole source
+  // samples (its centre moves by 4 * period * s = 4 * d * shift), so its weights are the same
+  // numbers and are copied.
+  int64_t g = s, r = d;
+  while (r != 0) {
+    const int64_t t = g % r;
+    g = r;
+    r = t;
+  }
+  const int64_t period = d / g, shift = s / g;
   for (int j = 0; j < axis.dst_count; ++j) {
+    if (j >= period) {
+      const int64_t from = j - period;
+      for (int t = 0; t < taps; ++t) weights[j * static_cast<int64_t>(taps) + t] = weights[from * taps + t];
+      starts[j] = static_cast<int32_t>(starts[from] + shift);
+      continue;
+    }
     const int64_t n = Centre(axis, j);
     const int64_t start = WindowStart(kernel, axis, j);
     double sum = 0;
