@@ -46,7 +46,9 @@ typedef enum ResampleFilter TARVEX_RESAMPLE_FILTER_BASE {
 
 /* Parameters of the filters that take them; a null pointer means each filter's default.
  * Bicubic: b and c finite, each in -1 .. 2 (Catmull-Rom 0, 0.5; Mitchell-Netravali 1/3, 1/3;
- * B-spline 1, 0). Lanczos: lobes 2, 3 or 4. Other filters ignore the parameters. */
+ * B-spline 1, 0); a pair whose weights for the requested sizes would exceed twice the unit in
+ * magnitude (only far from the usual pairs) is refused as a mode. Lanczos: lobes 2, 3 or 4.
+ * Other filters ignore the parameters. */
 typedef struct ResampleParams {
   double b;
   double c;

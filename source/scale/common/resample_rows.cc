@@ -1,5 +1,6 @@
 // Reference row kernels of the polyphase resamplers: the integer arithmetic that defines their
 // results (tarvex/rows/resample_rows.h).
+#include <stddef.h>
 #include <stdint.h>
 
 #include "tarvex/rows/resample_rows.h"

@@ -2,6 +2,7 @@
 // the reference's 32-bit integers (pmaddwd pairs 16-bit samples with 16-bit weights); the
 // rounding shifts are the same, and the packs saturate exactly where the reference clamps,
 // so every form gives the reference's bytes. Each kernel reads only its windows' pixels.
+#include <stddef.h>
 #include <stdint.h>
 #include <string.h>
 
