@@ -239,20 +239,87 @@ TARVEX_TARGET_SSSE3 void ResampleRowH_SSSE3(const uint8_t* src, const int32_t* s
 TARVEX_TARGET_AVX2 void ResampleRowH_AVX2(const uint8_t* src, const int32_t* starts,
                                           const int16_t* weights, int taps, int16_t* dst,
                                           int dst_width) {
+  const __m256i round = _mm256_set1_epi32(128);
   int i = 0;
-  for (; i + 8 <= dst_width; i += 8) {
-    __m256i v[4];
-    for (int k = 0; k < 4; ++k) {
-      // Pixel i + k in the low lane, i + k + 4 in the high one.
-      v[k] = PlaneWindowPair(src + starts[i + k], weights + static_cast<ptrdiff_t>(i + k) * taps,
-                             src + starts[i + k + 4],
-                             weights + static_cast<ptrdiff_t>(i + k + 4) * taps, taps);
+  if (taps == 4) {
+    // Four windows a register: their 16 weights are contiguous.
+    for (; i + 8 <= dst_width; i += 8) {
+      __m256i v[2];
+      for (int k = 0; k < 2; ++k) {
+        const int32_t* st = starts + i + 4 * k;
+        const __m128i px = _mm_unpacklo_epi64(
+            _mm_unpacklo_epi32(_mm_cvtsi32_si128(Load32(src + st[0])), _mm_cvtsi32_si128(Load32(src + st[1]))),
+            _mm_unpacklo_epi32(_mm_cvtsi32_si128(Load32(src + st[2])), _mm_cvtsi32_si128(Load32(src + st[3]))));
+        v[k] = _mm256_madd_epi16(_mm256_cvtepu8_epi16(px),
+                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 4 * (i + 4 * k))));
+      }
+      // Lanes (0 1 4 5 | 2 3 6 7), packed, then in order.
+      __m256i sums = _mm256_srai_epi32(_mm256_add_epi32(_mm256_hadd_epi32(v[0], v[1]), round), 8);
+      const __m128i words = _mm256_castsi256_si128(
+          _mm256_permute4x64_epi64(_mm256_packs_epi32(sums, sums), _MM_SHUFFLE(3, 1, 2, 0)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_shuffle_epi32(words, _MM_SHUFFLE(3, 1, 2, 0)));
     }
-    __m256i sums = _mm256_hadd_epi32(_mm256_hadd_epi32(v[0], v[1]), _mm256_hadd_epi32(v[2], v[3]));
-    sums = _mm256_srai_epi32(_mm256_add_epi32(sums, _mm256_set1_epi32(128)), 8);
-    const __m256i words =
-        _mm256_permute4x64_epi64(_mm256_packs_epi32(sums, sums), _MM_SHUFFLE(3, 1, 2, 0));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm256_castsi256_si128(words));
+  } else if (taps == 8) {
+    // Two windows a register: pixels i and i + 1, whose 16 weights are contiguous.
+    const __m128i order = _mm_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+    for (; i + 8 <= dst_width; i += 8) {
+      __m256i v[4];
+      for (int k = 0; k < 4; ++k) {
+        const int p = i + 2 * k;
+        const __m256i s = _mm256_cvtepu8_epi16(
+            _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + starts[p])),
+                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + starts[p + 1]))));
+        v[k] = _mm256_madd_epi16(s, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 8 * p)));
+      }
+      // Lanes (0 2 4 6 | 1 3 5 7), packed, then in order.
+      __m256i sums = _mm256_hadd_epi32(_mm256_hadd_epi32(v[0], v[1]), _mm256_hadd_epi32(v[2], v[3]));
+      sums = _mm256_srai_epi32(_mm256_add_epi32(sums, round), 8);
+      const __m128i words = _mm256_castsi256_si128(
+          _mm256_permute4x64_epi64(_mm256_packs_epi32(sums, sums), _MM_SHUFFLE(3, 1, 2, 0)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_shuffle_epi8(words, order));
+    }
+  } else if (taps == 12) {
+    // Pixels i and i + 1 together: their 24 weights are contiguous, 16 in a 256-bit register
+    // (i's twelve and the first four of i + 1) and 8 in a 128-bit one, with their samples
+    // arranged alike.
+    for (; i + 4 <= dst_width; i += 4) {
+      __m128i pair[2];
+      for (int k = 0; k < 2; ++k) {
+        const int p = i + 2 * k;
+        const uint8_t* a = src + starts[p];
+        const uint8_t* b = src + starts[p + 1];
+        const __m128i first = _mm_unpacklo_epi64(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+            _mm_unpacklo_epi32(_mm_cvtsi32_si128(Load32(a + 8)), _mm_cvtsi32_si128(Load32(b))));
+        const __m256i wa = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 12 * p));
+        const __m128i wb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 12 * p + 16));
+        const __m256i sa = _mm256_madd_epi16(_mm256_cvtepu8_epi16(first), wa);
+        const __m128i sb = _mm_madd_epi16(
+            _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + 4))), wb);
+        // (a a a a) and (b b b b) pairwise, plus the high lane's (a a b b).
+        pair[k] = _mm_add_epi32(_mm_hadd_epi32(_mm256_castsi256_si128(sa), sb),
+                                _mm256_extracti128_si256(sa, 1));
+      }
+      const __m128i sums =
+          _mm_srai_epi32(_mm_add_epi32(_mm_hadd_epi32(pair[0], pair[1]), _mm_set1_epi32(128)), 8);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_packs_epi32(sums, sums));
+    }
+  } else {
+    for (; i + 8 <= dst_width; i += 8) {
+      __m256i v[4];
+      for (int k = 0; k < 4; ++k) {
+        // Pixel i + k in the low lane, i + k + 4 in the high one.
+        v[k] = PlaneWindowPair(src + starts[i + k], weights + static_cast<ptrdiff_t>(i + k) * taps,
+                               src + starts[i + k + 4],
+                               weights + static_cast<ptrdiff_t>(i + k + 4) * taps, taps);
+      }
+      __m256i sums =
+          _mm256_hadd_epi32(_mm256_hadd_epi32(v[0], v[1]), _mm256_hadd_epi32(v[2], v[3]));
+      sums = _mm256_srai_epi32(_mm256_add_epi32(sums, round), 8);
+      const __m256i words =
+          _mm256_permute4x64_epi64(_mm256_packs_epi32(sums, sums), _MM_SHUFFLE(3, 1, 2, 0));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm256_castsi256_si128(words));
+    }
   }
   for (; i < dst_width; ++i) dst[i] = PlanePixel(src, starts, weights, taps, i);
 }
