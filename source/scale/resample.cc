@@ -11,6 +11,7 @@
 #include "core/image.h"
 #include "core/last_error.h"
 #include "scale/resample_forms.h"
+#include "scale/scale_plane_forms.h"
 #include "scale/resample_weights.h"
 #include "tarvex/resample.h"
 
@@ -245,6 +246,23 @@ int Resample(const ResampleKernel& kernel, const Passes<Sample>& passes, int cha
   return 0;
 }
 
+// Area at exactly 2:1 in both axes is the rounded 2 x 2 mean, (a + b + c + d + 2) >> 2: the two
+// passes give 32 (a + b) per row pair and then (2^18 (a + b + c + d) + 2^19) >> 20. The plane
+// scalers' 2:1 box rows compute it directly.
+bool IsHalvingArea(const ResampleKernel& kernel, int src_width, int src_height, int dst_width,
+                   int dst_height) {
+  return kernel.filter == kResampleArea && src_width == 2 * dst_width &&
+         src_height == 2 * dst_height;
+}
+
+void HalvePlane(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, ptrdiff_t dst_stride,
+                int dst_width, int dst_height) {
+  const auto row = detail::ChooseRowKernel(detail::kScaleRowDown2BoxForms, dst_width);
+  for (int j = 0; j < dst_height; ++j) {
+    row(src + 2 * j * src_stride, src_stride, dst + j * dst_stride, dst_width);
+  }
+}
+
 // A plane's axis with its samples centred.
 ResampleAxis Centred(int src, int dst) { return ResampleAxis{src, dst, src, dst, 2}; }
 
@@ -270,6 +288,10 @@ int ResamplePacked(const uint8_t* src, int src_stride, int src_width, int src_he
     return detail::Refuse(kTarvexErrorMode);
   }
   detail::FlipPlanes(src_height, detail::Plane(src, src_stride, detail::AbsHeight(src_height)));
+  if (channels == 1 && IsHalvingArea(kernel, src_width, src_height, dst_width, dst_height)) {
+    HalvePlane(src, src_stride, dst, dst_stride, dst_width, dst_height);
+    return 0;
+  }
   const ResampleAxis axes[2][2] = {
       {Centred(src_width, dst_width), Centred(src_height, dst_height)}, {}};
   const PlaneJob<uint8_t> job{src, src_stride, dst, dst_stride, 0};
@@ -316,7 +338,22 @@ int ResampleYuv(bool subsampled, const uint8_t* src_y, int src_stride_y, const u
   const PlaneJob<uint8_t> jobs[3] = {{src_y, src_stride_y, dst_y, dst_stride_y, 0},
                                      {src_u, src_stride_u, dst_u, dst_stride_u, 1},
                                      {src_v, src_stride_v, dst_v, dst_stride_v, 1}};
-  return Resample(kernel, EightBitPasses(1), 1, axes, 2, jobs, 3);
+  if (!IsHalvingArea(kernel, src_width, src_height, dst_width, dst_height)) {
+    return Resample(kernel, EightBitPasses(1), 1, axes, 2, jobs, 3);
+  }
+  // Luma (and 4:4:4 chroma) halved by the box rows; left-sited chroma is no 2 x 2 box and is
+  // resampled first, since only it can still refuse.
+  if (subsampled) {
+    const ResampleAxis chroma[2][2] = {{axes[1][0], axes[1][1]}, {}};
+    const PlaneJob<uint8_t> chroma_jobs[2] = {{src_u, src_stride_u, dst_u, dst_stride_u, 0},
+                                              {src_v, src_stride_v, dst_v, dst_stride_v, 0}};
+    if (Resample(kernel, EightBitPasses(1), 1, chroma, 1, chroma_jobs, 2) != 0) return -1;
+  } else {
+    HalvePlane(src_u, src_stride_u, dst_u, dst_stride_u, dst_width, dst_height);
+    HalvePlane(src_v, src_stride_v, dst_v, dst_stride_v, dst_width, dst_height);
+  }
+  HalvePlane(src_y, src_stride_y, dst_y, dst_stride_y, dst_width, dst_height);
+  return 0;
 }
 
 }  // namespace
@@ -398,18 +435,24 @@ int NV12Resample(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
   PlaneGeometry luma, chroma;
   ResampleAxis chroma_axes[2];
   ChromaAxes(true, src_width, src_height, dst_width, dst_height, chroma_axes);
-  if (!ReservePlane<uint8_t>(kernel, Centred(src_width, dst_width),
-                             Centred(src_height, dst_height), 1, layout, luma) ||
+  const bool halve = IsHalvingArea(kernel, src_width, src_height, dst_width, dst_height);
+  if ((!halve && !ReservePlane<uint8_t>(kernel, Centred(src_width, dst_width),
+                                        Centred(src_height, dst_height), 1, layout, luma)) ||
       !ReservePlane<uint8_t>(kernel, chroma_axes[0], chroma_axes[1], 2, layout, chroma)) {
     return detail::Refuse(kTarvexErrorSize);
   }
   AlignedBuffer scratch(layout.size());
   if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   uint8_t* block = scratch.get<uint8_t>();
-  if (!BuildPlane<uint8_t>(kernel, block, luma) || !BuildPlane<uint8_t>(kernel, block, chroma)) {
+  if ((!halve && !BuildPlane<uint8_t>(kernel, block, luma)) ||
+      !BuildPlane<uint8_t>(kernel, block, chroma)) {
     return detail::Refuse(kTarvexErrorMode);
   }
-  RunPlane(luma, EightBitPasses(1), block, src_y, src_stride_y, dst_y, dst_stride_y);
+  if (halve) {
+    HalvePlane(src_y, src_stride_y, dst_y, dst_stride_y, dst_width, dst_height);
+  } else {
+    RunPlane(luma, EightBitPasses(1), block, src_y, src_stride_y, dst_y, dst_stride_y);
+  }
   RunPlane(chroma, EightBitPasses(2), block, src_uv, src_stride_uv, dst_uv, dst_stride_uv);
   return 0;
 }

@@ -91,8 +91,11 @@ bool Quantise(const double* real, int taps, int32_t unit, Weight* out) {
     sum += out[t];
   }
   for (int64_t left = unit - sum; left != 0;) {
+    // Only weights inside the support take a share: a tap outside it stays 0.
     int pick = 0;
-    for (int t = 1; t < taps; ++t) {
+    while (real[pick] == 0) ++pick;
+    for (int t = pick + 1; t < taps; ++t) {
+      if (real[t] == 0) continue;
       if (left > 0 ? residue[t] > residue[pick] : residue[t] < residue[pick]) pick = t;
     }
     const int step = left > 0 ? 1 : -1;
@@ -118,6 +121,19 @@ int64_t WindowStart(const ResampleKernel& kernel, const ResampleAxis& axis, int 
   if (kernel.filter == kResampleArea) return FloorDiv(n - 2 * s - 2 * d, 4 * d) + 1;
   const int64_t m = s > d ? s : d;
   return FloorDiv(n - 4 * Radius(kernel) * m, 4 * d) + 1;
+}
+
+// How many destination samples the phases take to repeat, and the source samples the windows
+// have moved by then: the centre of j + period is that of j plus 4 * period * s = 4 * d * shift.
+int64_t Period(const ResampleAxis& axis, int64_t* shift) {
+  int64_t g = axis.ratio_src, r = axis.ratio_dst;
+  while (r != 0) {
+    const int64_t t = g % r;
+    g = r;
+    r = t;
+  }
+  *shift = axis.ratio_src / g;
+  return axis.ratio_dst / g;
 }
 
 }  // namespace
@@ -187,12 +203,23 @@ bool MakeResampleKernel(int filter, const ResampleParams* params, ResampleKernel
 
 int ResampleTaps(const ResampleKernel& kernel, const ResampleAxis& axis, int multiple) {
   const int64_t s = axis.ratio_src, d = axis.ratio_dst;
-  int64_t taps;
-  if (kernel.filter == kResampleArea) {
-    taps = (s + d - 1) / d + 1;
-  } else {
-    const int64_t m = s > d ? s : d;
-    taps = (2 * Radius(kernel) * m + d - 1) / d;
+  const int64_t m = s > d ? s : d;
+  // A bound first (every window fits in it), so a ratio far past the limit is refused at once.
+  const int64_t bound = kernel.filter == kResampleArea ? (s + d - 1) / d + 1
+                                                       : (2 * Radius(kernel) * m + d - 1) / d;
+  if (bound > kMaxResampleTaps + multiple) return 0;
+  // Then the widest window of any phase: from its first sample to the last inside the support
+  // (the footprint for area).
+  int64_t shift;
+  const int64_t phases = Period(axis, &shift);
+  int64_t taps = 1;
+  for (int j = 0; j < axis.dst_count && j < phases; ++j) {
+    const int64_t n = Centre(axis, j);
+    const int64_t end = kernel.filter == kResampleArea ? n + 2 * s + 2 * d
+                                                       : n + 4 * Radius(kernel) * m;
+    const int64_t last = -FloorDiv(-end, 4 * d) - 1;  // the last i with 4 d i < end
+    const int64_t count = last - WindowStart(kernel, axis, j) + 1;
+    if (count > taps) taps = count;
   }
   taps = (taps + multiple - 1) / multiple * multiple;
   return taps > kMaxResampleTaps ? 0 : static_cast<int>(taps);
@@ -208,15 +235,9 @@ bool BuildAxis(const ResampleKernel& kernel, const ResampleAxis& axis, int taps,
   const bool area = kernel.filter == kResampleArea;
   double real[kMaxResampleTaps];
   // The phases repeat: destination sample j + period is sample j moved by `shift` whole source
-  // samples (its centre moves by 4 * period * s = 4 * d * shift), so its weights are the same
-  // numbers and are copied.
-  int64_t g = s, r = d;
-  while (r != 0) {
-    const int64_t t = g % r;
-    g = r;
-    r = t;
-  }
-  const int64_t period = d / g, shift = s / g;
+  // samples, so its weights are the same numbers and are copied.
+  int64_t shift;
+  const int64_t period = Period(axis, &shift);
   for (int j = 0; j < axis.dst_count; ++j) {
     if (j >= period) {
       const int64_t from = j - period;

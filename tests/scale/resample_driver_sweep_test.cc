@@ -23,7 +23,9 @@ struct Ratio {
   const char* name;
   int xn, xd, yn, yd;
 };
-const Ratio kRatios[] = {{"Down", 2, 3, 2, 3}, {"Up", 5, 2, 3, 2}, {"Mixed", 3, 5, 7, 4}};
+// Half: area takes the 2:1 box rows there, whose x86 forms step 16 and 32 pixels.
+const Ratio kRatios[] = {{"Down", 2, 3, 2, 3}, {"Up", 5, 2, 3, 2}, {"Mixed", 3, 5, 7, 4},
+                         {"Half", 1, 2, 1, 2}};
 
 int SourceSize(int dst, int num, int den) {
   return static_cast<int>((static_cast<int64_t>(dst) * den + num - 1) / num);
@@ -40,7 +42,7 @@ Sizes SizesOf(const Ratio& r, int w, int h) {
 
 DriverCase Case(const std::string& name, const Ratio& r, DriverCase::Run run) {
   DriverCase c(name + "_" + r.name, {}, std::move(run));
-  c.extra_widths = {4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33};
+  c.extra_widths = {4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65, 95, 96, 97};
   return c;
 }
 

@@ -183,7 +183,7 @@ struct Geometry {
 // Shrinks by about 1.5 and 3 (wide windows), enlargements, equal sizes, mixed, single pixels.
 const Geometry kGeometries[] = {{48, 36, 32, 24}, {45, 30, 15, 10}, {13, 11, 37, 29},
                                 {20, 20, 20, 20}, {31, 17, 19, 40}, {1, 9, 5, 3},
-                                {7, 1, 3, 4},     {64, 8, 16, 8}};
+                                {7, 1, 3, 4},     {64, 8, 16, 8},    {34, 26, 17, 13}};
 
 std::string Named(const char* what, const FilterCase& f, const Geometry& g) {
   return std::string(what) + " " + f.name + " " + std::to_string(g.sw) + "x" +
@@ -279,6 +279,21 @@ TEST(Resample, EqualSizesCopyWithInterpolatingFilters) {
                                !(f.filter == kResampleBicubic && f.use_params && f.params.b != 0);
     EXPECT_EQ(dst == src, interpolating) << f.name;
   }
+}
+
+// Area at exactly 2:1 takes the 2 x 2 box rows for planes and luma: the same bytes as the two
+// passes give (ARGB, which has no such shortcut, on a grey picture), and the chroma of I420 as
+// a plane resampled with its siting.
+TEST(Resample, HalvingAreaIsTheTwoPassResult) {
+  const int sw = 70, sh = 38, dw = 35, dh = 19;
+  const auto grey = Noise(static_cast<size_t>(sw) * sh, 21);
+  std::vector<uint8_t> argb(grey.size() * 4);
+  for (size_t i = 0; i < grey.size(); ++i) memset(&argb[4 * i], grey[i], 4);
+  std::vector<uint8_t> plane(static_cast<size_t>(dw) * dh), out(plane.size() * 4);
+  ASSERT_EQ(ResamplePlane(grey.data(), sw, sw, sh, plane.data(), dw, dw, dh, kResampleArea, nullptr), 0);
+  ASSERT_EQ(ARGBResample(argb.data(), sw * 4, sw, sh, out.data(), dw * 4, dw, dh, kResampleArea, nullptr), 0);
+  for (size_t i = 0; i < plane.size(); ++i) ASSERT_EQ(plane[i], out[4 * i]) << i;
+  EXPECT_LE(WorstAgainstModel(kFilters[9], grey, sw, sh, plane, dw, dh, 1, 0), 1);
 }
 
 // 3 to 2 averages one and a half pixels: [0, 90, 180] gives (0 + 45) / 1.5 and (45 + 180) / 1.5.
@@ -419,7 +434,7 @@ TEST(ResampleWeights, SumToTheUnitAndAreTheSameOnEveryBuild) {
       digest = Fnv(digest, wide.data(), wide.size() * sizeof(int32_t));
     }
   }
-  EXPECT_EQ(digest, 0x9dd562383b1914bdull) << std::hex << digest;
+  EXPECT_EQ(digest, 0xf3e8d23013b9c41dull) << std::hex << digest;
 }
 
 // ---- Refusals ------------------------------------------------------------------------------
