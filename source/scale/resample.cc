@@ -2,7 +2,8 @@
 // the two passes. Source rows are filtered horizontally into a ring of intermediate rows, one
 // slot per vertical tap (row r in slot r % taps: the rows of one window are consecutive, so they
 // never share a slot, and windows only move down, so each source row is filtered once); each
-// destination row is then one vertical pass over its window's slots.
+// destination row is then one vertical pass over its window's slots. Area at exactly 2:1 takes
+// the plane scalers' 2 x 2 box rows, which give the same bytes.
 #include <stddef.h>
 #include <stdint.h>
 #include <string.h>
@@ -11,8 +12,8 @@
 #include "core/image.h"
 #include "core/last_error.h"
 #include "scale/resample_forms.h"
-#include "scale/scale_plane_forms.h"
 #include "scale/resample_weights.h"
+#include "scale/scale_plane_forms.h"
 #include "tarvex/resample.h"
 
 namespace tarvex {
