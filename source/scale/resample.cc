@@ -3,7 +3,7 @@
 // slot per vertical tap (row r in slot r % taps: the rows of one window are consecutive, so they
 // never share a slot, and windows only move down, so each source row is filtered once); each
 // destination row is then one vertical pass over its window's slots. Area at exactly 2:1 takes
-// the plane scalers' 2 x 2 box rows, which give the same bytes.
+// 2 x 2 box rows (the plane scalers' for planes, exact ARGB ones), which give the same bytes.
 #include <stddef.h>
 #include <stdint.h>
 #include <string.h>
@@ -289,8 +289,16 @@ int ResamplePacked(const uint8_t* src, int src_stride, int src_width, int src_he
     return detail::Refuse(kTarvexErrorMode);
   }
   detail::FlipPlanes(src_height, detail::Plane(src, src_stride, detail::AbsHeight(src_height)));
-  if (channels == 1 && IsHalvingArea(kernel, src_width, src_height, dst_width, dst_height)) {
-    HalvePlane(src, src_stride, dst, dst_stride, dst_width, dst_height);
+  if (IsHalvingArea(kernel, src_width, src_height, dst_width, dst_height)) {
+    if (channels == 1) {
+      HalvePlane(src, src_stride, dst, dst_stride, dst_width, dst_height);
+    } else {
+      const auto row = detail::ChooseRowKernel(detail::kResampleARGBRowDown2BoxForms, dst_width);
+      for (int j = 0; j < dst_height; ++j) {
+        row(src + 2 * j * static_cast<ptrdiff_t>(src_stride), src_stride,
+            dst + j * static_cast<ptrdiff_t>(dst_stride), dst_width);
+      }
+    }
     return 0;
   }
   const ResampleAxis axes[2][2] = {

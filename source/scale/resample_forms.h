@@ -1,14 +1,16 @@
 // Internal: the kernel forms of the resamplers' passes, one table per operation (see
-// core/row_dispatch.h). Every x86 form takes any width (step 0): its last pixels go through
-// the same arithmetic one at a time, inside the kernel, since a window cannot be moved into a
-// temporary row the way a tail wrapper moves a plain row.
+// core/row_dispatch.h). The x86 forms of the passes take any width (step 0): their last pixels
+// go through the same arithmetic one at a time, inside the kernel, since a window cannot be
+// moved into a temporary row the way a tail wrapper moves a plain row.
 #ifndef TARVEX_SOURCE_SCALE_RESAMPLE_FORMS_H_
 #define TARVEX_SOURCE_SCALE_RESAMPLE_FORMS_H_
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "core/row_dispatch.h"
 #include "tarvex/rows/resample_rows.h"
+#include "tarvex/rows/scale_rows.h"
 
 namespace tarvex {
 namespace detail {
@@ -53,6 +55,18 @@ inline constexpr RowForm<ResampleRowVFn> kResampleRowVForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSse2, 0, ResampleRowV, SSE2),
     TARVEX_FULL_FORM(kFeatureAvx2, 0, ResampleRowV, AVX2),
+#endif
+};
+
+// ARGB area at 2:1: the ARGB scaler's reference 2 x 2 box, with x86 forms that round exactly as
+// it does (the ARGB scaler's own x86 box forms round in two stages).
+using ResampleARGBRowDown2Fn = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
+inline constexpr RowForm<ResampleARGBRowDown2Fn> kResampleARGBRowDown2BoxForms[] = {
+    MakeRowForm<ResampleARGBRowDown2Fn>(0, 1, ScaleARGBRowDown2Box_C, nullptr,
+                                        "ScaleARGBRowDown2Box_C", nullptr),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSse2, 4, ResampleARGBRowDown2Box, SSE2),
+    TARVEX_ROW_FORM(kFeatureAvx2, 8, ResampleARGBRowDown2Box, AVX2),
 #endif
 };
 

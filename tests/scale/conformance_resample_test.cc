@@ -1,7 +1,7 @@
 // Conformance of the resamplers' x86 passes against the reference passes, from the tables of
 // forms: the horizontal forms on windows scattered over a source row (the first at its start,
 // the last against its end, so the guard pages catch a read past a window), with several tap
-// counts, and the vertical forms over several row counts. Weights are random within the
+// counts, the vertical forms over several row counts, and the ARGB 2:1 area rows. Weights are random within the
 // passes' range (magnitudes of a window summing to at most twice the unit), extremes included.
 #include <gtest/gtest.h>
 #include <stdint.h>
@@ -97,6 +97,9 @@ std::vector<KernelCase> Cases() {
                    HorizontalCases(kResampleUVRowHForms, 2, taps)});
   }
   for (int taps : {1, 2, 3, 4, 7}) cases = Join({cases, VerticalCases(taps)});
+  // ARGB area at 2:1: two source pixels of two rows per destination pixel.
+  cases = Join({cases, SignatureCases(kResampleARGBRowDown2BoxForms,
+                                      Shape({RowsOf(PerPixel(8), 2)}, {RowsOf(PerPixel(4))}))});
   return cases;
 }
 

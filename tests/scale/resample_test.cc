@@ -281,19 +281,24 @@ TEST(Resample, EqualSizesCopyWithInterpolatingFilters) {
   }
 }
 
-// Area at exactly 2:1 takes the 2 x 2 box rows for planes and luma: the same bytes as the two
-// passes give (ARGB, which has no such shortcut, on a grey picture), and the chroma of I420 as
-// a plane resampled with its siting.
+// Area at exactly 2:1 takes 2 x 2 box rows for planes, luma and ARGB: the same bytes as the two
+// passes give (the 16-bit plane resampler, which has no such shortcut, at depth 8).
 TEST(Resample, HalvingAreaIsTheTwoPassResult) {
   const int sw = 70, sh = 38, dw = 35, dh = 19;
-  const auto grey = Noise(static_cast<size_t>(sw) * sh, 21);
-  std::vector<uint8_t> argb(grey.size() * 4);
-  for (size_t i = 0; i < grey.size(); ++i) memset(&argb[4 * i], grey[i], 4);
-  std::vector<uint8_t> plane(static_cast<size_t>(dw) * dh), out(plane.size() * 4);
-  ASSERT_EQ(ResamplePlane(grey.data(), sw, sw, sh, plane.data(), dw, dw, dh, kResampleArea, nullptr), 0);
+  const auto argb = Noise(static_cast<size_t>(sw) * sh * 4, 21);
+  std::vector<uint8_t> out(static_cast<size_t>(dw) * dh * 4), plane(static_cast<size_t>(dw) * dh);
   ASSERT_EQ(ARGBResample(argb.data(), sw * 4, sw, sh, out.data(), dw * 4, dw, dh, kResampleArea, nullptr), 0);
-  for (size_t i = 0; i < plane.size(); ++i) ASSERT_EQ(plane[i], out[4 * i]) << i;
-  EXPECT_LE(WorstAgainstModel(kFilters[9], grey, sw, sh, plane, dw, dh, 1, 0), 1);
+  for (int c = 0; c < 4; ++c) {
+    std::vector<uint8_t> grey(static_cast<size_t>(sw) * sh);
+    std::vector<uint16_t> wide(grey.size()), want(plane.size());
+    for (size_t i = 0; i < grey.size(); ++i) wide[i] = grey[i] = argb[4 * i + c];
+    ASSERT_EQ(ResamplePlane_16(wide.data(), sw, sw, sh, want.data(), dw, dw, dh, 8, kResampleArea, nullptr), 0);
+    ASSERT_EQ(ResamplePlane(grey.data(), sw, sw, sh, plane.data(), dw, dw, dh, kResampleArea, nullptr), 0);
+    for (size_t i = 0; i < plane.size(); ++i) {
+      ASSERT_EQ(plane[i], want[i]) << "plane " << i;
+      ASSERT_EQ(out[4 * i + c], want[i]) << "ARGB channel " << c << " at " << i;
+    }
+  }
 }
 
 // 3 to 2 averages one and a half pixels: [0, 90, 180] gives (0 + 45) / 1.5 and (45 + 180) / 1.5.

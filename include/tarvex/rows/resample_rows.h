@@ -20,6 +20,7 @@
 #ifndef TARVEX_ROWS_RESAMPLE_ROWS_H_
 #define TARVEX_ROWS_RESAMPLE_ROWS_H_
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "tarvex/export.h"
@@ -59,6 +60,18 @@ TARVEX_API void ResampleRowV_SSE2(const int16_t* const* rows, const int16_t* wei
                                   uint8_t* dst, int width);
 TARVEX_API void ResampleRowV_AVX2(const int16_t* const* rows, const int16_t* weights, int taps,
                                   uint8_t* dst, int width);
+/* Area at exactly 2:1 for ARGB: per channel (a + b + c + d + 2) >> 2 over pixels 2i and 2i + 1
+ * of the row and the row src_stride bytes below, as ScaleARGBRowDown2Box_C computes it (the
+ * resamplers' two passes give the same). Full forms take whole steps of 4 (SSE2) and 8 (AVX2)
+ * destination pixels; the _Any_ forms any width. */
+TARVEX_API void ResampleARGBRowDown2Box_SSE2(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                             uint8_t* dst_argb, int dst_width);
+TARVEX_API void ResampleARGBRowDown2Box_AVX2(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                             uint8_t* dst_argb, int dst_width);
+TARVEX_API void ResampleARGBRowDown2Box_Any_SSE2(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                                 uint8_t* dst_argb, int dst_width);
+TARVEX_API void ResampleARGBRowDown2Box_Any_AVX2(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                                 uint8_t* dst_argb, int dst_width);
 #endif
 
 TARVEX_END_DECLS

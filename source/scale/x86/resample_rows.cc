@@ -402,6 +402,48 @@ TARVEX_TARGET_AVX2 void ResampleRowV_AVX2(const int16_t* const* rows, const int1
   VerticalFrom(rows, weights, taps, dst, x, width);
 }
 
+TARVEX_TARGET_SSE2 void ResampleARGBRowDown2Box_SSE2(const uint8_t* src_argb,
+                                                     ptrdiff_t src_stride, uint8_t* dst_argb,
+                                                     int dst_width) {
+  const __m128i zero = _mm_setzero_si128(), two = _mm_set1_epi16(2);
+  const uint8_t* t = src_argb + src_stride;
+  for (int i = 0; i < dst_width; i += 4) {
+    __m128i half[2];
+    for (int k = 0; k < 2; ++k) {
+      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 8 * i + 16 * k));
+      const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + 8 * i + 16 * k));
+      // Pixels 0, 1 and 2, 3 as words, both rows added; then pixel 0 with 1 and 2 with 3.
+      const __m128i a = _mm_add_epi16(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(u, zero));
+      const __m128i b = _mm_add_epi16(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(u, zero));
+      const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
+      half[k] = _mm_srli_epi16(_mm_add_epi16(sum, two), 2);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_argb + 4 * i), _mm_packus_epi16(half[0], half[1]));
+  }
+}
+
+TARVEX_TARGET_AVX2 void ResampleARGBRowDown2Box_AVX2(const uint8_t* src_argb,
+                                                     ptrdiff_t src_stride, uint8_t* dst_argb,
+                                                     int dst_width) {
+  const __m256i zero = _mm256_setzero_si256(), two = _mm256_set1_epi16(2);
+  const uint8_t* t = src_argb + src_stride;
+  for (int i = 0; i < dst_width; i += 8) {
+    __m256i half[2];
+    for (int k = 0; k < 2; ++k) {
+      const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_argb + 8 * i + 32 * k));
+      const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + 8 * i + 32 * k));
+      const __m256i a = _mm256_add_epi16(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(u, zero));
+      const __m256i b = _mm256_add_epi16(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(u, zero));
+      const __m256i sum = _mm256_add_epi16(_mm256_unpacklo_epi64(a, b), _mm256_unpackhi_epi64(a, b));
+      half[k] = _mm256_srli_epi16(_mm256_add_epi16(sum, two), 2);
+    }
+    // Per lane: outputs (0 1 4 5 | 2 3 6 7), two a qword; the permutation puts them in order.
+    const __m256i bytes = _mm256_packus_epi16(half[0], half[1]);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb + 4 * i),
+                        _mm256_permute4x64_epi64(bytes, _MM_SHUFFLE(3, 1, 2, 0)));
+  }
+}
+
 }  // extern "C"
 }  // namespace tarvex
 
