@@ -46,6 +46,11 @@ Choice Choose(Input& in) {
   if (in.Byte() < 128) c.sh = c.sh / 64 + (c.sh > 0 ? 1 : c.sh < 0 ? -1 : 0);
   c.dw = in.Size(100, 3000);
   c.dh = in.Size(100, 3000);
+  // Now and then exactly half the source (area takes its 2 x 2 box rows there).
+  if (in.Byte() < 32 && c.sw > 1 && c.sh != INT_MIN && std::abs(c.sh) > 1) {
+    c.dw = c.sw / 2;
+    c.dh = std::abs(c.sh) / 2;
+  }
   const uint8_t f = in.Byte();
   c.filter = static_cast<ResampleFilter>(f < 240 ? f % 7 : (f % 2 ? -1 : 7 + f % 5));
   c.with_params = in.Bool();
