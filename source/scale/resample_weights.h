@@ -31,7 +31,7 @@ struct ResampleKernel {
 // enumeration or a parameter out of range.
 bool MakeResampleKernel(int filter, const ResampleParams* params, ResampleKernel* kernel);
 
-// The kernel's value at x (source pixels, unscaled). Exposed for the tests' cross-checks.
+// The kernel's value at x (source pixels, unscaled; area: the unit box).
 double ResampleKernelValue(const ResampleKernel& kernel, double x);
 // sin(pi * x) from basic operations only.
 double ResampleSinPi(double x);
