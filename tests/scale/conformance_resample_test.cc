@@ -59,8 +59,7 @@ std::vector<KernelCase> HorizontalCases(const RowForm<ResampleRowHFn> (&forms)[N
                            {RowsOf(PerPixel(2 * channels), 1, 2)}, "_Taps" + std::to_string(taps));
   for (int w = 1; w <= 35; ++w) shape.widths.push_back(w);
   for (int w : {64, 101, 641}) shape.widths.push_back(w);
-  return FormCases<ResampleRowHFn>(forms, shape, [channels, taps](ResampleRowHFn k, const Rows& r,
-                                                                  int width) {
+  return FormCases<ResampleRowHFn>(forms, shape, [taps](ResampleRowHFn k, const Rows& r, int width) {
     std::mt19937 rng(r.param ^ static_cast<uint32_t>(width * 31 + taps));
     const int last = SourcePixels(width) - taps;
     std::vector<int32_t> starts(width);
