@@ -7,6 +7,7 @@
 #include "tarvex/fourcc.h"
 #include "tarvex/packed_rgb.h"
 #include "tarvex/planar.h"
+#include "tarvex/resample.h"
 #include "tarvex/rotate.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
