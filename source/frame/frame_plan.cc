@@ -341,6 +341,8 @@ int CheckFrame(const Frame& f, const Frame& desc) {
   for (int p = 0; p < form.planes; ++p) {
     const int64_t row = PlaneRowBytes(f.layout, p, f.width);
     const int64_t plane_rows = PlaneRows(f.layout, p, rows);
+    // INT_MIN has no negation: a bottom-up walk could not turn it round.
+    if (f.stride[p] == INT_MIN) return kFrameErrorStride;
     const int64_t stride = f.stride[p] < 0 ? -static_cast<int64_t>(f.stride[p]) : f.stride[p];
     if (stride < row) return kFrameErrorStride;
     if (form.sample_bytes == 2 &&
@@ -355,8 +357,10 @@ int CheckFrame(const Frame& f, const Frame& desc) {
   return kFrameOk;
 }
 
+// Checks the descriptions and options and decides the chain; with `build`, also allocates
+// the plan, its scratch and its workers.
 int CreatePlan(const Frame* src_desc, const Frame* dst_desc, const FrameOptions* options,
-               FramePlan** out) {
+               bool build, FramePlan** out) {
   *out = nullptr;
   if (!src_desc || !dst_desc) return kFrameErrorNull;
   FrameOptions o;
@@ -412,6 +416,7 @@ int CreatePlan(const Frame* src_desc, const Frame* dst_desc, const FrameOptions*
       if (info.bytes > scratch_bytes) scratch_bytes = info.bytes;
     }
   }
+  if (!build) return kFrameOk;
 
   FramePlan* plan = new (std::nothrow) FramePlan;
   if (!plan) return kFrameErrorMemory;
@@ -463,7 +468,7 @@ void FrameOptionsInit(FrameOptions* options) {
 FramePlan* FramePlanCreate(const Frame* src_desc, const Frame* dst_desc,
                            const FrameOptions* options, int* error) {
   FramePlan* plan = nullptr;
-  const int code = detail::CreatePlan(src_desc, dst_desc, options, &plan);
+  const int code = detail::CreatePlan(src_desc, dst_desc, options, true, &plan);
   if (code != kFrameOk) detail::RefuseFrame(static_cast<FrameError>(code));
   if (error) *error = code;
   return plan;
@@ -488,8 +493,7 @@ const char* FramePlanDescribe(const FramePlan* plan) {
 int FrameExplain(const Frame* src_desc, const Frame* dst_desc, const FrameOptions* options,
                  char* text, size_t size) {
   FramePlan* plan = nullptr;
-  const int code = detail::CreatePlan(src_desc, dst_desc, options, &plan);
-  FramePlanDestroy(plan);
+  const int code = detail::CreatePlan(src_desc, dst_desc, options, false, &plan);
   if (text && size > 0) {
     if (code == kFrameOk) {
       text[0] = '\0';
