@@ -399,3 +399,31 @@ TEST(FramePlan, ConvertFrameIsOnePlanOneRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The default colours are the standards': BT.709 limited-range Y 17, U 247 is blue 252.5.
+TEST(FramePlan, DefaultColoursFollowTheStandards) {
+  for (const FrameLayout layout : {kFrameI444, kFrameI420, kFrameNV12, kFrameYUY2}) {
+    TestFrame src(layout, 2, 2, FrameMemory::kPacked, 1, {kFrameBt709, kFrameLimited});
+    Frame& f = src.frame();
+    for (int p = 0; p < src.planes(); ++p) {
+      for (int r = 0; r < src.info().rows[p]; ++r) {
+        uint8_t* row = f.plane[p] + r * f.stride[p];
+        for (int x = 0; x < src.info().row_bytes[p]; ++x) {
+          // Y 17 everywhere, U 247, V 128, whatever the interleaving.
+          const bool packed = layout == kFrameYUY2;
+          const int kind = packed ? (x % 4 == 1 ? 1 : x % 4 == 3 ? 2 : 0)
+                                  : p == 0 ? 0 : (layout == kFrameNV12 ? 1 + x % 2 : p);
+          row[x] = static_cast<uint8_t>(kind == 0 ? 17 : kind == 1 ? 247 : 128);
+        }
+      }
+    }
+    TestFrame dst(kFrameARGB, 2, 2, FrameMemory::kPacked, 2, {kFrameBt709, kFrameLimited});
+    ASSERT_EQ(ConvertFrame(&src.frame(), &dst.frame(), nullptr), 0);
+    const int blue = dst.frame().plane[0][0];
+    EXPECT_TRUE(blue == 252 || blue == 253) << FrameLayoutName(layout) << " blue " << blue;
+  }
+}
+
+}  // namespace
