@@ -193,24 +193,6 @@ int BandEnd(const StageRun& r, int task, int height) {
   return end < height ? static_cast<int>(end) : height;
 }
 
-// Scales source rows [s0, s0 + sh) of plane p into destination rows [d0, d0 + dh).
-int ScalePlaneRows(const StageRun& r, int p, int s0, int sh, int d0, int dh) {
-  const FrameLayout layout = r.stage->from;
-  const PlaneForm& f = FormOf(layout).plane[p];
-  const int sw = static_cast<int>(PlaneRowBytes(layout, p, r.in.width) / f.group_bytes);
-  const int dw = static_cast<int>(PlaneRowBytes(layout, p, r.out.width) / f.group_bytes);
-  const int ss = r.in.view.stride[p], ds = r.out.view.stride[p];
-  const uint8_t* src = r.in.view.plane[p] + static_cast<ptrdiff_t>(s0) * ss;
-  uint8_t* dst = r.out.view.plane[p] + static_cast<ptrdiff_t>(d0) * ds;
-  const FilterMode filter = r.plan->options.filter;
-  if (FormOf(layout).sample_bytes == 1) {
-    return ScalePlane(src, ss, sw, sh, dst, ds, dw, dh, filter);
-  }
-  auto scale = layout == kFrameI012 ? ScalePlane_12 : ScalePlane_16;
-  return scale(reinterpret_cast<const uint16_t*>(src), ss / 2, sw, sh,
-               reinterpret_cast<uint16_t*>(dst), ds / 2, dw, dh, filter);
-}
-
 // Plane p's sizes in samples at a stage's source and destination sizes.
 struct PlaneSizes {
   int sw, sh, dw, dh;
@@ -221,6 +203,22 @@ PlaneSizes SizesOf(const Stage& s, int p) {
                     static_cast<int>(PlaneRows(s.from, p, s.from_height)),
                     static_cast<int>(PlaneRowBytes(s.from, p, s.to_width) / f.group_bytes),
                     static_cast<int>(PlaneRows(s.from, p, s.to_height))};
+}
+
+// Scales source rows [s0, s0 + sh) of plane p into destination rows [d0, d0 + dh).
+int ScalePlaneRows(const StageRun& r, int p, int s0, int sh, int d0, int dh) {
+  const FrameLayout layout = r.stage->from;
+  const int sw = SizesOf(*r.stage, p).sw, dw = SizesOf(*r.stage, p).dw;
+  const int ss = r.in.view.stride[p], ds = r.out.view.stride[p];
+  const uint8_t* src = r.in.view.plane[p] + static_cast<ptrdiff_t>(s0) * ss;
+  uint8_t* dst = r.out.view.plane[p] + static_cast<ptrdiff_t>(d0) * ds;
+  const FilterMode filter = r.plan->options.filter;
+  if (FormOf(layout).sample_bytes == 1) {
+    return ScalePlane(src, ss, sw, sh, dst, ds, dw, dh, filter);
+  }
+  auto scale = layout == kFrameI012 ? ScalePlane_12 : ScalePlane_16;
+  return scale(reinterpret_cast<const uint16_t*>(src), ss / 2, sw, sh,
+               reinterpret_cast<uint16_t*>(dst), ds / 2, dw, dh, filter);
 }
 
 // Destination rows [d0, d1) of plane p, scaled with the whole plane's geometry.
@@ -254,12 +252,8 @@ int WholeRatio(const Stage& s) {
   for (const int k : {2, 4}) {
     bool all = true;
     for (int p = 0; p < FormOf(s.from).planes; ++p) {
-      const PlaneForm& f = FormOf(s.from).plane[p];
-      const int64_t sw = PlaneRowBytes(s.from, p, s.from_width) / f.group_bytes;
-      const int64_t dw = PlaneRowBytes(s.from, p, s.to_width) / f.group_bytes;
-      const int64_t sh = PlaneRows(s.from, p, s.from_height);
-      const int64_t dh = PlaneRows(s.from, p, s.to_height);
-      all = all && sw == k * dw && sh == k * dh;
+      const PlaneSizes z = SizesOf(s, p);
+      all = all && z.sw == int64_t{k} * z.dw && z.sh == int64_t{k} * z.dh;
     }
     if (all) return k;
   }
