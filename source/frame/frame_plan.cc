@@ -224,14 +224,12 @@ int ScalePlaneRows(const StageRun& r, int p, int s0, int sh, int d0, int dh) {
 // Destination rows [d0, d1) of plane p, scaled with the whole plane's geometry.
 int ScalePlaneRange(const StageRun& r, int p, int d0, int d1) {
   const PlaneSizes z = SizesOf(*r.stage, p);
-  // The mode the whole-plane scaler would reduce the option to for these sizes.
-  const FilterMode filter = ScaleFilterReduce(z.sw, z.sh, z.dw, z.dh, r.plan->options.filter);
+  const FilterMode filter = r.plan->options.filter;
   if (FormOf(r.stage->from).sample_bytes == 1) {
-    return ScalePlaneBilinearDownRange(z.sw, z.sh, z.dw, z.dh, r.in.view.stride[p],
-                                       r.out.view.stride[p], r.in.view.plane[p],
-                                       r.out.view.plane[p], filter, d0, d1);
+    return ScalePlaneRowRange(z.sw, z.sh, z.dw, z.dh, r.in.view.stride[p], r.out.view.stride[p],
+                              r.in.view.plane[p], r.out.view.plane[p], filter, d0, d1);
   }
-  return ScalePlaneBilinearDownRange_16(
+  return ScalePlaneRowRange_16(
       z.sw, z.sh, z.dw, z.dh, r.in.view.stride[p] / 2, r.out.view.stride[p] / 2,
       reinterpret_cast<const uint16_t*>(r.in.view.plane[p]),
       reinterpret_cast<uint16_t*>(r.out.view.plane[p]), filter, d0, d1);
@@ -242,7 +240,7 @@ bool ScalesByRows(const Stage& s, FilterMode filter) {
   if (s.from == kFrameI012) return false;
   for (int p = 0; p < FormOf(s.from).planes; ++p) {
     const PlaneSizes z = SizesOf(s, p);
-    if (!PlaneScaleIsBilinearDown(z.sw, z.sh, z.dw, z.dh, filter)) return false;
+    if (!PlaneScaleHasRowRange(z.sw, z.sh, z.dw, z.dh, filter)) return false;
   }
   return true;
 }

@@ -131,16 +131,20 @@ namespace {
 
 #define PLANE(f, p) f.TopRow(p), f.TopStride(p)
 
-// Planes reduced by a whole ratio are scaled in bands of rows: each band equals its rows of
-// the whole-image scaler, for every filter.
-TEST(FrameThreads, WholeRatioScalesInBandsEqualTheWholeImageScaler) {
+// Planar scales in bands of rows (whole ratios, and the bilinear reductions and enlargements
+// through their row-range forms) equal the whole-plane scaler, for every filter; the others
+// run one plane a worker.
+TEST(FrameThreads, PlanarScalesInBandsEqualTheWholePlaneScaler) {
   struct Ratio {
     FrameLayout layout;
     int sw, sh, dw, dh;
   };
   const Ratio ratios[] = {{kFrameI420, 128, 72, 64, 36},  {kFrameI420, 256, 144, 64, 36},
                           {kFrameI420, 132, 70, 66, 35},  {kFrameI444, 96, 40, 24, 10},
-                          {kFrameI010, 128, 64, 64, 32},  {kFrameI400, 200, 6, 50, 3}};
+                          {kFrameI010, 128, 64, 64, 32},  {kFrameI400, 200, 6, 50, 3},
+                          {kFrameI420, 64, 36, 41, 23},   {kFrameI420, 41, 23, 100, 71},
+                          {kFrameI010, 33, 17, 70, 45},   {kFrameI010, 70, 45, 33, 17},
+                          {kFrameI444, 20, 3, 21, 40},    {kFrameI400, 7, 2, 9, 33}};
   uint32_t seed = 40;
   for (const Ratio& c : ratios) {
     for (int filter = kScaleFilterPoint; filter <= kScaleFilterBox; ++filter) {
