@@ -19,9 +19,9 @@ struct Sizes {
 };
 
 // Reductions and enlargements that reach the general bilinear strategies, narrow and wide
-// (wide sources take the 64-bit column positions).
+// (a source wider than 32767 takes the 64-bit column positions; 32768 is the scalers' limit).
 const Sizes kSizes[] = {{64, 36, 41, 23}, {41, 23, 100, 71}, {7, 2, 9, 33},  {300, 5, 97, 4},
-                        {5, 300, 4, 97},  {3, 3, 4, 4},      {33, 17, 70, 45}, {40000, 3, 39999, 2},
+                        {5, 300, 4, 97},  {3, 3, 4, 4},      {33, 17, 70, 45}, {32768, 3, 32000, 2},
                         {1, 7, 1, 5},     {9, 1, 3, 1},      {2, 2, 3, 64}};
 
 template <typename T>
