@@ -458,6 +458,14 @@ Layout LayoutOfName(const char* name) {
   return Layout::kUnknown;
 }
 
+Layout LayoutOfLayoutName(const char* name) {
+  if (strcmp(name, "P420") == 0) return Layout::kI420;
+  for (int i = 0; i < kLayoutCount; ++i) {
+    if (strcmp(name, kInfo[i].name) == 0) return static_cast<Layout>(i);
+  }
+  return Layout::kUnknown;
+}
+
 int PlaneCount(Layout layout) {
   switch (layout) {
     case Layout::kI420:

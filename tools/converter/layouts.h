@@ -46,6 +46,9 @@ const LayoutInfo& InfoOf(Layout layout);
 // The layout a file name asks for: "_P420." first, then "_ARGB.", then the other markers in
 // table order; kUnknown when none is there.
 Layout LayoutOfName(const char* name);
+// The layout a name such as "NV12" gives (the names -formats lists; "P420" is I420);
+// kUnknown for others.
+Layout LayoutOfLayoutName(const char* name);
 // True when the layout comes from one of the two original markers (so the original rules for
 // the alpha options and messages apply).
 bool HasOriginalMarker(const char* name);
