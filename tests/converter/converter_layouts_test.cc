@@ -118,13 +118,15 @@ TEST_F(ConverterLayouts, ScaledInputsAreTheirWorkingTwinsScaled) {
     for (const auto& size : sizes) {
       SCOPED_TRACE(size[size.size() - 2] + "x" + size.back());
       std::vector<std::string> a = size, b = size;
-      a.insert(a.end(), {in, Name("a", 1, 1, working)});
-      b.insert(b.end(), {twin, Name("b", 1, 1, working)});
+      const std::string a_name = std::string("a") + InfoOf(working).marker + "raw";
+      const std::string b_name = std::string("b") + InfoOf(working).marker + "raw";
+      a.insert(a.end(), {in, a_name});
+      b.insert(b.end(), {twin, b_name});
       Convert(a);
       Convert(b);
-      const Bytes got = Read(Name("a", 1, 1, working));
+      const Bytes got = Read(a_name);
       EXPECT_FALSE(got.empty());
-      EXPECT_TRUE(got == Read(Name("b", 1, 1, working)));
+      EXPECT_TRUE(got == Read(b_name));
     }
   }
 }
@@ -383,7 +385,7 @@ TEST_F(ConverterLayouts, SkipAndCountOnY4mInput) {
 TEST_F(ConverterLayouts, ThreadsWriteTheSameBytes) {
   Write("in.40x24_ARGB.raw", RandomBytes(40 * 24 * 4 * 7, 8));
   const std::vector<std::string> outputs = {"a.60x30_ARGB.raw", "b_I420.yuv", "c_RGB565.rgb",
-                                            "d.y4m", "e.bin"};
+                                            "d.y4m"};
   auto run = [&](const std::string& threads, const std::string& tag) {
     std::vector<std::string> args = {"-v", "-j", threads, "in.40x24_ARGB.raw"};
     for (const std::string& o : outputs) args.push_back(tag + o);
@@ -397,7 +399,8 @@ TEST_F(ConverterLayouts, ThreadsWriteTheSameBytes) {
     return std::make_pair(untagged(r.out), untagged(r.err));
   };
   const auto one = run("1", "one.");
-  for (const char* threads : {"2", "3", "4", "8"}) {
+  // 64, the most, is accepted too.
+  for (const char* threads : {"2", "3", "4", "8", "64"}) {
     SCOPED_TRACE(threads);
     const std::string tag = std::string("j") + threads + ".";
     EXPECT_EQ(one, run(threads, tag));
@@ -406,7 +409,9 @@ TEST_F(ConverterLayouts, ThreadsWriteTheSameBytes) {
     }
   }
   EXPECT_EQ(7u * 60 * 30 * 4, Read("one.a.60x30_ARGB.raw").size());
-  EXPECT_EQ(7u, std::count(one.second.begin(), one.second.end(), '\n')) << "unknown e.bin";
+  EXPECT_EQ(7u * 40 * 24 * 4 / 2, Read("one.c_RGB565.rgb").size()) << "the source's size";
+  EXPECT_EQ(std::string::npos, one.first.find("    7\t")) << one.first;
+  EXPECT_EQ("", one.second);
 }
 
 // On a terminal (and without -v) standard error shows one self-updating line and a summary;
