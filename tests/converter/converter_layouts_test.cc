@@ -348,6 +348,32 @@ TEST_F(ConverterLayouts, Y4mHeadersInAndOut) {
   EXPECT_EQ("YUV4MPEG2 W8 H4 F25:1 Cmono\nFRAME\n", grey.substr(0, grey.find("FRAME") + 6));
 }
 
+// What a Y4M header does not know stays unknown, and what still holds after scaling is kept.
+TEST_F(ConverterLayouts, Y4mUnknownAspectAndProgressiveFrames) {
+  struct {
+    const char* tags;      // of the input
+    const char* expected;  // the header of a 32x18 output
+  } cases[] = {
+      // ffmpeg writes A0:0 for an unknown aspect; no A tag means unknown too.
+      {" A0:0", "YUV4MPEG2 W32 H18 F25:1 C420jpeg\n"},
+      {"", "YUV4MPEG2 W32 H18 F25:1 C420jpeg\n"},
+      // A progressive input scaled in height is still progressive.
+      {" Ip A1:1", "YUV4MPEG2 W32 H18 F25:1 Ip A1:1 C420jpeg\n"},
+      {" Ip A0:0", "YUV4MPEG2 W32 H18 F25:1 Ip C420jpeg\n"},
+      // Fields do not survive a new height.
+      {" Ib", "YUV4MPEG2 W32 H18 F25:1 C420jpeg\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tags);
+    const Bytes frames = Y4mFrames(Layout::kI420, 64, 36, 1, 2);
+    WriteText("in.y4m", Y4m(std::string("YUV4MPEG2 W64 H36 F25:1") + c.tags, Layout::kI420, 64,
+                            36, frames));
+    Convert({"in.y4m", "out.32x18.y4m"});
+    const std::string out = Text(Read("out.32x18.y4m"));
+    EXPECT_EQ(c.expected, out.substr(0, out.find('\n') + 1));
+  }
+}
+
 TEST_F(ConverterLayouts, Y4mChromaTagsGiveTheirLayouts) {
   struct {
     const char* chroma;

@@ -269,6 +269,33 @@ TEST_F(ConverterPipeline, TwoOutputsAndVerboseLines) {
   }
 }
 
+TEST_F(ConverterPipeline, EachOutputTakesTheSizeItsNameHolds) {
+  const Bytes input = NumberedFrames(64 * 36 * 4, 2);
+  Write("in.64x36_ARGB.raw", input);
+  ASSERT_EQ(0, Run({"in.64x36_ARGB.raw", "alone.32x18_ARGB.raw"}).status);
+  ASSERT_EQ(0, Run({"-d", "16", "8", "in.64x36_ARGB.raw", "alone_P420.yuv"}).status);
+
+  // Outputs of several sizes in one run; one without a size is the source's size.
+  Outcome r = Run({"-v", "in.64x36_ARGB.raw", "a.32x18_ARGB.raw", "b_ARGB.raw", "c.32x18_P420.yuv"});
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ("Size: 64x36 to 32x18, 64x36\n"
+            "    0\ta.32x18_ARGB.raw\n    0\tb_ARGB.raw\n    0\tc.32x18_P420.yuv\n"
+            "    1\ta.32x18_ARGB.raw\n    1\tb_ARGB.raw\n    1\tc.32x18_P420.yuv\n",
+            r.out);
+  EXPECT_EQ(Read("alone.32x18_ARGB.raw"), Read("a.32x18_ARGB.raw"));
+  EXPECT_EQ(input, Read("b_ARGB.raw"));
+  EXPECT_EQ(2 * I420Bytes(32, 18), Read("c.32x18_P420.yuv").size());
+
+  // -d sizes the outputs whose names hold none; a name that agrees with it is fine.
+  r = Run({"-d", "16", "8", "in.64x36_ARGB.raw", "d_P420.yuv", "e.16x8_P420.yuv", "f.32x18_ARGB.raw"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("Output f.32x18_ARGB.raw holds the size 32x18, not the -d size 16x8\n", r.err);
+  EXPECT_FALSE(Exists("d_P420.yuv"));
+  ASSERT_EQ(0, Run({"-d", "16", "8", "in.64x36_ARGB.raw", "d_P420.yuv", "e.16x8_P420.yuv"}).status);
+  EXPECT_EQ(Read("alone_P420.yuv"), Read("d_P420.yuv"));
+  EXPECT_EQ(Read("alone_P420.yuv"), Read("e.16x8_P420.yuv"));
+}
+
 TEST_F(ConverterPipeline, MessagesAndStatuses) {
   Write("in.8x8_ARGB.raw", NumberedFrames(8 * 8 * 4, 3));
   Write("in.8x8_raw.bin", NumberedFrames(8 * 8 * 4, 1));
