@@ -4,6 +4,7 @@
 
 #include "tarvex/cpu_features.h"
 #include "tarvex/errors.h"
+#include "tarvex/frame.h"
 #include "tarvex/packed_rgb.h"
 #include "tarvex/planar.h"
 #include "tarvex/rotate.h"
