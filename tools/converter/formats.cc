@@ -61,12 +61,27 @@ void PrintFormats() {
        "parameters pass to .y4m outputs where they still hold.");
   printf("Markers: \"_P420.\" decides, then \"_ARGB.\", then the others in this order; a name\n"
          "with \"_P420.\" or \"_ARGB.\" is a raw file whatever it ends with.\n");
+  printf("Each output is written at the size its name holds, else the -d size, else the\n"
+         "source's.\n");
   printf("More options:\n");
   Line("-matrix <name>",
        "YUV to RGB: bt601 (default), bt601-full (or jpeg),\n"
        "bt709, bt709-full, bt2020, bt2020-full.\n"
        "RGB to YUV: bt601 (bt601-full where the library has it).");
-  Line("-j <threads>", "Frames converted at a time (1 to 64, default 1).");
+  Line("-j <threads>",
+       "Threads, 1 to 64 (default 1): frames converted at a\n"
+       "time, or for frames of 1280x720 and more, bands of\n"
+       "rows of one frame.");
+  Line("-if <layout>",
+       "Layout of a raw input \"-\" or of an input name\n"
+       "without a marker (a name above: NV12, ARGB, ...).");
+  Line("-of <layout>",
+       "Layout of outputs whose names have no marker; an\n"
+       "output \"-\" is then raw frames of it.");
+  Line("-plan", "Print each output's chain of library calls; stop.");
+  Line("-", "As the input: standard input, Y4M (raw with -s and\n"
+            "-if). As an output: standard output, Y4M (raw with\n"
+            "-of); the -v lines then go to standard error.");
   Line("-formats", "this list");
   printf("A terminal standard error shows progress (not with -v).\n");
   exit(0);

@@ -445,6 +445,16 @@ constexpr Step kSteps[] = {
 
 const LayoutInfo& InfoOf(Layout layout) { return kInfo[Index(layout)]; }
 
+tarvex::FrameLayout FrameLayoutOf(Layout layout) {
+  using namespace tarvex;  // the layouts' names
+  static constexpr FrameLayout kFrameLayouts[kLayoutCount] = {
+      kFrameI420,   kFrameI422,  kFrameI444,   kFrameI400,     kFrameNV12,
+      kFrameNV21,   kFrameYUY2,  kFrameUYVY,   kFrameARGB,     kFrameABGR,
+      kFrameRGBA,   kFrameBGRA,  kFrameRGB24,  kFrameRAW,      kFrameRGB565,
+      kFrameARGB1555, kFrameARGB4444, kFrameAR30, kFrameI010, kFrameP010};
+  return layout == Layout::kUnknown ? kFrameLayoutUnknown : kFrameLayouts[Index(layout)];
+}
+
 bool HasOriginalMarker(const char* name) {
   return strstr(name, "_P420.") != nullptr || strstr(name, "_ARGB.") != nullptr;
 }

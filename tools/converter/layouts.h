@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "tarvex/frame.h"
+
 #include "options.h"
 
 enum class Layout {
@@ -42,6 +44,8 @@ struct LayoutInfo {
   const char* contents;  // one line for -formats
 };
 const LayoutInfo& InfoOf(Layout layout);
+// The frame layer's layout of the same bytes.
+tarvex::FrameLayout FrameLayoutOf(Layout layout);
 
 // The layout a file name asks for: "_P420." first, then "_ARGB.", then the other markers in
 // table order; kUnknown when none is there.
