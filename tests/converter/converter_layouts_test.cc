@@ -440,6 +440,24 @@ TEST_F(ConverterLayouts, ThreadsWriteTheSameBytes) {
   EXPECT_EQ("", one.second);
 }
 
+// Frames of 1280x720 and more are split into bands of rows, one a thread: the same bytes too.
+TEST_F(ConverterLayouts, LargeFramesInBandsWriteTheSameBytes) {
+  Write("in.1280x720_NV12.yuv", RandomBytes(2 * Frame(Layout::kNV12, 1280, 720), 12));
+  const std::vector<std::string> outputs = {"a.640x360_ARGB.raw", "b_I420.yuv", "c.1280x721_RGB24.rgb"};
+  auto run = [&](const std::string& threads) {
+    std::vector<std::string> args = {"-j", threads, "in.1280x720_NV12.yuv"};
+    for (const std::string& o : outputs) args.push_back(threads + o);
+    Convert(args);
+  };
+  run("1");
+  for (const char* threads : {"2", "3", "8"}) {
+    SCOPED_TRACE(threads);
+    run(threads);
+    for (const std::string& o : outputs) EXPECT_TRUE(Read("1" + o) == Read(threads + o)) << o;
+  }
+  EXPECT_EQ(2 * Frame(Layout::kRGB24, 1280, 721), Read("1c.1280x721_RGB24.rgb").size());
+}
+
 // On a terminal (and without -v) standard error shows one self-updating line and a summary;
 // every other test runs with standard error on a pipe and sees none of it.
 TEST_F(ConverterLayouts, ProgressOnATerminalOnly) {
