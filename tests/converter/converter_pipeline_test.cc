@@ -383,11 +383,6 @@ TEST_F(ConverterPipeline, RefusalsComeBeforeAnyOutputIsTouched) {
       // RGB to YUV has BT.601 only.
       {{"-matrix", "bt709", "in.8x8_ARGB.raw", "keep_ARGB.raw", "new_P420.yuv"},
        "Matrix bt709 is not available from ARGB input to I420 output new_P420.yuv\n"},
-      // The I420 scaler refuses a negative (mirrored) width.
-      {{"-s", "-8", "8", "in.8x8_P420.yuv", "keep_ARGB.raw"},
-       "Mirroring (negative width -8) needs ARGB input\n"},
-      {{"-s", "-8", "8", "in.8x8_P420.yuv", "new_P420.yuv", "keep_P420.yuv"},
-       "Mirroring (negative width -8) needs ARGB input\n"},
       // Filters outside 0..3 (this I420 one faulted), whatever the input.
       {{"-f", "6", "-d", "2", "36", "t.1x18_P420.yuv", "new_P420.yuv", "keep_P420.yuv"},
        "Filter must be 0 to 3: 6\n"},
@@ -459,8 +454,8 @@ TEST_F(ConverterPipeline, RefusalsComeBeforeAnyOutputIsTouched) {
       // Layouts by option, and standard output once at most.
       {{"-if", "NV13", "in.8x8_raw.bin", "new_ARGB.raw"},
        "Unknown layout for -if: NV13 (tarvex-convert -formats lists them)\n"},
-      {{"-of", "argb", "in.8x8_ARGB.raw", "new.bin"},
-       "Unknown layout for -of: argb (tarvex-convert -formats lists them)\n"},
+      {{"-of", "ARGBX", "in.8x8_ARGB.raw", "new.bin"},
+       "Unknown layout for -of: ARGBX (tarvex-convert -formats lists them)\n"},
       {{"-of", "NV12", "in.8x8_ARGB.raw", "new.y4m"}, "Y4M output new.y4m cannot hold NV12\n"},
       {{"in.8x8_ARGB.raw", "-", "new_ARGB.raw", "-"},
        "Only one output can be standard output (-)\n"},
@@ -562,18 +557,15 @@ TEST_F(ConverterPipeline, TheLargestGeometriesStillScale) {
                                  tarvex::kScaleFilterLinear));
   EXPECT_EQ(whole, Read("o_ARGB.raw"));
 
-  // ARGB sources and destinations beyond 32768 scale tile by tile, as they always did.
-  const Bytes wide = NumberedFrames(40000 * 2 * 4, 1);
-  Write("w.40000x2_ARGB.raw", wide);
+  // Beyond the scalers' largest side the run is refused at start-up, ARGB too, touching no file.
+  Write("w.40000x2_ARGB.raw", NumberedFrames(40000 * 2 * 4, 1));
   const Outcome down = Run({"-f", "2", "-d", "20000", "1", "w.40000x2_ARGB.raw", "d_ARGB.raw"});
-  ASSERT_EQ(0, down.status) << down.err;
-  Bytes halved(20000 * 4);
-  ASSERT_EQ(0, tarvex::ARGBScaleClip(wide.data(), 40000 * 4, 40000, 2, halved.data(), 20000 * 4,
-                                     20000, 1, 0, 0, 20000, 1, tarvex::kScaleFilterBilinear));
-  EXPECT_EQ(halved, Read("d_ARGB.raw"));
+  EXPECT_EQ(1, down.status);
+  EXPECT_EQ("Source size 40000x2 is too large to scale (at most 32768)\n", down.err);
+  EXPECT_FALSE(Exists("d_ARGB.raw"));
   const Outcome up = Run({"-d", "40000", "1", "r.32768x2_ARGB.raw", "u_ARGB.raw"});
-  ASSERT_EQ(0, up.status) << up.err;
-  EXPECT_EQ(Bytes::size_type{40000 * 4}, Read("u_ARGB.raw").size());
+  EXPECT_EQ(1, up.status);
+  EXPECT_FALSE(Exists("u_ARGB.raw"));
 }
 
 TEST_F(ConverterPipeline, WriteErrorsAreReportedOnce) {

@@ -9,6 +9,7 @@
 
 #include "harness/process.h"
 #include "harness/scratch_dir.h"
+#include "tarvex/frame.h"
 
 namespace tarvex_test {
 namespace {
@@ -100,13 +101,34 @@ TEST_F(ConverterStreams, PlanPrintsEachChainAndConvertsNothing) {
   Write("in.16x8_NV12.yuv", RandomBytes(kI420Frame, 3));
   const Outcome r = Convert({"-plan", "in.16x8_NV12.yuv", "a.8x4_ARGB.raw", "b_NV12.yuv"});
   EXPECT_EQ("", r.err);
-  // One block an output: its name, then its steps indented, each naming its layouts and sizes.
-  const size_t a = r.out.find("a.8x4_ARGB.raw\n  NV12 16x8 -> ");
-  const size_t b = r.out.find("\nb_NV12.yuv\n  NV12 16x8 -> NV12 16x8 ");
-  EXPECT_EQ(0u, a) << r.out;
-  EXPECT_NE(std::string::npos, b) << r.out;
-  EXPECT_NE(std::string::npos, r.out.find(" 8x4 ")) << r.out;
-  EXPECT_NE(std::string::npos, r.out.find("ARGB 8x4")) << r.out;
+  // One block an output: its name, then the frame layer's description of its plan indented.
+  auto chain = [](int src_w, int src_h, tarvex::FrameLayout to, int w, int h) {
+    tarvex::Frame src = {}, dst = {};
+    src.layout = tarvex::kFrameNV12;
+    src.width = src_w;
+    src.height = src_h;
+    dst.layout = to;
+    dst.width = w;
+    dst.height = h;
+    tarvex::FrameOptions options;
+    tarvex::FrameOptionsInit(&options);
+    options.filter = tarvex::kScaleFilterLinear;  // the converter's default
+    int error = 0;
+    tarvex::FramePlan* plan = tarvex::FramePlanCreate(&src, &dst, &options, &error);
+    EXPECT_NE(nullptr, plan) << error;
+    std::string text, lines = plan ? tarvex::FramePlanDescribe(plan) : "";
+    tarvex::FramePlanDestroy(plan);
+    if (!lines.empty() && lines.back() != '\n') lines += '\n';
+    for (size_t at = 0, end; at < lines.size(); at = end + 1) {
+      end = lines.find('\n', at);
+      text += "  " + lines.substr(at, end - at) + "\n";
+    }
+    return text;
+  };
+  EXPECT_EQ("a.8x4_ARGB.raw\n" + chain(16, 8, tarvex::kFrameARGB, 8, 4) + "b_NV12.yuv\n" +
+                chain(16, 8, tarvex::kFrameNV12, 16, 8),
+            r.out);
+  EXPECT_NE(std::string::npos, r.out.find("  NV12 16x8 -> ")) << r.out;
   EXPECT_FALSE(Exists("a.8x4_ARGB.raw"));
   EXPECT_FALSE(Exists("b_NV12.yuv"));
   // A run that would be refused is refused by -plan too.

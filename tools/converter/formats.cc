@@ -8,6 +8,7 @@
 
 #include "layouts.h"
 #include "options.h"
+#include "tarvex/frame.h"
 
 namespace {
 
@@ -30,22 +31,30 @@ void Line(const std::string& label, const char* text) {
   printf("%s %s\n", prefix.c_str(), body.c_str());
 }
 
+// True when the frame layer converts `from` frames to `to` frames of the same size.
+bool Converts(Layout from, Layout to) {
+  tarvex::Frame src = {}, dst = {};
+  src.layout = FrameLayoutOf(from);
+  dst.layout = FrameLayoutOf(to);
+  src.width = dst.width = src.height = dst.height = 64;
+  return tarvex::FrameExplain(&src, &dst, nullptr, nullptr, 0) == 0;
+}
+
 }  // namespace
 
 void PrintFormats() {
   printf("Layouts, by a marker in the file name (input and output):\n");
   for (int i = 0; i < kLayoutCount; ++i) {
-    const LayoutInfo& info = InfoOf(static_cast<Layout>(i));
-    std::string label = info.marker;
-    if (static_cast<Layout>(i) == Layout::kI420) label = "_P420. _I420.";
-    // What the library's converters reach: from this layout to where it is scaled, and into
-    // it from any other.
     const Layout layout = static_cast<Layout>(i);
-    std::vector<const Step*> route;
-    const bool in = FindRoute(layout, info.working, Matrix::kBt601, &route);
-    bool out = false;
-    for (int j = 0; j < kLayoutCount && !out; ++j) {
-      out = j != i && FindRoute(static_cast<Layout>(j), layout, Matrix::kBt601, &route);
+    const LayoutInfo& info = InfoOf(layout);
+    std::string label = info.marker;
+    if (layout == Layout::kI420) label = "_P420. _I420.";
+    // What the library converts: from this layout to any other, and into it from any other.
+    bool in = false, out = false;
+    for (int j = 0; j < kLayoutCount; ++j) {
+      if (j == i) continue;
+      in = in || Converts(layout, static_cast<Layout>(j));
+      out = out || Converts(static_cast<Layout>(j), layout);
     }
     const char* use = in && out ? "" : in ? "; input only" : out ? "; output only" : "; neither";
     const std::string text = std::string(info.name) + ": " + info.contents + "\nscaled as " +
