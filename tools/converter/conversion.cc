@@ -4,12 +4,12 @@
 // size first, each step a plan of its own.
 #include "conversion.h"
 
-#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 
 #include <vector>
 
+#include "messages.h"
 #include "tarvex/frame.h"
 
 namespace {
@@ -23,16 +23,6 @@ struct FreeDeleter {
   void operator()(uint8_t* p) const { free(p); }
 };
 using Buffer = std::unique_ptr<uint8_t[], FreeDeleter>;
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-  char text[512];
-  va_list args;
-  va_start(args, format);
-  vsnprintf(text, sizeof(text), format, args);
-  va_end(args);
-  return text;
-}
 
 FrameColour ColourOf(Matrix m) {
   switch (m) {

@@ -4,7 +4,6 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -12,14 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-__attribute__((format(printf, 1, 2))) bool Refuse(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  vfprintf(stderr, format, args);
-  va_end(args);
-  return false;
-}
 
 int64_t Product(int64_t a, int64_t b) {
   int64_t ab;

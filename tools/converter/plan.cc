@@ -1,7 +1,6 @@
 // Resolving a run: the input's layout and size, each output's layout and size, the threads.
 #include "plan.h"
 
-#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -14,14 +13,6 @@ constexpr int kLastFilter = 3;
 // side by side with other frames: a large frame's buffers no longer fit the caches, and
 // -j frames in flight would each hold their own.
 constexpr int64_t kBandPixels = int64_t{1280} * 720;
-
-__attribute__((format(printf, 1, 2))) bool Refuse(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  vfprintf(stderr, format, args);
-  va_end(args);
-  return false;
-}
 
 // The layout an -if or -of value names.
 bool OptionLayout(const char* option, const char* value, Layout* layout) {

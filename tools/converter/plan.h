@@ -11,6 +11,7 @@
 
 #include "conversion.h"
 #include "layouts.h"
+#include "messages.h"
 #include "options.h"
 #include "y4m.h"
 
