@@ -198,9 +198,10 @@ TEST_F(ConverterLayouts, MatricesChooseTheirTables) {
     const char* name;
     const tarvex::YuvMatrixConstants* table;
   } cases[] = {
-      {"bt601", &tarvex::kYuvI601Constants},      {"bt601-full", &tarvex::kYuvJPEGConstants},
-      {"jpeg", &tarvex::kYuvJPEGConstants},       {"bt709", &tarvex::kYuvH709Constants},
-      {"bt709-full", &tarvex::kYuvF709Constants}, {"bt2020", &tarvex::kYuv2020Constants},
+      // Limited ranges take the standard's records.
+      {"bt601", &tarvex::kYuvI601StdConstants},   {"bt601-full", &tarvex::kYuvJPEGConstants},
+      {"jpeg", &tarvex::kYuvJPEGConstants},       {"bt709", &tarvex::kYuvH709StdConstants},
+      {"bt709-full", &tarvex::kYuvF709Constants}, {"bt2020", &tarvex::kYuv2020StdConstants},
       {"bt2020-full", &tarvex::kYuvV2020Constants},
   };
   for (const auto& c : cases) {

@@ -380,9 +380,6 @@ TEST_F(ConverterPipeline, RefusalsComeBeforeAnyOutputIsTouched) {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
-      // RGB to YUV has BT.601 only.
-      {{"-matrix", "bt709", "in.8x8_ARGB.raw", "keep_ARGB.raw", "new_P420.yuv"},
-       "Matrix bt709 is not available from ARGB input to I420 output new_P420.yuv\n"},
       // Filters outside 0..3 (this I420 one faulted), whatever the input.
       {{"-f", "6", "-d", "2", "36", "t.1x18_P420.yuv", "new_P420.yuv", "keep_P420.yuv"},
        "Filter must be 0 to 3: 6\n"},

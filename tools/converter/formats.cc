@@ -74,9 +74,9 @@ void PrintFormats() {
          "source's.\n");
   printf("More options:\n");
   Line("-matrix <name>",
-       "YUV to RGB: bt601 (default), bt601-full (or jpeg),\n"
-       "bt709, bt709-full, bt2020, bt2020-full.\n"
-       "RGB to YUV: bt601 (bt601-full where the library has it).");
+       "Colours between YUV and RGB, both ways: bt601\n"
+       "(default), bt601-full (or jpeg), bt709, bt709-full,\n"
+       "bt2020, bt2020-full; limited ranges by the standards.");
   Line("-j <threads>",
        "Threads, 1 to 64 (default 1): frames converted at a\n"
        "time, or for frames of 1280x720 and more, bands of\n"
