@@ -405,6 +405,11 @@ TEST_F(ConverterLayouts, SkipAndCountOnY4mInput) {
   Convert({"-skip", "1", "-frames", "3", "in.y4m", "o_P420.yuv"});
   const size_t f = Frame(Layout::kI420, 8, 8);
   EXPECT_TRUE(Bytes(frames.begin() + f, frames.begin() + 4 * f) == Read("o_P420.yuv"));
+  // A last frame cut off is dropped and reported, its FRAME line counted.
+  WriteText("cut.y4m", file + "FRAME\n" + std::string(10, 'c'));
+  const Outcome r = Convert({"cut.y4m", "c_P420.yuv"});
+  EXPECT_EQ("Dropped the last 16 bytes of cut.y4m: not a whole frame of 96 bytes\n", r.err);
+  EXPECT_EQ(5 * f, Read("c_P420.yuv").size());
 }
 
 // -j converts frames side by side and still writes them, and the -v lines, in input order:

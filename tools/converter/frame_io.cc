@@ -97,8 +97,9 @@ ReadResult ReadFrame(const InputPlan& plan, InputFile* in, uint8_t* frame) {
     in->error = ErrnoOrEio();
     return ReadResult::kError;
   }
-  // A FRAME line with nothing after it is a frame cut off too.
-  in->partial_bytes = static_cast<int64_t>(got) + (in->y4m ? 1 : 0);
+  // What is dropped counts the FRAME line too: a line with nothing after it is a cut frame.
+  in->partial_bytes =
+      static_cast<int64_t>(got) + (in->y4m ? static_cast<int64_t>(in->frame_line.size()) + 1 : 0);
   return ReadResult::kEnd;
 }
 
