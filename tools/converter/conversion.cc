@@ -1,7 +1,7 @@
 // One output's conversion on the frame layer: a FramePlan from the input's layout and size to
-// the output's, made once, run on every frame. Premultiplying and then undoing it (both alpha
-// options) takes two steps the layer does one at a time: the source goes to ARGB at its own
-// size first, each step a plan of its own.
+// the output's, made once, run on every frame. The alpha options go through ARGB at the
+// source's size, a plan a step, where one plan cannot take them: both at once (the layer
+// applies one), or a chain with no ARGB image of its own (ABGR to ABGR).
 #include "conversion.h"
 
 #include <stdio.h>
