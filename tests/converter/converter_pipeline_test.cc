@@ -18,7 +18,7 @@
 
 #include "harness/process.h"
 #include "harness/scratch_dir.h"
-#include "tarvex/scale.h"
+#include "tarvex.h"
 
 namespace tarvex_test {
 namespace {
@@ -147,6 +147,18 @@ TEST_F(ConverterPipeline, AttenuateMatchesThePremultiplyArithmetic) {
   Write("in.20x10_ABGR.raw", abgr);
   ASSERT_EQ(0, Run({"-attenuate", "in.20x10_ABGR.raw", "abgr_ARGB.raw"}).status);
   EXPECT_EQ(got, Read("abgr_ARGB.raw"));
+  // ABGR to ABGR has no ARGB image of its own to premultiply: it goes through one.
+  ASSERT_EQ(0, Run({"-attenuate", "in.20x10_ABGR.raw", "same_ABGR.raw"}).status);
+  Bytes same = Read("same_ABGR.raw");
+  ASSERT_EQ(got.size(), same.size());
+  for (size_t p = 0; p < same.size(); p += 4) std::swap(same[p], same[p + 2]);
+  EXPECT_EQ(got, same);
+  // Both options: premultiplied, then undone, as the library's two calls give it.
+  Bytes both = input;
+  tarvex::ARGBAttenuate(both.data(), w * 4, both.data(), w * 4, w, h);
+  tarvex::ARGBUnattenuate(both.data(), w * 4, both.data(), w * 4, w, h);
+  ASSERT_EQ(0, Run({"-unattenuate", "-attenuate", "in.20x10_ABGR.raw", "both_ARGB.raw"}).status);
+  EXPECT_EQ(both, Read("both_ARGB.raw"));
   // A YUV input has no alpha to apply: refused, not passed through as if premultiplied.
   Write("in.20x10_P420.yuv", NumberedFrames(I420Bytes(w, h), 1));
   Outcome r = Run({"-attenuate", "-unattenuate", "in.20x10_P420.yuv", "o_P420.yuv"});
