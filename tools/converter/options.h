@@ -33,8 +33,8 @@ struct Options {
   bool show_plan = false; // -plan: print each output's chain and stop
   const char* input_layout = nullptr;   // -if: layout of "-" and of an input name without marker
   const char* output_layout = nullptr;  // -of: layout of "-" and of output names without marker
-  // A YUV4MPEG2 input gives its size in its header: the sizes the parser could not complete
-  // stay 0 until the header is read.
+  // A YUV4MPEG2 input (a .y4m name, or "-" without -if) gives its size in its header: the
+  // sizes the parser could not complete stay 0 until the header is read.
   bool y4m_input = false;
 };
 
