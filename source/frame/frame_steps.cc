@@ -244,14 +244,6 @@ int Semi16RgbFilter(const FrameView& s, const FrameView& d, const StepArgs& a) {
            d.plane[0], d.stride[0], a.yuv, a.width, a.height, a.chroma);
 }
 
-using Planar601Fn = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
-                            uint8_t*, int, int, int);
-template <Planar601Fn F>
-int Planar601(const FrameView& s, const FrameView& d, const StepArgs& a) {
-  return F(s.plane[0], s.stride[0], s.plane[1], s.stride[1], s.plane[2], s.stride[2], d.plane[0],
-           d.stride[0], a.width, a.height);
-}
-
 // ---- One plane to one plane -----------------------------------------------------------------
 
 using PackedFn = int (*)(const uint8_t*, int, uint8_t*, int, int, int);
@@ -325,6 +317,8 @@ constexpr int kBt601FullOnly = ColourBit(kFrameBt601, kFrameFull);
 // The converter's steps come first, in its order: a chain is the cheapest path, and among
 // paths of one cost the first found, so the order keeps its chains.
 const Step kSteps[] = {
+    // YUV to RGB always takes the frame colour's record: the fixed-table converters
+    // (YUY2ToARGB, I420ToARGB1555 ...) are no steps, their pairs go through I422 or ARGB.
     WHOLE_STEP(I420, I422, kLossy, kAnyColour, Enlarge420<false>, "ScalePlane"),
     WHOLE_STEP(I420, I444, kLossy, kAnyColour, Enlarge420<true>, "ScalePlane"),
     WHOLE_STEP(I422, I420, kSubsampling, kAnyColour, Planar3<I422ToI420>, "I422ToI420"),
@@ -360,8 +354,6 @@ const Step kSteps[] = {
     STEP(I420, RGB565, kLossy, kAnyColour, (PlanarRgb<I420ToRGB565Matrix, false>),
          "I420ToRGB565Matrix"),
     STEP(I420, AR30, kLossy, kAnyColour, (PlanarRgb<I420ToAR30Matrix, false>), "I420ToAR30Matrix"),
-    STEP(I420, ARGB1555, kLossy, kBt601Only, Planar601<I420ToARGB1555>, "I420ToARGB1555"),
-    STEP(I420, ARGB4444, kLossy, kBt601Only, Planar601<I420ToARGB4444>, "I420ToARGB4444"),
     STEP(NV12, RGB24, kLossy, kAnyColour, (SemiRgb<NV12ToRGB24Matrix, false>), "NV12ToRGB24Matrix"),
     STEP(NV12, RAW, kLossy, kAnyColour, (SemiRgb<NV21ToRGB24Matrix, true>), "NV21ToRGB24Matrix"),
     STEP(NV21, RGB24, kLossy, kAnyColour, (SemiRgb<NV21ToRGB24Matrix, false>), "NV21ToRGB24Matrix"),
@@ -396,8 +388,6 @@ const Step kSteps[] = {
     STEP(NV21, ARGB, kLossy, kAnyColour, (SemiRgb<NV21ToARGBMatrix, false>), "NV21ToARGBMatrix"),
     STEP(NV21, ABGR, kLossy, kAnyColour, (SemiRgb<NV12ToARGBMatrix, true>), "NV12ToARGBMatrix"),
     STEP(I400, ARGB, kLossy, kAnyColour, I400ToARGBStep, "I400ToARGBMatrix"),
-    STEP(YUY2, ARGB, kLossy, kBt601Only, Packed<YUY2ToARGB>, "YUY2ToARGB"),
-    STEP(UYVY, ARGB, kLossy, kBt601Only, Packed<UYVYToARGB>, "UYVYToARGB"),
     STEP(YUY2, I420, kSubsampling, kAnyColour, PackedToPlanar<YUY2ToI420>, "YUY2ToI420"),
     STEP(YUY2, I422, kExact, kAnyColour, PackedToPlanar<YUY2ToI422>, "YUY2ToI422"),
     STEP(UYVY, I422, kExact, kAnyColour, PackedToPlanar<UYVYToI422>, "UYVYToI422"),

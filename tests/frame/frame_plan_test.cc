@@ -255,9 +255,12 @@ TEST(FramePlan, ScaledPairsEqualTheTwoStepChain) {
   uint32_t seed = 100;
   for (const ScaleCase& c : cases) {
     for (int filter = kScaleFilterPoint; filter <= kScaleFilterBox; ++filter) {
-      for (const bool flip : {false, true}) {
+      for (const int flip_threads : {0, 1, 2}) {
+        // Top-down on one thread, bottom-up on one, top-down in bands on five.
+        const bool flip = flip_threads == 1;
         SCOPED_TRACE(std::string(FrameLayoutName(c.src)) + " to " + FrameLayoutName(c.dst) +
-                     " filter " + std::to_string(filter));
+                     " filter " + std::to_string(filter) + " case " +
+                     std::to_string(flip_threads));
         TestFrame src(c.src, c.from.width, flip ? -c.from.height : c.from.height,
                       FrameMemory::kPadded, ++seed);
         if (c.src == kFrameI010) {
@@ -273,6 +276,7 @@ TEST(FramePlan, ScaledPairsEqualTheTwoStepChain) {
         FrameOptions o;
         FrameOptionsInit(&o);
         o.filter = static_cast<FilterMode>(filter);
+        o.threads = flip_threads == 2 ? 5 : 1;
         ASSERT_EQ(RunPlan(src, got, o), 0);
         c.expect(src, want, o.filter);
         ASSERT_EQ(got.Memory(), want.Memory());
@@ -396,6 +400,34 @@ TEST(FramePlan, ConvertFrameIsOnePlanOneRun) {
   FrameOptionsInit(&o);
   ASSERT_EQ(RunPlan(src, want, o), 0);
   EXPECT_EQ(got.Memory(), want.Memory());
+}
+
+}  // namespace
+
+namespace {
+
+// The default colours are the standards': BT.709 limited-range Y 17, U 247 is blue 252.5.
+TEST(FramePlan, DefaultColoursFollowTheStandards) {
+  for (const FrameLayout layout : {kFrameI444, kFrameI420, kFrameNV12, kFrameYUY2}) {
+    TestFrame src(layout, 2, 2, FrameMemory::kPacked, 1, {kFrameBt709, kFrameLimited});
+    Frame& f = src.frame();
+    for (int p = 0; p < src.planes(); ++p) {
+      for (int r = 0; r < src.info().rows[p]; ++r) {
+        uint8_t* row = f.plane[p] + r * f.stride[p];
+        for (int x = 0; x < src.info().row_bytes[p]; ++x) {
+          // Y 17 everywhere, U 247, V 128, whatever the interleaving.
+          const bool packed = layout == kFrameYUY2;
+          const int kind = packed ? (x % 4 == 1 ? 1 : x % 4 == 3 ? 2 : 0)
+                                  : p == 0 ? 0 : (layout == kFrameNV12 ? 1 + x % 2 : p);
+          row[x] = static_cast<uint8_t>(kind == 0 ? 17 : kind == 1 ? 247 : 128);
+        }
+      }
+    }
+    TestFrame dst(kFrameARGB, 2, 2, FrameMemory::kPacked, 2, {kFrameBt709, kFrameLimited});
+    ASSERT_EQ(ConvertFrame(&src.frame(), &dst.frame(), nullptr), 0);
+    const int blue = dst.frame().plane[0][0];
+    EXPECT_TRUE(blue == 252 || blue == 253) << FrameLayoutName(layout) << " blue " << blue;
+  }
 }
 
 }  // namespace
