@@ -54,7 +54,7 @@ struct Stage {
 
 class PlanConversion : public Conversion {
  public:
-  PlanConversion(const FrameSpec& src, const FrameSpec& dst, const ConversionOptions& o)
+  PlanConversion(const FrameShape& src, const FrameShape& dst, const ConversionOptions& o)
       : src_(src), dst_(dst), o_(o) {}
   ~PlanConversion() override {
     for (Stage& s : stages_) FramePlanDestroy(s.plan);
@@ -73,7 +73,7 @@ class PlanConversion : public Conversion {
   std::string Refusal(int code, const Frame& from, const Frame& to, const FrameOptions& options,
                       const char* name) const;
 
-  FrameSpec src_, dst_;
+  FrameShape src_, dst_;
   ConversionOptions o_;
   std::vector<Stage> stages_;
 };
@@ -232,7 +232,7 @@ std::string PlanConversion::Describe() const {
 
 bool ConversionSplitsFrames() { return true; }
 
-std::unique_ptr<Conversion> Conversion::Create(const FrameSpec& src, const FrameSpec& dst,
+std::unique_ptr<Conversion> Conversion::Create(const FrameShape& src, const FrameShape& dst,
                                                const ConversionOptions& options,
                                                const char* name, std::string* why) {
   std::unique_ptr<PlanConversion> c(new PlanConversion(src, dst, options));

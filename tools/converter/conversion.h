@@ -12,7 +12,7 @@
 #include "options.h"
 
 // A frame's layout and size. A source's sides may be negative (mirrored, flipped).
-struct FrameSpec {
+struct FrameShape {
   Layout layout = Layout::kUnknown;
   int width = 0;
   int height = 0;
@@ -31,7 +31,7 @@ class Conversion {
   virtual ~Conversion() = default;
   // The conversion, or nullptr with the reason (one line, with its newline) in *why; `name`
   // is the output's, for the messages.
-  static std::unique_ptr<Conversion> Create(const FrameSpec& src, const FrameSpec& dst,
+  static std::unique_ptr<Conversion> Create(const FrameShape& src, const FrameShape& dst,
                                             const ConversionOptions& options, const char* name,
                                             std::string* why);
   // Converts one frame (planes one after the other, rows packed, as FrameBytes lays them
