@@ -211,6 +211,11 @@ FrameArrays FrameFromArrays(py::handle planes, tarvex::FrameLayout layout, const
   if (handles.empty()) {
     RaiseTypeError(std::string(role) + ": " + LayoutText(layout) + " takes at least one plane");
   }
+  tarvex::FrameSizeInfo smallest{};
+  if (tarvex::FrameSizes(layout, 2, 2, 0, &smallest) == 0 &&
+      static_cast<int>(handles.size()) != smallest.planes) {
+    TakeFrame(handles, layout, 2, 2, role, writable);  // raises, naming the planes it takes
+  }
   const py::array first = py::reinterpret_borrow<py::array>(handles[0]);
   const PlaneShape shape = PlaneShapeOf(layout, 0);
   if (!IsNativeUnsigned(first.dtype(), shape.sample_bytes)) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "errors.h"
+
 namespace tarvex_python {
 namespace {
 
@@ -27,8 +29,8 @@ Enum Lookup(const char* what, const std::string& name,
 FrameLayout LayoutFromName(const std::string& name) {
   const FrameLayout layout = tarvex::FrameLayoutFromName(name.c_str());
   if (layout == tarvex::kFrameLayoutUnknown) {
-    throw pybind11::value_error(std::string(tarvex::FrameErrorText(tarvex::kFrameErrorLayout)) +
-                                ": '" + name + "' (tarvex.layouts() lists the layouts)");
+    RaiseFrameError(tarvex::kFrameErrorLayout,
+                    "'" + name + "' (tarvex.layouts() lists the layouts)");
   }
   return layout;
 }
