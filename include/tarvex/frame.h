@@ -147,7 +147,8 @@ TARVEX_API int FrameSetPlanes(Frame* frame, const FrameSizeInfo* info, uint8_t* 
 /* Chroma upsampling where YUV becomes RGB: repeat each chroma sample (the plain converters), or
  * interpolate it first: horizontally for 4:2:2, bilinearly for 4:2:0 (the ...MatrixFilter
  * converters; kFrameChromaLinear and kFrameChromaBilinear are the same for 4:2:2, and both are
- * bilinear for 4:2:0). Pairs without a filtered converter take repeat. */
+ * bilinear for 4:2:0). With interpolation asked for, a chain goes where a filtered converter is
+ * (NV12 through I420, say); a pair with none is refused with kFrameErrorUnsupported. */
 typedef enum FrameChroma TARVEX_FRAME_ENUM_BASE {
   kFrameChromaRepeat = 0,
   kFrameChromaLinear = 1,
@@ -169,10 +170,14 @@ typedef enum FrameAlpha TARVEX_FRAME_ENUM_BASE {
  * The order of operations: the source converted to the layout it is scaled in, scaled to the
  * destination's size (before the quarter turn: with 90 or 270 the image is scaled to
  * |dst height| x dst width), mirrored left to right, turned clockwise, then converted to the
- * destination layout. Attenuation applies to the chain's ARGB image (the source itself when it
- * is ARGB); a chain without one refuses it. Mirror and rotation act in the chain's planar YUV
- * (8-bit I420, I444 or I400; 16-bit I010, I410, I012) or ARGB image, where the library has
- * those operations; other chains refuse them with kFrameErrorUnsupported. */
+ * destination layout. Attenuation applies to the chain's first ARGB image (the source itself
+ * when it is ARGB; a chain between YUV and RGB is routed through ARGB for it); a chain between
+ * two YUV layouts has none and is refused with kFrameErrorUnsupported.
+ * Frames are scaled, mirrored and turned in the source's planar form: I420 for NV12, NV21 and
+ * AYUV; I422 for NV16, YUY2 and UYVY (I420 for a quarter turn, which 4:2:2 cannot keep); I444
+ * for NV24; I010, I210, I410 for their 10-bit forms and P010, P210, P410; ARGB for every RGB
+ * layout. Mirror works in 8-bit planar YUV and ARGB; quarter turns in I420, I444 and I400, half
+ * turns in I422 too; other chains refuse them with kFrameErrorUnsupported. */
 typedef struct FrameOptions {
   int version;            /* TARVEX_FRAME_OPTIONS_VERSION */
   FilterMode filter;      /* scaling filter; default kScaleFilterBilinear */
@@ -180,7 +185,8 @@ typedef struct FrameOptions {
   int rotation;           /* clockwise quarter turns in degrees: 0, 90, 180, 270; default 0 */
   int mirror;             /* nonzero: mirror left to right; default 0 */
   FrameAlpha alpha;       /* default kFrameAlphaKeep */
-  int threads;            /* 1 to 64 (0 means 1): bands of rows on that many threads */
+  int threads;            /* 1 to 64 (0 means 1): bands of rows on that many threads; the
+                           * bytes are the same for every count */
 } FrameOptions;
 
 /* The defaults: bilinear scaling, chroma repeated, no turn, no mirror, alpha kept, one thread. */

@@ -1,0 +1,22 @@
+// The colour records of the frame layer.
+#include "frame/frame_colour.h"
+
+namespace tarvex {
+namespace detail {
+
+bool IsColour(FrameColour c) {
+  return c.matrix >= kFrameBt601 && c.matrix <= kFrameBt2020 && c.range >= kFrameLimited &&
+         c.range <= kFrameFull;
+}
+
+ColourRecords RecordsOf(FrameColour c) {
+  static const ColourRecords kRecords[3][2] = {
+      {{&kYuvI601Constants, &kYvuI601Constants}, {&kYuvJPEGConstants, &kYvuJPEGConstants}},
+      {{&kYuvH709Constants, &kYvuH709Constants}, {&kYuvF709Constants, &kYvuF709Constants}},
+      {{&kYuv2020Constants, &kYvu2020Constants}, {&kYuvV2020Constants, &kYvuV2020Constants}},
+  };
+  return kRecords[c.matrix][c.range];
+}
+
+}  // namespace detail
+}  // namespace tarvex
