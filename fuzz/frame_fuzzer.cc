@@ -81,8 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int threads = 1 + in.Byte() % 5;
   if (in.Byte() == 255) o.version = 0;
 
+  // Large frames are only planned on paper: their scratch would be allocated at creation.
+  const auto area = [](const Frame& f) {
+    return static_cast<int64_t>(f.width) * (f.height < 0 ? -int64_t{f.height} : f.height);
+  };
+  char text[96];
+  const int explained = FrameExplain(&src, &dst, &o, text, sizeof(text));
+  if (area(src) > (1 << 20) || area(dst) > (1 << 20)) return 0;
   int error = 0;
   FramePlan* plan = FramePlanCreate(&src, &dst, &o, &error);
+  if (error != explained) abort();
   if (!plan) {
     if (error == 0) abort();
     return 0;

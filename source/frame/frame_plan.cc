@@ -180,6 +180,7 @@ struct StageRun {
   Image in;
   Image out;
   int band_rows;  // rows a band, even
+  int ratio = 0;  // a planar scale by a whole ratio, run in bands
   std::atomic<int> failed{0};
 };
 
@@ -187,6 +188,41 @@ int BandStart(const StageRun& r, int task) { return task * r.band_rows; }
 int BandEnd(const StageRun& r, int task, int height) {
   const int64_t end = static_cast<int64_t>(task + 1) * r.band_rows;
   return end < height ? static_cast<int>(end) : height;
+}
+
+// Scales source rows [s0, s0 + sh) of plane p into destination rows [d0, d0 + dh).
+int ScalePlaneRows(const StageRun& r, int p, int s0, int sh, int d0, int dh) {
+  const FrameLayout layout = r.stage->from;
+  const PlaneForm& f = FormOf(layout).plane[p];
+  const int sw = static_cast<int>(PlaneRowBytes(layout, p, r.in.width) / f.group_bytes);
+  const int dw = static_cast<int>(PlaneRowBytes(layout, p, r.out.width) / f.group_bytes);
+  const int ss = r.in.view.stride[p], ds = r.out.view.stride[p];
+  const uint8_t* src = r.in.view.plane[p] + static_cast<ptrdiff_t>(s0) * ss;
+  uint8_t* dst = r.out.view.plane[p] + static_cast<ptrdiff_t>(d0) * ds;
+  const FilterMode filter = r.plan->options.filter;
+  if (FormOf(layout).sample_bytes == 1) {
+    return ScalePlane(src, ss, sw, sh, dst, ds, dw, dh, filter);
+  }
+  auto scale = layout == kFrameI012 ? ScalePlane_12 : ScalePlane_16;
+  return scale(reinterpret_cast<const uint16_t*>(src), ss / 2, sw, sh,
+               reinterpret_cast<uint16_t*>(dst), ds / 2, dw, dh, filter);
+}
+
+// The whole ratio (2 or 4) by which every plane of a scale shrinks in both directions, or 0.
+int WholeRatio(const Stage& s) {
+  for (const int k : {2, 4}) {
+    bool all = true;
+    for (int p = 0; p < FormOf(s.from).planes; ++p) {
+      const PlaneForm& f = FormOf(s.from).plane[p];
+      const int64_t sw = PlaneRowBytes(s.from, p, s.from_width) / f.group_bytes;
+      const int64_t dw = PlaneRowBytes(s.from, p, s.to_width) / f.group_bytes;
+      const int64_t sh = PlaneRows(s.from, p, s.from_height);
+      const int64_t dh = PlaneRows(s.from, p, s.to_height);
+      all = all && sw == k * dw && sh == k * dh;
+    }
+    if (all) return k;
+  }
+  return 0;
 }
 
 void RunBand(void* context, int task) {
@@ -202,26 +238,20 @@ void RunBand(void* context, int task) {
                                r.out.view.plane[0], r.out.view.stride[0], r.out.width,
                                r.out.height, 0, y0, r.out.width, y1 - y0, o.filter);
       }
+    } else if (r.ratio > 0) {
+      // Every plane reduced by a whole ratio: a band of destination rows is the same scale of
+      // its own source rows (the same kernels at the same widths and steps).
+      const int y0 = BandStart(r, task), y1 = BandEnd(r, task, r.out.height);
+      for (int p = 0; p < FormOf(s.from).planes && y0 < y1 && status == 0; ++p) {
+        const int sy = FormOf(s.from).plane[p].sy;
+        const int d0 = y0 >> sy, d1 = static_cast<int>(PlaneRows(s.from, p, y1));
+        status = ScalePlaneRows(r, p, d0 * r.ratio, (d1 - d0) * r.ratio, d0, d1 - d0);
+      }
     } else {
       // One plane a task: each is its own whole-image scale.
       const int p = task;
-      const PlaneForm& f = FormOf(s.from).plane[p];
-      const int bytes = FormOf(s.from).sample_bytes;
-      const int sw = static_cast<int>(PlaneRowBytes(s.from, p, r.in.width) / f.group_bytes);
-      const int sh = static_cast<int>(PlaneRows(s.from, p, r.in.height));
-      const int dw = static_cast<int>(PlaneRowBytes(s.from, p, r.out.width) / f.group_bytes);
-      const int dh = static_cast<int>(PlaneRows(s.from, p, r.out.height));
-      const uint8_t* src = r.in.view.plane[p];
-      uint8_t* dst = r.out.view.plane[p];
-      if (bytes == 1) {
-        status = ScalePlane(src, r.in.view.stride[p], sw, sh, dst, r.out.view.stride[p], dw, dh,
-                            o.filter);
-      } else {
-        auto scale = s.from == kFrameI012 ? ScalePlane_12 : ScalePlane_16;
-        status = scale(reinterpret_cast<const uint16_t*>(src), r.in.view.stride[p] / 2, sw, sh,
-                       reinterpret_cast<uint16_t*>(dst), r.out.view.stride[p] / 2, dw, dh,
-                       o.filter);
-      }
+      status = ScalePlaneRows(r, p, 0, static_cast<int>(PlaneRows(s.from, p, r.in.height)), 0,
+                              static_cast<int>(PlaneRows(s.from, p, r.out.height)));
     }
   } else if (s.kind == StageKind::kRotate) {
     const int p = task;
@@ -282,7 +312,8 @@ void RunBand(void* context, int task) {
 // Tasks of a stage: one a plane for the plane-by-plane stages, one a band of rows for the
 // others, or one for a step that must see the whole frame.
 int TasksOf(const FramePlan& plan, const Stage& s, StageRun* r) {
-  const bool planes = (s.kind == StageKind::kScale && s.from != kFrameARGB) ||
+  if (s.kind == StageKind::kScale && s.from != kFrameARGB) r->ratio = WholeRatio(s);
+  const bool planes = (s.kind == StageKind::kScale && s.from != kFrameARGB && r->ratio == 0) ||
                       s.kind == StageKind::kRotate;
   if (planes) return FormOf(s.from).planes;
   const bool whole = s.kind == StageKind::kConvert &&
@@ -341,6 +372,8 @@ int CheckFrame(const Frame& f, const Frame& desc) {
   for (int p = 0; p < form.planes; ++p) {
     const int64_t row = PlaneRowBytes(f.layout, p, f.width);
     const int64_t plane_rows = PlaneRows(f.layout, p, rows);
+    // INT_MIN has no negation: a bottom-up walk could not turn it round.
+    if (f.stride[p] == INT_MIN) return kFrameErrorStride;
     const int64_t stride = f.stride[p] < 0 ? -static_cast<int64_t>(f.stride[p]) : f.stride[p];
     if (stride < row) return kFrameErrorStride;
     if (form.sample_bytes == 2 &&
@@ -355,8 +388,10 @@ int CheckFrame(const Frame& f, const Frame& desc) {
   return kFrameOk;
 }
 
+// Checks the descriptions and options and decides the chain; with `build`, also allocates
+// the plan, its scratch and its workers.
 int CreatePlan(const Frame* src_desc, const Frame* dst_desc, const FrameOptions* options,
-               FramePlan** out) {
+               bool build, FramePlan** out) {
   *out = nullptr;
   if (!src_desc || !dst_desc) return kFrameErrorNull;
   FrameOptions o;
@@ -412,6 +447,7 @@ int CreatePlan(const Frame* src_desc, const Frame* dst_desc, const FrameOptions*
       if (info.bytes > scratch_bytes) scratch_bytes = info.bytes;
     }
   }
+  if (!build) return kFrameOk;
 
   FramePlan* plan = new (std::nothrow) FramePlan;
   if (!plan) return kFrameErrorMemory;
@@ -463,7 +499,7 @@ void FrameOptionsInit(FrameOptions* options) {
 FramePlan* FramePlanCreate(const Frame* src_desc, const Frame* dst_desc,
                            const FrameOptions* options, int* error) {
   FramePlan* plan = nullptr;
-  const int code = detail::CreatePlan(src_desc, dst_desc, options, &plan);
+  const int code = detail::CreatePlan(src_desc, dst_desc, options, true, &plan);
   if (code != kFrameOk) detail::RefuseFrame(static_cast<FrameError>(code));
   if (error) *error = code;
   return plan;
@@ -488,8 +524,7 @@ const char* FramePlanDescribe(const FramePlan* plan) {
 int FrameExplain(const Frame* src_desc, const Frame* dst_desc, const FrameOptions* options,
                  char* text, size_t size) {
   FramePlan* plan = nullptr;
-  const int code = detail::CreatePlan(src_desc, dst_desc, options, &plan);
-  FramePlanDestroy(plan);
+  const int code = detail::CreatePlan(src_desc, dst_desc, options, false, &plan);
   if (text && size > 0) {
     if (code == kFrameOk) {
       text[0] = '\0';

@@ -126,3 +126,53 @@ TEST(FrameThreads, EveryPairGivesOneThreadsBytesInBands) {
 }
 
 }  // namespace
+
+namespace {
+
+#define PLANE(f, p) f.TopRow(p), f.TopStride(p)
+
+// Planes reduced by a whole ratio are scaled in bands of rows: each band equals its rows of
+// the whole-image scaler, for every filter.
+TEST(FrameThreads, WholeRatioScalesInBandsEqualTheWholeImageScaler) {
+  struct Ratio {
+    FrameLayout layout;
+    int sw, sh, dw, dh;
+  };
+  const Ratio ratios[] = {{kFrameI420, 128, 72, 64, 36},  {kFrameI420, 256, 144, 64, 36},
+                          {kFrameI420, 132, 70, 66, 35},  {kFrameI444, 96, 40, 24, 10},
+                          {kFrameI010, 128, 64, 64, 32},  {kFrameI400, 200, 6, 50, 3}};
+  uint32_t seed = 40;
+  for (const Ratio& c : ratios) {
+    for (int filter = kScaleFilterPoint; filter <= kScaleFilterBox; ++filter) {
+      for (const int threads : {1, 2, 3, 8}) {
+        SCOPED_TRACE(std::string(FrameLayoutName(c.layout)) + " " + std::to_string(c.sw) +
+                     " filter " + std::to_string(filter) + " threads " +
+                     std::to_string(threads));
+        TestFrame src(c.layout, c.sw, c.sh, FrameMemory::kPadded, ++seed);
+        TestFrame got(c.layout, c.dw, c.dh, FrameMemory::kPadded, ++seed);
+        TestFrame want(c.layout, c.dw, c.dh, FrameMemory::kPadded, seed);
+        FrameOptions o;
+        FrameOptionsInit(&o);
+        o.filter = static_cast<FilterMode>(filter);
+        o.threads = threads;
+        ASSERT_EQ(ConvertFrame(&src.frame(), &got.frame(), &o), 0);
+        const int planes = c.layout == kFrameI400 ? 1 : 3;
+        for (int p = 0; p < planes; ++p) {
+          const int sx = c.layout == kFrameI420 || c.layout == kFrameI010 ? (p ? 1 : 0) : 0;
+          const int sw = (c.sw + sx) >> sx, sh = (c.sh + sx) >> sx;
+          const int dw = (c.dw + sx) >> sx, dh = (c.dh + sx) >> sx;
+          if (c.layout == kFrameI010) {
+            ScalePlane_16(reinterpret_cast<uint16_t*>(src.TopRow(p)), src.TopStride(p) / 2, sw,
+                          sh, reinterpret_cast<uint16_t*>(want.TopRow(p)), want.TopStride(p) / 2,
+                          dw, dh, o.filter);
+          } else {
+            ScalePlane(PLANE(src, p), sw, sh, PLANE(want, p), dw, dh, o.filter);
+          }
+        }
+        ASSERT_EQ(got.Memory(), want.Memory());
+      }
+    }
+  }
+}
+
+}  // namespace
