@@ -20,10 +20,11 @@ const char* DtypeName(int sample_bytes) {
 }
 
 bool IsNativeUnsigned(const py::dtype& dtype, int sample_bytes) {
-  if (dtype.kind() != 'u' || dtype.itemsize() != sample_bytes) return false;
-  const std::string order = py::str(dtype.attr("byteorder"));
+  // numpy's descriptor fields directly: this runs for every plane of every call.
+  const auto* descriptor = py::detail::array_descriptor_proxy(dtype.ptr());
   constexpr char kForeign = (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) ? '>' : '<';
-  return order.empty() || order[0] != kForeign;
+  return descriptor->kind == 'u' && descriptor->elsize == sample_bytes &&
+         descriptor->byteorder != kForeign;
 }
 
 std::string ShapeText(const py::array& array) {
