@@ -4,11 +4,13 @@ and the same jobs beside OpenCV's cv2.cvtColor and cv2.resize on the same arrays
     PYTHONPATH=build-python/python /usr/bin/python3 python/bench/bench_module.py [--quick]
 
 Prints markdown tables of median microseconds per call over REPETITIONS runs of a batch.
+Batches of the columns compared are taken in turn and each overhead is the median of the
+per-repetition ratios, so that other work on the machine weighs on both sides alike.
 "C loop" is Plan._time_repeated: FramePlanRun called in a C loop on arrays checked once, the
 library's time without the module. "Plan call" is plan(src, out) from Python, "convert" is
 tarvex.convert(..., out=out) (a plan made and destroyed per call), "alloc" is plan(src) making
-new result arrays. OpenCV writes into a given dst too, on one thread (cv2.setNumThreads(1))
-and on its default threads.
+new result arrays. OpenCV writes into a given dst too; both run on one thread
+(cv2.setNumThreads(1), threads=1) and on OpenCV's default number of threads.
 """
 import concurrent.futures
 import os
@@ -26,28 +28,38 @@ except ImportError:  # the cv2 columns stay empty
     cv2 = None
 
 QUICK = "--quick" in sys.argv
-REPETITIONS = 3 if QUICK else 7
+REPETITIONS = 3 if QUICK else 15
 
 
 def batch_for(pixels):
-    return max(3, int(2e8 // (pixels * 8))) if not QUICK else 3
+    return max(10, int(1e9 // (pixels * 8))) if not QUICK else 3
+
+
+def batch_seconds(function, calls):
+    start = time.perf_counter()
+    for _ in range(calls):
+        function()
+    return (time.perf_counter() - start) / calls
+
+
+def interleaved_us(functions, calls):
+    """Median µs per call of each function, and the median over repetitions of each one's time
+    over the first's, the batches taken in turn so that a load on the machine weighs on all
+    alike."""
+    for function in functions:
+        function(1)  # warm: page faults, plan scratch, kernel choice
+    samples = [[] for _ in functions]
+    for _ in range(REPETITIONS):
+        for index, function in enumerate(functions):
+            samples[index].append(function(calls))
+    medians = [statistics.median(times) * 1e6 for times in samples]
+    ratios = [statistics.median(a / b for a, b in zip(times, samples[0])) for times in samples]
+    return medians, ratios
 
 
 def median_us(function, calls):
-    times = []
-    function()  # warm: page faults, plan scratch, kernel choice
-    for _ in range(REPETITIONS):
-        start = time.perf_counter()
-        for _ in range(calls):
-            function()
-        times.append((time.perf_counter() - start) / calls * 1e6)
-    return statistics.median(times)
-
-
-def median_c_loop_us(plan, src, out, calls):
-    plan._time_repeated(src, out, 1)
-    return statistics.median(plan._time_repeated(src, out, calls) / calls * 1e6
-                             for _ in range(REPETITIONS))
+    (median,), _ = interleaved_us([lambda n: batch_seconds(function, n)], calls)
+    return median
 
 
 def test_image(width, height):
@@ -80,14 +92,15 @@ def overhead_table():
             src = source_frame(src_layout, width, height)
             plan = tarvex.Plan((src_layout, width, height), (dst_layout, *size), filter=filter)
             out = tarvex.allocate(dst_layout, *size)
-            c_loop = median_c_loop_us(plan, src, out, calls)
-            plan_call = median_us(lambda: plan(src, out), calls)
-            one_shot = median_us(lambda: tarvex.convert(src, src_layout, dst_layout, size,
-                                                        filter=filter, out=out), calls)
-            alloc = median_us(lambda: plan(src), calls)
+            (c_loop, plan_call, one_shot, alloc), ratios = interleaved_us([
+                lambda n: plan._time_repeated(src, out, n) / n,
+                lambda n: batch_seconds(lambda: plan(src, out), n),
+                lambda n: batch_seconds(lambda: tarvex.convert(
+                    src, src_layout, dst_layout, size, filter=filter, out=out), n),
+                lambda n: batch_seconds(lambda: plan(src), n)], calls)
             rows.append(f"| {name} | {width}x{height} | {c_loop:.1f} | {plan_call:.1f} | "
-                        f"{(plan_call / c_loop - 1) * 100:+.1f} % | {one_shot:.1f} | "
-                        f"{(one_shot / c_loop - 1) * 100:+.1f} % | {alloc:.1f} |")
+                        f"{(ratios[1] - 1) * 100:+.1f} % | {one_shot:.1f} | "
+                        f"{(ratios[2] - 1) * 100:+.1f} % | {alloc:.1f} |")
     return "\n".join(rows)
 
 
@@ -127,19 +140,19 @@ def opencv_table():
          lambda: cv2.resize(bgra, small, dst=bgra_small, interpolation=cv2.INTER_LINEAR)),
     ]
     default_threads = cv2.getNumThreads()
-    rows = [f"| Job (1920x1080) | tarvex 1 thread | cv2 1 thread | ratio | tarvex 4 threads | "
-            f"cv2 {default_threads} threads | ratio |",
+    rows = [f"| Job (1920x1080) | tarvex 1 thread | cv2 1 thread | ratio | "
+            f"tarvex {default_threads} threads | cv2 {default_threads} threads | ratio |",
             "|---|---:|---:|---:|---:|---:|---:|"]
     for name, ours, theirs in jobs:
-        mine_one = median_us(ours(1), calls)
-        mine_four = median_us(ours(4), calls)
         cv2.setNumThreads(1)
-        theirs_one = median_us(theirs, calls)
+        one, four = ours(1), ours(default_threads)
+        (mine_one, theirs_one), one_ratio = interleaved_us(
+            [lambda n: batch_seconds(one, n), lambda n: batch_seconds(theirs, n)], calls)
         cv2.setNumThreads(default_threads)
-        theirs_many = median_us(theirs, calls)
-        rows.append(f"| {name} | {mine_one:.0f} | {theirs_one:.0f} | "
-                    f"{theirs_one / mine_one:.2f}x | {mine_four:.0f} | {theirs_many:.0f} | "
-                    f"{theirs_many / mine_four:.2f}x |")
+        (mine_four, theirs_many), many_ratio = interleaved_us(
+            [lambda n: batch_seconds(four, n), lambda n: batch_seconds(theirs, n)], calls)
+        rows.append(f"| {name} | {mine_one:.0f} | {theirs_one:.0f} | {one_ratio[1]:.2f}x | "
+                    f"{mine_four:.0f} | {theirs_many:.0f} | {many_ratio[1]:.2f}x |")
     return "\n".join(rows)
 
 
