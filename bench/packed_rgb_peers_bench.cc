@@ -117,6 +117,73 @@ std::vector<Conversion>& Conversions() {
        -1,
 #endif
        "OpenCV has no YUY2-to-I420 conversion; libswscale filters the chroma vertically"},
+      {"ARGBToRGB24", "ARGB to RGB24", 4, Dst::kPacked, 3,
+       [](const uint8_t* s, uint8_t* d) {
+         tarvex::ARGBToRGB24(s, 4 * kWidth, d, 3 * kWidth, kWidth, kHeight);
+       },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_BGRA, AV_PIX_FMT_BGR24, SWS_POINT,
+#endif
+#if TARVEX_BENCH_OPENCV
+       cv::COLOR_BGRA2BGR,
+#endif
+       ""},
+      {"ARGBToRAW", "ARGB to RAW", 4, Dst::kPacked, 3,
+       [](const uint8_t* s, uint8_t* d) {
+         tarvex::ARGBToRAW(s, 4 * kWidth, d, 3 * kWidth, kWidth, kHeight);
+       },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_BGRA, AV_PIX_FMT_RGB24, SWS_POINT,
+#endif
+#if TARVEX_BENCH_OPENCV
+       cv::COLOR_BGRA2RGB,
+#endif
+       ""},
+      {"ARGBToARGB1555", "ARGB to ARGB1555", 4, Dst::kPacked, 2,
+       [](const uint8_t* s, uint8_t* d) {
+         tarvex::ARGBToARGB1555(s, 4 * kWidth, d, 2 * kWidth, kWidth, kHeight);
+       },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_BGRA, AV_PIX_FMT_RGB555LE, SWS_POINT,
+#endif
+#if TARVEX_BENCH_OPENCV
+       cv::COLOR_BGRA2BGR555,
+#endif
+       "the peers write no alpha bit (RGB555); libswscale dithers"},
+      {"ARGBToAR30", "ARGB to AR30", 4, Dst::kPacked, 4,
+       [](const uint8_t* s, uint8_t* d) {
+         tarvex::ARGBToAR30(s, 4 * kWidth, d, 4 * kWidth, kWidth, kHeight);
+       },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_BGRA, AV_PIX_FMT_X2RGB10LE, SWS_POINT,
+#endif
+#if TARVEX_BENCH_OPENCV
+       -1,
+#endif
+       "OpenCV has no 10-bit packed layout; libswscale writes no alpha bits (X2RGB10)"},
+      {"ARGBToAR64", "ARGB to AR64", 4, Dst::kPacked, 8,
+       [](const uint8_t* s, uint8_t* d) {
+         tarvex::ARGBToAR64(s, 4 * kWidth, reinterpret_cast<uint16_t*>(d), 4 * kWidth, kWidth,
+                            kHeight);
+       },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_BGRA, AV_PIX_FMT_BGRA64LE, SWS_POINT,
+#endif
+#if TARVEX_BENCH_OPENCV
+       -1,
+#endif
+       "OpenCV has no 16-bit conversion of this kind (convertTo scales differently)"},
+      {"ARGBToRGB565", "ARGB to RGB565", 4, Dst::kPacked, 2,
+       [](const uint8_t* s, uint8_t* d) {
+         tarvex::ARGBToRGB565(s, 4 * kWidth, d, 2 * kWidth, kWidth, kHeight);
+       },
+#if TARVEX_BENCH_SWSCALE
+       AV_PIX_FMT_BGRA, AV_PIX_FMT_RGB565LE, SWS_POINT,
+#endif
+#if TARVEX_BENCH_OPENCV
+       cv::COLOR_BGRA2BGR565,
+#endif
+       "libswscale dithers when it drops bits to RGB565; tarvex and OpenCV truncate"},
       {"ABGRToI420", "ABGR to I420", 4, Dst::kI420, 0,
        [](const uint8_t* s, uint8_t* d) { ToI420(tarvex::ABGRToI420, 4, s, d); },
 #if TARVEX_BENCH_SWSCALE
@@ -183,7 +250,9 @@ Runner OpenCVRunner(const Conversion& c, tarvex_bench::CaseBuffers& b) {
   cv::Mat src(kHeight, kWidth, src_type, b.src.get());
   cv::Mat dst = c.dst == Dst::kI420
                     ? cv::Mat(kHeight * 3 / 2, kWidth, CV_8UC1, b.dst.get())
-                    : cv::Mat(kHeight, kWidth, c.dst_bpp == 4 ? CV_8UC4 : CV_8UC3, b.dst.get());
+                    : cv::Mat(kHeight, kWidth,
+                              c.dst_bpp == 4 ? CV_8UC4 : c.dst_bpp == 3 ? CV_8UC3 : CV_8UC2,
+                              b.dst.get());
   const int code = c.cv_code;
   return [src, dst, code]() mutable { cv::cvtColor(src, dst, code); };
 }

@@ -154,7 +154,17 @@ void FillPicture(Image& image) {
 
 // ---- Operations ---------------------------------------------------------------------------
 
-enum class Kind { kARGBToI420, kI420Scale, kARGBScale, kNV12Scale, kCopyPlane, kAttenuate };
+// The Matrix kinds convert under the operation's record (BT.601 or BT.709 limited range).
+enum class Kind {
+  kARGBToI420,
+  kARGBToI420Matrix,
+  kARGBToNV12Matrix,
+  kI420Scale,
+  kARGBScale,
+  kNV12Scale,
+  kCopyPlane,
+  kAttenuate
+};
 
 struct Operation {
   std::string key;    // benchmark name part, no spaces
@@ -163,10 +173,13 @@ struct Operation {
   int src_width, src_height, dst_width, dst_height;
   tarvex::FilterMode mode;
   Image src, dst;
+  const tarvex::RgbToYuvConstants* record = nullptr;
+  bool bt709 = false;
 
   Layout SrcLayout() const {
     switch (kind) {
-      case Kind::kARGBToI420: case Kind::kARGBScale: case Kind::kAttenuate: return Layout::kARGB;
+      case Kind::kARGBToI420: case Kind::kARGBToI420Matrix: case Kind::kARGBToNV12Matrix:
+      case Kind::kARGBScale: case Kind::kAttenuate: return Layout::kARGB;
       case Kind::kI420Scale: return Layout::kI420;
       case Kind::kNV12Scale: return Layout::kNV12;
       case Kind::kCopyPlane: return Layout::kPlane;
@@ -175,9 +188,10 @@ struct Operation {
   }
   Layout DstLayout() const {
     switch (kind) {
-      case Kind::kARGBToI420: case Kind::kI420Scale: return Layout::kI420;
+      case Kind::kARGBToI420: case Kind::kARGBToI420Matrix: case Kind::kI420Scale:
+        return Layout::kI420;
       case Kind::kARGBScale: case Kind::kAttenuate: return Layout::kARGB;
-      case Kind::kNV12Scale: return Layout::kNV12;
+      case Kind::kARGBToNV12Matrix: case Kind::kNV12Scale: return Layout::kNV12;
       case Kind::kCopyPlane: return Layout::kPlane;
     }
     return Layout::kPlane;
@@ -216,6 +230,28 @@ std::vector<Operation>& Operations() {
     for (const auto& s : {std::make_pair(1280, 720), std::make_pair(1920, 1080)}) {
       add("ARGBToI420", "ARGB to I420", Kind::kARGBToI420, s.first, s.second, s.first,
           s.second, kScaleFilterPoint);
+    }
+    // RGB to YUV under a record, beside today's BT.601 path above.
+    const struct {
+      const char* key;
+      const char* title;
+      Kind kind;
+      const tarvex::RgbToYuvConstants* record;
+      bool bt709;
+    } matrix[] = {
+        {"ARGBToI420Matrix_BT601", "ARGBToI420Matrix BT.601", Kind::kARGBToI420Matrix,
+         &tarvex::kRgbToYuvI601Constants, false},
+        {"ARGBToI420Matrix_BT709", "ARGBToI420Matrix BT.709", Kind::kARGBToI420Matrix,
+         &tarvex::kRgbToYuvH709Constants, false},
+        {"ARGBToNV12Matrix_BT601", "ARGBToNV12 (BT.601)", Kind::kARGBToNV12Matrix,
+         &tarvex::kRgbToYuvI601Constants, false},
+        {"ARGBToNV12Matrix_BT709", "ARGBToNV12Matrix BT.709", Kind::kARGBToNV12Matrix,
+         &tarvex::kRgbToYuvH709Constants, false},
+    };
+    for (const auto& m : matrix) {
+      add(m.key, m.title, m.kind, 1920, 1080, 1920, 1080, kScaleFilterPoint);
+      v.back().record = m.record;
+      v.back().bt709 = m.record == &tarvex::kRgbToYuvH709Constants;
     }
     add("I420Scale_bilinear", "I420Scale bilinear", Kind::kI420Scale, 1920, 1080, 1280, 720,
         kScaleFilterBilinear);
@@ -314,6 +350,23 @@ Runner TarvexRunner(Operation& op, std::string* why) {
         tarvex::ARGBToI420(s.plane[0], s.stride[0], d.plane[0], d.stride[0], d.plane[1],
                            d.stride[1], d.plane[2], d.stride[2], s.width, s.height);
       };
+    case Kind::kARGBToI420Matrix:
+      return [&s, &d, &op] {
+        tarvex::ARGBToI420Matrix(s.plane[0], s.stride[0], d.plane[0], d.stride[0], d.plane[1],
+                                 d.stride[1], d.plane[2], d.stride[2], op.record, s.width,
+                                 s.height);
+      };
+    case Kind::kARGBToNV12Matrix:
+      if (op.record == &tarvex::kRgbToYuvI601Constants) {
+        return [&s, &d] {
+          tarvex::ARGBToNV12(s.plane[0], s.stride[0], d.plane[0], d.stride[0], d.plane[1],
+                             d.stride[1], s.width, s.height);
+        };
+      }
+      return [&s, &d, &op] {
+        tarvex::ARGBToNV12Matrix(s.plane[0], s.stride[0], d.plane[0], d.stride[0], d.plane[1],
+                                 d.stride[1], op.record, s.width, s.height);
+      };
     case Kind::kI420Scale:
 #if TARVEX_BENCH_HAS_I420SCALE
       return [&s, &d, &op] {
@@ -372,7 +425,10 @@ AVPixelFormat SwsFormat(Layout layout) {
 
 int SwsFlags(const Operation& op) {
   // The conversion filters its 2x2 chroma with the bilinear filter, the nearest to averaging.
-  if (op.kind == Kind::kARGBToI420) return SWS_BILINEAR;
+  if (op.kind == Kind::kARGBToI420 || op.kind == Kind::kARGBToI420Matrix ||
+      op.kind == Kind::kARGBToNV12Matrix) {
+    return SWS_BILINEAR;
+  }
   switch (op.mode) {
     case tarvex::kScaleFilterPoint: return SWS_POINT;
     case tarvex::kScaleFilterBox: return SWS_AREA;
@@ -400,11 +456,12 @@ Runner SwscaleRunner(Operation& op, std::string* why) {
     *why = "sws_init_context refused the formats";
     return nullptr;
   }
-  // BT.601; RGB full range, YUV limited range.
-  const int* bt601 = sws_getCoefficients(SWS_CS_ITU601);
+  // BT.601 (BT.709 for the BT.709 operations); RGB full range, YUV limited range.
+  const int* coefficients = sws_getCoefficients(op.bt709 ? SWS_CS_ITU709 : SWS_CS_ITU601);
   const int src_full = op.SrcLayout() == Layout::kARGB ? 1 : 0;
   const int dst_full = op.DstLayout() == Layout::kARGB ? 1 : 0;
-  sws_setColorspaceDetails(raw, bt601, src_full, bt601, dst_full, 0, 1 << 16, 1 << 16);
+  sws_setColorspaceDetails(raw, coefficients, src_full, coefficients, dst_full, 0, 1 << 16,
+                           1 << 16);
   Image& s = op.src;
   Image& d = op.dst;
   return [ctx, &s, &d] {
@@ -450,7 +507,11 @@ Runner OpenCVRunner(Operation& op, std::string* why) {
   if (op.kind == Kind::kCopyPlane) return nullptr;
   Image& s = op.src;
   Image& d = op.dst;
-  if (op.kind == Kind::kARGBToI420) {
+  if (op.kind == Kind::kARGBToNV12Matrix || (op.kind == Kind::kARGBToI420Matrix && op.bt709)) {
+    *why = "OpenCV's RGB to YUV conversions are BT.601 to I420 only";
+    return nullptr;
+  }
+  if (op.kind == Kind::kARGBToI420 || op.kind == Kind::kARGBToI420Matrix) {
     if (s.width % 2 || s.height % 2) {
       *why = "COLOR_BGRA2YUV_I420 needs even sizes";
       return nullptr;

@@ -253,6 +253,157 @@ const std::vector<Operation>& Operations() {
                  {},
 #endif
                  {}});
+    v.push_back({"ARGBRotate 90", 4 * kW * kH, 4 * kW * kH,
+                 [](const uint8_t* s, uint8_t* d) {
+                   tarvex::ARGBRotate(s, 4 * kW, d, 4 * kH, kW, kH, 90);
+                 },
+#if TARVEX_BENCH_OPENCV
+                 [](const uint8_t* s, uint8_t* d) {
+                   cv::Mat out = Wrap(d, kH, kW, 4 * kH, CV_8UC4);
+                   cv::rotate(Wrap(s, kW, kH, 4 * kW, CV_8UC4), out, cv::ROTATE_90_CLOCKWISE);
+                 },
+#else
+                 {},
+#endif
+                 {}});
+    v.push_back({"ARGBRotate 180", 4 * kW * kH, 4 * kW * kH,
+                 [](const uint8_t* s, uint8_t* d) {
+                   tarvex::ARGBRotate(s, 4 * kW, d, 4 * kW, kW, kH, 180);
+                 },
+#if TARVEX_BENCH_OPENCV
+                 [](const uint8_t* s, uint8_t* d) {
+                   cv::Mat out = Wrap(d, kW, kH, 4 * kW, CV_8UC4);
+                   cv::rotate(Wrap(s, kW, kH, 4 * kW, CV_8UC4), out, cv::ROTATE_180);
+                 },
+#else
+                 {},
+#endif
+                 {}});
+    v.push_back({"I420ToNV12", i420, i420,
+                 [](const uint8_t* s, uint8_t* d) {
+                   Frame f = I420(const_cast<uint8_t*>(s));
+                   tarvex::I420ToNV12(f.p[0], f.stride[0], f.p[1], f.stride[1], f.p[2],
+                                      f.stride[2], d, kW, d + kW * kH, kW, kW, kH);
+                 },
+#if TARVEX_BENCH_OPENCV
+                 [](const uint8_t* s, uint8_t* d) {
+                   Frame f = I420(const_cast<uint8_t*>(s));
+                   Wrap(f.p[0], kW, kH, kW).copyTo(Wrap(d, kW, kH, kW));
+                   std::vector<cv::Mat> uv = {Wrap(f.p[1], kCW, kCH, kCW),
+                                              Wrap(f.p[2], kCW, kCH, kCW)};
+                   cv::Mat out = Wrap(d + kW * kH, kCW, kCH, kW, CV_8UC2);
+                   cv::merge(uv, out);
+                 },
+#else
+                 {},
+#endif
+#if TARVEX_BENCH_SWSCALE
+                 [](const uint8_t* s, uint8_t* d) {
+                   Frame f = I420(const_cast<uint8_t*>(s));
+                   uint8_t* dst[4] = {d, d + kW * kH, nullptr, nullptr};
+                   const int ds[4] = {kW, kW, 0, 0};
+                   Swscale(AV_PIX_FMT_YUV420P, AV_PIX_FMT_NV12, f.p, f.stride, dst, ds);
+                 }
+#else
+                 {}
+#endif
+    });
+    v.push_back({"I422ToYUY2", kW * kH + 2 * kCW * kH, 2 * kW * kH,
+                 [](const uint8_t* s, uint8_t* d) {
+                   Frame f = I422(const_cast<uint8_t*>(s));
+                   tarvex::I422ToYUY2(f.p[0], f.stride[0], f.p[1], f.stride[1], f.p[2],
+                                      f.stride[2], d, 2 * kW, kW, kH);
+                 },
+                 {},
+#if TARVEX_BENCH_SWSCALE
+                 [](const uint8_t* s, uint8_t* d) {
+                   Frame f = I422(const_cast<uint8_t*>(s));
+                   uint8_t* dst[4] = {d, nullptr, nullptr, nullptr};
+                   const int ds[4] = {2 * kW, 0, 0, 0};
+                   Swscale(AV_PIX_FMT_YUV422P, AV_PIX_FMT_YUYV422, f.p, f.stride, dst, ds);
+                 }
+#else
+                 {}
+#endif
+    });
+    v.push_back({"I420ToYUY2", i420, 2 * kW * kH,
+                 [](const uint8_t* s, uint8_t* d) {
+                   Frame f = I420(const_cast<uint8_t*>(s));
+                   tarvex::I420ToYUY2(f.p[0], f.stride[0], f.p[1], f.stride[1], f.p[2],
+                                      f.stride[2], d, 2 * kW, kW, kH);
+                 },
+                 {},
+#if TARVEX_BENCH_SWSCALE
+                 [](const uint8_t* s, uint8_t* d) {
+                   Frame f = I420(const_cast<uint8_t*>(s));
+                   uint8_t* dst[4] = {d, nullptr, nullptr, nullptr};
+                   const int ds[4] = {2 * kW, 0, 0, 0};
+                   Swscale(AV_PIX_FMT_YUV420P, AV_PIX_FMT_YUYV422, f.p, f.stride, dst, ds);
+                 }
+#else
+                 {}
+#endif
+    });
+    v.push_back({"I420ToI422", i420, kW * kH + 2 * kCW * kH,
+                 [](const uint8_t* s, uint8_t* d) {
+                   Frame f = I420(const_cast<uint8_t*>(s)), o = I422(d);
+                   tarvex::I420ToI422(f.p[0], f.stride[0], f.p[1], f.stride[1], f.p[2],
+                                      f.stride[2], o.p[0], o.stride[0], o.p[1], o.stride[1],
+                                      o.p[2], o.stride[2], kW, kH);
+                 },
+#if TARVEX_BENCH_OPENCV
+                 [](const uint8_t* s, uint8_t* d) {
+                   Frame f = I420(const_cast<uint8_t*>(s)), o = I422(d);
+                   Wrap(f.p[0], kW, kH, kW).copyTo(Wrap(o.p[0], kW, kH, kW));
+                   for (int i = 1; i < 3; ++i) {
+                     cv::Mat out = Wrap(o.p[i], kCW, kH, kCW);
+                     cv::resize(Wrap(f.p[i], kCW, kCH, kCW), out, out.size(), 0, 0,
+                                cv::INTER_LINEAR);
+                   }
+                 },
+#else
+                 {},
+#endif
+#if TARVEX_BENCH_SWSCALE
+                 [](const uint8_t* s, uint8_t* d) {
+                   Frame f = I420(const_cast<uint8_t*>(s)), o = I422(d);
+                   Swscale(AV_PIX_FMT_YUV420P, AV_PIX_FMT_YUV422P, f.p, f.stride, o.p, o.stride);
+                 }
+#else
+                 {}
+#endif
+    });
+    v.push_back({"I420ToI444", i420, 3 * kW * kH,
+                 [](const uint8_t* s, uint8_t* d) {
+                   Frame f = I420(const_cast<uint8_t*>(s));
+                   tarvex::I420ToI444(f.p[0], f.stride[0], f.p[1], f.stride[1], f.p[2],
+                                      f.stride[2], d, kW, d + kW * kH, kW, d + 2 * kW * kH, kW,
+                                      kW, kH);
+                 },
+#if TARVEX_BENCH_OPENCV
+                 [](const uint8_t* s, uint8_t* d) {
+                   Frame f = I420(const_cast<uint8_t*>(s));
+                   Wrap(f.p[0], kW, kH, kW).copyTo(Wrap(d, kW, kH, kW));
+                   for (int i = 1; i < 3; ++i) {
+                     cv::Mat out = Wrap(d + i * kW * kH, kW, kH, kW);
+                     cv::resize(Wrap(f.p[i], kCW, kCH, kCW), out, out.size(), 0, 0,
+                                cv::INTER_LINEAR);
+                   }
+                 },
+#else
+                 {},
+#endif
+#if TARVEX_BENCH_SWSCALE
+                 [](const uint8_t* s, uint8_t* d) {
+                   Frame f = I420(const_cast<uint8_t*>(s));
+                   uint8_t* dst[4] = {d, d + kW * kH, d + 2 * kW * kH, nullptr};
+                   const int ds[4] = {kW, kW, kW, 0};
+                   Swscale(AV_PIX_FMT_YUV420P, AV_PIX_FMT_YUV444P, f.p, f.stride, dst, ds);
+                 }
+#else
+                 {}
+#endif
+    });
     return v;
   }();
   return ops;
@@ -346,7 +497,8 @@ void PrintTable(const TableReporter& r) {
       "many bytes as the operation (half of input plus output each way). Peers: OpenCV "
       "cv::split / cv::merge / cv::flip / cv::rotate / cv::resize (INTER_LINEAR) per plane with "
       "a Y copyTo; libswscale sws_scale (SWS_BILINEAR) for NV12 and I422 to I420 (its vertical "
-      "chroma filter differs from tarvex's bilinear halving).\n");
+      "chroma filter differs from tarvex's bilinear halving), I420 to NV12 and I444 and I422 to "
+      "YUY2.\n");
 }
 
 }  // namespace

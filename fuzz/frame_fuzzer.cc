@@ -4,6 +4,7 @@
 // give the bytes of one.
 #include <stddef.h>
 #include <stdint.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -101,7 +102,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FramePlanDestroy(plan);
     return 0;
   }
-  if (FramePlanRun(plan, &src, &dst) != 0) abort();
+  const int ran = FramePlanRun(plan, &src, &dst);
+  if (getenv("TARVEX_FUZZ_TRACE")) {
+    fprintf(stderr, "%s%dx%d -> %dx%d, run %d\n", FramePlanDescribe(plan), src.width, src.height,
+            dst.width, dst.height, ran);
+  }
+  if (ran != 0) abort();
   FramePlanDestroy(plan);
   if (threads > 1) {
     std::vector<std::vector<uint8_t>> one;

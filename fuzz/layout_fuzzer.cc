@@ -38,6 +38,7 @@ struct Layout {
 #define P3TO2(fn, S1, use) {Entry{#fn, {kY8, S1, S1}, {kY8, kUV420}, CALL { return tarvex::fn(a.s8(0), a.ss(0), a.s8(1), a.ss(1), a.s8(2), a.ss(2), DY(0), d[0].stride(), d8(d, 1), d[1].stride(), a.w, a.h); }}, use, 0, 0, false}
 #define P2TO3(fn) {Entry{#fn, {kY8, kUV420}, {kY8, kC420, kC420}, CALL { return tarvex::fn(a.s8(0), a.ss(0), a.s8(1), a.ss(1), DY(0), d[0].stride(), d8(d, 1), d[1].stride(), d8(d, 2), d[2].stride(), a.w, a.h); }}, kNullY, 0, 0, false}
 #define P2TO2(fn, S1, D1, use) {Entry{#fn, {kY8, S1}, {kY8, D1}, CALL { return tarvex::fn(a.s8(0), a.ss(0), a.s8(1), a.ss(1), DY(0), d[0].stride(), d8(d, 1), d[1].stride(), a.w, a.h); }}, use, 0, 0, false}
+#define PACK422(fn, C) {Entry{#fn, {kY8, C, C}, {kPacked422}, CALL { return tarvex::fn(a.s8(0), a.ss(0), a.s8(1), a.ss(1), a.s8(2), a.ss(2), d8(d, 0), d[0].stride(), a.w, a.h); }}, kChecked, 0, 0, false}
 #define PK2(fn, S) {Entry{#fn, {S}, {kY8, kUV420}, CALL { return tarvex::fn(a.s8(0), a.ss(0), d8(d, 0), d[0].stride(), d8(d, 1), d[1].stride(), a.w, a.h); }}, kChecked, 0, 0, false}
 #define PK3(fn, S, C) {Entry{#fn, {S}, {kY8, C, C}, CALL { return tarvex::fn(a.s8(0), a.ss(0), DY(0), d[0].stride(), d8(d, 1), d[1].stride(), d8(d, 2), d[2].stride(), a.w, a.h); }}, kNullY, 0, 0, false}
 #define B16TO2(fn, S1) {Entry{#fn, {kY16, S1}, {kY16, kUV16_444}, CALL { return tarvex::fn(a.s16(0), a.ss(0), a.s16(1), a.ss(1), DY16(0), d[0].stride16(), d16(d, 1), d[1].stride16(), a.w, a.h); }}, kNullY, 0, 0, false}
@@ -65,6 +66,10 @@ const std::vector<Layout>& Entries() {
       P3TO3(I422ToI420, kC422, kC420), P3TO3(I444ToI420, kY8, kC420),
       P3TO2(I422ToNV21, kC422, kChecked), P3TO2(I444ToNV12, kY8, kNullY),
       P3TO2(I444ToNV21, kY8, kNullY), P2TO3(NV12ToI420), P2TO3(NV21ToI420),
+      P3TO2(I420ToNV12, kC420, kNullY), P3TO2(I420ToNV21, kC420, kNullY),
+      P3TO3(I420ToI422, kC420, kC422), P3TO3(I420ToI444, kC420, kY8),
+      PACK422(I422ToYUY2, kC422), PACK422(I422ToUYVY, kC422), PACK422(I420ToYUY2, kC420),
+      PACK422(I420ToUYVY, kC420),
       P2TO2(NV12Copy, kUV420, kUV420, kChecked), P2TO2(NV21Copy, kUV420, kUV420, kChecked),
       P2TO2(NV21ToNV12, kUV420, kUV420, kNullY), P2TO2(NV12ToNV24, kUV420, kUV444, kNullY),
       P2TO2(NV16ToNV24, kUV422, kUV444, kNullY),

@@ -59,6 +59,11 @@ const std::vector<Rot>& Entries() {
                                           a.mode);
              }},
        Rot::kByMode, false},
+      {Entry{"ARGBRotate", {kPx4}, {kPx4}, CALL {
+               return tarvex::ARGBRotate(a.s8(0), a.ss(0), d8(d, 0), d[0].stride(), a.w, a.h,
+                                         a.mode);
+             }},
+       Rot::kByMode, false},
       {Entry{"SplitRotateUV", {kUV444}, {kY8, kY8}, CALL {
                return tarvex::SplitRotateUV(a.s8(0), a.ss(0), d8(d, 0), d[0].stride(), d8(d, 1),
                                             d[1].stride(), a.w, a.h, a.mode);

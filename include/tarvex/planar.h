@@ -274,6 +274,51 @@ TARVEX_API int I444ToNV21(const uint8_t* src_y, int src_stride_y, const uint8_t*
                           int src_stride_u, const uint8_t* src_v, int src_stride_v,
                           uint8_t* dst_y, int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
                           int width, int height);
+/* I420 to NV12 / NV21: luma copied, the chroma planes interleaved (U, V pairs for NV12, V, U
+ * for NV21), nothing resampled. Null destination Y skips luma. Also refused for width INT_MAX
+ * (its chroma row would pass INT_MAX bytes). */
+TARVEX_API int I420ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                          int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                          uint8_t* dst_y, int dst_stride_y, uint8_t* dst_uv, int dst_stride_uv,
+                          int width, int height);
+TARVEX_API int I420ToNV21(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                          int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                          uint8_t* dst_y, int dst_stride_y, uint8_t* dst_vu, int dst_stride_vu,
+                          int width, int height);
+/* I420 to I422 (chroma doubled in height) and I444 (doubled in both axes): luma copied, chroma
+ * enlarged with the 2x enlarger's fixed 3:1 weights. Siting: each I420 chroma sample sits at the
+ * centre of its 2x2 luma block, so every enlarged sample lies a quarter of a chroma sample from
+ * its nearest source sample: I422 rows are (3 * near + far + 2) >> 2 of the two nearest chroma
+ * rows, I444 samples (9 * near + 3 * horizontal + 3 * vertical + diagonal + 8) >> 4 (the
+ * bilinear enlarger of ScalePlaneUp2_Bilinear), rounded to nearest with halves up. At the
+ * edges the enlarger's rules hold: the first row and the first and last columns take their
+ * nearest source row or column alone, as does the last row of an even height (an odd height's
+ * last row blends its two nearest rows). Null destination Y skips luma. Also refused for width
+ * INT_MAX. */
+TARVEX_API int I420ToI422(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                          int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                          uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
+                          uint8_t* dst_v, int dst_stride_v, int width, int height);
+TARVEX_API int I420ToI444(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                          int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                          uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
+                          uint8_t* dst_v, int dst_stride_v, int width, int height);
+/* I422 and I420 packed into YUY2 (bytes Y0 U Y1 V) or UYVY (U Y0 V Y1), 4 bytes a pixel pair;
+ * an odd width ends on a whole pair whose second luma byte is 0. I420 repeats each chroma row
+ * for the two rows it covers (no interpolation). A contiguous I422 image of even width runs as
+ * one row. Every plane required; also refused when a packed row would pass INT_MAX bytes. */
+TARVEX_API int I422ToYUY2(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                          int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                          uint8_t* dst_yuy2, int dst_stride_yuy2, int width, int height);
+TARVEX_API int I422ToUYVY(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                          int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                          uint8_t* dst_uyvy, int dst_stride_uyvy, int width, int height);
+TARVEX_API int I420ToYUY2(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                          int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                          uint8_t* dst_yuy2, int dst_stride_yuy2, int width, int height);
+TARVEX_API int I420ToUYVY(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                          int src_stride_u, const uint8_t* src_v, int src_stride_v,
+                          uint8_t* dst_uyvy, int dst_stride_uyvy, int width, int height);
 /* Null destination Y skips luma. */
 TARVEX_API int NV12ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
                           int src_stride_uv, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,

@@ -95,6 +95,17 @@ TARVEX_API int Android420ToI420(const uint8_t* src_y, int src_stride_y, const ui
                                 uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
                                 int dst_stride_v, int width, int height);
 
+/* An ARGB image (4-byte pixels, any channel order) turned by mode degrees clockwise, as
+ * RotatePlane turns a plane: 90 and 270 give a height-wide, width-tall destination, a negative
+ * height reads the source bottom-up, and 180 may run in place (dst == src, equal strides).
+ * Refused (nothing written, reason recorded) for a null plane, width <= 0, height == 0 or
+ * INT_MIN, a mode other than 0, 90, 180, 270, rows beyond INT_MAX bytes (width, and for 90 and
+ * 270 |height|, above INT_MAX / 4), a stride of INT_MIN that would be walked backwards (the
+ * source's when flipped or turned by 90 with more than one row, the destination's when turned by
+ * 270 with more than one column), or a half turn's scratch row that cannot be allocated. */
+TARVEX_API int ARGBRotate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+                          int dst_stride_argb, int width, int height, int mode);
+
 TARVEX_END_DECLS
 
 #endif /* TARVEX_ROTATE_H_ */

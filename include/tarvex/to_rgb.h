@@ -37,6 +37,20 @@ TARVEX_API extern const YuvMatrixConstants kYvuF709Constants;
 TARVEX_API extern const YuvMatrixConstants kYvu2020Constants;
 TARVEX_API extern const YuvMatrixConstants kYvuV2020Constants;
 
+/* Standard colour. The limited-range tables above keep a blue factor of 128 (2.0), where
+ * BT.601, BT.709 and BT.2020 give 2.018, 2.112 and 2.142: their blues are up to 12 levels low.
+ * These records are the same matrices with that factor rounded to nearest (129, 135 and 137;
+ * every other factor, gain and bias as in the table of the same matrix), and their kYvu twins.
+ * Use them for limited-range YUV as the standards define it; for full range use
+ * kYuvJPEGConstants, kYuvF709Constants and kYuvV2020Constants, which already carry the
+ * standards' factors rounded to nearest. Every kernel gives the reference's bytes with them. */
+TARVEX_API extern const YuvMatrixConstants kYuvI601StdConstants;
+TARVEX_API extern const YuvMatrixConstants kYuvH709StdConstants;
+TARVEX_API extern const YuvMatrixConstants kYuv2020StdConstants;
+TARVEX_API extern const YuvMatrixConstants kYvuI601StdConstants;
+TARVEX_API extern const YuvMatrixConstants kYvuH709StdConstants;
+TARVEX_API extern const YuvMatrixConstants kYvu2020StdConstants;
+
 /* Frame converters to ARGB (bytes B, G, R, 255). Each returns 0, or -1 with nothing written
  * for a null plane or matrix, width <= 0, height == 0 or height == INT_MIN. A negative height
  * writes the image flipped vertically. Chroma of 4:2:0 and 4:2:2 images has (width + 1) / 2

@@ -105,18 +105,21 @@ inline constexpr RowForm<PackedRowFn> kARGBToRGB565RowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToRGB565Row),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSse2, 4, ARGBToRGB565Row, SSE2),
+    TARVEX_ROW_FORM(kFeatureAvx2, 8, ARGBToRGB565Row, AVX2),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kARGBToARGB1555RowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToARGB1555Row),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSse2, 4, ARGBToARGB1555Row, SSE2),
+    TARVEX_ROW_FORM(kFeatureAvx2, 8, ARGBToARGB1555Row, AVX2),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kARGBToARGB4444RowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToARGB4444Row),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSse2, 4, ARGBToARGB4444Row, SSE2),
+    TARVEX_ROW_FORM(kFeatureAvx2, 8, ARGBToARGB4444Row, AVX2),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kARGBToAR30RowForms[] = {

@@ -31,6 +31,36 @@ inline constexpr RowForm<ARGBToUVRowFn> kARGBToUVRowForms[] = {
 #endif
 };
 
+// Under a forward colour record (the weights in the source's byte order).
+using ARGBToYMatrixRowFn = void (*)(const uint8_t*, uint8_t*, const RgbToYuvConstants*, int);
+using ARGBToUVMatrixRowFn = void (*)(const uint8_t*, int, uint8_t*, uint8_t*,
+                                     const RgbToYuvConstants*, int);
+using ARGBToUV444MatrixRowFn = void (*)(const uint8_t*, uint8_t*, uint8_t*,
+                                        const RgbToYuvConstants*, int);
+
+inline constexpr RowForm<ARGBToYMatrixRowFn> kARGBToYMatrixRowForms[] = {
+    TARVEX_REFERENCE_FORM(ARGBToYMatrixRow),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToYMatrixRow, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToYMatrixRow, AVX2),
+#endif
+};
+// Width counts luma pixels, as for kARGBToUVRowForms.
+inline constexpr RowForm<ARGBToUVMatrixRowFn> kARGBToUVMatrixRowForms[] = {
+    TARVEX_REFERENCE_FORM(ARGBToUVMatrixRow),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUVMatrixRow, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUVMatrixRow, AVX2),
+#endif
+};
+inline constexpr RowForm<ARGBToUV444MatrixRowFn> kARGBToUV444MatrixRowForms[] = {
+    TARVEX_REFERENCE_FORM(ARGBToUV444MatrixRow),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUV444MatrixRow, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUV444MatrixRow, AVX2),
+#endif
+};
+
 }  // namespace detail
 }  // namespace tarvex
 

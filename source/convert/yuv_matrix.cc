@@ -34,6 +34,11 @@ constexpr YuvMatrixConstants MakeTwin(int bu, int gu, int gv, int rv, int gain, 
 #define TARVEX_BT709_FULL 119, 12, 30, 101, 16320, 32
 #define TARVEX_BT2020_LIMITED 128, 12, 42, 107, 19003, -1160
 #define TARVEX_BT2020_FULL 120, 11, 37, 94, 16320, 32
+// The same limited-range matrices with the standards' blue factors rounded to nearest (2.018,
+// 2.112 and 2.142 x 64). The full-range tables above already carry rounded factors.
+#define TARVEX_BT601_LIMITED_STD 129, 25, 52, 102, 18997, -1160
+#define TARVEX_BT709_LIMITED_STD 135, 14, 34, 115, 18997, -1160
+#define TARVEX_BT2020_LIMITED_STD 137, 12, 42, 107, 19003, -1160
 
 }  // namespace
 
@@ -51,6 +56,12 @@ const YuvMatrixConstants kYvuH709Constants = MakeTwin(TARVEX_BT709_LIMITED);
 const YuvMatrixConstants kYvuF709Constants = MakeTwin(TARVEX_BT709_FULL);
 const YuvMatrixConstants kYvu2020Constants = MakeTwin(TARVEX_BT2020_LIMITED);
 const YuvMatrixConstants kYvuV2020Constants = MakeTwin(TARVEX_BT2020_FULL);
+const YuvMatrixConstants kYuvI601StdConstants = MakeMatrix(TARVEX_BT601_LIMITED_STD);
+const YuvMatrixConstants kYuvH709StdConstants = MakeMatrix(TARVEX_BT709_LIMITED_STD);
+const YuvMatrixConstants kYuv2020StdConstants = MakeMatrix(TARVEX_BT2020_LIMITED_STD);
+const YuvMatrixConstants kYvuI601StdConstants = MakeTwin(TARVEX_BT601_LIMITED_STD);
+const YuvMatrixConstants kYvuH709StdConstants = MakeTwin(TARVEX_BT709_LIMITED_STD);
+const YuvMatrixConstants kYvu2020StdConstants = MakeTwin(TARVEX_BT2020_LIMITED_STD);
 
 }  // extern "C"
 }  // namespace tarvex

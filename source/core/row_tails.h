@@ -344,14 +344,18 @@ struct AdvanceEven {
   }
 };
 
-// kernel(src, src_stride, dst, dst_stride, width): n source columns become n destination rows.
-struct AdvanceTranspose {
+// kernel(src, src_stride, dst, dst_stride, width): n source columns of BytesPerPixel bytes
+// become n destination rows.
+template <int BytesPerPixel>
+struct AdvanceTransposePixels {
+  static_assert(BytesPerPixel > 0, "a pixel has bytes");
   template <typename Tuple>
   static void Apply(Tuple& t, int n) {
-    Point(std::get<0>(t), MutableBytes(std::get<0>(t)) + n);
+    Point(std::get<0>(t), MutableBytes(std::get<0>(t)) + static_cast<ptrdiff_t>(n) * BytesPerPixel);
     Point(std::get<2>(t), MutableBytes(std::get<2>(t)) + n * static_cast<ptrdiff_t>(std::get<3>(t)));
   }
 };
+using AdvanceTranspose = AdvanceTransposePixels<1>;
 
 // ---------------------------------------------------------------------------------------------
 // Shape 7, edge pixels, for the 2x enlargers. The width is the destination width w; the source

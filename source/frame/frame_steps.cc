@@ -428,8 +428,8 @@ const Step kSteps[] = {
     STEP(P210, I210, kLossy, kAnyColour, (Deinterleave10<1, 0>), "SplitUVPlane_16"),
     STEP(I410, P410, kExact, kAnyColour, (Interleave10<0, 0>), "MergeUVPlane_16"),
     STEP(P410, I410, kLossy, kAnyColour, (Deinterleave10<0, 0>), "SplitUVPlane_16"),
-    WHOLE_STEP(P010, P410, kLossy, kAnyColour, Semi16<P010ToP410>, "P010ToP410"),
-    WHOLE_STEP(P210, P410, kLossy, kAnyColour, Semi16<P210ToP410>, "P210ToP410"),
+    // P010ToP410 and P210ToP410 refuse some sizes their 16-bit chroma scaler cannot take: a
+    // plan could then fail after it started writing, so they are not steps.
     FILTER_STEP(I210, ARGB, Planar16Rgb<I210ToARGBMatrix>, "I210ToARGBMatrix",
                 Planar16RgbFilter<I210ToARGBMatrixFilter>, "I210ToARGBMatrixFilter", false),
     FILTER_STEP(I210, AR30, Planar16Rgb<I210ToAR30Matrix>, "I210ToAR30Matrix",

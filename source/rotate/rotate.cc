@@ -5,6 +5,7 @@
 
 #include "core/aligned_buffer.h"
 #include "core/image.h"
+#include "core/last_error.h"
 #include "core/row_dispatch.h"
 #include "planar/copy_forms.h"
 #include "rotate/rotate_forms.h"
@@ -42,28 +43,33 @@ void MirrorRows(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride
 // other modes, which need none). -1 when that row cannot be allocated, before anything is
 // written.
 template <typename Body>
-int WithHalfTurnRow(int mode, int width, Body body) {
+int WithHalfTurnRow(int mode, int width, Body body, int pixel_bytes = 1) {
   if (mode != 180) {
     body(nullptr);
     return 0;
   }
-  detail::AlignedBuffer row(static_cast<size_t>(width > 0 ? width : 0));
+  detail::AlignedBuffer row(static_cast<size_t>(width > 0 ? width : 0) *
+                            static_cast<size_t>(pixel_bytes));
   if (!row.ok()) return -1;
   body(row.get<uint8_t>());
   return 0;
 }
 
 // Rows i and height - 1 - i trade places mirrored, through the scratch row, so that a call in
-// place (dst == src) is correct, the middle row of an odd height included.
-void HalfTurn(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
-              int height, uint8_t* scratch) {
+// place (dst == src) is correct, the middle row of an odd height included. Pixels of
+// `pixel_bytes` bytes, mirrored by a kernel of `mirror_forms`.
+template <size_t N>
+void HalfTurnOf(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                int height, uint8_t* scratch,
+                const detail::RowForm<detail::MirrorRowFn> (&mirror_forms)[N], int pixel_bytes) {
   if (height <= 0) return;
-  auto mirror = ChooseRowKernel(detail::kMirrorRowForms, width);
-  auto copy = ChooseRowKernel(detail::kCopyRowForms, width);
+  auto mirror = ChooseRowKernel(mirror_forms, width);
+  const int row_bytes = width * pixel_bytes;
+  auto copy = ChooseRowKernel(detail::kCopyRowForms, row_bytes);
   const uint8_t* src_bottom = src + static_cast<ptrdiff_t>(height - 1) * src_stride;
   uint8_t* dst_bottom = dst + static_cast<ptrdiff_t>(height - 1) * dst_stride;
   for (int i = 0; i < (height + 1) / 2; ++i) {
-    copy(src, scratch, width);
+    copy(src, scratch, row_bytes);
     mirror(src_bottom, dst, width);
     mirror(scratch, dst_bottom, width);
     src += src_stride;
@@ -71,6 +77,24 @@ void HalfTurn(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, 
     src_bottom -= src_stride;
     dst_bottom -= dst_stride;
   }
+}
+
+void HalfTurn(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+              int height, uint8_t* scratch) {
+  HalfTurnOf(src, src_stride, dst, dst_stride, width, height, scratch, detail::kMirrorRowForms, 1);
+}
+
+// Destination row x = source column x, for 4-byte pixels: strips of eight rows, then the rest.
+void TransposeARGBPlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
+                        int width, int height) {
+  auto strip = ChooseRowKernel(detail::kTransposeARGBWx8Forms, width);
+  int rows = height;
+  for (; rows >= 8; rows -= 8) {
+    strip(src, src_stride, dst, dst_stride, width);
+    src += 8 * static_cast<ptrdiff_t>(src_stride);
+    dst += 8 * 4;
+  }
+  if (rows > 0) TransposeARGBWxH_C(src, src_stride, dst, dst_stride, width, rows);
 }
 
 // One plane by a quarter-turn mode (0, 90, 270) or a half turn with the given scratch row.
@@ -410,6 +434,53 @@ int Android420ToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
   return Android420ToI420Rotate(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v,
                                 src_pixel_stride_uv, dst_y, dst_stride_y, dst_u, dst_stride_u,
                                 dst_v, dst_stride_v, width, height, 0);
+}
+
+int ARGBRotate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
+               int dst_stride_argb, int width, int height, int mode) {
+  if (!src_argb || !dst_argb) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
+  if (BadMode(mode)) return detail::Refuse(kTarvexErrorMode);
+  // Rows of 4-byte pixels must fit INT_MAX bytes: the source's, and the turned destination's
+  // |height| pixels.
+  const bool turned = mode == 90 || mode == 270;
+  if (width > INT_MAX / 4 || (turned && AbsHeight(height) > INT_MAX / 4)) {
+    return detail::Refuse(kTarvexErrorSize);
+  }
+  // A stride walked backwards is negated (the source's by a flip or a quarter turn clockwise,
+  // the destination's by a quarter turn counter-clockwise): INT_MIN has no negation.
+  const bool src_backwards = AbsHeight(height) > 1 && (height < 0 || mode == 90);
+  const bool dst_backwards = width > 1 && mode == 270;
+  if ((src_backwards && src_stride_argb == INT_MIN) ||
+      (dst_backwards && dst_stride_argb == INT_MIN)) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
+  FlipPlanes(height, Plane(src_argb, src_stride_argb, -height));
+  const int result = WithHalfTurnRow(
+      mode, width,
+      [&](uint8_t* scratch) {
+        switch (mode) {
+          case 0:
+            CopyPlane(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width * 4, height);
+            break;
+          case 90:
+            TransposeARGBPlane(src_argb + static_cast<ptrdiff_t>(height - 1) * src_stride_argb,
+                               height > 1 ? -src_stride_argb : 0, dst_argb, dst_stride_argb,
+                               width, height);
+            break;
+          case 180:
+            HalfTurnOf(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
+                       scratch, detail::kARGBMirrorRowForms, 4);
+            break;
+          default:
+            TransposeARGBPlane(src_argb, src_stride_argb,
+                               dst_argb + static_cast<ptrdiff_t>(width - 1) * dst_stride_argb,
+                               width > 1 ? -dst_stride_argb : 0, width, height);
+            break;
+        }
+      },
+      4);
+  return result == 0 ? 0 : detail::Refuse(kTarvexErrorMemory);
 }
 
 }  // extern "C"

@@ -20,6 +20,8 @@ void ARGBMirrorRow_Any_SSE2(const uint8_t* s, uint8_t* d, int w) { MirrorTail<AR
 void ARGBMirrorRow_Any_AVX2(const uint8_t* s, uint8_t* d, int w) { MirrorTail<ARGBMirrorRow_AVX2, TARVEX_STEP_OF(kARGBMirrorRowForms, ARGBMirrorRow_AVX2), 4>::Run(s, d, w); }
 void RGB24MirrorRow_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) { MirrorTail<RGB24MirrorRow_SSSE3, TARVEX_STEP_OF(kRGB24MirrorRowForms, RGB24MirrorRow_SSSE3), 3>::Run(s, d, w); }
 void TransposeWx8_Any_SSSE3(const uint8_t* s, int ss, uint8_t* d, int ds, int w) { ReferenceTail<TransposeWx8_SSSE3, TransposeWx8_C, TARVEX_STEP_OF(kTransposeWx8Forms, TransposeWx8_SSSE3), AdvanceTranspose>::Run(s, ss, d, ds, w); }
+void TransposeARGBWx8_Any_SSE2(const uint8_t* s, int ss, uint8_t* d, int ds, int w) { ReferenceTail<TransposeARGBWx8_SSE2, TransposeARGBWx8_C, TARVEX_STEP_OF(kTransposeARGBWx8Forms, TransposeARGBWx8_SSE2), AdvanceTransposePixels<4>>::Run(s, ss, d, ds, w); }
+void TransposeARGBWx8_Any_AVX2(const uint8_t* s, int ss, uint8_t* d, int ds, int w) { ReferenceTail<TransposeARGBWx8_AVX2, TransposeARGBWx8_C, TARVEX_STEP_OF(kTransposeARGBWx8Forms, TransposeARGBWx8_AVX2), AdvanceTransposePixels<4>>::Run(s, ss, d, ds, w); }
 
 #endif  // TARVEX_HAS_X86
 

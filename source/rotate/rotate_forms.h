@@ -60,6 +60,15 @@ inline constexpr RowForm<TransposeWx8Fn> kTransposeWx8Forms[] = {
 #endif
 };
 
+// Eight rows of 4-byte pixels a strip.
+inline constexpr RowForm<TransposeWx8Fn> kTransposeARGBWx8Forms[] = {
+    TARVEX_REFERENCE_FORM(TransposeARGBWx8),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSse2, 4, TransposeARGBWx8, SSE2),
+    TARVEX_ROW_FORM(kFeatureAvx2, 8, TransposeARGBWx8, AVX2),
+#endif
+};
+
 }  // namespace detail
 }  // namespace tarvex
 

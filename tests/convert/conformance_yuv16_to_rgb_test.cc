@@ -10,6 +10,7 @@
 #include "core/cpu_probe.h"
 #include "harness/conformance.h"
 #include "harness/form_cases.h"
+#include "harness/yuv_matrices.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 
@@ -21,22 +22,8 @@ using namespace tarvex::detail;  // NOLINT: the forms tables
 
 #if TARVEX_HAS_X86
 
-const YuvMatrixConstants* const kMatrices[] = {
-    &kYuvI601Constants, &kYuvJPEGConstants, &kYuvH709Constants, &kYuvF709Constants,
-    &kYuv2020Constants, &kYuvV2020Constants, &kYvuI601Constants, &kYvuJPEGConstants,
-    &kYvuH709Constants, &kYvuF709Constants, &kYvu2020Constants, &kYvuV2020Constants};
-
-// The same records 4 bytes past a 32-byte boundary: the kernels must not need alignment.
-const YuvMatrixConstants* MatrixOf(uint32_t param) {
-  alignas(32) static uint8_t storage[12][160 + 32];
-  static bool filled = [] {
-    for (int k = 0; k < 12; ++k) memcpy(storage[k] + 4, kMatrices[k], 160);
-    return true;
-  }();
-  (void)filled;
-  const int i = static_cast<int>(param % 24);
-  return i < 12 ? kMatrices[i] : reinterpret_cast<const YuvMatrixConstants*>(storage[i - 12] + 4);
-}
+// Every exported record, and each also 4 bytes past a 32-byte boundary.
+const YuvMatrixConstants* MatrixOf(uint32_t param) { return YuvMatrixOf(param); }
 
 RowSpec Samples(RowBytes bytes, uint32_t mask) {
   RowSpec s{std::move(bytes)};
@@ -111,7 +98,7 @@ TEST(Yuv16ToRgbKernels, RangeEdgesMatchReferenceForEveryMatrix) {
     const int s = d.max + 1;
     const int levels[] = {0, 1, s / 16 - 1, s / 16, s / 16 + 1, s / 2 - 1, s / 2, s / 2 + 1,
                           s * 235 / 256, s * 240 / 256, s - 2, d.max};
-    for (const YuvMatrixConstants* m : kMatrices) {
+    for (const YuvMatrixConstants* m : kAllYuvMatrices) {
       for (int cu : levels) {
         for (int cv : levels) {
           for (int i = 0; i < 32; ++i) {

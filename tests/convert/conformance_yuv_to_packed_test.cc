@@ -9,6 +9,7 @@
 #include "core/cpu_probe.h"
 #include "harness/conformance.h"
 #include "harness/form_cases.h"
+#include "harness/yuv_matrices.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 
@@ -20,17 +21,8 @@ using namespace tarvex::detail;  // NOLINT: the forms tables
 
 #if TARVEX_HAS_X86
 
-// Every limited and full-range record and a twin; one also 4 bytes past a 32-byte boundary.
-const YuvMatrixConstants* MatrixOf(uint32_t param) {
-  static const YuvMatrixConstants* const kMatrices[] = {
-      &kYuvI601Constants, &kYuvJPEGConstants, &kYuvH709Constants, &kYuvF709Constants,
-      &kYuv2020Constants, &kYuvV2020Constants, &kYvuH709Constants};
-  alignas(32) static uint8_t misaligned[160 + 32];
-  static const bool filled = (memcpy(misaligned + 4, &kYuvJPEGConstants, 160), true);
-  (void)filled;
-  const uint32_t i = param % 8;
-  return i < 7 ? kMatrices[i] : reinterpret_cast<const YuvMatrixConstants*>(misaligned + 4);
-}
+// Every exported record, and each also 4 bytes past a 32-byte boundary.
+const YuvMatrixConstants* MatrixOf(uint32_t param) { return YuvMatrixOf(param); }
 
 KernelCase Shape(std::vector<RowSpec> in, int out_bytes, bool pairs_out = false) {
   KernelCase c;
@@ -88,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Kernels, YuvToPackedConformance,
                          });
 
 // Luma and chroma at the edges of the range, where the x86 saturation and the 10-bit clamp
-// must agree with the reference: every enabled full kernel of each planar table.
+// must agree with the reference: every enabled full kernel of each planar table, with every
+// exported record.
 TEST(YuvToPackedKernels, ExtremesMatchReference) {
   const int flags = ProbeCpuFeatures();
   const uint8_t levels[] = {0, 1, 15, 16, 17, 127, 128, 129, 234, 235, 236, 240, 254, 255};
@@ -98,8 +91,7 @@ TEST(YuvToPackedKernels, ExtremesMatchReference) {
                                                   kI422ToAR30RowForms};
   const size_t sizes[] = {std::size(kI422ToRGBARowForms), std::size(kI422ToRGB24RowForms),
                           std::size(kI422ToAR30RowForms)};
-  for (const YuvMatrixConstants* m : {&kYuvI601Constants, &kYuvJPEGConstants,
-                                      &kYuv2020Constants, &kYvuF709Constants}) {
+  for (const YuvMatrixConstants* m : kAllYuvMatrices) {
     for (uint8_t cu : levels) {
       for (uint8_t cv : levels) {
         for (int i = 0; i < 32; ++i) y[i] = levels[i % 14];

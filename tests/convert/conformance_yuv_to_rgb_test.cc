@@ -1,5 +1,5 @@
 // Conformance of the YUV-to-ARGB x86 kernels and wrappers against the reference kernels, with
-// every exported matrix, each also copied to a record that is not 32-byte aligned.
+// every exported matrix (the specified tables and the standard ones), each also copied to a record that is not 32-byte aligned.
 #include <gtest/gtest.h>
 #include <string.h>
 
@@ -9,6 +9,7 @@
 #include "core/cpu_probe.h"
 #include "harness/conformance.h"
 #include "harness/form_cases.h"
+#include "harness/yuv_matrices.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 
@@ -20,27 +21,7 @@ using namespace tarvex::detail;  // NOLINT: the forms tables
 
 #if TARVEX_HAS_X86
 
-const YuvMatrixConstants* const kMatrices[] = {
-    &kYuvI601Constants, &kYuvJPEGConstants, &kYuvH709Constants, &kYuvF709Constants,
-    &kYuv2020Constants, &kYuvV2020Constants, &kYvuI601Constants, &kYvuJPEGConstants,
-    &kYvuH709Constants, &kYvuF709Constants, &kYvu2020Constants, &kYvuV2020Constants};
-
-// The same records 4 bytes past a 32-byte boundary: the kernels must not need alignment.
-const YuvMatrixConstants* Misaligned(int i) {
-  alignas(32) static uint8_t storage[12][160 + 32];
-  static bool filled = [] {
-    for (int k = 0; k < 12; ++k) memcpy(storage[k] + 4, kMatrices[k], 160);
-    return true;
-  }();
-  (void)filled;
-  return reinterpret_cast<const YuvMatrixConstants*>(storage[i] + 4);
-}
-
-// The harness's random parameter picks one of the 24 records, the same for both forms.
-const YuvMatrixConstants* MatrixOf(uint32_t param) {
-  const int i = static_cast<int>(param % 24);
-  return i < 12 ? kMatrices[i] : Misaligned(i - 12);
-}
+const YuvMatrixConstants* MatrixOf(uint32_t param) { return YuvMatrixOf(param); }
 
 KernelCase Shape(std::vector<RowSpec> in) {
   KernelCase c;
@@ -101,7 +82,7 @@ TEST(YuvToRgbKernels, ExtremesMatchReferenceForEveryMatrix) {
   const uint8_t levels[] = {0, 1, 15, 16, 17, 127, 128, 129, 234, 235, 236, 239, 240, 254, 255};
   alignas(32) uint8_t y[32], u[32], v[32];
   alignas(32) uint8_t got[128], want[128];
-  for (const YuvMatrixConstants* m : kMatrices) {
+  for (const YuvMatrixConstants* m : kAllYuvMatrices) {
     for (uint8_t cu : levels) {
       for (uint8_t cv : levels) {
         for (int i = 0; i < 32; ++i) y[i] = levels[i % 15];

@@ -100,11 +100,52 @@ std::vector<DriverCase> Cases() {
   };
 }
 
+// ARGB packed into a smaller layout: `dst_bytes` a pixel.
+template <size_t N>
+DriverCase PackCase(const char* name, const RowForm<PackedRowFn> (&forms)[N], int dst_bytes,
+                    int (*run)(const uint8_t*, int, uint8_t*, int, int, int)) {
+  return {name, StepsOf(forms), [dst_bytes, run](SweepFrame& f, int w, int h) {
+            int ss, ds;
+            const uint8_t* src = f.Input(4 * static_cast<int64_t>(w), RowCount(h), &ss);
+            uint8_t* dst = f.Output(static_cast<int64_t>(dst_bytes) * w, RowCount(h), &ds);
+            ASSERT_EQ(run(src, ss, dst, ds, w, h), 0);
+          }};
+}
+
+template <size_t N>
+DriverCase Pack64Case(const char* name, const RowForm<To64RowFn> (&forms)[N],
+                      int (*run)(const uint8_t*, int, uint16_t*, int, int, int)) {
+  return {name, StepsOf(forms), [run](SweepFrame& f, int w, int h) {
+            int ss, ds;
+            const uint8_t* src = f.Input(4 * static_cast<int64_t>(w), RowCount(h), &ss);
+            uint16_t* dst = f.Output<uint16_t>(4 * static_cast<int64_t>(w), RowCount(h), &ds);
+            ASSERT_EQ(run(src, ss, dst, ds, w, h), 0);
+          }};
+}
+
+std::vector<DriverCase> PackingCases() {
+  return {
+      PackCase("ARGBToRGB24", kARGBToRGB24RowForms, 3, ARGBToRGB24),
+      PackCase("ARGBToRAW", kARGBToRAWRowForms, 3, ARGBToRAW),
+      PackCase("ARGBToRGB565", kARGBToRGB565RowForms, 2, ARGBToRGB565),
+      PackCase("ARGBToARGB1555", kARGBToARGB1555RowForms, 2, ARGBToARGB1555),
+      PackCase("ARGBToARGB4444", kARGBToARGB4444RowForms, 2, ARGBToARGB4444),
+      PackCase("ARGBToAR30", kARGBToAR30RowForms, 4, ARGBToAR30),
+      PackCase("ARGBToAB30", kABGRToAR30RowForms, 4, ARGBToAB30),
+      Pack64Case("ARGBToAR64", kARGBToAR64RowForms, ARGBToAR64),
+      Pack64Case("ARGBToAB64", kARGBToAB64RowForms, ARGBToAB64),
+  };
+}
+
 class PackedRgbDriverSweep : public ::testing::TestWithParam<DriverCase> {};
 
 TEST_P(PackedRgbDriverSweep, EqualsReferenceUnderEveryMask) { RunDriverSweep(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, PackedRgbDriverSweep, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Drivers, PackedRgbDriverSweep, ::testing::ValuesIn([] {
+                           std::vector<DriverCase> all = Cases();
+                           for (DriverCase& c : PackingCases()) all.push_back(c);
+                           return all;
+                         }()),
                          [](const ::testing::TestParamInfo<DriverCase>& info) {
                            return info.param.name;
                          });

@@ -16,6 +16,7 @@
 #include "core/cpu_probe.h"
 #include "harness/flag_masks.h"
 #include "tarvex/cpu_features.h"
+#include "tarvex/errors.h"
 #include "tarvex/row_kernels.h"
 
 namespace {
@@ -33,6 +34,7 @@ struct PackedCase {
   int src_bytes, dst_bytes;
   int src_unit = 1;  // bytes a source stride unit: 2 for the 16-bit AR64 and AB64 samples
   Model model;
+  int dst_unit = 1;  // bytes a destination stride unit: 2 for AR64 and AB64 destinations
 };
 
 int W5(int x) { return (x << 3) | (x >> 2); }
@@ -51,6 +53,70 @@ template <typename S, int (*F)(const S*, int, uint8_t*, int, int, int)>
 Driver Call() {
   return [](const uint8_t* s, int ss, uint8_t* d, int ds, int w, int h) {
     return F(reinterpret_cast<const S*>(s), ss, d, ds, w, h);
+  };
+}
+
+template <int (*F)(const uint8_t*, int, uint16_t*, int, int, int)>
+Driver CallTo16() {
+  return [](const uint8_t* s, int ss, uint8_t* d, int ds, int w, int h) {
+    return F(s, ss, reinterpret_cast<uint16_t*>(d), ds, w, h);
+  };
+}
+
+void SetLe16(uint8_t* d, int v) {
+  d[0] = static_cast<uint8_t>(v);
+  d[1] = static_cast<uint8_t>(v >> 8);
+}
+void SetLe32(uint8_t* d, uint32_t v) {
+  for (int i = 0; i < 4; ++i) d[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+// 8 bits widened to 10 by repeating the top bits: 0 to 0, 255 to 1023.
+uint32_t To10(int v) { return static_cast<uint32_t>((v << 2) | (v >> 6)); }
+
+// ARGB (B, G, R, A) packed into the smaller layouts and widened to the 10- and 16-bit ones.
+std::vector<PackedCase> PackingCases() {
+  return {
+      {"ARGBToRGB24", Call<uint8_t, ARGBToRGB24>(), 4, 3, 1,
+       [](const uint8_t* s, uint8_t* d) { memcpy(d, s, 3); }},
+      {"ARGBToRAW", Call<uint8_t, ARGBToRAW>(), 4, 3, 1,
+       [](const uint8_t* s, uint8_t* d) {
+         d[0] = s[2];
+         d[1] = s[1];
+         d[2] = s[0];
+       }},
+      {"ARGBToRGB565", Call<uint8_t, ARGBToRGB565>(), 4, 2, 1,
+       [](const uint8_t* s, uint8_t* d) {
+         SetLe16(d, (s[0] >> 3) | ((s[1] >> 2) << 5) | ((s[2] >> 3) << 11));
+       }},
+      {"ARGBToARGB1555", Call<uint8_t, ARGBToARGB1555>(), 4, 2, 1,
+       [](const uint8_t* s, uint8_t* d) {
+         SetLe16(d, (s[0] >> 3) | ((s[1] >> 3) << 5) | ((s[2] >> 3) << 10) | ((s[3] >> 7) << 15));
+       }},
+      {"ARGBToARGB4444", Call<uint8_t, ARGBToARGB4444>(), 4, 2, 1,
+       [](const uint8_t* s, uint8_t* d) {
+         SetLe16(d, (s[0] >> 4) | ((s[1] >> 4) << 4) | ((s[2] >> 4) << 8) | ((s[3] >> 4) << 12));
+       }},
+      {"ARGBToAR30", Call<uint8_t, ARGBToAR30>(), 4, 4, 1,
+       [](const uint8_t* s, uint8_t* d) {
+         SetLe32(d, To10(s[0]) | (To10(s[1]) << 10) | (To10(s[2]) << 20) |
+                        (static_cast<uint32_t>(s[3] >> 6) << 30));
+       }},
+      {"ARGBToAB30", Call<uint8_t, ARGBToAB30>(), 4, 4, 1,
+       [](const uint8_t* s, uint8_t* d) {
+         SetLe32(d, To10(s[2]) | (To10(s[1]) << 10) | (To10(s[0]) << 20) |
+                        (static_cast<uint32_t>(s[3] >> 6) << 30));
+       }},
+      {"ARGBToAR64", CallTo16<ARGBToAR64>(), 4, 8, 1,
+       [](const uint8_t* s, uint8_t* d) {
+         for (int c = 0; c < 4; ++c) SetLe16(d + 2 * c, s[c] * 257);
+       },
+       2},
+      {"ARGBToAB64", CallTo16<ARGBToAB64>(), 4, 8, 1,
+       [](const uint8_t* s, uint8_t* d) {
+         const int order[4] = {2, 1, 0, 3};
+         for (int c = 0; c < 4; ++c) SetLe16(d + 2 * c, s[order[c]] * 257);
+       },
+       2},
   };
 }
 
@@ -125,15 +191,16 @@ TEST_P(PackedRgbDrivers, EveryPixelFollowsTheModel) {
         for (int pad : {0, 5}) {
           const int rows = h < 0 ? -h : h;
           const int src_row = w * c.src_bytes + pad * c.src_unit;
-          const int dst_row = w * c.dst_bytes + pad;
+          const int dst_row = w * c.dst_bytes + pad * c.dst_unit;
           std::vector<uint8_t> src(static_cast<size_t>(src_row) * rows);
           for (auto& b : src) b = static_cast<uint8_t>(rng());
           std::vector<uint8_t> dst(static_cast<size_t>(dst_row) * rows + 16, 0xA5);
-          ASSERT_EQ(0, c.run(src.data(), src_row / c.src_unit, dst.data(), dst_row, w, h));
+          ASSERT_EQ(0, c.run(src.data(), src_row / c.src_unit, dst.data(), dst_row / c.dst_unit,
+                             w, h));
           for (int y = 0; y < rows; ++y) {
             const int sy = h < 0 ? rows - 1 - y : y;
             for (int x = 0; x < w; ++x) {
-              uint8_t want[4];
+              uint8_t want[8];
               c.model(&src[static_cast<size_t>(sy) * src_row + x * c.src_bytes], want);
               ASSERT_EQ(0, memcmp(want, &dst[static_cast<size_t>(y) * dst_row + x * c.dst_bytes],
                                   c.dst_bytes))
@@ -158,7 +225,7 @@ TEST_P(PackedRgbDrivers, RefusalsWriteNothing) {
   const PackedCase& c = GetParam();
   std::vector<uint8_t> src(64 * c.src_bytes, 0x11);
   std::vector<uint8_t> dst(64 * c.dst_bytes, 0xA5);
-  const int ss = 4 * c.src_bytes / c.src_unit, ds = 4 * c.dst_bytes;
+  const int ss = 4 * c.src_bytes / c.src_unit, ds = 4 * c.dst_bytes / c.dst_unit;
   EXPECT_EQ(-1, c.run(nullptr, ss, dst.data(), ds, 4, 4));
   EXPECT_EQ(-1, c.run(src.data(), ss, nullptr, ds, 4, 4));
   EXPECT_EQ(-1, c.run(src.data(), ss, dst.data(), ds, 0, 4));
@@ -168,10 +235,43 @@ TEST_P(PackedRgbDrivers, RefusalsWriteNothing) {
   for (uint8_t b : dst) ASSERT_EQ(b, 0xA5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, PackedRgbDrivers, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Drivers, PackedRgbDrivers, ::testing::ValuesIn([] {
+                           std::vector<PackedCase> all = Cases();
+                           for (PackedCase& c : PackingCases()) all.push_back(c);
+                           return all;
+                         }()),
                          [](const ::testing::TestParamInfo<PackedCase>& info) {
                            return info.param.name;
                          });
+
+// The packing drivers record why they refuse, and refuse rows whose bytes pass INT_MAX (a width
+// the row kernels would address past int) before touching the destination.
+TEST(PackedRgbPacking, RefusalReasons) {
+  for (const PackedCase& c : PackingCases()) {
+    uint8_t src[64] = {}, dst[64];
+    memset(dst, 0xA5, sizeof(dst));
+    const int ds = 4 * c.dst_bytes / c.dst_unit;
+    struct {
+      const uint8_t* s;
+      uint8_t* d;
+      int w, h, reason;
+    } refusals[] = {
+        {nullptr, dst, 4, 1, kTarvexErrorNullPointer},
+        {src, nullptr, 4, 1, kTarvexErrorNullPointer},
+        {src, dst, 0, 1, kTarvexErrorSize},
+        {src, dst, 4, 0, kTarvexErrorSize},
+        {src, dst, 4, INT_MIN, kTarvexErrorSize},
+        {src, dst, INT_MAX / 4 + 1, 1, kTarvexErrorSize},
+        {src, dst, INT_MAX / c.dst_bytes + 1, 1, kTarvexErrorSize},
+    };
+    for (const auto& r : refusals) {
+      TarvexClearError();
+      EXPECT_EQ(-1, c.run(r.s, 16, r.d, ds, r.w, r.h)) << c.name << " w " << r.w;
+      EXPECT_EQ(TarvexLastError(), r.reason) << c.name << " w " << r.w << " h " << r.h;
+    }
+    for (uint8_t b : dst) ASSERT_EQ(b, 0xA5) << c.name;
+  }
+}
 
 class PackedRgbValues : public ::testing::Test {
  protected:

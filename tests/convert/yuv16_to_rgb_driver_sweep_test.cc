@@ -79,22 +79,22 @@ DriverCase BiplanarM(const char* name, std::vector<int> steps, int sy, BiplanarM
 }
 
 DriverCase PlanarF(const char* name, std::vector<int> steps, int sy, PlanarFilterFn fn,
-                   FilterMode filter) {
+                   FilterMode filter, const YuvMatrixConstants* m = &kYuv2020Constants) {
   return Planar(std::string(name) + "_Filter" + std::to_string(filter), std::move(steps), 1, sy,
                 10,
                 [=](const uint16_t* y, int ys, const uint16_t* u, int us, const uint16_t* v,
                     int vs, uint8_t* d, int ds, int w, int h) {
-                  return fn(y, ys, u, us, v, vs, d, ds, &kYuv2020Constants, w, h, filter);
+                  return fn(y, ys, u, us, v, vs, d, ds, m, w, h, filter);
                 });
 }
 
 DriverCase BiplanarF(const char* name, std::vector<int> steps, int sy, BiplanarFilterFn fn,
-                     FilterMode filter) {
+                     FilterMode filter, const YuvMatrixConstants* m = &kYuvF709Constants) {
   return Biplanar(std::string(name) + "_Filter" + std::to_string(filter), std::move(steps), 1,
                   sy,
                   [=](const uint16_t* y, int ys, const uint16_t* uv, int uvs, uint8_t* d, int ds,
                       int w, int h) {
-                    return fn(y, ys, uv, uvs, d, ds, &kYuvF709Constants, w, h, filter);
+                    return fn(y, ys, uv, uvs, d, ds, m, w, h, filter);
                   });
 }
 
@@ -130,6 +130,17 @@ std::vector<DriverCase> Cases() {
                 &kYuv2020Constants),
       BiplanarM("P210ToAR30Matrix", StepsOf(kP210ToAR30RowForms), 0, P210ToAR30Matrix,
                 &kYvuV2020Constants),
+      // The standard-colour records, whose blue factors reach 137.
+      PlanarM("I010ToARGBMatrix_H709Std", StepsOf(kI210ToARGBRowForms), 1, 1, 10,
+              I010ToARGBMatrix, &kYuvH709StdConstants),
+      PlanarM("I012ToAR30Matrix_2020Std", StepsOf(kI212ToAR30RowForms), 1, 1, 12,
+              I012ToAR30Matrix, &kYuv2020StdConstants),
+      PlanarM("I410ToAR30Matrix_YvuI601Std", StepsOf(kI410ToAR30RowForms), 0, 0, 10,
+              I410ToAR30Matrix, &kYvuI601StdConstants),
+      BiplanarM("P010ToARGBMatrix_2020Std", StepsOf(kP210ToARGBRowForms), 1, P010ToARGBMatrix,
+                &kYuv2020StdConstants),
+      BiplanarM("P210ToAR30Matrix_YvuH709Std", StepsOf(kP210ToAR30RowForms), 0,
+                P210ToAR30Matrix, &kYvuH709StdConstants),
       Named("I010ToABGR", StepsOf(kI210ToARGBRowForms), 1, I010ToABGR),
       Named("H210ToARGB", StepsOf(kI210ToARGBRowForms), 0, H210ToARGB),
       Named("U010ToAB30", StepsOf(kI210ToAR30RowForms), 1, U010ToAB30),
@@ -145,6 +156,10 @@ std::vector<DriverCase> Cases() {
     cases.push_back(BiplanarF("P010ToARGBMatrix", p410, 1, P010ToARGBMatrixFilter, f));
     cases.push_back(BiplanarF("P010ToAR30Matrix", p410_30, 1, P010ToAR30MatrixFilter, f));
   }
+  cases.push_back(PlanarF("I010ToAR30Matrix_2020Std", i410_30, 1, I010ToAR30MatrixFilter,
+                          kScaleFilterBilinear, &kYuv2020StdConstants));
+  cases.push_back(BiplanarF("P210ToARGBMatrix_H709Std", p410, 0, P210ToARGBMatrixFilter,
+                            kScaleFilterLinear, &kYuvH709StdConstants));
   for (FilterMode f : {kScaleFilterLinear, kScaleFilterBox}) {
     cases.push_back(PlanarF("I210ToARGBMatrix", i410, 0, I210ToARGBMatrixFilter, f));
     cases.push_back(PlanarF("I210ToAR30Matrix", i410_30, 0, I210ToAR30MatrixFilter, f));

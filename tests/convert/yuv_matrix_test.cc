@@ -38,6 +38,19 @@ const TableCase kTables[] = {
     {"kYvuF709Constants", &kYvuF709Constants, {101, 0}, {30, 12}, {0, 119}, 16320, 32, true},
     {"kYvu2020Constants", &kYvu2020Constants, {107, 0}, {42, 12}, {0, 128}, 19003, -1160, false},
     {"kYvuV2020Constants", &kYvuV2020Constants, {94, 0}, {37, 11}, {0, 120}, 16320, 32, true},
+    // The standards' blue factors rounded to nearest: 2.018, 2.112 and 2.142 x 64.
+    {"kYuvI601StdConstants", &kYuvI601StdConstants, {129, 0}, {25, 52}, {0, 102}, 18997, -1160,
+     false},
+    {"kYuvH709StdConstants", &kYuvH709StdConstants, {135, 0}, {14, 34}, {0, 115}, 18997, -1160,
+     false},
+    {"kYuv2020StdConstants", &kYuv2020StdConstants, {137, 0}, {12, 42}, {0, 107}, 19003, -1160,
+     false},
+    {"kYvuI601StdConstants", &kYvuI601StdConstants, {102, 0}, {52, 25}, {0, 129}, 18997, -1160,
+     false},
+    {"kYvuH709StdConstants", &kYvuH709StdConstants, {115, 0}, {34, 14}, {0, 135}, 18997, -1160,
+     false},
+    {"kYvu2020StdConstants", &kYvu2020StdConstants, {107, 0}, {42, 12}, {0, 137}, 19003, -1160,
+     false},
 };
 
 TEST(YuvMatrix, RecordIs160BytesAligned32) {
@@ -76,8 +89,9 @@ TEST(YuvMatrix, EveryTableByte) {
 
 // The twin of each table holds its factors with U and V, blue and red exchanged.
 TEST(YuvMatrix, TwinsExchangeFactors) {
-  for (int i = 0; i < 6; ++i) {
-    const YuvFactors a = FactorsOf(kTables[i].table), b = FactorsOf(kTables[i + 6].table);
+  for (int i : {0, 1, 2, 3, 4, 5, 12, 13, 14}) {
+    const int twin = i < 12 ? i + 6 : i + 3;
+    const YuvFactors a = FactorsOf(kTables[i].table), b = FactorsOf(kTables[twin].table);
     SCOPED_TRACE(kTables[i].name);
     EXPECT_EQ(b.bu, a.rv);
     EXPECT_EQ(b.rv, a.bu);
@@ -86,6 +100,32 @@ TEST(YuvMatrix, TwinsExchangeFactors) {
     EXPECT_EQ(b.gain, a.gain);
     EXPECT_EQ(b.bias, a.bias);
   }
+}
+
+// The standard-colour records differ from the specified tables of their matrix in the blue
+// factor only, and give the standard's blue: BT.709 Y 17, U 247 is 252.5 there.
+TEST(YuvMatrix, StandardRecordsChangeOnlyTheBlueFactor) {
+  const struct {
+    const YuvMatrixConstants *std_record, *table;
+  } pairs[] = {{&kYuvI601StdConstants, &kYuvI601Constants},
+               {&kYuvH709StdConstants, &kYuvH709Constants},
+               {&kYuv2020StdConstants, &kYuv2020Constants}};
+  for (const auto& p : pairs) {
+    const YuvFactors s = FactorsOf(p.std_record), t = FactorsOf(p.table);
+    EXPECT_NE(s.bu, t.bu);
+    EXPECT_EQ(s.gu, t.gu);
+    EXPECT_EQ(s.gv, t.gv);
+    EXPECT_EQ(s.rv, t.rv);
+    EXPECT_EQ(s.gain, t.gain);
+    EXPECT_EQ(s.bias, t.bias);
+  }
+  const uint8_t y = 17, u = 247, v = 128;
+  uint8_t argb[4];
+  ASSERT_EQ(I420ToARGBMatrix(&y, 1, &u, 1, &v, 1, argb, 4, &kYuvH709StdConstants, 1, 1), 0);
+  EXPECT_TRUE(argb[0] == 252 || argb[0] == 253) << int(argb[0]);
+  // The specified table keeps its 2.0: blue 239.
+  ASSERT_EQ(I420ToARGBMatrix(&y, 1, &u, 1, &v, 1, argb, 4, &kYuvH709Constants, 1, 1), 0);
+  EXPECT_EQ(argb[0], 239);
 }
 
 TEST(YuvPixel, WorkedLumaValues) {

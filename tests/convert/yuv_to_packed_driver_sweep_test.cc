@@ -72,7 +72,7 @@ DriverCase BiplanarCase(const char* name, std::vector<int> steps, int bpp,
 // Alpha converters: 8-bit or 16-bit planes, chroma halved in width (sx) and rows (sy).
 template <typename T, typename F>
 DriverCase AlphaCase(const char* name, std::vector<int> steps, int sx, int sy, F entry,
-                     int attenuate) {
+                     int attenuate, M m = &kYuvH709Constants) {
   return {name, std::move(steps), [=](SweepFrame& f, int w, int h) {
             int ys, us, vs, as, ds;
             const int rows = RowCount(h), cw = sx ? Half(w) : w, ch = sy ? Half(rows) : rows;
@@ -81,7 +81,7 @@ DriverCase AlphaCase(const char* name, std::vector<int> steps, int sx, int sy, F
             const T* v = f.template Input<T>(cw, ch, &vs);
             const T* a = f.template Input<T>(w, rows, &as);
             uint8_t* d = f.Output(w, rows, &ds, 4);
-            ASSERT_EQ(entry(y, ys, u, us, v, vs, a, as, d, ds * 4, &kYuvH709Constants, w, h,
+            ASSERT_EQ(entry(y, ys, u, us, v, vs, a, as, d, ds * 4, m, w, h,
                             attenuate),
                       0);
           }};
@@ -161,10 +161,10 @@ std::vector<DriverCase> Cases() {
   cases.push_back(AlphaCase<uint8_t>("I444AlphaToARGB", attenuate, 0, 0, wrapper(I444AlphaToARGB), 1));
   cases.push_back(AlphaCase<uint8_t>("I444AlphaToABGR", attenuate, 0, 0, wrapper(I444AlphaToABGR), 1));
   // Filtered chroma.
-  auto filter = [](auto fn, FilterMode mode) {
-    return [fn, mode](const uint8_t* y, int ys, const uint8_t* u, int us, const uint8_t* v,
-                      int vs, uint8_t* d, int ds, int w, int h) {
-      return fn(y, ys, u, us, v, vs, d, ds, &kYuvJPEGConstants, w, h, mode);
+  auto filter = [](auto fn, FilterMode mode, M m = &kYuvJPEGConstants) {
+    return [fn, mode, m](const uint8_t* y, int ys, const uint8_t* u, int us, const uint8_t* v,
+                         int vs, uint8_t* d, int ds, int w, int h) {
+      return fn(y, ys, u, us, v, vs, d, ds, m, w, h, mode);
     };
   };
   cases.push_back(PlanarCase("I420ToARGBMatrixFilter", filtered, true, 4,
@@ -181,6 +181,30 @@ std::vector<DriverCase> Cases() {
   cases.push_back(AlphaCase<uint8_t>("I422AlphaToARGBMatrixFilter", filtered, 1, 0,
                                      alpha_filter(I422AlphaToARGBMatrixFilter, kScaleFilterBilinear),
                                      1));
+  // The standard-colour records, whose blue factors reach 137, through every kind of kernel.
+  const M std601 = &kYuvI601StdConstants, std709 = &kYuvH709StdConstants;
+  const M std2020 = &kYuv2020StdConstants, twin709 = &kYvuH709StdConstants;
+  cases.push_back(PlanarCase("I420ToRGBAMatrix_I601Std", rgba, true, 4, I420ToRGBAMatrix, std601));
+  cases.push_back(PlanarCase("I420ToRGB24Matrix_H709Std", rgb24, true, 3, I420ToRGB24Matrix, std709));
+  cases.push_back(PlanarCase("I420ToRGB565Matrix_2020Std", rgb565, true, 2, I420ToRGB565Matrix,
+                             std2020));
+  cases.push_back(PlanarCase("I420ToAR30Matrix_2020Std", ar30, true, 4, I420ToAR30Matrix, std2020));
+  cases.push_back(PlanarCase("I420ToAR30Matrix_YvuH709Std", ar30, true, 4, I420ToAR30Matrix, twin709));
+  cases.push_back(BiplanarCase("NV12ToRGB24Matrix_H709Std", StepsOf(kNV12ToRGB24RowForms), 3,
+                               NV12ToRGB24Matrix, std709));
+  cases.push_back(BiplanarCase("NV21ToRGB565Matrix_2020Std", StepsOf(kNV21ToRGB24RowForms), 2,
+                               NV12ToRGB565Matrix, std2020));
+  cases.push_back(AlphaCase<uint8_t>("I420AlphaToARGBMatrix_2020Std", attenuate, 1, 1,
+                                     I420AlphaToARGBMatrix, 1, std2020));
+  cases.push_back(AlphaCase<uint16_t>("I210AlphaToARGBMatrix_H709Std", attenuate, 1, 0,
+                                      I210AlphaToARGBMatrix, 0, std709));
+  cases.push_back(PlanarCase("I420ToARGBMatrixFilter_2020Std", filtered, true, 4,
+                             filter(I420ToARGBMatrixFilter, kScaleFilterBilinear, std2020)));
+  cases.push_back(PlanarCase("I422ToARGBMatrixFilter_YvuH709Std", filtered, false, 4,
+                             filter(I422ToARGBMatrixFilter, kScaleFilterLinear, twin709)));
+  cases.push_back(AlphaCase<uint8_t>("I422AlphaToARGBMatrixFilter_H709Std", filtered, 1, 0,
+                                     alpha_filter(I422AlphaToARGBMatrixFilter, kScaleFilterBilinear),
+                                     1, std709));
   for (DriverCase& c : cases) c.extra_widths = {1, 2, 3, 5};
   return cases;
 }

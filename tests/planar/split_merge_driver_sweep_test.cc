@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "convert/rgb_to_yuv_forms.h"
+#include "convert/to_rgb_packed_forms.h"
 #include "harness/driver_sweep.h"
 #include "planar/copy_forms.h"
 #include "planar/split_merge_forms.h"
+#include "scale/scale_plane_forms.h"
+#include "scale/scale_up2_forms.h"
 #include "tarvex/planar.h"
 
 namespace tarvex_test {
@@ -429,6 +432,75 @@ std::vector<DriverCase> MoreCases() {
   return cases;
 }
 
+// I420 to NV12 / NV21 / I422 / I444, and I420 or I422 packed into 4:2:2 pairs.
+DriverCase I420ToSemiCase(const char* name,
+                          int (*run)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
+                                     uint8_t*, int, uint8_t*, int, int, int)) {
+  return {name, Steps({StepsOf(kCopyRowForms), StepsOf(kMergeUVRowForms)}),
+          [run](SweepFrame& f, int w, int h) {
+            int sy, su, sv, dy, duv;
+            const int rows = RowCount(h);
+            const uint8_t* y = f.Input(w, rows, &sy);
+            const uint8_t* u = f.Input(Half(w), Half(rows), &su);
+            const uint8_t* v = f.Input(Half(w), Half(rows), &sv);
+            uint8_t* oy = f.Output(w, rows, &dy);
+            uint8_t* ouv = f.Output(2 * Half(w), Half(rows), &duv);
+            ASSERT_EQ(run(y, sy, u, su, v, sv, oy, dy, ouv, duv, w, h), 0);
+          }};
+}
+
+DriverCase I420ToLargerCase(const char* name, bool full_width, std::vector<int> steps,
+                            int (*run)(const uint8_t*, int, const uint8_t*, int, const uint8_t*,
+                                       int, uint8_t*, int, uint8_t*, int, uint8_t*, int, int,
+                                       int)) {
+  DriverCase c{name, std::move(steps), [full_width, run](SweepFrame& f, int w, int h) {
+                 int sy, su, sv, dy, du, dv;
+                 const int rows = RowCount(h);
+                 const int cw = full_width ? w : Half(w);
+                 const uint8_t* y = f.Input(w, rows, &sy);
+                 const uint8_t* u = f.Input(Half(w), Half(rows), &su);
+                 const uint8_t* v = f.Input(Half(w), Half(rows), &sv);
+                 uint8_t* oy = f.Output(w, rows, &dy);
+                 uint8_t* ou = f.Output(cw, rows, &du);
+                 uint8_t* ov = f.Output(cw, rows, &dv);
+                 ASSERT_EQ(run(y, sy, u, su, v, sv, oy, dy, ou, du, ov, dv, w, h), 0);
+               }};
+  c.heights = {1, 2, 3, 4, 17};
+  return c;
+}
+
+DriverCase PackI4xxCase(const char* name, bool i420, const std::vector<int>& steps,
+                        int (*run)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
+                                   uint8_t*, int, int, int)) {
+  return {name, steps, [i420, run](SweepFrame& f, int w, int h) {
+            int sy, su, sv, ds;
+            const int rows = RowCount(h);
+            const int chroma_rows = i420 ? Half(rows) : rows;
+            const uint8_t* y = f.Input(w, rows, &sy);
+            const uint8_t* u = f.Input(Half(w), chroma_rows, &su);
+            const uint8_t* v = f.Input(Half(w), chroma_rows, &sv);
+            uint8_t* dst = f.Output(4 * static_cast<int64_t>(Half(w)), rows, &ds);
+            ASSERT_EQ(run(y, sy, u, su, v, sv, dst, ds, w, h), 0);
+          }};
+}
+
+std::vector<DriverCase> RepackCases() {
+  // The enlarger's steps count interior samples of the whole destination row.
+  std::vector<int> up2 = StepsOf(kScaleRowUp2BilinearForms);
+  for (int& s : up2) s = 2 * s + 1;
+  return {
+      I420ToSemiCase("I420ToNV12", I420ToNV12),
+      I420ToSemiCase("I420ToNV21", I420ToNV21),
+      I420ToLargerCase("I420ToI422", false,
+                       Steps({StepsOf(kCopyRowForms), StepsOf(kInterpolateRowForms)}), I420ToI422),
+      I420ToLargerCase("I420ToI444", true, Steps({StepsOf(kCopyRowForms), up2}), I420ToI444),
+      PackI4xxCase("I422ToYUY2", false, StepsOf(kI422ToYUY2RowForms), I422ToYUY2),
+      PackI4xxCase("I422ToUYVY", false, StepsOf(kI422ToUYVYRowForms), I422ToUYVY),
+      PackI4xxCase("I420ToYUY2", true, StepsOf(kI422ToYUY2RowForms), I420ToYUY2),
+      PackI4xxCase("I420ToUYVY", true, StepsOf(kI422ToUYVYRowForms), I420ToUYVY),
+  };
+}
+
 class SplitMergeDriverSweep : public ::testing::TestWithParam<DriverCase> {};
 
 TEST_P(SplitMergeDriverSweep, EqualsReferenceUnderEveryMask) { RunDriverSweep(GetParam()); }
@@ -438,6 +510,7 @@ INSTANTIATE_TEST_SUITE_P(Drivers, SplitMergeDriverSweep,
                            std::vector<DriverCase> all = SplitMergeCases();
                            for (DriverCase& c : LayoutCases()) all.push_back(c);
                            for (DriverCase& c : MoreCases()) all.push_back(c);
+                           for (DriverCase& c : RepackCases()) all.push_back(c);
                            return all;
                          }()),
                          [](const ::testing::TestParamInfo<DriverCase>& info) {

@@ -52,6 +52,18 @@ std::vector<KernelCase> TransposeCases() {
                                    });
 }
 
+// Eight rows of 4-byte pixels; each destination row (8 pixels, 32 bytes) packed 32 bytes apart.
+std::vector<KernelCase> TransposeARGBCases() {
+  RowSpec strip{PerPixel(4)};
+  strip.rows = 8;
+  return FormCases<TransposeWx8Fn>(kTransposeARGBWx8Forms,
+                                   Shape({strip}, {RowSpec{PerPixel(32)}}),
+                                   [](TransposeWx8Fn k, const Rows& r, int w) {
+                                     k(r.in[0], static_cast<int>(r.in_stride[0]), r.out[0], 32,
+                                       w);
+                                   });
+}
+
 class RotateConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(RotateConformance, MatchesReference) { RunConformance(GetParam()); }
@@ -60,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kernels, RotateConformance,
     ::testing::ValuesIn(Join({Mirror(kMirrorRowForms, 1), Mirror(kMirrorUVRowForms, 2),
                               Mirror(kARGBMirrorRowForms, 4), Mirror(kRGB24MirrorRowForms, 3),
-                              SplitMirrorCases(), TransposeCases()})),
+                              SplitMirrorCases(), TransposeCases(), TransposeARGBCases()})),
     [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
 
 #endif  // TARVEX_HAS_X86

@@ -73,8 +73,28 @@ DriverCase MirrorCase(const char* name, const RowForm<MirrorRowFn> (&forms)[N], 
           }};
 }
 
+// An ARGB image turned by `mode`; a 90 or 270 turn's destination is |h| pixels wide, w tall.
+DriverCase ARGBRotateCase(const char* name, int mode) {
+  return {name,
+          mode == 180 ? Steps({StepsOf(kARGBMirrorRowForms), StepsOf(kCopyRowForms)})
+                      : mode == 0 ? StepsOf(kCopyRowForms) : StepsOf(kTransposeARGBWx8Forms),
+          [mode](SweepFrame& f, int w, int h) {
+            int ss, ds;
+            const bool swap = mode == 90 || mode == 270;
+            const int rows = RowCount(h);
+            const uint8_t* src = f.Input(4 * static_cast<int64_t>(w), rows, &ss);
+            uint8_t* dst =
+                f.Output(4 * static_cast<int64_t>(swap ? rows : w), swap ? w : rows, &ds);
+            ASSERT_EQ(ARGBRotate(src, ss, dst, ds, w, h, mode), 0);
+          }};
+}
+
 std::vector<DriverCase> Cases() {
   return {
+      ARGBRotateCase("ARGBRotate0", 0),
+      ARGBRotateCase("ARGBRotate90", 90),
+      ARGBRotateCase("ARGBRotate180", 180),
+      ARGBRotateCase("ARGBRotate270", 270),
       MirrorCase("I400Mirror", kMirrorRowForms, 1, I400Mirror),
       MirrorCase("ARGBMirror", kARGBMirrorRowForms, 4, ARGBMirror),
       MirrorCase("RGB24Mirror", kRGB24MirrorRowForms, 3, RGB24Mirror),

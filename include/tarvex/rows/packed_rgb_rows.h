@@ -81,6 +81,14 @@ TARVEX_API void ARGBToARGB1555Row_SSE2(const uint8_t* src_argb, uint8_t* dst_arg
 TARVEX_API void ARGBToARGB1555Row_Any_SSE2(const uint8_t* src_argb, uint8_t* dst_argb1555,
                                            int width);
 TARVEX_API void ARGBToARGB4444Row_SSE2(const uint8_t* src_argb, uint8_t* dst_argb4444, int width);
+TARVEX_API void ARGBToRGB565Row_AVX2(const uint8_t* src_argb, uint8_t* dst_rgb565, int width);
+TARVEX_API void ARGBToRGB565Row_Any_AVX2(const uint8_t* src_argb, uint8_t* dst_rgb565, int width);
+TARVEX_API void ARGBToARGB1555Row_AVX2(const uint8_t* src_argb, uint8_t* dst_argb1555, int width);
+TARVEX_API void ARGBToARGB1555Row_Any_AVX2(const uint8_t* src_argb, uint8_t* dst_argb1555,
+                                           int width);
+TARVEX_API void ARGBToARGB4444Row_AVX2(const uint8_t* src_argb, uint8_t* dst_argb4444, int width);
+TARVEX_API void ARGBToARGB4444Row_Any_AVX2(const uint8_t* src_argb, uint8_t* dst_argb4444,
+                                           int width);
 TARVEX_API void ARGBToARGB4444Row_Any_SSE2(const uint8_t* src_argb, uint8_t* dst_argb4444,
                                            int width);
 TARVEX_API void ARGBToAR30Row_SSSE3(const uint8_t* src_argb, uint8_t* dst_ar30, int width);

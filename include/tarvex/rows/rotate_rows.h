@@ -23,6 +23,12 @@ TARVEX_API void TransposeWx8_C(const uint8_t* src, int src_stride, uint8_t* dst,
 /* Destination [x][j] = source [j][x] for width columns and height rows. */
 TARVEX_API void TransposeWxH_C(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
                                int width, int height);
+/* The transposes of 4-byte (ARGB) pixels: destination row x, pixels 0..7 (0..height - 1) = source
+ * rows 0..7 (0..height - 1) of pixel column x. Strides count bytes. */
+TARVEX_API void TransposeARGBWx8_C(const uint8_t* src, int src_stride, uint8_t* dst,
+                                   int dst_stride, int width);
+TARVEX_API void TransposeARGBWxH_C(const uint8_t* src, int src_stride, uint8_t* dst,
+                                   int dst_stride, int width, int height);
 /* As the plain transposes on an interleaved UV source: U samples to dst_a, V to dst_b. */
 TARVEX_API void TransposeUVWx8_C(const uint8_t* src, int src_stride, uint8_t* dst_a,
                                  int dst_stride_a, uint8_t* dst_b, int dst_stride_b, int width);
@@ -54,6 +60,16 @@ TARVEX_API void TransposeWx8_SSSE3(const uint8_t* src, int src_stride, uint8_t* 
                                    int dst_stride, int width);
 TARVEX_API void TransposeWx8_Any_SSSE3(const uint8_t* src, int src_stride, uint8_t* dst,
                                        int dst_stride, int width);
+/* 4 x 4 (SSE2) and 8 x 8 (AVX2) blocks of 4-byte pixels; the wrappers transpose the last columns
+ * with TransposeARGBWx8_C. */
+TARVEX_API void TransposeARGBWx8_SSE2(const uint8_t* src, int src_stride, uint8_t* dst,
+                                      int dst_stride, int width);
+TARVEX_API void TransposeARGBWx8_Any_SSE2(const uint8_t* src, int src_stride, uint8_t* dst,
+                                          int dst_stride, int width);
+TARVEX_API void TransposeARGBWx8_AVX2(const uint8_t* src, int src_stride, uint8_t* dst,
+                                      int dst_stride, int width);
+TARVEX_API void TransposeARGBWx8_Any_AVX2(const uint8_t* src, int src_stride, uint8_t* dst,
+                                          int dst_stride, int width);
 #endif
 
 TARVEX_END_DECLS

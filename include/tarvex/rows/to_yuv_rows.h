@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "tarvex/export.h"
+#include "tarvex/to_yuv.h"
 
 TARVEX_BEGIN_DECLS
 
@@ -26,6 +27,35 @@ TARVEX_API void ARGBToUVRow_Any_SSSE3(const uint8_t* src_argb, int src_stride_ar
                                       uint8_t* dst_u, uint8_t* dst_v, int width);
 TARVEX_API void ARGBToUVRow_Any_AVX2(const uint8_t* src_argb, int src_stride_argb,
                                      uint8_t* dst_u, uint8_t* dst_v, int width);
+#endif
+
+/* ---- Four-byte pixels to YUV under a record (tarvex/to_yuv.h) -------------------------------
+ * The weights apply to the bytes of a pixel in memory order, so one kernel serves every byte
+ * order given a record reordered to match (ARGB order: the kRgbToYuv records; R, G, B, A:
+ * the kBgrToYuv twins). Luma: one Y a pixel; chroma: two rows averaged in 2x2 blocks (a
+ * stride of 0 pairs a row with itself: the 4:2:2 chroma), or every pixel's own (UV444). */
+TARVEX_API void ARGBToYMatrixRow_C(const uint8_t* src_argb, uint8_t* dst_y,
+                                   const RgbToYuvConstants* rgbconstants, int width);
+TARVEX_API void ARGBToUVMatrixRow_C(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_u,
+                                    uint8_t* dst_v, const RgbToYuvConstants* rgbconstants,
+                                    int width);
+TARVEX_API void ARGBToUV444MatrixRow_C(const uint8_t* src_argb, uint8_t* dst_u, uint8_t* dst_v,
+                                       const RgbToYuvConstants* rgbconstants, int width);
+#if TARVEX_HAS_X86
+#define TARVEX_MATRIX_ROWS(isa)                                                                 \
+  TARVEX_API void ARGBToYMatrixRow_##isa(const uint8_t* src_argb, uint8_t* dst_y,               \
+                                         const RgbToYuvConstants* rgbconstants, int width);     \
+  TARVEX_API void ARGBToUVMatrixRow_##isa(const uint8_t* src_argb, int src_stride_argb,         \
+                                          uint8_t* dst_u, uint8_t* dst_v,                       \
+                                          const RgbToYuvConstants* rgbconstants, int width);    \
+  TARVEX_API void ARGBToUV444MatrixRow_##isa(const uint8_t* src_argb, uint8_t* dst_u,           \
+                                             uint8_t* dst_v,                                    \
+                                             const RgbToYuvConstants* rgbconstants, int width);
+TARVEX_MATRIX_ROWS(SSSE3)
+TARVEX_MATRIX_ROWS(AVX2)
+TARVEX_MATRIX_ROWS(Any_SSSE3)
+TARVEX_MATRIX_ROWS(Any_AVX2)
+#undef TARVEX_MATRIX_ROWS
 #endif
 
 TARVEX_END_DECLS

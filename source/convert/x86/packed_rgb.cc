@@ -86,6 +86,29 @@ TARVEX_TARGET_AVX2 inline __m256i PackAR30(__m256i p) {
       _mm256_or_si256(_mm256_slli_epi32(hi, 20), _mm256_slli_epi32(_mm256_srli_epi32(p, 30), 30)));
 }
 
+// Eight pixels a step: the 16-bit words of `Pack` (in 32-bit lanes, values up to 0xFFFF, which
+// packus keeps exactly), four a lane, then the lanes' low halves together.
+template <__m256i (*Pack)(__m256i)>
+TARVEX_TARGET_AVX2 inline void PackWords_AVX2(const uint8_t* src_argb, uint8_t* dst, int width) {
+  for (ptrdiff_t x = 0; x < width; x += 8) {
+    const __m256i v = Pack(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_argb + 4 * x)));
+    const __m256i ordered = _mm256_permute4x64_epi64(_mm256_packus_epi32(v, v), 0x08);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 2 * x), _mm256_castsi256_si128(ordered));
+  }
+}
+TARVEX_TARGET_AVX2 inline __m256i Pack565_AVX2(__m256i p) {
+  return _mm256_or_si256(_mm256_or_si256(Field(p, 3, 0x1F), Field(p, 5, 0x7E0)),
+                         Field(p, 8, 0xF800));
+}
+TARVEX_TARGET_AVX2 inline __m256i Pack1555_AVX2(__m256i p) {
+  return _mm256_or_si256(_mm256_or_si256(Field(p, 3, 0x1F), Field(p, 6, 0x3E0)),
+                         _mm256_or_si256(Field(p, 9, 0x7C00), Field(p, 16, 0x8000)));
+}
+TARVEX_TARGET_AVX2 inline __m256i Pack4444_AVX2(__m256i p) {
+  return _mm256_or_si256(_mm256_or_si256(Field(p, 4, 0xF), Field(p, 8, 0xF0)),
+                         _mm256_or_si256(Field(p, 12, 0xF00), Field(p, 16, 0xF000)));
+}
+
 }  // namespace
 
 extern "C" {
@@ -421,6 +444,19 @@ TARVEX_TARGET_AVX2 void ARGBToRGB565DitherRow_AVX2(const uint8_t* src_argb, uint
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_rgb565 + 2 * static_cast<ptrdiff_t>(x)),
                      _mm256_castsi256_si128(ordered));
   }
+}
+
+TARVEX_TARGET_AVX2 void ARGBToRGB565Row_AVX2(const uint8_t* src_argb, uint8_t* dst_rgb565,
+                                             int width) {
+  PackWords_AVX2<Pack565_AVX2>(src_argb, dst_rgb565, width);
+}
+TARVEX_TARGET_AVX2 void ARGBToARGB1555Row_AVX2(const uint8_t* src_argb, uint8_t* dst_argb1555,
+                                               int width) {
+  PackWords_AVX2<Pack1555_AVX2>(src_argb, dst_argb1555, width);
+}
+TARVEX_TARGET_AVX2 void ARGBToARGB4444Row_AVX2(const uint8_t* src_argb, uint8_t* dst_argb4444,
+                                               int width) {
+  PackWords_AVX2<Pack4444_AVX2>(src_argb, dst_argb4444, width);
 }
 
 TARVEX_TARGET_SSSE3 void ARGBToAR30Row_SSSE3(const uint8_t* src_argb, uint8_t* dst_ar30,

@@ -1,14 +1,11 @@
 // x86 kernels: four-byte RGB orders, three-byte sources and packed 4:2:2 rows to Y, U and V,
 // byte-identical to the reference.
 //
-// Luma: bytes biased by -128 fit signed multiplies by the unsigned weights; the offset added to
-// the 16-bit sum restores the reference exactly (0x7E80 = 0x1080 + 128 x 220 for the limited
-// range, 0x8080 = 128 + 128 x 256 for the full range) and a logical shift reads it as unsigned.
-// Chroma: averaged bytes times signed weights; the limited range takes floor(S / 256) + 128, the
-// full range (S + 0x8080) >> 8 as an unsigned 16-bit value, so chroma of 128 and above is kept.
+// The four-byte rows are those of convert/x86/rgb_to_yuv_lanes.h with each layout's weights.
 #include <stddef.h>
 #include <stdint.h>
 
+#include "convert/x86/rgb_to_yuv_lanes.h"
 #include "core/x86_target.h"
 #include "tarvex/rows/packed_rgb_rows.h"
 #include "tarvex/rows/rgb_to_yuv_rows.h"
@@ -37,133 +34,38 @@ constexpr uint32_t kVJArgb = 0x007F95ECu;  // -20, -107, 127, 0
 constexpr uint16_t kLimitedLumaOffset = 0x7E80;
 constexpr uint16_t kFullLumaOffset = 0x8080;
 
-inline ptrdiff_t At(int x, int bytes) { return static_cast<ptrdiff_t>(x) * bytes; }
+using detail::rgb_lanes::At;
 
-// ---- Luma ---------------------------------------------------------------------------------
-TARVEX_TARGET_SSSE3 inline __m128i LumaWords(__m128i p0, __m128i p1, __m128i weights,
-                                             __m128i offset) {
-  const __m128i bias = _mm_set1_epi8(static_cast<char>(0x80));
-  const __m128i m0 = _mm_maddubs_epi16(weights, _mm_xor_si128(p0, bias));
-  const __m128i m1 = _mm_maddubs_epi16(weights, _mm_xor_si128(p1, bias));
-  return _mm_srli_epi16(_mm_add_epi16(_mm_hadd_epi16(m0, m1), offset), 8);
-}
-
-TARVEX_TARGET_AVX2 inline __m256i LumaWords(__m256i p0, __m256i p1, __m256i weights,
-                                            __m256i offset) {
-  const __m256i bias = _mm256_set1_epi8(static_cast<char>(0x80));
-  const __m256i m0 = _mm256_maddubs_epi16(weights, _mm256_xor_si256(p0, bias));
-  const __m256i m1 = _mm256_maddubs_epi16(weights, _mm256_xor_si256(p1, bias));
-  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_hadd_epi16(m0, m1), offset), 8);
-}
-
+// The four-byte rows of convert/x86/rgb_to_yuv_lanes.h with fixed weights.
 template <uint32_t Weights, uint16_t Offset>
 TARVEX_TARGET_SSSE3 void LumaRow_SSSE3(const uint8_t* src, uint8_t* dst_y, int width) {
-  const __m128i w = _mm_set1_epi32(static_cast<int>(Weights));
-  const __m128i o = _mm_set1_epi16(static_cast<short>(Offset));
-  for (int x = 0; x < width; x += 16) {
-    const __m128i* s = reinterpret_cast<const __m128i*>(src + At(x, 4));
-    const __m128i lo = LumaWords(_mm_loadu_si128(s), _mm_loadu_si128(s + 1), w, o);
-    const __m128i hi = LumaWords(_mm_loadu_si128(s + 2), _mm_loadu_si128(s + 3), w, o);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_y + x), _mm_packus_epi16(lo, hi));
-  }
+  detail::rgb_lanes::LumaRow(src, dst_y, width, _mm_set1_epi32(static_cast<int>(Weights)),
+                             _mm_set1_epi16(static_cast<short>(Offset)));
 }
-
 template <uint32_t Weights, uint16_t Offset>
 TARVEX_TARGET_AVX2 void LumaRow_AVX2(const uint8_t* src, uint8_t* dst_y, int width) {
-  const __m256i w = _mm256_set1_epi32(static_cast<int>(Weights));
-  const __m256i o = _mm256_set1_epi16(static_cast<short>(Offset));
-  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-  for (int x = 0; x < width; x += 32) {
-    const __m256i* s = reinterpret_cast<const __m256i*>(src + At(x, 4));
-    const __m256i lo = LumaWords(_mm256_loadu_si256(s), _mm256_loadu_si256(s + 1), w, o);
-    const __m256i hi = LumaWords(_mm256_loadu_si256(s + 2), _mm256_loadu_si256(s + 3), w, o);
-    // hadd and pack work per 128-bit lane; put the 4-pixel groups back in order.
-    const __m256i y = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(lo, hi), order);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_y + x), y);
-  }
+  detail::rgb_lanes::LumaRow(src, dst_y, width, _mm256_set1_epi32(static_cast<int>(Weights)),
+                             _mm256_set1_epi16(static_cast<short>(Offset)));
 }
 
-// ---- Chroma -------------------------------------------------------------------------------
-template <bool FullRange>
-TARVEX_TARGET_SSSE3 inline __m128i ChromaWords(__m128i c0, __m128i c1, __m128i weights) {
-  const __m128i s = _mm_hadd_epi16(_mm_maddubs_epi16(c0, weights), _mm_maddubs_epi16(c1, weights));
-  if (FullRange)
-    return _mm_srli_epi16(_mm_add_epi16(s, _mm_set1_epi16(static_cast<short>(0x8080))), 8);
-  return _mm_add_epi16(_mm_srai_epi16(s, 8), _mm_set1_epi16(128));
-}
-
-template <bool FullRange>
-TARVEX_TARGET_AVX2 inline __m256i ChromaWords(__m256i c0, __m256i c1, __m256i weights) {
-  const __m256i s =
-      _mm256_hadd_epi16(_mm256_maddubs_epi16(c0, weights), _mm256_maddubs_epi16(c1, weights));
-  if (FullRange) {
-    return _mm256_srli_epi16(_mm256_add_epi16(s, _mm256_set1_epi16(static_cast<short>(0x8080))), 8);
-  }
-  return _mm256_add_epi16(_mm256_srai_epi16(s, 8), _mm256_set1_epi16(128));
-}
-
-// Average of even and odd pixels of a and b (4-byte pixels, within 128-bit lanes).
-TARVEX_TARGET_SSSE3 inline __m128i PairAverage(__m128i a, __m128i b) {
-  const __m128 fa = _mm_castsi128_ps(a), fb = _mm_castsi128_ps(b);
-  const __m128i even = _mm_castps_si128(_mm_shuffle_ps(fa, fb, 0x88));
-  const __m128i odd = _mm_castps_si128(_mm_shuffle_ps(fa, fb, 0xDD));
-  return _mm_avg_epu8(even, odd);
-}
-
-TARVEX_TARGET_AVX2 inline __m256i PairAverage(__m256i a, __m256i b) {
-  const __m256 fa = _mm256_castsi256_ps(a), fb = _mm256_castsi256_ps(b);
-  const __m256i even = _mm256_castps_si256(_mm256_shuffle_ps(fa, fb, 0x88));
-  const __m256i odd = _mm256_castps_si256(_mm256_shuffle_ps(fa, fb, 0xDD));
-  return _mm256_avg_epu8(even, odd);
-}
+constexpr uint16_t ChromaOffset(bool full_range) { return full_range ? 0x8080 : 0x8000; }
 
 template <uint32_t UWeights, uint32_t VWeights, bool FullRange>
 TARVEX_TARGET_SSSE3 void ChromaRow_SSSE3(const uint8_t* src, int src_stride, uint8_t* dst_u,
                                          uint8_t* dst_v, int width) {
-  const uint8_t* row1 = src + src_stride;
-  const __m128i wu = _mm_set1_epi32(static_cast<int>(UWeights));
-  const __m128i wv = _mm_set1_epi32(static_cast<int>(VWeights));
-  for (int x = 0; x < width; x += 16) {
-    __m128i a[4];
-    for (int i = 0; i < 4; ++i) {
-      const __m128i p0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + At(x, 4)) + i);
-      const __m128i p1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row1 + At(x, 4)) + i);
-      a[i] = _mm_avg_epu8(p0, p1);
-    }
-    const __m128i c0 = PairAverage(a[0], a[1]);
-    const __m128i c1 = PairAverage(a[2], a[3]);
-    const __m128i uv =
-        _mm_packus_epi16(ChromaWords<FullRange>(c0, c1, wu), ChromaWords<FullRange>(c0, c1, wv));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst_u + x / 2), uv);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst_v + x / 2), _mm_srli_si128(uv, 8));
-  }
+  detail::rgb_lanes::ChromaRow(src, src_stride, dst_u, dst_v, width,
+                               _mm_set1_epi32(static_cast<int>(UWeights)),
+                               _mm_set1_epi32(static_cast<int>(VWeights)),
+                               _mm_set1_epi16(static_cast<short>(ChromaOffset(FullRange))));
 }
 
 template <uint32_t UWeights, uint32_t VWeights, bool FullRange>
 TARVEX_TARGET_AVX2 void ChromaRow_AVX2(const uint8_t* src, int src_stride, uint8_t* dst_u,
                                        uint8_t* dst_v, int width) {
-  const uint8_t* row1 = src + src_stride;
-  const __m256i wu = _mm256_set1_epi32(static_cast<int>(UWeights));
-  const __m256i wv = _mm256_set1_epi32(static_cast<int>(VWeights));
-  for (int x = 0; x < width; x += 32) {
-    __m256i a[4];
-    for (int i = 0; i < 4; ++i) {
-      const __m256i p0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + At(x, 4)) + i);
-      const __m256i p1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row1 + At(x, 4)) + i);
-      a[i] = _mm256_avg_epu8(p0, p1);
-    }
-    const __m256i c0 = PairAverage(a[0], a[1]);
-    const __m256i c1 = PairAverage(a[2], a[3]);
-    // Lane-wise shuffles leave the outputs as byte pairs alternating between the lanes: lane 0
-    // holds U0 U1 U4 U5 ... V0 V1 V4 V5 ..., lane 1 U2 U3 U6 U7 ...; interleave the lanes.
-    const __m256i uv =
-        _mm256_packus_epi16(ChromaWords<FullRange>(c0, c1, wu), ChromaWords<FullRange>(c0, c1, wv));
-    const __m256i swapped = _mm256_permute4x64_epi64(uv, 0x4E);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_u + x / 2),
-                     _mm256_castsi256_si128(_mm256_unpacklo_epi16(uv, swapped)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_v + x / 2),
-                     _mm256_castsi256_si128(_mm256_unpackhi_epi16(uv, swapped)));
-  }
+  detail::rgb_lanes::ChromaRow(src, src_stride, dst_u, dst_v, width,
+                               _mm256_set1_epi32(static_cast<int>(UWeights)),
+                               _mm256_set1_epi32(static_cast<int>(VWeights)),
+                               _mm256_set1_epi16(static_cast<short>(ChromaOffset(FullRange))));
 }
 
 // ---- Packed 4:2:2 -------------------------------------------------------------------------
@@ -315,23 +217,12 @@ void ARGBToUVJRow_AVX2(const uint8_t* src_argb, int src_stride_argb, uint8_t* ds
   ChromaRow_AVX2<kUJArgb, kVJArgb, true>(src_argb, src_stride_argb, dst_u, dst_v, width);
 }
 
-// Every pixel's own U and V: the pixels themselves go where the averaged pairs go in the
-// two-row kernels.
 TARVEX_TARGET_SSSE3 void ARGBToUV444Row_SSSE3(const uint8_t* src_argb, uint8_t* dst_u,
                                               uint8_t* dst_v, int width) {
-  const __m128i wu = _mm_set1_epi32(static_cast<int>(kUArgb));
-  const __m128i wv = _mm_set1_epi32(static_cast<int>(kVArgb));
-  for (int x = 0; x < width; x += 16) {
-    const __m128i* s = reinterpret_cast<const __m128i*>(src_argb + At(x, 4));
-    const __m128i p0 = _mm_loadu_si128(s), p1 = _mm_loadu_si128(s + 1);
-    const __m128i p2 = _mm_loadu_si128(s + 2), p3 = _mm_loadu_si128(s + 3);
-    const __m128i u =
-        _mm_packus_epi16(ChromaWords<false>(p0, p1, wu), ChromaWords<false>(p2, p3, wu));
-    const __m128i v =
-        _mm_packus_epi16(ChromaWords<false>(p0, p1, wv), ChromaWords<false>(p2, p3, wv));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_u + x), u);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_v + x), v);
-  }
+  detail::rgb_lanes::Chroma444Row(src_argb, dst_u, dst_v, width,
+                                  _mm_set1_epi32(static_cast<int>(kUArgb)),
+                                  _mm_set1_epi32(static_cast<int>(kVArgb)),
+                                  _mm_set1_epi16(static_cast<short>(ChromaOffset(false))));
 }
 
 void RGB24ToYJRow_SSSE3(const uint8_t* src_rgb24, uint8_t* dst_yj, int width) {

@@ -52,6 +52,19 @@ void TransposeWx8_C(const uint8_t* src, int src_stride, uint8_t* dst, int dst_st
   TransposeWxH_C(src, src_stride, dst, dst_stride, width, 8);
 }
 
+void TransposeARGBWxH_C(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
+                        int width, int height) {
+  for (ptrdiff_t x = 0; x < width; ++x) {
+    uint8_t* out = dst + x * dst_stride;
+    for (ptrdiff_t j = 0; j < height; ++j) memcpy(out + 4 * j, src + j * src_stride + 4 * x, 4);
+  }
+}
+
+void TransposeARGBWx8_C(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
+                        int width) {
+  TransposeARGBWxH_C(src, src_stride, dst, dst_stride, width, 8);
+}
+
 void TransposeUVWxH_C(const uint8_t* src, int src_stride, uint8_t* dst_a, int dst_stride_a,
                       uint8_t* dst_b, int dst_stride_b, int width, int height) {
   for (ptrdiff_t x = 0; x < width; ++x) {

@@ -154,6 +154,57 @@ TARVEX_TARGET_SSSE3 void TransposeWx8_SSSE3(const uint8_t* src, int src_stride, 
   }
 }
 
+// Four rows of four pixels become four destination rows of four: 32-bit, then 64-bit unpacks.
+// Rows 4..7 fill the second half of each destination row.
+TARVEX_TARGET_SSE2 void TransposeARGBWx8_SSE2(const uint8_t* src, int src_stride, uint8_t* dst,
+                                              int dst_stride, int width) {
+  const ptrdiff_t ss = src_stride, ds = dst_stride;
+  for (ptrdiff_t x = 0; x < width; x += 4) {
+    uint8_t* out = dst + x * ds;
+    for (int half = 0; half < 2; ++half) {
+      const uint8_t* in = src + 4 * half * ss + 4 * x;
+      const __m128i r0 = LoadU(in), r1 = LoadU(in + ss);
+      const __m128i r2 = LoadU(in + 2 * ss), r3 = LoadU(in + 3 * ss);
+      const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpackhi_epi32(r0, r1);
+      const __m128i t2 = _mm_unpacklo_epi32(r2, r3), t3 = _mm_unpackhi_epi32(r2, r3);
+      StoreU(out + 16 * half, _mm_unpacklo_epi64(t0, t2));
+      StoreU(out + ds + 16 * half, _mm_unpackhi_epi64(t0, t2));
+      StoreU(out + 2 * ds + 16 * half, _mm_unpacklo_epi64(t1, t3));
+      StoreU(out + 3 * ds + 16 * half, _mm_unpackhi_epi64(t1, t3));
+    }
+  }
+}
+
+// Eight rows of eight pixels: 32-bit and 64-bit unpacks within each 128-bit lane, then the
+// lanes exchanged.
+TARVEX_TARGET_AVX2 void TransposeARGBWx8_AVX2(const uint8_t* src, int src_stride, uint8_t* dst,
+                                              int dst_stride, int width) {
+  const ptrdiff_t ss = src_stride, ds = dst_stride;
+  for (ptrdiff_t x = 0; x < width; x += 8) {
+    __m256i r[8];
+    for (int j = 0; j < 8; ++j) r[j] = LoadU256(src + j * ss + 4 * x);
+    __m256i t[8];
+    for (int j = 0; j < 4; ++j) {
+      t[2 * j] = _mm256_unpacklo_epi32(r[2 * j], r[2 * j + 1]);      // columns 0,1 | 4,5
+      t[2 * j + 1] = _mm256_unpackhi_epi32(r[2 * j], r[2 * j + 1]);  // columns 2,3 | 6,7
+    }
+    __m256i u[8];
+    for (int j = 0; j < 2; ++j) {
+      for (int h = 0; h < 2; ++h) {
+        const __m256i a = t[4 * j + h], b = t[4 * j + 2 + h];
+        u[4 * j + 2 * h] = _mm256_unpacklo_epi64(a, b);      // column 2h   | 2h + 4
+        u[4 * j + 2 * h + 1] = _mm256_unpackhi_epi64(a, b);  // column 2h+1 | 2h + 5
+      }
+    }
+    // u[c] for rows 0..3 and u[4 + c] for rows 4..7 hold columns c (low lane) and c + 4 (high).
+    uint8_t* out = dst + x * ds;
+    for (int c = 0; c < 4; ++c) {
+      StoreU256(out + c * ds, _mm256_permute2x128_si256(u[c], u[4 + c], 0x20));
+      StoreU256(out + (c + 4) * ds, _mm256_permute2x128_si256(u[c], u[4 + c], 0x31));
+    }
+  }
+}
+
 }  // extern "C"
 }  // namespace tarvex
 
