@@ -125,6 +125,13 @@ void TakePlane(const py::array& array, int index, const char* role, bool writabl
   if (stride > INT_MAX || stride < -INT_MAX) {
     RaiseFrameError(tarvex::kFrameErrorStride, name + ": its row stride does not fit an int");
   }
+  // Kernels read 16- and 32-bit samples as words: each row must start on a whole sample.
+  const uintptr_t address = reinterpret_cast<uintptr_t>(array.data());
+  if (address % static_cast<uintptr_t>(sample) != 0 || stride % sample != 0) {
+    RaiseFrameError(tarvex::kFrameErrorStride,
+                    name + ": its rows do not start on whole " + DtypeName(shape.sample_bytes) +
+                        " samples (an unaligned view: copy it)");
+  }
   out->frame.plane[index] =
       const_cast<uint8_t*>(static_cast<const uint8_t*>(array.data()));
   out->frame.stride[index] = static_cast<int>(stride);

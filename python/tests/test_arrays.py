@@ -153,6 +153,11 @@ def test_refusals_name_the_reason():
     with pytest.raises(tarvex.Error) as raised:
         tarvex.convert(argb[:, ::2], "ARGB", "I420")  # pixels of a row not contiguous
     assert raised.value.code == FRAME_ERROR_STRIDE
+    y, uv = random_frame("P010", 16, 8)
+    unaligned = np.frombuffer(bytearray(y.nbytes + 1), np.uint16, y.size, offset=1)
+    with pytest.raises(tarvex.Error) as raised:
+        tarvex.convert((unaligned.reshape(y.shape), uv), "P010", "ARGB")
+    assert raised.value.code == FRAME_ERROR_STRIDE
     with pytest.raises(ValueError, match="one of point, linear, bilinear, box"):
         tarvex.convert(argb, "ARGB", "I420", filter="cubic")
     with pytest.raises(TypeError, match="uint16"):
