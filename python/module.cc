@@ -210,10 +210,8 @@ Names: filters "point", "linear", "bilinear", "box"; matrices "bt601", "bt709", 
 and dtypes TypeError; nothing is written to a destination then. The GIL is released while a
 frame converts, so Python threads convert frames in parallel.)doc";
 
-const char kConvertDoc[] = R"doc(convert(src, src_layout, dst_layout, size=None, filter="bilinear", matrix="bt601", range="limited", chroma="repeat", rotate=0, mirror=False, threads=1, out=None, alpha="keep")
-
-Converts (and scales, turns, mirrors) one frame and returns the result: a new array or tuple of
-planes, or `out` filled in place.
+const char kConvertDoc[] = R"doc(Converts (and scales, turns, mirrors) one frame and returns the result: a new array or tuple of
+planes, or `out` filled in place. The arguments after `size` are keywords only.
 
 src         the source frame: an array, or a tuple of planes
 src_layout  its layout by name ("I420", "NV12", "ARGB", "RAW", "P010", ...)
@@ -232,7 +230,7 @@ alpha       "attenuate" premultiplies colour by alpha, "unattenuate" undoes it
 For frame after frame, make a tarvex.Plan once and call it: a plan keeps its scratch and its
 threads.)doc";
 
-const char kPlanDoc[] = R"doc(Plan(src, dst, filter="bilinear", matrix="bt601", range="limited", chroma="repeat", rotate=0, mirror=False, threads=1, alpha="keep")
+const char kPlanDoc[] = R"doc(Plan(src, dst, *, filter="bilinear", matrix="bt601", range="limited", chroma="repeat", rotate=0, mirror=False, threads=1, alpha="keep")
 
 A conversion made once and run on frame after frame. `src` and `dst` are (layout, width,
 height) tuples; the options are those of tarvex.convert. Raises tarvex.Error naming the reason
