@@ -302,7 +302,7 @@ void Overhead() {
     if (r.src == kFrameNV12) {
       direct = [&] {
         NV12ToARGBMatrix(s.plane[0], s.stride[0], s.plane[1], s.stride[1], d.plane[0],
-                         d.stride[0], &kYuvI601Constants, 1920, 1080);
+                         d.stride[0], &kYuvI601StdConstants, 1920, 1080);
       };
     } else if (r.src == kFrameI420) {
       direct = [&] {
@@ -310,7 +310,7 @@ void Overhead() {
                   1920, 1080, m.plane[0], m.stride[0], m.plane[1], m.stride[1], m.plane[2],
                   m.stride[2], 1280, 720, kScaleFilterBilinear);
         I420ToARGBMatrix(m.plane[0], m.stride[0], m.plane[1], m.stride[1], m.plane[2],
-                         m.stride[2], d.plane[0], d.stride[0], &kYuvI601Constants, 1280, 720);
+                         m.stride[2], d.plane[0], d.stride[0], &kYuvI601StdConstants, 1280, 720);
       };
     } else {
       direct = [&] {

@@ -97,7 +97,10 @@ typedef enum FrameRange TARVEX_FRAME_ENUM_BASE {
 } FrameRange;
 /* A zeroed colour is BT.601 limited range. RGB layouts ignore it. Between two YUV layouts the
  * colours must be equal (the layer never converts colour through RGB between YUV layouts);
- * between YUV and RGB it chooses the conversion's matrix record. */
+ * between YUV and RGB it chooses the conversion's records: for limited range the standards'
+ * factors (kYuvI601StdConstants, kYuvH709StdConstants, kYuv2020StdConstants), for full range
+ * kYuvJPEGConstants, kYuvF709Constants and kYuvV2020Constants, and the kRgbToYuv records of the
+ * same colour for RGB to YUV. */
 typedef struct FrameColour {
   FrameMatrix matrix;
   FrameRange range;
@@ -176,8 +179,8 @@ typedef enum FrameAlpha TARVEX_FRAME_ENUM_BASE {
  * Frames are scaled, mirrored and turned in the source's planar form: I420 for NV12, NV21 and
  * AYUV; I422 for NV16, YUY2 and UYVY (I420 for a quarter turn, which 4:2:2 cannot keep); I444
  * for NV24; I010, I210, I410 for their 10-bit forms and P010, P210, P410; ARGB for every RGB
- * layout. Mirror works in 8-bit planar YUV and ARGB; quarter turns in I420, I444 and I400, half
- * turns in I422 too; other chains refuse them with kFrameErrorUnsupported. */
+ * layout. Mirror works in 8-bit planar YUV and ARGB; quarter turns in I420, I444, I400 and
+ * ARGB, half turns in I422 too; other chains refuse them with kFrameErrorUnsupported. */
 typedef struct FrameOptions {
   int version;            /* TARVEX_FRAME_OPTIONS_VERSION */
   FilterMode filter;      /* scaling filter; default kScaleFilterBilinear */

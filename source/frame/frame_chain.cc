@@ -49,7 +49,7 @@ bool CanMirror(FrameLayout w) {
          w == kFrameARGB;
 }
 bool CanRotate(FrameLayout w, int rotation) {
-  if (w == kFrameI420 || w == kFrameI444 || w == kFrameI400) return true;
+  if (w == kFrameI420 || w == kFrameI444 || w == kFrameI400 || w == kFrameARGB) return true;
   // A half turn keeps 4:2:2 chroma 4:2:2; a quarter turn would not.
   return w == kFrameI422 && rotation == 180;
 }

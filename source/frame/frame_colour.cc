@@ -11,9 +11,12 @@ bool IsColour(FrameColour c) {
 
 ColourRecords RecordsOf(FrameColour c) {
   static const ColourRecords kRecords[3][2] = {
-      {{&kYuvI601Constants, &kYvuI601Constants}, {&kYuvJPEGConstants, &kYvuJPEGConstants}},
-      {{&kYuvH709Constants, &kYvuH709Constants}, {&kYuvF709Constants, &kYvuF709Constants}},
-      {{&kYuv2020Constants, &kYvu2020Constants}, {&kYuvV2020Constants, &kYvuV2020Constants}},
+      {{&kYuvI601StdConstants, &kYvuI601StdConstants, &kRgbToYuvI601Constants},
+       {&kYuvJPEGConstants, &kYvuJPEGConstants, &kRgbToYuvJPEGConstants}},
+      {{&kYuvH709StdConstants, &kYvuH709StdConstants, &kRgbToYuvH709Constants},
+       {&kYuvF709Constants, &kYvuF709Constants, &kRgbToYuvF709Constants}},
+      {{&kYuv2020StdConstants, &kYvu2020StdConstants, &kRgbToYuv2020Constants},
+       {&kYuvV2020Constants, &kYvuV2020Constants, &kRgbToYuvV2020Constants}},
   };
   return kRecords[c.matrix][c.range];
 }

@@ -101,6 +101,7 @@ const char* MirrorEntry(FrameLayout w) {
 }
 const char* RotateEntry(FrameLayout w) {
   switch (w) {
+    case kFrameARGB: return "ARGBRotate";
     case kFrameI420: return "I420Rotate";
     case kFrameI444: return "I444Rotate";
     default: return "RotatePlane";
@@ -253,6 +254,9 @@ void RunBand(void* context, int task) {
       status = ScalePlaneRows(r, p, 0, static_cast<int>(PlaneRows(s.from, p, r.in.height)), 0,
                               static_cast<int>(PlaneRows(s.from, p, r.out.height)));
     }
+  } else if (s.kind == StageKind::kRotate && s.from == kFrameARGB) {
+    status = ARGBRotate(r.in.view.plane[0], r.in.view.stride[0], r.out.view.plane[0],
+                        r.out.view.stride[0], r.in.width, r.in.height, o.rotation);
   } else if (s.kind == StageKind::kRotate) {
     const int p = task;
     const PlaneForm& f = FormOf(s.from).plane[p];
@@ -292,7 +296,7 @@ void RunBand(void* context, int task) {
         break;
       case StageKind::kConvert: {
         const StepArgs args{r.in.width, rows, r.plan->records.yuv, r.plan->records.yvu,
-                            static_cast<FilterMode>(o.chroma == kFrameChromaRepeat
+                            r.plan->records.rgb, static_cast<FilterMode>(o.chroma == kFrameChromaRepeat
                                                         ? kScaleFilterPoint
                                                         : o.chroma == kFrameChromaLinear
                                                               ? kScaleFilterLinear

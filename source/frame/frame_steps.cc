@@ -244,14 +244,6 @@ int Semi16RgbFilter(const FrameView& s, const FrameView& d, const StepArgs& a) {
            d.plane[0], d.stride[0], a.yuv, a.width, a.height, a.chroma);
 }
 
-using Planar601Fn = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
-                            uint8_t*, int, int, int);
-template <Planar601Fn F>
-int Planar601(const FrameView& s, const FrameView& d, const StepArgs& a) {
-  return F(s.plane[0], s.stride[0], s.plane[1], s.stride[1], s.plane[2], s.stride[2], d.plane[0],
-           d.stride[0], a.width, a.height);
-}
-
 // ---- One plane to one plane -----------------------------------------------------------------
 
 using PackedFn = int (*)(const uint8_t*, int, uint8_t*, int, int, int);
@@ -269,6 +261,36 @@ using Packed16To8Fn = int (*)(const uint16_t*, int, uint8_t*, int, int, int);
 template <Packed16To8Fn F>
 int Packed16To8(const FrameView& s, const FrameView& d, const StepArgs& a) {
   return F(Samples(s.plane[0]), s.stride[0] / 2, d.plane[0], d.stride[0], a.width, a.height);
+}
+
+// RGB to YUV under the frame's colour.
+using RgbToPlanarFn = int (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, uint8_t*, int,
+                              const RgbToYuvConstants*, int, int);
+template <RgbToPlanarFn F>
+int RgbToPlanar(const FrameView& s, const FrameView& d, const StepArgs& a) {
+  return F(s.plane[0], s.stride[0], d.plane[0], d.stride[0], d.plane[1], d.stride[1], d.plane[2],
+           d.stride[2], a.rgb, a.width, a.height);
+}
+using RgbToSemiFn = int (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int,
+                            const RgbToYuvConstants*, int, int);
+template <RgbToSemiFn F>
+int RgbToSemi(const FrameView& s, const FrameView& d, const StepArgs& a) {
+  return F(s.plane[0], s.stride[0], d.plane[0], d.stride[0], d.plane[1], d.stride[1], a.rgb,
+           a.width, a.height);
+}
+using RgbToGreyFn = int (*)(const uint8_t*, int, uint8_t*, int, const RgbToYuvConstants*, int,
+                            int);
+template <RgbToGreyFn F>
+int RgbToGrey(const FrameView& s, const FrameView& d, const StepArgs& a) {
+  return F(s.plane[0], s.stride[0], d.plane[0], d.stride[0], a.rgb, a.width, a.height);
+}
+
+using PlanarToPackedFn = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int,
+                                 uint8_t*, int, int, int);
+template <PlanarToPackedFn F>
+int PlanarToPacked(const FrameView& s, const FrameView& d, const StepArgs& a) {
+  return F(s.plane[0], s.stride[0], s.plane[1], s.stride[1], s.plane[2], s.stride[2], d.plane[0],
+           d.stride[0], a.width, a.height);
 }
 
 // ARGB (B, G, R, A) to RGBA (A, B, G, R): each destination byte names its source byte.
@@ -295,12 +317,14 @@ constexpr int kBt601FullOnly = ColourBit(kFrameBt601, kFrameFull);
 // The converter's steps come first, in its order: a chain is the cheapest path, and among
 // paths of one cost the first found, so the order keeps its chains.
 const Step kSteps[] = {
+    // YUV to RGB always takes the frame colour's record: the fixed-table converters
+    // (YUY2ToARGB, I420ToARGB1555 ...) are no steps, their pairs go through I422 or ARGB.
     WHOLE_STEP(I420, I422, kLossy, kAnyColour, Enlarge420<false>, "ScalePlane"),
     WHOLE_STEP(I420, I444, kLossy, kAnyColour, Enlarge420<true>, "ScalePlane"),
     WHOLE_STEP(I422, I420, kSubsampling, kAnyColour, Planar3<I422ToI420>, "I422ToI420"),
     WHOLE_STEP(I444, I420, kSubsampling, kAnyColour, Planar3<I444ToI420>, "I444ToI420"),
-    STEP(I420, NV12, kExact, kAnyColour, (Interleave<1, 1, false>), "MergeUVPlane"),
-    STEP(I420, NV21, kExact, kAnyColour, (Interleave<1, 1, true>), "MergeUVPlane"),
+    STEP(I420, NV12, kExact, kAnyColour, PlanarToSemi<I420ToNV12>, "I420ToNV12"),
+    STEP(I420, NV21, kExact, kAnyColour, PlanarToSemi<I420ToNV21>, "I420ToNV21"),
     STEP(NV12, I420, kExact, kAnyColour, SemiToPlanar<NV12ToI420>, "NV12ToI420"),
     STEP(NV21, I420, kExact, kAnyColour, SemiToPlanar<NV21ToI420>, "NV21ToI420"),
     STEP(NV21, NV12, kExact, kAnyColour, SemiToSemi<NV21ToNV12>, "NV21ToNV12"),
@@ -330,18 +354,19 @@ const Step kSteps[] = {
     STEP(I420, RGB565, kLossy, kAnyColour, (PlanarRgb<I420ToRGB565Matrix, false>),
          "I420ToRGB565Matrix"),
     STEP(I420, AR30, kLossy, kAnyColour, (PlanarRgb<I420ToAR30Matrix, false>), "I420ToAR30Matrix"),
-    STEP(I420, ARGB1555, kLossy, kBt601Only, Planar601<I420ToARGB1555>, "I420ToARGB1555"),
-    STEP(I420, ARGB4444, kLossy, kBt601Only, Planar601<I420ToARGB4444>, "I420ToARGB4444"),
     STEP(NV12, RGB24, kLossy, kAnyColour, (SemiRgb<NV12ToRGB24Matrix, false>), "NV12ToRGB24Matrix"),
     STEP(NV12, RAW, kLossy, kAnyColour, (SemiRgb<NV21ToRGB24Matrix, true>), "NV21ToRGB24Matrix"),
     STEP(NV21, RGB24, kLossy, kAnyColour, (SemiRgb<NV21ToRGB24Matrix, false>), "NV21ToRGB24Matrix"),
     STEP(NV21, RAW, kLossy, kAnyColour, (SemiRgb<NV12ToRGB24Matrix, true>), "NV12ToRGB24Matrix"),
     STEP(NV12, RGB565, kLossy, kAnyColour, (SemiRgb<NV12ToRGB565Matrix, false>),
          "NV12ToRGB565Matrix"),
-    // I422 / I420 packed into YUY2 or UYVY come with the library's packers.
+    STEP(I422, YUY2, kExact, kAnyColour, PlanarToPacked<I422ToYUY2>, "I422ToYUY2"),
+    STEP(I422, UYVY, kExact, kAnyColour, PlanarToPacked<I422ToUYVY>, "I422ToUYVY"),
+    STEP(I420, YUY2, kLossy, kAnyColour, PlanarToPacked<I420ToYUY2>, "I420ToYUY2"),
+    STEP(I420, UYVY, kLossy, kAnyColour, PlanarToPacked<I420ToUYVY>, "I420ToUYVY"),
     STEP(I010, P010, kExact, kAnyColour, Planar16ToSemi<I010ToP010>, "I010ToP010"),
     STEP(P010, I010, kLossy, kAnyColour, (Deinterleave10<1, 1>), "SplitUVPlane_16"),
-    STEP(I420, I400, kLossy, kAnyColour, I420ToI400Step, "I420ToI400"),
+    STEP(I420, I400, kDropsChroma, kAnyColour, I420ToI400Step, "I420ToI400"),
     STEP(I400, I420, kExact, kAnyColour, I400ToI420Step, "I400ToI420"),
     STEP(I420, I010, kExact, kAnyColour, I420ToI010Step, "Convert8To16Plane"),
     STEP(I010, I420, kLossy, kAnyColour, Planar16To8<I010ToI420>, "I010ToI420"),
@@ -363,8 +388,6 @@ const Step kSteps[] = {
     STEP(NV21, ARGB, kLossy, kAnyColour, (SemiRgb<NV21ToARGBMatrix, false>), "NV21ToARGBMatrix"),
     STEP(NV21, ABGR, kLossy, kAnyColour, (SemiRgb<NV12ToARGBMatrix, true>), "NV12ToARGBMatrix"),
     STEP(I400, ARGB, kLossy, kAnyColour, I400ToARGBStep, "I400ToARGBMatrix"),
-    STEP(YUY2, ARGB, kLossy, kBt601Only, Packed<YUY2ToARGB>, "YUY2ToARGB"),
-    STEP(UYVY, ARGB, kLossy, kBt601Only, Packed<UYVYToARGB>, "UYVYToARGB"),
     STEP(YUY2, I420, kSubsampling, kAnyColour, PackedToPlanar<YUY2ToI420>, "YUY2ToI420"),
     STEP(YUY2, I422, kExact, kAnyColour, PackedToPlanar<YUY2ToI422>, "YUY2ToI422"),
     STEP(UYVY, I422, kExact, kAnyColour, PackedToPlanar<UYVYToI422>, "UYVYToI422"),
@@ -387,8 +410,12 @@ const Step kSteps[] = {
     STEP(ARGB, RGBA, kExact, kAnyColour, ARGBToRGBAStep, "ARGBShuffle"),
     STEP(AR30, ARGB, kLossy, kAnyColour, Packed<AR30ToARGB>, "AR30ToARGB"),
     STEP(AR30, ABGR, kLossy, kAnyColour, Packed<AR30ToABGR>, "AR30ToABGR"),
-    // ARGB packed to RGB24, RAW, RGB565, ARGB1555, ARGB4444 and AR30 come with the library's
-    // packers.
+    STEP(ARGB, RGB24, kLossy, kAnyColour, Packed<ARGBToRGB24>, "ARGBToRGB24"),
+    STEP(ARGB, RAW, kLossy, kAnyColour, Packed<ARGBToRAW>, "ARGBToRAW"),
+    STEP(ARGB, RGB565, kLossy, kAnyColour, Packed<ARGBToRGB565>, "ARGBToRGB565"),
+    STEP(ARGB, ARGB1555, kLossy, kAnyColour, Packed<ARGBToARGB1555>, "ARGBToARGB1555"),
+    STEP(ARGB, ARGB4444, kLossy, kAnyColour, Packed<ARGBToARGB4444>, "ARGBToARGB4444"),
+    STEP(ARGB, AR30, kLossy, kAnyColour, Packed<ARGBToAR30>, "ARGBToAR30"),
 
     STEP(ABGR, I420, kSubsampling, kBt601Only, PackedToPlanar<ABGRToI420>, "ABGRToI420"),
     STEP(BGRA, I420, kSubsampling, kBt601Only, PackedToPlanar<BGRAToI420>, "BGRAToI420"),
@@ -442,6 +469,46 @@ const Step kSteps[] = {
                 Semi16RgbFilter<P210ToARGBMatrixFilter>, "P210ToARGBMatrixFilter", false),
     FILTER_STEP(P210, AR30, Semi16Rgb<P210ToAR30Matrix>, "P210ToAR30Matrix",
                 Semi16RgbFilter<P210ToAR30MatrixFilter>, "P210ToAR30MatrixFilter", false),
+    // RGB to YUV under every colour; after the BT.601 entry points above, which keep their
+    // chains for BT.601 limited range.
+    STEP(ARGB, NV12, kSubsampling, kBt601Only, PackedToSemi<ARGBToNV12>, "ARGBToNV12"),
+    STEP(ARGB, NV21, kSubsampling, kBt601Only, PackedToSemi<ARGBToNV21>, "ARGBToNV21"),
+    STEP(ARGB, I420, kSubsampling, kAnyColour, RgbToPlanar<ARGBToI420Matrix>, "ARGBToI420Matrix"),
+    STEP(ARGB, I422, kSubsampling, kAnyColour, RgbToPlanar<ARGBToI422Matrix>, "ARGBToI422Matrix"),
+    STEP(ARGB, I444, kLossy, kAnyColour, RgbToPlanar<ARGBToI444Matrix>, "ARGBToI444Matrix"),
+    STEP(ARGB, NV12, kSubsampling, kAnyColour, RgbToSemi<ARGBToNV12Matrix>, "ARGBToNV12Matrix"),
+    STEP(ARGB, NV21, kSubsampling, kAnyColour, RgbToSemi<ARGBToNV21Matrix>, "ARGBToNV21Matrix"),
+    STEP(ARGB, I400, kDropsChroma, kAnyColour, RgbToGrey<ARGBToI400Matrix>, "ARGBToI400Matrix"),
+    STEP(ABGR, I420, kSubsampling, kAnyColour, RgbToPlanar<ABGRToI420Matrix>, "ABGRToI420Matrix"),
+    STEP(ABGR, I422, kSubsampling, kAnyColour, RgbToPlanar<ABGRToI422Matrix>, "ABGRToI422Matrix"),
+    STEP(ABGR, I444, kLossy, kAnyColour, RgbToPlanar<ABGRToI444Matrix>, "ABGRToI444Matrix"),
+    STEP(ABGR, NV12, kSubsampling, kAnyColour, RgbToSemi<ABGRToNV12Matrix>, "ABGRToNV12Matrix"),
+    STEP(ABGR, NV21, kSubsampling, kAnyColour, RgbToSemi<ABGRToNV21Matrix>, "ABGRToNV21Matrix"),
+    STEP(ABGR, I400, kDropsChroma, kAnyColour, RgbToGrey<ABGRToI400Matrix>, "ABGRToI400Matrix"),
+    STEP(BGRA, I420, kSubsampling, kAnyColour, RgbToPlanar<BGRAToI420Matrix>, "BGRAToI420Matrix"),
+    STEP(BGRA, I422, kSubsampling, kAnyColour, RgbToPlanar<BGRAToI422Matrix>, "BGRAToI422Matrix"),
+    STEP(BGRA, I444, kLossy, kAnyColour, RgbToPlanar<BGRAToI444Matrix>, "BGRAToI444Matrix"),
+    STEP(BGRA, NV12, kSubsampling, kAnyColour, RgbToSemi<BGRAToNV12Matrix>, "BGRAToNV12Matrix"),
+    STEP(BGRA, NV21, kSubsampling, kAnyColour, RgbToSemi<BGRAToNV21Matrix>, "BGRAToNV21Matrix"),
+    STEP(BGRA, I400, kDropsChroma, kAnyColour, RgbToGrey<BGRAToI400Matrix>, "BGRAToI400Matrix"),
+    STEP(RGBA, I420, kSubsampling, kAnyColour, RgbToPlanar<RGBAToI420Matrix>, "RGBAToI420Matrix"),
+    STEP(RGBA, I422, kSubsampling, kAnyColour, RgbToPlanar<RGBAToI422Matrix>, "RGBAToI422Matrix"),
+    STEP(RGBA, I444, kLossy, kAnyColour, RgbToPlanar<RGBAToI444Matrix>, "RGBAToI444Matrix"),
+    STEP(RGBA, NV12, kSubsampling, kAnyColour, RgbToSemi<RGBAToNV12Matrix>, "RGBAToNV12Matrix"),
+    STEP(RGBA, NV21, kSubsampling, kAnyColour, RgbToSemi<RGBAToNV21Matrix>, "RGBAToNV21Matrix"),
+    STEP(RGBA, I400, kDropsChroma, kAnyColour, RgbToGrey<RGBAToI400Matrix>, "RGBAToI400Matrix"),
+    STEP(RGB24, I420, kSubsampling, kAnyColour, RgbToPlanar<RGB24ToI420Matrix>, "RGB24ToI420Matrix"),
+    STEP(RGB24, I422, kSubsampling, kAnyColour, RgbToPlanar<RGB24ToI422Matrix>, "RGB24ToI422Matrix"),
+    STEP(RGB24, I444, kLossy, kAnyColour, RgbToPlanar<RGB24ToI444Matrix>, "RGB24ToI444Matrix"),
+    STEP(RGB24, NV12, kSubsampling, kAnyColour, RgbToSemi<RGB24ToNV12Matrix>, "RGB24ToNV12Matrix"),
+    STEP(RGB24, NV21, kSubsampling, kAnyColour, RgbToSemi<RGB24ToNV21Matrix>, "RGB24ToNV21Matrix"),
+    STEP(RGB24, I400, kDropsChroma, kAnyColour, RgbToGrey<RGB24ToI400Matrix>, "RGB24ToI400Matrix"),
+    STEP(RAW, I420, kSubsampling, kAnyColour, RgbToPlanar<RAWToI420Matrix>, "RAWToI420Matrix"),
+    STEP(RAW, I422, kSubsampling, kAnyColour, RgbToPlanar<RAWToI422Matrix>, "RAWToI422Matrix"),
+    STEP(RAW, I444, kLossy, kAnyColour, RgbToPlanar<RAWToI444Matrix>, "RAWToI444Matrix"),
+    STEP(RAW, NV12, kSubsampling, kAnyColour, RgbToSemi<RAWToNV12Matrix>, "RAWToNV12Matrix"),
+    STEP(RAW, NV21, kSubsampling, kAnyColour, RgbToSemi<RAWToNV21Matrix>, "RAWToNV21Matrix"),
+    STEP(RAW, I400, kDropsChroma, kAnyColour, RgbToGrey<RAWToI400Matrix>, "RAWToI400Matrix"),
 };
 
 #undef STEP

@@ -8,6 +8,7 @@
 
 #include "tarvex/frame.h"
 #include "tarvex/to_rgb.h"
+#include "tarvex/to_yuv.h"
 
 namespace tarvex {
 namespace detail {
@@ -19,12 +20,14 @@ struct FrameView {
 };
 
 // What a step needs besides its planes: the size (of the band), the colour records of the
-// YUV side (the twin swaps U and V to give ABGR order) and the chroma upsampling filter.
+// YUV side (the twin swaps U and V to give ABGR order; `rgb` the other way) and the chroma
+// upsampling filter.
 struct StepArgs {
   int width;
   int height;
   const YuvMatrixConstants* yuv;
   const YuvMatrixConstants* yvu;
+  const RgbToYuvConstants* rgb;
   FilterMode chroma;
 };
 
@@ -36,6 +39,8 @@ using StepFn = int (*)(const FrameView& src, const FrameView& dst, const StepArg
 constexpr int kExact = 1;
 constexpr int kLossy = 64;
 constexpr int kSubsampling = 96;
+// Dropping chroma altogether (to I400) costs more than any chain that keeps some of it.
+constexpr int kDropsChroma = 160;
 
 // A colour's bit in a step's mask: matrix * 2 + range.
 constexpr int ColourBit(int matrix, int range) { return 1 << (matrix * 2 + range); }

@@ -66,6 +66,17 @@ TEST(FrameChain, NamesEachStepAndTheEntryPointItCalls) {
       // The twin record gives ABGR from the ARGB converter.
       {Desc(kFrameNV12, 8, 8), Desc(kFrameABGR, 8, 8), "NV12 8x8 -> ABGR (NV21ToARGBMatrix)\n"},
       {Desc(kFrameRGB24, 8, 8), Desc(kFrameRAW, 8, 8), "RGB24 8x8 -> RAW (RAWToRGB24)\n"},
+      // BT.601 limited keeps the fixed-matrix converter; other colours take the record.
+      {Desc(kFrameARGB, 8, 8), Desc(kFrameNV12, 8, 8), "ARGB 8x8 -> NV12 (ARGBToNV12)\n"},
+      {Desc(kFrameRAW, 8, 8), Desc(kFrameNV12, 8, 8, bt709),
+       "RAW 8x8 -> NV12 (RAWToNV12Matrix)\n"},
+      // Colour before subsampling: 4:4:4 straight from RGB.
+      {Desc(kFrameBGRA, 8, 8), Desc(kFrameI444, 8, 8), "BGRA 8x8 -> I444 (BGRAToI444Matrix)\n"},
+      // ARGB packed to the 16-bit layouts by the library's packers.
+      {Desc(kFrameNV12, 8, 8), Desc(kFrameRGB565, 8, 8), "NV12 8x8 -> RGB565 (NV12ToRGB565Matrix)\n"},
+      {Desc(kFrameBGRA, 8, 8), Desc(kFrameARGB1555, 8, 8),
+       "BGRA 8x8 -> ARGB (BGRAToARGB)\nARGB 8x8 -> ARGB1555 (ARGBToARGB1555)\n"},
+      {Desc(kFrameI422, 8, 8), Desc(kFrameYUY2, 8, 8), "I422 8x8 -> YUY2 (I422ToYUY2)\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Chain(c.src, c.dst), c.chain)
@@ -128,6 +139,10 @@ TEST(FrameChain, EveryChainKeepsTheRule) {
           if (detail::IsRgb(src) == detail::IsRgb(dst)) {
             EXPECT_EQ(detail::IsRgb(s.to), detail::IsRgb(src)) << FrameLayoutName(s.to);
           }
+          // Chroma is never dropped on the way (to I400) and made up again.
+          if (s.to == kFrameI400 && i + 1 < stages.size()) {
+            EXPECT_EQ(src, kFrameI400) << "through I400";
+          }
           if (s.kind == StageKind::kScale) ++scales;
           if (s.kind != StageKind::kConvert) continue;
           if (detail::ChangesModel(*s.step)) ++model_changes;
@@ -149,14 +164,13 @@ TEST(FrameChain, RefusesWhatNoChainConverts) {
   const Frame ayuv = Desc(kFrameAYUV, 8, 8);
   EXPECT_EQ(FrameExplain(&ayuv, &ayuv, nullptr, text, sizeof(text)), kFrameErrorLayout);
   const Frame ar64 = Desc(kFrameAR64, 8, 8), i420 = Desc(kFrameI420, 8, 8);
-  // Only BT.601 limited range has an RGB to YUV converter here.
   const Frame i420_709 = Desc(kFrameI420, 8, 8, {kFrameBt709, kFrameLimited});
   const Frame argb = Desc(kFrameARGB, 8, 8);
-  EXPECT_EQ(FrameExplain(&argb, &i420, nullptr, text, sizeof(text)), kFrameOk);
+  EXPECT_EQ(FrameExplain(&argb, &i420_709, nullptr, text, sizeof(text)), kFrameOk);
   EXPECT_STREQ(text, "");
-  EXPECT_EQ(FrameExplain(&argb, &i420_709, nullptr, text, sizeof(text)), kFrameErrorUnsupported);
-  EXPECT_STREQ(text, "no conversion from ARGB to I420");
+  // Nothing makes 16-bit RGB from YUV.
   EXPECT_EQ(FrameExplain(&i420, &ar64, nullptr, text, sizeof(text)), kFrameErrorUnsupported);
+  EXPECT_STREQ(text, "no conversion from I420 to AR64");
   // Two YUV sides of different colour would need RGB between them.
   EXPECT_EQ(FrameExplain(&i420_709, &i420, nullptr, text, sizeof(text)), kFrameErrorColour);
 }

@@ -59,11 +59,11 @@ std::vector<PairCase> SameSizePairs() {
        [](TestFrame& s, TestFrame& d, int w, int h) { I420Copy(Y(s), U(s), V(s), Y(d), U(d), V(d), w, h); }},
       {kFrameNV12, kFrameARGB, k601, kFrameChromaRepeat,
        [](TestFrame& s, TestFrame& d, int w, int h) {
-         NV12ToARGBMatrix(Y(s), U(s), Y(d), &kYuvI601Constants, w, h);
+         NV12ToARGBMatrix(Y(s), U(s), Y(d), &kYuvI601StdConstants, w, h);
        }},
       {kFrameNV12, kFrameARGB, k709, kFrameChromaRepeat,
        [](TestFrame& s, TestFrame& d, int w, int h) {
-         NV12ToARGBMatrix(Y(s), U(s), Y(d), &kYuvH709Constants, w, h);
+         NV12ToARGBMatrix(Y(s), U(s), Y(d), &kYuvH709StdConstants, w, h);
        }},
       {kFrameI420, kFrameRGB24, kF709, kFrameChromaRepeat,
        [](TestFrame& s, TestFrame& d, int w, int h) {
@@ -71,28 +71,28 @@ std::vector<PairCase> SameSizePairs() {
        }},
       {kFrameI420, kFrameABGR, k2020, kFrameChromaRepeat,
        [](TestFrame& s, TestFrame& d, int w, int h) {
-         I420ToARGBMatrix(Y(s), V(s), U(s), Y(d), &kYvu2020Constants, w, h);
+         I420ToARGBMatrix(Y(s), V(s), U(s), Y(d), &kYvu2020StdConstants, w, h);
        }},
       {kFrameI422, kFrameARGB, k601, kFrameChromaRepeat,
        [](TestFrame& s, TestFrame& d, int w, int h) {
-         I422ToARGBMatrix(Y(s), U(s), V(s), Y(d), &kYuvI601Constants, w, h);
+         I422ToARGBMatrix(Y(s), U(s), V(s), Y(d), &kYuvI601StdConstants, w, h);
        }},
       {kFrameI444, kFrameARGB, k709, kFrameChromaRepeat,
        [](TestFrame& s, TestFrame& d, int w, int h) {
-         I444ToARGBMatrix(Y(s), U(s), V(s), Y(d), &kYuvH709Constants, w, h);
+         I444ToARGBMatrix(Y(s), U(s), V(s), Y(d), &kYuvH709StdConstants, w, h);
        }},
       {kFrameI400, kFrameARGB, k601, kFrameChromaRepeat,
        [](TestFrame& s, TestFrame& d, int w, int h) {
-         I400ToARGBMatrix(Y(s), Y(d), &kYuvI601Constants, w, h);
+         I400ToARGBMatrix(Y(s), Y(d), &kYuvI601StdConstants, w, h);
        }},
       {kFrameI420, kFrameARGB, k709, kFrameChromaBilinear,
        [](TestFrame& s, TestFrame& d, int w, int h) {
-         I420ToARGBMatrixFilter(Y(s), U(s), V(s), Y(d), &kYuvH709Constants, w, h,
+         I420ToARGBMatrixFilter(Y(s), U(s), V(s), Y(d), &kYuvH709StdConstants, w, h,
                                 kScaleFilterBilinear);
        }},
       {kFrameI422, kFrameARGB, k601, kFrameChromaLinear,
        [](TestFrame& s, TestFrame& d, int w, int h) {
-         I422ToARGBMatrixFilter(Y(s), U(s), V(s), Y(d), &kYuvI601Constants, w, h,
+         I422ToARGBMatrixFilter(Y(s), U(s), V(s), Y(d), &kYuvI601StdConstants, w, h,
                                 kScaleFilterLinear);
        }},
       {kFrameARGB, kFrameI420, k601, kFrameChromaRepeat,
@@ -117,7 +117,7 @@ std::vector<PairCase> SameSizePairs() {
        [](TestFrame& s, TestFrame& d, int w, int h) { AR64ToAB64(Y16(s), Y16(d), w, h); }},
       {kFrameI010, kFrameARGB, k709, kFrameChromaRepeat,
        [](TestFrame& s, TestFrame& d, int w, int h) {
-         I010ToARGBMatrix(Y16(s), U16(s), V16(s), Y(d), &kYuvH709Constants, w, h);
+         I010ToARGBMatrix(Y16(s), U16(s), V16(s), Y(d), &kYuvH709StdConstants, w, h);
        }},
       {kFrameP010, kFrameI010, k601, kFrameChromaRepeat,
        [half](TestFrame& s, TestFrame& d, int w, int h) {
@@ -126,7 +126,7 @@ std::vector<PairCase> SameSizePairs() {
        }},
       {kFrameI210, kFrameARGB, k2020, kFrameChromaRepeat,
        [](TestFrame& s, TestFrame& d, int w, int h) {
-         I210ToARGBMatrix(Y16(s), U16(s), V16(s), Y(d), &kYuv2020Constants, w, h);
+         I210ToARGBMatrix(Y16(s), U16(s), V16(s), Y(d), &kYuv2020StdConstants, w, h);
        }},
       {kFrameNV16, kFrameI422, k601, kFrameChromaRepeat,
        [half](TestFrame& s, TestFrame& d, int w, int h) {
@@ -135,6 +135,26 @@ std::vector<PairCase> SameSizePairs() {
        }},
       {kFrameAYUV, kFrameNV12, k601, kFrameChromaRepeat,
        [](TestFrame& s, TestFrame& d, int w, int h) { AYUVToNV12(Y(s), Y(d), U(d), w, h); }},
+      {kFrameARGB, kFrameRGB24, k601, kFrameChromaRepeat,
+       [](TestFrame& s, TestFrame& d, int w, int h) { ARGBToRGB24(Y(s), Y(d), w, h); }},
+      {kFrameARGB, kFrameAR30, k601, kFrameChromaRepeat,
+       [](TestFrame& s, TestFrame& d, int w, int h) { ARGBToAR30(Y(s), Y(d), w, h); }},
+      {kFrameI422, kFrameUYVY, k601, kFrameChromaRepeat,
+       [](TestFrame& s, TestFrame& d, int w, int h) { I422ToUYVY(Y(s), U(s), V(s), Y(d), w, h); }},
+      {kFrameI420, kFrameYUY2, k601, kFrameChromaRepeat,
+       [](TestFrame& s, TestFrame& d, int w, int h) { I420ToYUY2(Y(s), U(s), V(s), Y(d), w, h); }},
+      {kFrameARGB, kFrameNV12, k709, kFrameChromaRepeat,
+       [](TestFrame& s, TestFrame& d, int w, int h) {
+         ARGBToNV12Matrix(Y(s), Y(d), U(d), &kRgbToYuvH709Constants, w, h);
+       }},
+      {kFrameRAW, kFrameI444, kF709, kFrameChromaRepeat,
+       [](TestFrame& s, TestFrame& d, int w, int h) {
+         RAWToI444Matrix(Y(s), Y(d), U(d), V(d), &kRgbToYuvF709Constants, w, h);
+       }},
+      {kFrameABGR, kFrameI420, k2020, kFrameChromaRepeat,
+       [](TestFrame& s, TestFrame& d, int w, int h) {
+         ABGRToI420Matrix(Y(s), Y(d), U(d), V(d), &kRgbToYuv2020Constants, w, h);
+       }},
   };
 }
 
@@ -201,7 +221,7 @@ TEST(FramePlan, ScaledPairsEqualTheTwoStepChain) {
        [](TestFrame& s, TestFrame& d, FilterMode f) {
          TestFrame mid(kFrameI420, 100, 50, FrameMemory::kPacked, 0);
          I420Scale(Y(s), U(s), V(s), 64, 36, Y(mid), U(mid), V(mid), 100, 50, f);
-         I420ToARGBMatrix(Y(mid), U(mid), V(mid), Y(d), &kYuvI601Constants, 100, 50);
+         I420ToARGBMatrix(Y(mid), U(mid), V(mid), Y(d), &kYuvI601StdConstants, 100, 50);
        }},
       {kFrameARGB, kFrameARGB, from, {21, 13},
        [](TestFrame& s, TestFrame& d, FilterMode f) {
@@ -314,6 +334,25 @@ TEST(FramePlan, TurnsAndMirrorsEqualTheRotationEntryPoints) {
   }
 }
 
+TEST(FramePlan, TurnsArgbWithARGBRotate) {
+  uint32_t seed = 700;
+  for (const int rotation : {90, 180, 270}) {
+    const bool turned = rotation != 180;
+    TestFrame src(kFrameRGB24, 37, -5, FrameMemory::kPadded, ++seed);
+    TestFrame got(kFrameARGB, turned ? 5 : 37, turned ? 37 : 5, FrameMemory::kPadded, ++seed);
+    TestFrame want(kFrameARGB, turned ? 5 : 37, turned ? 37 : 5, FrameMemory::kPadded, seed);
+    FrameOptions o;
+    FrameOptionsInit(&o);
+    o.rotation = rotation;
+    o.threads = 3;
+    ASSERT_EQ(RunPlan(src, got, o), 0);
+    TestFrame argb(kFrameARGB, 37, 5, FrameMemory::kPacked, 0);
+    RGB24ToARGB(Y(src), Y(argb), 37, 5);
+    ARGBRotate(Y(argb), Y(want), 37, 5, rotation);
+    EXPECT_EQ(got.Memory(), want.Memory()) << rotation;
+  }
+}
+
 TEST(FramePlan, MirrorsArgbAndAttenuates) {
   TestFrame src(kFrameARGB, 37, 5, FrameMemory::kPadded, 7);
   TestFrame got(kFrameARGB, 37, 5, FrameMemory::kPadded, 8);
@@ -342,7 +381,7 @@ TEST(FramePlan, MirrorsArgbAndAttenuates) {
   EXPECT_EQ(chain, "I420 37x5 -> ARGB (I420ToARGBMatrix)\nARGB 37x5 -> ARGB (ARGBAttenuate)\n"
                    "ARGB 37x5 -> BGRA (ARGBToBGRA)\n");
   TestFrame argb(kFrameARGB, 37, 5, FrameMemory::kPacked, 0);
-  I420ToARGBMatrix(Y(yuv), U(yuv), V(yuv), Y(argb), &kYuvI601Constants, 37, 5);
+  I420ToARGBMatrix(Y(yuv), U(yuv), V(yuv), Y(argb), &kYuvI601StdConstants, 37, 5);
   ARGBAttenuate(Y(argb), Y(argb), 37, 5);
   ARGBToBGRA(Y(argb), Y(bgra_want), 37, 5);
   EXPECT_EQ(bgra.Memory(), bgra_want.Memory());
@@ -357,6 +396,34 @@ TEST(FramePlan, ConvertFrameIsOnePlanOneRun) {
   FrameOptionsInit(&o);
   ASSERT_EQ(RunPlan(src, want, o), 0);
   EXPECT_EQ(got.Memory(), want.Memory());
+}
+
+}  // namespace
+
+namespace {
+
+// The default colours are the standards': BT.709 limited-range Y 17, U 247 is blue 252.5.
+TEST(FramePlan, DefaultColoursFollowTheStandards) {
+  for (const FrameLayout layout : {kFrameI444, kFrameI420, kFrameNV12, kFrameYUY2}) {
+    TestFrame src(layout, 2, 2, FrameMemory::kPacked, 1, {kFrameBt709, kFrameLimited});
+    Frame& f = src.frame();
+    for (int p = 0; p < src.planes(); ++p) {
+      for (int r = 0; r < src.info().rows[p]; ++r) {
+        uint8_t* row = f.plane[p] + r * f.stride[p];
+        for (int x = 0; x < src.info().row_bytes[p]; ++x) {
+          // Y 17 everywhere, U 247, V 128, whatever the interleaving.
+          const bool packed = layout == kFrameYUY2;
+          const int kind = packed ? (x % 4 == 1 ? 1 : x % 4 == 3 ? 2 : 0)
+                                  : p == 0 ? 0 : (layout == kFrameNV12 ? 1 + x % 2 : p);
+          row[x] = static_cast<uint8_t>(kind == 0 ? 17 : kind == 1 ? 247 : 128);
+        }
+      }
+    }
+    TestFrame dst(kFrameARGB, 2, 2, FrameMemory::kPacked, 2, {kFrameBt709, kFrameLimited});
+    ASSERT_EQ(ConvertFrame(&src.frame(), &dst.frame(), nullptr), 0);
+    const int blue = dst.frame().plane[0][0];
+    EXPECT_TRUE(blue == 252 || blue == 253) << FrameLayoutName(layout) << " blue " << blue;
+  }
 }
 
 }  // namespace
