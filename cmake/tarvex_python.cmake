@@ -1,6 +1,6 @@
 # Finds the Python interpreter the module is for: the first of Debian's /usr/bin/python3 and the
-# python3 programs on PATH (or Python3_EXECUTABLE when given) that imports numpy and pybind11
-# and whose pointers are the build's. A user-installed python3 earlier on PATH without numpy is
+# python3 programs on PATH (or Python3_EXECUTABLE when given) that imports numpy and pybind11,
+# has its C headers and whose pointers are the build's. A user-installed python3 earlier on PATH without numpy is
 # passed over rather than taken for the one.
 #
 # Sets TARVEX_PYTHON_EXECUTABLE (empty when none fits), TARVEX_PYTHON_PYBIND11_DIR,
@@ -21,8 +21,10 @@ function(tarvex_find_python_for_module)
   endif()
   list(REMOVE_DUPLICATES candidates)
   set(probe [=[
-import re, struct, sysconfig
+import os, re, struct, sysconfig
 import numpy, pybind11
+if not os.path.exists(os.path.join(sysconfig.get_paths()["include"], "Python.h")):
+    raise ImportError("no Python.h (Debian: python3-dev)")
 site = sysconfig.get_path("platlib")
 match = re.search(r"/(lib[^/]*/python[^/]*/(site|dist)-packages)$", site)
 print(pybind11.get_cmake_dir(), match.group(1) if match else "lib/python3/dist-packages",
