@@ -18,6 +18,7 @@
 #include "frame/frame_layouts.h"
 #include "frame/frame_steps.h"
 #include "frame/frame_workers.h"
+#include "scale/scale_plane_range.h"
 #include "tarvex.h"
 
 namespace tarvex {
@@ -181,7 +182,8 @@ struct StageRun {
   Image in;
   Image out;
   int band_rows;  // rows a band, even
-  int ratio = 0;  // a planar scale by a whole ratio, run in bands
+  int ratio = 0;        // a planar scale by a whole ratio, run in bands
+  bool row_range = false;  // a planar scale whose scaler has a row-range form, run in bands
   std::atomic<int> failed{0};
 };
 
@@ -191,12 +193,22 @@ int BandEnd(const StageRun& r, int task, int height) {
   return end < height ? static_cast<int>(end) : height;
 }
 
+// Plane p's sizes in samples at a stage's source and destination sizes.
+struct PlaneSizes {
+  int sw, sh, dw, dh;
+};
+PlaneSizes SizesOf(const Stage& s, int p) {
+  const PlaneForm& f = FormOf(s.from).plane[p];
+  return PlaneSizes{static_cast<int>(PlaneRowBytes(s.from, p, s.from_width) / f.group_bytes),
+                    static_cast<int>(PlaneRows(s.from, p, s.from_height)),
+                    static_cast<int>(PlaneRowBytes(s.from, p, s.to_width) / f.group_bytes),
+                    static_cast<int>(PlaneRows(s.from, p, s.to_height))};
+}
+
 // Scales source rows [s0, s0 + sh) of plane p into destination rows [d0, d0 + dh).
 int ScalePlaneRows(const StageRun& r, int p, int s0, int sh, int d0, int dh) {
   const FrameLayout layout = r.stage->from;
-  const PlaneForm& f = FormOf(layout).plane[p];
-  const int sw = static_cast<int>(PlaneRowBytes(layout, p, r.in.width) / f.group_bytes);
-  const int dw = static_cast<int>(PlaneRowBytes(layout, p, r.out.width) / f.group_bytes);
+  const int sw = SizesOf(*r.stage, p).sw, dw = SizesOf(*r.stage, p).dw;
   const int ss = r.in.view.stride[p], ds = r.out.view.stride[p];
   const uint8_t* src = r.in.view.plane[p] + static_cast<ptrdiff_t>(s0) * ss;
   uint8_t* dst = r.out.view.plane[p] + static_cast<ptrdiff_t>(d0) * ds;
@@ -209,17 +221,39 @@ int ScalePlaneRows(const StageRun& r, int p, int s0, int sh, int d0, int dh) {
                reinterpret_cast<uint16_t*>(dst), ds / 2, dw, dh, filter);
 }
 
+// Destination rows [d0, d1) of plane p, scaled with the whole plane's geometry.
+int ScalePlaneRange(const StageRun& r, int p, int d0, int d1) {
+  const PlaneSizes z = SizesOf(*r.stage, p);
+  // The mode the whole-plane scaler would reduce the option to for these sizes.
+  const FilterMode filter = ScaleFilterReduce(z.sw, z.sh, z.dw, z.dh, r.plan->options.filter);
+  if (FormOf(r.stage->from).sample_bytes == 1) {
+    return ScalePlaneBilinearDownRange(z.sw, z.sh, z.dw, z.dh, r.in.view.stride[p],
+                                       r.out.view.stride[p], r.in.view.plane[p],
+                                       r.out.view.plane[p], filter, d0, d1);
+  }
+  return ScalePlaneBilinearDownRange_16(
+      z.sw, z.sh, z.dw, z.dh, r.in.view.stride[p] / 2, r.out.view.stride[p] / 2,
+      reinterpret_cast<const uint16_t*>(r.in.view.plane[p]),
+      reinterpret_cast<uint16_t*>(r.out.view.plane[p]), filter, d0, d1);
+}
+
+// True when every plane's scale has a row-range form (the 12-bit scaler has none).
+bool ScalesByRows(const Stage& s, FilterMode filter) {
+  if (s.from == kFrameI012) return false;
+  for (int p = 0; p < FormOf(s.from).planes; ++p) {
+    const PlaneSizes z = SizesOf(s, p);
+    if (!PlaneScaleIsBilinearDown(z.sw, z.sh, z.dw, z.dh, filter)) return false;
+  }
+  return true;
+}
+
 // The whole ratio (2 or 4) by which every plane of a scale shrinks in both directions, or 0.
 int WholeRatio(const Stage& s) {
   for (const int k : {2, 4}) {
     bool all = true;
     for (int p = 0; p < FormOf(s.from).planes; ++p) {
-      const PlaneForm& f = FormOf(s.from).plane[p];
-      const int64_t sw = PlaneRowBytes(s.from, p, s.from_width) / f.group_bytes;
-      const int64_t dw = PlaneRowBytes(s.from, p, s.to_width) / f.group_bytes;
-      const int64_t sh = PlaneRows(s.from, p, s.from_height);
-      const int64_t dh = PlaneRows(s.from, p, s.to_height);
-      all = all && sw == k * dw && sh == k * dh;
+      const PlaneSizes z = SizesOf(s, p);
+      all = all && z.sw == int64_t{k} * z.dw && z.sh == int64_t{k} * z.dh;
     }
     if (all) return k;
   }
@@ -247,6 +281,13 @@ void RunBand(void* context, int task) {
         const int sy = FormOf(s.from).plane[p].sy;
         const int d0 = y0 >> sy, d1 = static_cast<int>(PlaneRows(s.from, p, y1));
         status = ScalePlaneRows(r, p, d0 * r.ratio, (d1 - d0) * r.ratio, d0, d1 - d0);
+      }
+    } else if (r.row_range) {
+      // Each band's rows from the whole plane's geometry, plane by plane.
+      const int y0 = BandStart(r, task), y1 = BandEnd(r, task, r.out.height);
+      for (int p = 0; p < FormOf(s.from).planes && y0 < y1 && status == 0; ++p) {
+        const int sy = FormOf(s.from).plane[p].sy;
+        status = ScalePlaneRange(r, p, y0 >> sy, static_cast<int>(PlaneRows(s.from, p, y1)));
       }
     } else {
       // One plane a task: each is its own whole-image scale.
@@ -316,8 +357,12 @@ void RunBand(void* context, int task) {
 // Tasks of a stage: one a plane for the plane-by-plane stages, one a band of rows for the
 // others, or one for a step that must see the whole frame.
 int TasksOf(const FramePlan& plan, const Stage& s, StageRun* r) {
-  if (s.kind == StageKind::kScale && s.from != kFrameARGB) r->ratio = WholeRatio(s);
-  const bool planes = (s.kind == StageKind::kScale && s.from != kFrameARGB && r->ratio == 0) ||
+  if (s.kind == StageKind::kScale && s.from != kFrameARGB) {
+    r->ratio = WholeRatio(s);
+    r->row_range = r->ratio == 0 && ScalesByRows(s, plan.options.filter);
+  }
+  const bool planes = (s.kind == StageKind::kScale && s.from != kFrameARGB && r->ratio == 0 &&
+                       !r->row_range) ||
                       s.kind == StageKind::kRotate;
   if (planes) return FormOf(s.from).planes;
   const bool whole = s.kind == StageKind::kConvert &&

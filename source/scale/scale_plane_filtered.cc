@@ -11,6 +11,8 @@
 #include "core/image.h"
 #include "core/row_dispatch.h"
 #include "scale/scale_plane_forms.h"
+#include "scale/scale_plane_range.h"
+#include "scale/scale_plane_strategy.h"
 #include "scale/scale_geometry.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/scale.h"
@@ -58,16 +60,19 @@ const T* Row(const T* plane, int64_t row, int stride) {
 }
 
 // Each destination row blends two fresh source rows (unless linear mode takes one), then the
-// column pass writes it.
+// column pass writes it. Rows [row_begin, row_end) of the destination: a row's position is
+// the first row's plus its index times the step, clamped to the last source row, so any range
+// gives the rows of the whole.
 template <typename T>
-void BilinearDownRows(int src_width, int src_height, int dst_width, int dst_height,
+void BilinearDownRows(int src_width, int src_height, int dst_width, int row_begin, int row_end,
                       int src_stride, int dst_stride, const T* src_ptr, T* dst_ptr,
                       FilterMode filtering, const Slope& s, T* row,
                       InterpolateFn<T> interpolate, ColsFn<T> cols) {
   const int w = abs(src_width);
   const int64_t y_limit = static_cast<int64_t>(src_height - 1) * detail::kFixedOne;
-  int64_t y = std::min<int64_t>(s.y, y_limit);
-  for (int j = 0; j < dst_height; ++j) {
+  int64_t y = std::min<int64_t>(s.y + static_cast<int64_t>(row_begin) * s.dy, y_limit);
+  dst_ptr += static_cast<ptrdiff_t>(row_begin) * dst_stride;
+  for (int j = row_begin; j < row_end; ++j) {
     const T* src = Row(src_ptr, y >> 16, src_stride);
     if (filtering != kScaleFilterLinear) {
       interpolate(row, src, src_stride, w, static_cast<int>((y >> 8) & 255));
@@ -152,16 +157,8 @@ extern "C" {
 void ScalePlaneBilinearDown(int src_width, int src_height, int dst_width, int dst_height,
                             int src_stride, int dst_stride, const uint8_t* src_ptr,
                             uint8_t* dst_ptr, FilterMode filtering) {
-  filtering = detail::KnownFilterMode(filtering);
-  const int w = abs(src_width);
-  AlignedBuffer scratch(static_cast<size_t>(w));
-  if (!scratch.ok()) return;
-  const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
-  const InterpolateFn<uint8_t> interpolate = ChooseInterpolateRow(w);
-  const ColsFn<uint8_t> cols =
-      ChooseFilterCols(src_width > detail::kMax32BitColumnSource, w, dst_width);
-  BilinearDownRows(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
-                   dst_ptr, filtering, s, scratch.get<uint8_t>(), interpolate, cols);
+  detail::ScalePlaneBilinearDownRange(src_width, src_height, dst_width, dst_height, src_stride,
+                                      dst_stride, src_ptr, dst_ptr, filtering, 0, dst_height);
 }
 
 void ScalePlaneBilinearUp(int src_width, int src_height, int dst_width, int dst_height,
@@ -187,15 +184,9 @@ void ScalePlaneBilinearUp(int src_width, int src_height, int dst_width, int dst_
 void ScalePlaneBilinearDown_16(int src_width, int src_height, int dst_width, int dst_height,
                                int src_stride, int dst_stride, const uint16_t* src_ptr,
                                uint16_t* dst_ptr, FilterMode filtering) {
-  filtering = detail::KnownFilterMode(filtering);
-  const int w = abs(src_width);
-  AlignedBuffer scratch(2 * static_cast<size_t>(w));
-  if (!scratch.ok()) return;
-  const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
-  const ColsFn<uint16_t> cols = src_width > detail::kMax32BitColumnSource ? ScaleFilterCols64_16_C
-                                                                         : ScaleFilterCols_16_C;
-  BilinearDownRows(src_width, src_height, dst_width, dst_height, src_stride, dst_stride, src_ptr,
-                   dst_ptr, filtering, s, scratch.get<uint16_t>(), InterpolateRow_16_C, cols);
+  detail::ScalePlaneBilinearDownRange_16(src_width, src_height, dst_width, dst_height,
+                                         src_stride, dst_stride, src_ptr, dst_ptr, filtering, 0,
+                                         dst_height);
 }
 
 void ScalePlaneBilinearUp_16(int src_width, int src_height, int dst_width, int dst_height,
@@ -245,4 +236,53 @@ void ScalePlaneVertical_16(int src_height, int dst_width, int dst_height, int sr
 }
 
 }  // extern "C"
+
+namespace detail {
+
+int ScalePlaneBilinearDownRange(int src_width, int src_height, int dst_width, int dst_height,
+                                int src_stride, int dst_stride, const uint8_t* src_ptr,
+                                uint8_t* dst_ptr, FilterMode filtering, int row_begin,
+                                int row_end) {
+  filtering = KnownFilterMode(filtering);
+  const int w = abs(src_width);
+  AlignedBuffer scratch(static_cast<size_t>(w));
+  if (!scratch.ok()) return -1;
+  const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
+  const InterpolateFn<uint8_t> interpolate = ChooseInterpolateRow(w);
+  const ColsFn<uint8_t> cols = ChooseFilterCols(src_width > kMax32BitColumnSource, w, dst_width);
+  BilinearDownRows(src_width, src_height, dst_width, row_begin, row_end, src_stride, dst_stride,
+                   src_ptr, dst_ptr, filtering, s, scratch.get<uint8_t>(), interpolate, cols);
+  return 0;
+}
+
+int ScalePlaneBilinearDownRange_16(int src_width, int src_height, int dst_width, int dst_height,
+                                   int src_stride, int dst_stride, const uint16_t* src_ptr,
+                                   uint16_t* dst_ptr, FilterMode filtering, int row_begin,
+                                   int row_end) {
+  filtering = KnownFilterMode(filtering);
+  const int w = abs(src_width);
+  AlignedBuffer scratch(2 * static_cast<size_t>(w));
+  if (!scratch.ok()) return -1;
+  const Slope s = SlopeFor(src_width, src_height, dst_width, dst_height, filtering);
+  const ColsFn<uint16_t> cols =
+      src_width > kMax32BitColumnSource ? ScaleFilterCols64_16_C : ScaleFilterCols_16_C;
+  BilinearDownRows(src_width, src_height, dst_width, row_begin, row_end, src_stride, dst_stride,
+                   src_ptr, dst_ptr, filtering, s, scratch.get<uint16_t>(), InterpolateRow_16_C,
+                   cols);
+  return 0;
+}
+
+bool PlaneScaleIsBilinearDown(int src_width, int src_height, int dst_width, int dst_height,
+                              FilterMode filtering) {
+  if (src_width <= 0 || src_height <= 0 || dst_width <= 0 || dst_height <= 0 ||
+      !IsFilterMode(filtering)) {
+    return false;
+  }
+  const FilterMode mode =
+      ScaleFilterReduce(src_width, src_height, dst_width, dst_height, filtering);
+  return ChoosePlaneStrategy(src_width, src_height, dst_width, dst_height, mode) ==
+         PlaneStrategy::kBilinearDown;
+}
+
+}  // namespace detail
 }  // namespace tarvex

@@ -255,9 +255,12 @@ TEST(FramePlan, ScaledPairsEqualTheTwoStepChain) {
   uint32_t seed = 100;
   for (const ScaleCase& c : cases) {
     for (int filter = kScaleFilterPoint; filter <= kScaleFilterBox; ++filter) {
-      for (const bool flip : {false, true}) {
+      for (const int flip_threads : {0, 1, 2}) {
+        // Top-down on one thread, bottom-up on one, top-down in bands on five.
+        const bool flip = flip_threads == 1;
         SCOPED_TRACE(std::string(FrameLayoutName(c.src)) + " to " + FrameLayoutName(c.dst) +
-                     " filter " + std::to_string(filter));
+                     " filter " + std::to_string(filter) + " case " +
+                     std::to_string(flip_threads));
         TestFrame src(c.src, c.from.width, flip ? -c.from.height : c.from.height,
                       FrameMemory::kPadded, ++seed);
         if (c.src == kFrameI010) {
@@ -273,6 +276,7 @@ TEST(FramePlan, ScaledPairsEqualTheTwoStepChain) {
         FrameOptions o;
         FrameOptionsInit(&o);
         o.filter = static_cast<FilterMode>(filter);
+        o.threads = flip_threads == 2 ? 5 : 1;
         ASSERT_EQ(RunPlan(src, got, o), 0);
         c.expect(src, want, o.filter);
         ASSERT_EQ(got.Memory(), want.Memory());
