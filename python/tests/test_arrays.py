@@ -72,6 +72,12 @@ def test_turns_and_mirror_take_the_turned_size():
                         tuple(np.ascontiguousarray(p[::-1, ::-1]) for p in planes))
     assert_frames_equal(tarvex.convert(planes, "I420", "I420", mirror=True),
                         tuple(np.ascontiguousarray(p[:, ::-1]) for p in planes))
+    argb = random_frame("ARGB", 24, 10, seed=4)
+    turned = tarvex.convert(argb, "ARGB", "ARGB", rotate=270)
+    assert turned.shape == (24, 10, 4)
+    assert_frames_equal(turned, np.ascontiguousarray(np.rot90(argb, 1)))
+    assert_frames_equal(tarvex.convert(argb, "ARGB", "ARGB", mirror=True),
+                        np.ascontiguousarray(argb[:, ::-1]))
 
 
 def test_attenuate_matches_the_library(lib):
