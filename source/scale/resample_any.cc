@@ -20,10 +20,12 @@ extern "C" {
 
 // Two source pixels (8 bytes) a destination pixel, two rows.
 void ResampleARGBRowDown2Box_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
-  TARVEX_TABLE_WRAPPER(kResampleARGBRowDown2BoxForms, ResampleARGBRowDown2Box_Any_SSE2)(s, ss, d, w);
+  TARVEX_TABLE_WRAPPER(kResampleARGBRowDown2BoxForms, ResampleARGBRowDown2Box_Any_SSE2)(
+      s, ss, d, w);
 }
 void ResampleARGBRowDown2Box_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
-  TARVEX_TABLE_WRAPPER(kResampleARGBRowDown2BoxForms, ResampleARGBRowDown2Box_Any_AVX2)(s, ss, d, w);
+  TARVEX_TABLE_WRAPPER(kResampleARGBRowDown2BoxForms, ResampleARGBRowDown2Box_Any_AVX2)(
+      s, ss, d, w);
 }
 
 }  // extern "C"
