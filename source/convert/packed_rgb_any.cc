@@ -108,10 +108,12 @@ void ARGBToAB64Row_Any_AVX2(const uint8_t* s, uint16_t* d, int w) {
   TARVEX_TABLE_WRAPPER(kARGBToAB64RowForms, ARGBToAB64Row_Any_AVX2)(s, d, w);
 }
 void ARGBToRGB565DitherRow_Any_SSE2(const uint8_t* s, uint8_t* d, uint32_t dither4, int w) {
-  TARVEX_TABLE_WRAPPER(kARGBToRGB565DitherRowForms, ARGBToRGB565DitherRow_Any_SSE2)(s, d, dither4, w);
+  TARVEX_TABLE_WRAPPER(kARGBToRGB565DitherRowForms, ARGBToRGB565DitherRow_Any_SSE2)(
+      s, d, dither4, w);
 }
 void ARGBToRGB565DitherRow_Any_AVX2(const uint8_t* s, uint8_t* d, uint32_t dither4, int w) {
-  TARVEX_TABLE_WRAPPER(kARGBToRGB565DitherRowForms, ARGBToRGB565DitherRow_Any_AVX2)(s, d, dither4, w);
+  TARVEX_TABLE_WRAPPER(kARGBToRGB565DitherRowForms, ARGBToRGB565DitherRow_Any_AVX2)(
+      s, d, dither4, w);
 }
 
 #endif  // TARVEX_HAS_X86

@@ -85,20 +85,25 @@ struct WrapperOf<void (*)(Args...), Tail> {
   static void Call(Args... args) { Tail::Run(args...); }
 };
 
-// The wrapper of a table's form, by its wrapper's name; null when no form of the table has that
-// wrapper (the forwarder refuses that at compile time, and a signature that is not the table's).
+// The index of a table's form by its wrapper's name, -1 when no form of the table has that
+// wrapper. An index, not the address: comparing function addresses is not a constant
+// expression in every build (sanitizers).
 template <typename Fn, size_t N>
-constexpr Fn AnyOfName(const RowForm<Fn> (&forms)[N], const char* any_name) {
+constexpr int IndexOfWrapperName(const RowForm<Fn> (&forms)[N], const char* any_name) {
   for (size_t i = 0; i < N; ++i) {
-    if (forms[i].any_name != nullptr && SameName(forms[i].any_name, any_name)) return forms[i].any;
+    if (forms[i].any_name != nullptr && SameName(forms[i].any_name, any_name)) {
+      return static_cast<int>(i);
+    }
   }
-  return nullptr;
+  return -1;
 }
-template <typename Exported, auto Any>
-constexpr auto TableWrapperFor() {
-  static_assert(std::is_same<Exported, decltype(Any)>::value, "the table's signature");
-  static_assert(Any != nullptr, "a form of the table has this wrapper");
-  return Any;
+// The wrapper of form `Index`; refuses at compile time a name the table lacks and an exported
+// signature that is not the table's.
+template <typename Exported, int Index, typename Fn, size_t N>
+constexpr Fn TableWrapperFor(const RowForm<Fn> (&forms)[N]) {
+  static_assert(Index >= 0, "a form of the table has this wrapper");
+  static_assert(std::is_same<Exported, Fn>::value, "the table's signature");
+  return forms[Index].any;
 }
 
 }  // namespace detail
@@ -122,8 +127,9 @@ constexpr auto TableWrapperFor() {
                                 TARVEX_WRAPPER_OF(step, op, isa, __VA_ARGS__), #op "_" #isa, \
                                 #op "_Any_" #isa, 0, limit)
 // The table's wrapper behind an exported wrapper name, called in its body.
-#define TARVEX_TABLE_WRAPPER(forms, exported)            \
-  ::tarvex::detail::TableWrapperFor<decltype(&exported), \
-                                    ::tarvex::detail::AnyOfName(forms, #exported)>()
+#define TARVEX_TABLE_WRAPPER(forms, exported)                                                  \
+  ::tarvex::detail::TableWrapperFor<decltype(&exported),                                       \
+                                    ::tarvex::detail::IndexOfWrapperName(forms, #exported)>( \
+      forms)
 
 #endif  // TARVEX_SOURCE_CORE_WRAPPED_FORMS_H_

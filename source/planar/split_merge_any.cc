@@ -94,7 +94,8 @@ void MergeXR64Row_Any_AVX2(const uint16_t* r, const uint16_t* g, const uint16_t*
   TARVEX_TABLE_WRAPPER(kMergeXR64RowForms, MergeXR64Row_Any_AVX2)(r, g, b, d, depth, w);
 }
 void MergeARGB16To8Row_Any_AVX2(const uint16_t* r, const uint16_t* g, const uint16_t* b, const uint16_t* a, uint8_t* d, int depth, int w) {
-  TARVEX_TABLE_WRAPPER(kMergeARGB16To8RowForms, MergeARGB16To8Row_Any_AVX2)(r, g, b, a, d, depth, w);
+  TARVEX_TABLE_WRAPPER(kMergeARGB16To8RowForms, MergeARGB16To8Row_Any_AVX2)(
+      r, g, b, a, d, depth, w);
 }
 void MergeXRGB16To8Row_Any_AVX2(const uint16_t* r, const uint16_t* g, const uint16_t* b, uint8_t* d, int depth, int w) {
   TARVEX_TABLE_WRAPPER(kMergeXRGB16To8RowForms, MergeXRGB16To8Row_Any_AVX2)(r, g, b, d, depth, w);

@@ -85,7 +85,8 @@ void ScaleARGBRowDown2_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int 
   TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2Forms, ScaleARGBRowDown2_Any_SSE2)(s, ss, d, w);
 }
 void ScaleARGBRowDown2Linear_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
-  TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2LinearForms, ScaleARGBRowDown2Linear_Any_SSE2)(s, ss, d, w);
+  TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2LinearForms, ScaleARGBRowDown2Linear_Any_SSE2)(
+      s, ss, d, w);
 }
 void ScaleARGBRowDown2Box_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
   TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2BoxForms, ScaleARGBRowDown2Box_Any_SSE2)(s, ss, d, w);
@@ -94,7 +95,8 @@ void ScaleARGBRowDownEven_Any_SSE2(const uint8_t* s, ptrdiff_t ss, int sx, uint8
   TARVEX_TABLE_WRAPPER(kScaleARGBRowDownEvenForms, ScaleARGBRowDownEven_Any_SSE2)(s, ss, sx, d, w);
 }
 void ScaleARGBRowDownEvenBox_Any_SSE2(const uint8_t* s, ptrdiff_t ss, int sx, uint8_t* d, int w) {
-  TARVEX_TABLE_WRAPPER(kScaleARGBRowDownEvenBoxForms, ScaleARGBRowDownEvenBox_Any_SSE2)(s, ss, sx, d, w);
+  TARVEX_TABLE_WRAPPER(kScaleARGBRowDownEvenBoxForms, ScaleARGBRowDownEvenBox_Any_SSE2)(
+      s, ss, sx, d, w);
 }
 
 #endif  // TARVEX_HAS_X86: the whole-row reference forms exist on every target
