@@ -123,7 +123,8 @@ void ScaleARGBRowDown2_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int 
   TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2Forms, ScaleARGBRowDown2_Any_NEON)(s, ss, d, w);
 }
 void ScaleARGBRowDown2Linear_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
-  TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2LinearForms, ScaleARGBRowDown2Linear_Any_NEON)(s, ss, d, w);
+  TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2LinearForms, ScaleARGBRowDown2Linear_Any_NEON)(
+      s, ss, d, w);
 }
 void ScaleARGBRowDown2Box_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
   TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2BoxForms, ScaleARGBRowDown2Box_Any_NEON)(s, ss, d, w);
