@@ -252,8 +252,10 @@ int ScaleARGBRect(const uint8_t* src_argb, int src_stride, int src_width, int sr
   filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height,
                                 detail::KnownFilterMode(filtering));
   ptrdiff_t stride = src_stride;
-  detail::FlipPlanes(src_height,
-                     detail::Plane(src_argb, stride, detail::AbsHeight(src_height)));
+  if (!detail::FlipPlanes(src_height,
+                          detail::Plane(src_argb, stride, detail::AbsHeight(src_height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(src_width, src_height, dst_width, dst_height, filtering, &x, &y, &dx, &dy);
   src_width = abs(src_width);
