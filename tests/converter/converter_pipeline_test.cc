@@ -287,16 +287,21 @@ TEST_F(ConverterPipeline, EachOutputTakesTheSizeItsNameHolds) {
   ASSERT_EQ(0, Run({"in.64x36_ARGB.raw", "alone.32x18_ARGB.raw"}).status);
   ASSERT_EQ(0, Run({"-d", "16", "8", "in.64x36_ARGB.raw", "alone_P420.yuv"}).status);
 
-  // Outputs of several sizes in one run; one without a size is the source's size.
-  Outcome r = Run({"-v", "in.64x36_ARGB.raw", "a.32x18_ARGB.raw", "b_ARGB.raw", "c.32x18_P420.yuv"});
+  // Outputs of several sizes in one run; one without a size takes the first output name's
+  // size, and only when that holds none, the source's.
+  Outcome r = Run({"-v", "in.64x36_ARGB.raw", "a.32x18_ARGB.raw", "b_ARGB.raw", "c.16x8_P420.yuv"});
   ASSERT_EQ(0, r.status) << r.err;
-  EXPECT_EQ("Size: 64x36 to 32x18, 64x36\n"
-            "    0\ta.32x18_ARGB.raw\n    0\tb_ARGB.raw\n    0\tc.32x18_P420.yuv\n"
-            "    1\ta.32x18_ARGB.raw\n    1\tb_ARGB.raw\n    1\tc.32x18_P420.yuv\n",
+  EXPECT_EQ("Size: 64x36 to 32x18, 16x8\n"
+            "    0\ta.32x18_ARGB.raw\n    0\tb_ARGB.raw\n    0\tc.16x8_P420.yuv\n"
+            "    1\ta.32x18_ARGB.raw\n    1\tb_ARGB.raw\n    1\tc.16x8_P420.yuv\n",
             r.out);
   EXPECT_EQ(Read("alone.32x18_ARGB.raw"), Read("a.32x18_ARGB.raw"));
-  EXPECT_EQ(input, Read("b_ARGB.raw"));
-  EXPECT_EQ(2 * I420Bytes(32, 18), Read("c.32x18_P420.yuv").size());
+  EXPECT_EQ(Read("alone.32x18_ARGB.raw"), Read("b_ARGB.raw"));
+  EXPECT_EQ(2 * I420Bytes(16, 8), Read("c.16x8_P420.yuv").size());
+  r = Run({"in.64x36_ARGB.raw", "g_ARGB.raw", "h.32x18_ARGB.raw"});
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(input, Read("g_ARGB.raw"));
+  EXPECT_EQ(Read("alone.32x18_ARGB.raw"), Read("h.32x18_ARGB.raw"));
 
   // -d sizes the outputs whose names hold none; a name that agrees with it is fine.
   r = Run({"-d", "16", "8", "in.64x36_ARGB.raw", "d_P420.yuv", "e.16x8_P420.yuv", "f.32x18_ARGB.raw"});
