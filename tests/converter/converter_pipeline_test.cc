@@ -259,6 +259,69 @@ TEST_F(ConverterPipeline, TiledScalingEqualsOneWholeScale) {
   }
 }
 
+// -f takes the resampler's filters by name: each output is the resampler's scale of the
+// input (I420 ones from planar 4:2:0 scaled by I420Resample), and a word that names no filter
+// is refused with the names before any output is touched.
+TEST_F(ConverterPipeline, FilterNamesScaleWithTheResampler) {
+  const int sw = 40, sh = 30, dw = 25, dh = 17;
+  const Bytes input = NumberedFrames(sw * sh * 4, 1);
+  Write("in.40x30_ARGB.raw", input);
+  const Bytes i420 = ExpectedI420(input, sw, sh);
+  Write("in.40x30_P420.yuv", i420);
+  struct Name {
+    const char* name;
+    tarvex::ResampleFilter filter;
+    int lobes;
+  };
+  const Name names[] = {{"bicubic", tarvex::kResampleCatmullRom, 3},
+                        {"catmull-rom", tarvex::kResampleCatmullRom, 3},
+                        {"mitchell", tarvex::kResampleMitchell, 3},
+                        {"lanczos", tarvex::kResampleLanczos, 3},
+                        {"lanczos2", tarvex::kResampleLanczos, 2},
+                        {"lanczos3", tarvex::kResampleLanczos, 3},
+                        {"lanczos4", tarvex::kResampleLanczos, 4},
+                        {"spline16", tarvex::kResampleSpline16, 3},
+                        {"spline36", tarvex::kResampleSpline36, 3},
+                        {"area", tarvex::kResampleArea, 3}};
+  for (const Name& n : names) {
+    SCOPED_TRACE(n.name);
+    const Outcome r = Run({"-f", n.name, "in.40x30_ARGB.raw", "o.25x17_ARGB.raw"});
+    ASSERT_EQ(0, r.status) << r.err;
+    const tarvex::ResampleParams params = {0.0, 0.5, n.lobes};
+    Bytes want(static_cast<size_t>(dw) * dh * 4);
+    ASSERT_EQ(0, tarvex::ARGBResample(input.data(), sw * 4, sw, sh, want.data(), dw * 4, dw, dh,
+                                      n.filter, &params));
+    EXPECT_EQ(want, Read("o.25x17_ARGB.raw"));
+
+    ASSERT_EQ(0, Run({"-f", n.name, "in.40x30_P420.yuv", "o.25x17_P420.yuv"}).status);
+    Bytes yuv(I420Bytes(dw, dh));
+    const int scw = (sw + 1) / 2, sch = (sh + 1) / 2, dcw = (dw + 1) / 2, dch = (dh + 1) / 2;
+    const uint8_t* su = i420.data() + sw * sh;
+    uint8_t* du = yuv.data() + dw * dh;
+    ASSERT_EQ(0, tarvex::I420Resample(i420.data(), sw, su, scw, su + scw * sch, scw, sw, sh,
+                                      yuv.data(), dw, du, dcw, du + dcw * dch, dcw, dw, dh,
+                                      n.filter, &params));
+    EXPECT_EQ(yuv, Read("o.25x17_P420.yuv"));
+  }
+  // -plan names the resampler; the numbers keep their filters.
+  Outcome r = Run({"-plan", "-f", "spline36", "in.40x30_P420.yuv", "p.25x17_P420.yuv"});
+  EXPECT_NE(std::string::npos, r.out.find("(I420Resample)")) << r.out;
+  r = Run({"-plan", "-f", "3", "in.40x30_P420.yuv", "p.25x17_P420.yuv"});
+  EXPECT_NE(std::string::npos, r.out.find("(I420Scale)")) << r.out;
+
+  Write("keep.25x17_ARGB.raw", {1, 2, 3});
+  r = Run({"-f", "sinc", "in.40x30_ARGB.raw", "keep.25x17_ARGB.raw"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("Unknown filter sinc (0 to 3, point, linear, bilinear, box, bicubic, catmull-rom, "
+            "mitchell, lanczos, lanczos2, lanczos3, lanczos4, spline16, spline36, area)\n",
+            r.err);
+  EXPECT_EQ(Bytes({1, 2, 3}), Read("keep.25x17_ARGB.raw"));
+  // The names of the four modes are their numbers.
+  ASSERT_EQ(0, Run({"-f", "box", "in.40x30_ARGB.raw", "box.25x17_ARGB.raw"}).status);
+  ASSERT_EQ(0, Run({"-f", "3", "in.40x30_ARGB.raw", "three.25x17_ARGB.raw"}).status);
+  EXPECT_EQ(Read("three.25x17_ARGB.raw"), Read("box.25x17_ARGB.raw"));
+}
+
 TEST_F(ConverterPipeline, TwoOutputsAndVerboseLines) {
   const Bytes input = NumberedFrames(64 * 36 * 4, 2);
   Write("in.64x36_ARGB.raw", input);
