@@ -145,7 +145,7 @@ int ARGBGrayTo(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
   if (!src_argb || !dst_argb) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   if (!FlipSourceAndMerge(src_argb, src_stride_argb, dst_stride_argb, width, height,
-                         ARGBRowBytes(width))) {
+                          ARGBRowBytes(width))) {
     return detail::Refuse(kTarvexErrorStride);
   }
   auto row = ChooseRowKernel(detail::kARGBGrayRowForms, width);
@@ -289,7 +289,7 @@ int AR64Shuffle(const uint16_t* src_ar64, int src_stride_ar64, uint16_t* dst_ar6
   if (!src_ar64 || !dst_ar64 || !shuffler) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   if (!FlipSourceAndMerge(src_ar64, src_stride_ar64, dst_stride_ar64, width, height,
-                         ARGBRowBytes(width))) {
+                          ARGBRowBytes(width))) {
     return detail::Refuse(kTarvexErrorStride);
   }
   // The byte shuffles serve 8-byte pixels as pairs of 4-byte ones; rows too long for that
