@@ -202,7 +202,8 @@ void ScaleUVPoint(const UVJob& j) {
   }
 }
 
-// Returns -1 only when scratch memory is unavailable; nothing is written then.
+// Returns -1, with nothing written, when scratch memory is unavailable or a flipped source's
+// stride has no negation (INT_MIN).
 int ScaleUV(const uint8_t* src_uv, int src_stride, int src_width, int src_height,
             uint8_t* dst_uv, int dst_stride, int dst_width, int dst_height,
             FilterMode filtering) {
