@@ -59,7 +59,9 @@ namespace {
 
 bool IsResampling(int f) { return f >= kFrameFilterBicubic && f <= kFrameFilterArea; }
 bool IsFilter(int f) { return (f >= kScaleFilterPoint && f <= kScaleFilterBox) || IsResampling(f); }
-ResampleFilter ResamplerFilter(int f) { return static_cast<ResampleFilter>(f - kFrameFilterResample); }
+ResampleFilter ResamplerFilter(int f) {
+  return static_cast<ResampleFilter>(f - kFrameFilterResample);
+}
 
 // A resampling filter's kernel; false when its parameters are out of range.
 bool ResampleKernelOf(const FrameOptions& o, ResampleKernel* kernel) {

@@ -91,7 +91,8 @@ void PrintFormats() {
   Line("-", "As the input: standard input, Y4M (raw with -s and\n"
             "-if). As an output: standard output, Y4M (raw with\n"
             "-of); the -v lines then go to standard error.");
-  std::string names = "Scaling filter: 0 = point, 1 = linear,\n2 = bilinear (default), 3 = box, or a name:";
+  std::string names =
+      "Scaling filter: 0 = point, 1 = linear,\n2 = bilinear (default), 3 = box, or a name:";
   for (int i = 0; i < kFilterNameCount; ++i) {
     names += (i % 5 == 0 ? "\n" : " ") + std::string(kFilterNames[i].name);
   }
