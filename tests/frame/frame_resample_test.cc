@@ -196,9 +196,9 @@ TEST(FrameResample, ParametersReachTheResampler) {
 }
 
 TEST(FrameResample, RefusalsBeforeAnythingIsWritten) {
-  const Frame src = {kFrameI420, {}, 640, 48};
-  const Frame small = {kFrameI420, {}, 320, 24};
-  const Frame tiny = {kFrameI420, {}, 10, 2};  // Lanczos 3 at 64:1 spans 384 source pixels
+  const Frame src = {kFrameI420, {}, 640, 48, {}, {}};
+  const Frame small = {kFrameI420, {}, 320, 24, {}, {}};
+  const Frame tiny = {kFrameI420, {}, 10, 2, {}, {}};  // Lanczos 3 at 64:1: 384 source pixels
   struct Refusal {
     const char* name;
     const Frame* dst;
