@@ -1,4 +1,4 @@
-// x86 kernels: 8-bit YUV rows to RGBA, RGB24 and AR30 directly (the arithmetic of
+// x86 kernels: 8-bit YUV rows to RGBA, RGB24, RGB565 and AR30 directly (the arithmetic of
 // yuv_simd.h); the other layouts as composites of an ARGB kernel and a packer, in chunks
 // through a stack row; NV21 to YUV24 and the 4:2:2 packers by byte rearrangement.
 #include <stddef.h>
@@ -30,6 +30,76 @@ TARVEX_TARGET_AVX2 inline Sums256 I422Sums(const uint8_t* y, const uint8_t* u,
                                            const uint8_t* v, const Matrix256& m) {
   const __m128i uv = _mm_unpacklo_epi8(Load64(u), Load64(v));
   return YuvSums(Luma16(y), SpreadPairs(uv), m);
+}
+
+// The direct 256-bit RGB565 and RGB24 kernels hold 16 pixels in store order instead: pixels
+// 0-7 in the low lane, 8-15 in the high one, so the packed words or bytes leave each lane as
+// they are. One cross-lane permute per input vector puts bytes 0-7 of `v` in the low lane and
+// bytes 8-15 in the high one.
+TARVEX_TARGET_AVX2 inline __m256i StoreOrder(__m128i v) {
+  return _mm256_permute4x64_epi64(_mm256_castsi128_si256(v), 0x50);
+}
+TARVEX_TARGET_AVX2 inline __m256i LumaInStoreOrder(const uint8_t* y) {
+  const __m256i v = StoreOrder(Load128(y));
+  return _mm256_unpacklo_epi8(v, v);
+}
+// 8 (U, V) byte pairs, each doubled for its two pixels.
+TARVEX_TARGET_AVX2 inline __m256i PairsInStoreOrder(__m128i pairs) {
+  const __m256i v = StoreOrder(pairs);
+  return _mm256_unpacklo_epi16(v, v);
+}
+TARVEX_TARGET_AVX2 inline Sums256 I422SumsInStoreOrder(const uint8_t* y, const uint8_t* u,
+                                                       const uint8_t* v, const Matrix256& m) {
+  const __m128i uv = _mm_unpacklo_epi8(Load64(u), Load64(v));
+  return YuvSums(LumaInStoreOrder(y), PairsInStoreOrder(uv), m);
+}
+TARVEX_TARGET_AVX2 inline Sums256 NV12SumsInStoreOrder(const uint8_t* y, const uint8_t* uv,
+                                                       const Matrix256& m) {
+  return YuvSums(LumaInStoreOrder(y), PairsInStoreOrder(Load128(uv)), m);
+}
+// NV21's (V, U) pairs swapped to (U, V) and doubled within each lane.
+TARVEX_TARGET_AVX2 inline Sums256 NV21SumsInStoreOrder(const uint8_t* y, const uint8_t* vu,
+                                                       const Matrix256& m) {
+  const __m256i swap_and_double = _mm256_setr_epi8(
+      1, 0, 1, 0, 3, 2, 3, 2, 5, 4, 5, 4, 7, 6, 7, 6, 1, 0, 1, 0, 3, 2, 3, 2, 5, 4, 5, 4, 7, 6, 7, 6);
+  const __m256i pairs = _mm256_shuffle_epi8(StoreOrder(Load128(vu)), swap_and_double);
+  return YuvSums(LumaInStoreOrder(y), pairs, m);
+}
+
+// A channel sum (6 fraction bits) as the 0..255 word the reference clamps it to.
+TARVEX_TARGET_AVX2 inline __m256i Channel8(__m256i sum) {
+  return _mm256_min_epi16(_mm256_max_epi16(_mm256_srai_epi16(sum, 6), _mm256_setzero_si256()),
+                          _mm256_set1_epi16(255));
+}
+// 16 pixels in store order as RGB565 words: b >> 3 | (g >> 2) << 5 | (r >> 3) << 11.
+TARVEX_TARGET_AVX2 inline void StoreRGB565(const Sums256& s, uint8_t* dst) {
+  const __m256i b = _mm256_srli_epi16(Channel8(s.b), 3);
+  const __m256i g = _mm256_and_si256(_mm256_slli_epi16(Channel8(s.g), 3),
+                                     _mm256_set1_epi16(0x07E0));
+  const __m256i r = _mm256_and_si256(_mm256_slli_epi16(Channel8(s.r), 8),
+                                     _mm256_set1_epi16(static_cast<short>(0xF800)));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),
+                      _mm256_or_si256(_mm256_or_si256(b, g), r));
+}
+// 16 pixels in store order as 48 bytes of B, G, R: each lane builds its 8 pixels' 24 bytes
+// (16 + 8), stored as they stand.
+TARVEX_TARGET_AVX2 inline void StoreRGB24(const Sums256& s, uint8_t* dst) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i drop_alpha = _mm256_setr_epi8(
+      0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -128, -128, -128, -128,
+      0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -128, -128, -128, -128);
+  const __m256i br = _mm256_packus_epi16(_mm256_srai_epi16(s.b, 6), _mm256_srai_epi16(s.r, 6));
+  const __m256i g0 = _mm256_packus_epi16(_mm256_srai_epi16(s.g, 6), zero);
+  const __m256i bg = _mm256_unpacklo_epi8(br, g0);    // B0 G0 B1 G1 ... B7 G7
+  const __m256i r0 = _mm256_unpackhi_epi8(br, zero);  // R0 0 R1 0 ... R7 0
+  const __m256i p0 = _mm256_shuffle_epi8(_mm256_unpacklo_epi16(bg, r0), drop_alpha);
+  const __m256i p1 = _mm256_shuffle_epi8(_mm256_unpackhi_epi16(bg, r0), drop_alpha);
+  const __m256i first16 = _mm256_or_si256(p0, _mm256_bslli_epi128(p1, 12));
+  const __m256i last8 = _mm256_bsrli_epi128(p1, 4);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm256_castsi256_si128(first16));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + 16), _mm256_castsi256_si128(last8));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 24), _mm256_extracti128_si256(first16, 1));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + 40), _mm256_extracti128_si256(last8, 1));
 }
 
 // Four channel word vectors (final 0..255 values before saturation) to 4-byte pixels in the
@@ -220,6 +290,44 @@ TARVEX_TARGET_AVX2 void I422ToAR30Row_AVX2(const uint8_t* src_y, const uint8_t* 
   }
 }
 
+TARVEX_TARGET_AVX2 void I422ToRGB24Row_AVX2(const uint8_t* src_y, const uint8_t* src_u,
+                                            const uint8_t* src_v, uint8_t* dst, M yuvconstants,
+                                            int width) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 16) {
+    StoreRGB24(I422SumsInStoreOrder(src_y + x, src_u + x / 2, src_v + x / 2, m), dst + 3 * x);
+  }
+}
+TARVEX_TARGET_AVX2 void I422ToRGB565Row_AVX2(const uint8_t* src_y, const uint8_t* src_u,
+                                             const uint8_t* src_v, uint8_t* dst,
+                                             M yuvconstants, int width) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 16) {
+    StoreRGB565(I422SumsInStoreOrder(src_y + x, src_u + x / 2, src_v + x / 2, m), dst + 2 * x);
+  }
+}
+TARVEX_TARGET_AVX2 void NV12ToRGB24Row_AVX2(const uint8_t* src_y, const uint8_t* src_uv,
+                                            uint8_t* dst, M yuvconstants, int width) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 16) {
+    StoreRGB24(NV12SumsInStoreOrder(src_y + x, src_uv + x, m), dst + 3 * x);
+  }
+}
+TARVEX_TARGET_AVX2 void NV21ToRGB24Row_AVX2(const uint8_t* src_y, const uint8_t* src_vu,
+                                            uint8_t* dst, M yuvconstants, int width) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 16) {
+    StoreRGB24(NV21SumsInStoreOrder(src_y + x, src_vu + x, m), dst + 3 * x);
+  }
+}
+TARVEX_TARGET_AVX2 void NV12ToRGB565Row_AVX2(const uint8_t* src_y, const uint8_t* src_uv,
+                                             uint8_t* dst, M yuvconstants, int width) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 16) {
+    StoreRGB565(NV12SumsInStoreOrder(src_y + x, src_uv + x, m), dst + 2 * x);
+  }
+}
+
 #define TARVEX_PLANAR_COMPOSITE(name, first, pack, bytes)                                   \
   void name(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v, uint8_t* dst, \
             M yuvconstants, int width) {                                                    \
@@ -231,19 +339,14 @@ TARVEX_TARGET_AVX2 void I422ToAR30Row_AVX2(const uint8_t* src_y, const uint8_t* 
     BiplanarComposite<first, pack, bytes>(src_y, src_uv, dst, yuvconstants, width);            \
   }
 
-TARVEX_PLANAR_COMPOSITE(I422ToRGB24Row_AVX2, I422ToARGBRow_AVX2, ARGBToRGB24Row_AVX2, 3)
 TARVEX_PLANAR_COMPOSITE(I422ToRGB565Row_SSSE3, I422ToARGBRow_SSSE3, ARGBToRGB565Row_SSE2, 2)
-TARVEX_PLANAR_COMPOSITE(I422ToRGB565Row_AVX2, I422ToARGBRow_AVX2, ARGBToRGB565Row_SSE2, 2)
 TARVEX_PLANAR_COMPOSITE(I422ToARGB1555Row_SSSE3, I422ToARGBRow_SSSE3, ARGBToARGB1555Row_SSE2, 2)
 TARVEX_PLANAR_COMPOSITE(I422ToARGB1555Row_AVX2, I422ToARGBRow_AVX2, ARGBToARGB1555Row_SSE2, 2)
 TARVEX_PLANAR_COMPOSITE(I422ToARGB4444Row_SSSE3, I422ToARGBRow_SSSE3, ARGBToARGB4444Row_SSE2, 2)
 TARVEX_PLANAR_COMPOSITE(I422ToARGB4444Row_AVX2, I422ToARGBRow_AVX2, ARGBToARGB4444Row_SSE2, 2)
 TARVEX_BIPLANAR_COMPOSITE(NV12ToRGB24Row_SSSE3, NV12ToARGBRow_SSSE3, ARGBToRGB24Row_SSSE3, 3)
-TARVEX_BIPLANAR_COMPOSITE(NV12ToRGB24Row_AVX2, NV12ToARGBRow_AVX2, ARGBToRGB24Row_AVX2, 3)
 TARVEX_BIPLANAR_COMPOSITE(NV21ToRGB24Row_SSSE3, NV21ToARGBRow_SSSE3, ARGBToRGB24Row_SSSE3, 3)
-TARVEX_BIPLANAR_COMPOSITE(NV21ToRGB24Row_AVX2, NV21ToARGBRow_AVX2, ARGBToRGB24Row_AVX2, 3)
 TARVEX_BIPLANAR_COMPOSITE(NV12ToRGB565Row_SSSE3, NV12ToARGBRow_SSSE3, ARGBToRGB565Row_SSE2, 2)
-TARVEX_BIPLANAR_COMPOSITE(NV12ToRGB565Row_AVX2, NV12ToARGBRow_AVX2, ARGBToRGB565Row_SSE2, 2)
 #undef TARVEX_PLANAR_COMPOSITE
 #undef TARVEX_BIPLANAR_COMPOSITE
 
