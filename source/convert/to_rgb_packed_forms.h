@@ -32,7 +32,7 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB24RowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToRGB24Row),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, I422ToRGB24Row, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToRGB24Row, AVX2),
+    TARVEX_ROW_FORM(kFeatureAvx2, 32, I422ToRGB24Row, AVX2),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB565RowForms[] = {
@@ -67,14 +67,14 @@ inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB24RowForms[] = {
     TARVEX_REFERENCE_FORM(NV12ToRGB24Row),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, NV12ToRGB24Row, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, NV12ToRGB24Row, AVX2),
+    TARVEX_ROW_FORM(kFeatureAvx2, 32, NV12ToRGB24Row, AVX2),
 #endif
 };
 inline constexpr RowForm<BiplanarToPackedRowFn> kNV21ToRGB24RowForms[] = {
     TARVEX_REFERENCE_FORM(NV21ToRGB24Row),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, NV21ToRGB24Row, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, NV21ToRGB24Row, AVX2),
+    TARVEX_ROW_FORM(kFeatureAvx2, 32, NV21ToRGB24Row, AVX2),
 #endif
 };
 inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB565RowForms[] = {

@@ -25,14 +25,15 @@ TARVEX_TARGET_SSSE3 inline Sums128 I422Sums(const uint8_t* y, const uint8_t* u,
   const __m128i uv = _mm_unpacklo_epi8(Load32(u), Load32(v));
   return YuvSums(Luma8(y), _mm_unpacklo_epi16(uv, uv), m);
 }
-// 16 pixels, in the 256-bit kernels' pixel order (0-3, 8-11 | 4-7, 12-15).
+// 16 pixels, in the 256-bit kernels' pixel order (0-3, 8-11 | 4-7, 12-15); the RGB24 kernels
+// keep this order, which their per-lane compaction of 4-byte pixels wants.
 TARVEX_TARGET_AVX2 inline Sums256 I422Sums(const uint8_t* y, const uint8_t* u,
                                            const uint8_t* v, const Matrix256& m) {
   const __m128i uv = _mm_unpacklo_epi8(Load64(u), Load64(v));
   return YuvSums(Luma16(y), SpreadPairs(uv), m);
 }
 
-// The direct 256-bit RGB565 and RGB24 kernels hold 16 pixels in store order instead: pixels
+// The direct 256-bit RGB565 kernels hold 16 pixels in store order instead: pixels
 // 0-7 in the low lane, 8-15 in the high one, so the packed words or bytes leave each lane as
 // they are. One cross-lane permute per input vector puts bytes 0-7 of `v` in the low lane and
 // bytes 8-15 in the high one.
@@ -57,15 +58,6 @@ TARVEX_TARGET_AVX2 inline Sums256 NV12SumsInStoreOrder(const uint8_t* y, const u
                                                        const Matrix256& m) {
   return YuvSums(LumaInStoreOrder(y), PairsInStoreOrder(Load128(uv)), m);
 }
-// NV21's (V, U) pairs swapped to (U, V) and doubled within each lane.
-TARVEX_TARGET_AVX2 inline Sums256 NV21SumsInStoreOrder(const uint8_t* y, const uint8_t* vu,
-                                                       const Matrix256& m) {
-  const __m256i swap_and_double = _mm256_setr_epi8(
-      1, 0, 1, 0, 3, 2, 3, 2, 5, 4, 5, 4, 7, 6, 7, 6, 1, 0, 1, 0, 3, 2, 3, 2, 5, 4, 5, 4, 7, 6, 7, 6);
-  const __m256i pairs = _mm256_shuffle_epi8(StoreOrder(Load128(vu)), swap_and_double);
-  return YuvSums(LumaInStoreOrder(y), pairs, m);
-}
-
 // A channel sum (6 fraction bits) as the 0..255 word the reference clamps it to.
 TARVEX_TARGET_AVX2 inline __m256i Channel8(__m256i sum) {
   return _mm256_min_epi16(_mm256_max_epi16(_mm256_srai_epi16(sum, 6), _mm256_setzero_si256()),
@@ -81,25 +73,47 @@ TARVEX_TARGET_AVX2 inline void StoreRGB565(const Sums256& s, uint8_t* dst) {
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),
                       _mm256_or_si256(_mm256_or_si256(b, g), r));
 }
-// 16 pixels in store order as 48 bytes of B, G, R: each lane builds its 8 pixels' 24 bytes
-// (16 + 8), stored as they stand.
-TARVEX_TARGET_AVX2 inline void StoreRGB24(const Sums256& s, uint8_t* dst) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i drop_alpha = _mm256_setr_epi8(
+// Kernel-order sums of 16 pixels as their 48 bytes of B, G, R in two vectors, 24 bytes each
+// at the bottom: B, G, R, 0 pixels (0-3 | 4-7 and 8-11 | 12-15 from the in-lane interleaves),
+// the zero bytes dropped in each lane and the lanes' 12-byte halves joined.
+struct Rgb24Halves {
+  __m256i lo, hi;
+};
+TARVEX_TARGET_AVX2 inline __m256i Compact24(__m256i bgr0) {
+  const __m256i drop_zero = _mm256_setr_epi8(
       0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -128, -128, -128, -128,
       0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -128, -128, -128, -128);
+  const __m256i join = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7);
+  return _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(bgr0, drop_zero), join);
+}
+TARVEX_TARGET_AVX2 inline Rgb24Halves PackRGB24(const Sums256& s) {
+  const __m256i zero = _mm256_setzero_si256();
   const __m256i br = _mm256_packus_epi16(_mm256_srai_epi16(s.b, 6), _mm256_srai_epi16(s.r, 6));
   const __m256i g0 = _mm256_packus_epi16(_mm256_srai_epi16(s.g, 6), zero);
-  const __m256i bg = _mm256_unpacklo_epi8(br, g0);    // B0 G0 B1 G1 ... B7 G7
-  const __m256i r0 = _mm256_unpackhi_epi8(br, zero);  // R0 0 R1 0 ... R7 0
-  const __m256i p0 = _mm256_shuffle_epi8(_mm256_unpacklo_epi16(bg, r0), drop_alpha);
-  const __m256i p1 = _mm256_shuffle_epi8(_mm256_unpackhi_epi16(bg, r0), drop_alpha);
-  const __m256i first16 = _mm256_or_si256(p0, _mm256_bslli_epi128(p1, 12));
-  const __m256i last8 = _mm256_bsrli_epi128(p1, 4);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm256_castsi256_si128(first16));
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + 16), _mm256_castsi256_si128(last8));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 24), _mm256_extracti128_si256(first16, 1));
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + 40), _mm256_extracti128_si256(last8, 1));
+  const __m256i bg = _mm256_unpacklo_epi8(br, g0);    // B G pairs
+  const __m256i r0 = _mm256_unpackhi_epi8(br, zero);  // R 0 pairs
+  return Rgb24Halves{Compact24(_mm256_unpacklo_epi16(bg, r0)),
+                     Compact24(_mm256_unpackhi_epi16(bg, r0))};
+}
+// 32 pixels' 96 bytes: whole-vector stores that overlap the next one's start, the last 24
+// bytes as 16 + 8 so that nothing past the row is written.
+TARVEX_TARGET_AVX2 inline void StoreRGB24x32(const Rgb24Halves& a, const Rgb24Halves& b,
+                                             uint8_t* dst) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), a.lo);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 24), a.hi);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 48), b.lo);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 72), _mm256_castsi256_si128(b.hi));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + 88), _mm256_extracti128_si256(b.hi, 1));
+}
+TARVEX_TARGET_AVX2 inline Sums256 NV12Sums(const uint8_t* y, const uint8_t* uv,
+                                           const Matrix256& m) {
+  return YuvSums(Luma16(y), SpreadPairs(Load128(uv)), m);
+}
+TARVEX_TARGET_AVX2 inline Sums256 NV21Sums(const uint8_t* y, const uint8_t* vu,
+                                           const Matrix256& m) {
+  const __m256i swap_and_double = _mm256_setr_epi8(
+      1, 0, 1, 0, 3, 2, 3, 2, 5, 4, 5, 4, 7, 6, 7, 6, 1, 0, 1, 0, 3, 2, 3, 2, 5, 4, 5, 4, 7, 6, 7, 6);
+  return YuvSums(Luma16(y), _mm256_shuffle_epi8(SplitOrder(Load128(vu)), swap_and_double), m);
 }
 
 // Four channel word vectors (final 0..255 values before saturation) to 4-byte pixels in the
@@ -294,8 +308,10 @@ TARVEX_TARGET_AVX2 void I422ToRGB24Row_AVX2(const uint8_t* src_y, const uint8_t*
                                             const uint8_t* src_v, uint8_t* dst, M yuvconstants,
                                             int width) {
   const Matrix256 m = LoadMatrix256(yuvconstants);
-  for (ptrdiff_t x = 0; x < width; x += 16) {
-    StoreRGB24(I422SumsInStoreOrder(src_y + x, src_u + x / 2, src_v + x / 2, m), dst + 3 * x);
+  for (ptrdiff_t x = 0; x < width; x += 32) {
+    StoreRGB24x32(PackRGB24(I422Sums(src_y + x, src_u + x / 2, src_v + x / 2, m)),
+                  PackRGB24(I422Sums(src_y + x + 16, src_u + x / 2 + 8, src_v + x / 2 + 8, m)),
+                  dst + 3 * x);
   }
 }
 TARVEX_TARGET_AVX2 void I422ToRGB565Row_AVX2(const uint8_t* src_y, const uint8_t* src_u,
@@ -309,15 +325,17 @@ TARVEX_TARGET_AVX2 void I422ToRGB565Row_AVX2(const uint8_t* src_y, const uint8_t
 TARVEX_TARGET_AVX2 void NV12ToRGB24Row_AVX2(const uint8_t* src_y, const uint8_t* src_uv,
                                             uint8_t* dst, M yuvconstants, int width) {
   const Matrix256 m = LoadMatrix256(yuvconstants);
-  for (ptrdiff_t x = 0; x < width; x += 16) {
-    StoreRGB24(NV12SumsInStoreOrder(src_y + x, src_uv + x, m), dst + 3 * x);
+  for (ptrdiff_t x = 0; x < width; x += 32) {
+    StoreRGB24x32(PackRGB24(NV12Sums(src_y + x, src_uv + x, m)),
+                  PackRGB24(NV12Sums(src_y + x + 16, src_uv + x + 16, m)), dst + 3 * x);
   }
 }
 TARVEX_TARGET_AVX2 void NV21ToRGB24Row_AVX2(const uint8_t* src_y, const uint8_t* src_vu,
                                             uint8_t* dst, M yuvconstants, int width) {
   const Matrix256 m = LoadMatrix256(yuvconstants);
-  for (ptrdiff_t x = 0; x < width; x += 16) {
-    StoreRGB24(NV21SumsInStoreOrder(src_y + x, src_vu + x, m), dst + 3 * x);
+  for (ptrdiff_t x = 0; x < width; x += 32) {
+    StoreRGB24x32(PackRGB24(NV21Sums(src_y + x, src_vu + x, m)),
+                  PackRGB24(NV21Sums(src_y + x + 16, src_vu + x + 16, m)), dst + 3 * x);
   }
 }
 TARVEX_TARGET_AVX2 void NV12ToRGB565Row_AVX2(const uint8_t* src_y, const uint8_t* src_uv,
