@@ -43,6 +43,17 @@ std::vector<KernelCase> PlanarCases() {
                    Shape({{PerPixel(1)}, {PerPixelPair(1)}, {PerPixelPair(1)}}), call)});
 }
 
+// Two Y rows and two ARGB rows a stride apart over one chroma row.
+std::vector<KernelCase> PlanarPairCases() {
+  KernelCase shape = Shape({{PerPixel(1), 2}, {PerPixelPair(1)}, {PerPixelPair(1)}});
+  shape.outputs = {{PerPixel(4), 2}};
+  return FormCases<PlanarPairToARGBRowFn>(
+      kI420ToARGBRowPairForms, shape, [](PlanarPairToARGBRowFn k, const Rows& r, int w) {
+        k(r.in[0], r.in_stride[0], r.in[1], r.in[2], r.out[0], r.out_stride[0],
+          MatrixOf(r.param), w);
+      });
+}
+
 std::vector<KernelCase> BiplanarCases() {
   auto call = [](BiplanarToARGBRowFn k, const Rows& r, int w) {
     k(r.in[0], r.in[1], r.out[0], MatrixOf(r.param), w);
@@ -70,7 +81,7 @@ class YuvToRgbConformance : public ::testing::TestWithParam<KernelCase> {};
 TEST_P(YuvToRgbConformance, MatchesReference) { RunConformance(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, YuvToRgbConformance,
-                         ::testing::ValuesIn(Join({PlanarCases(), BiplanarCases(),
+                         ::testing::ValuesIn(Join({PlanarCases(), PlanarPairCases(), BiplanarCases(),
                                                    PackedCases()})),
                          [](const ::testing::TestParamInfo<KernelCase>& info) {
                            return info.param.name;
@@ -123,6 +134,7 @@ TEST(YuvToRgbWrappers, WidthZeroWritesNothing) {
   if (flags & kFeatureAvx2) {
     I444ToARGBRow_Any_AVX2(src, src, src, out, m, 0);
     I422ToARGBRow_Any_AVX2(src, src, src, out, m, 0);
+    I420ToARGBRowPair_Any_AVX2(src, 32, src, src, out, 32, m, 0);
     NV12ToARGBRow_Any_AVX2(src, src, out, m, 0);
     NV21ToARGBRow_Any_AVX2(src, src, out, m, 0);
     YUY2ToARGBRow_Any_AVX2(src, out, m, 0);
