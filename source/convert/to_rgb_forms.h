@@ -41,6 +41,7 @@ using PlanarPairToARGBRowFn = void (*)(const uint8_t*, ptrdiff_t, const uint8_t*
 inline constexpr RowForm<PlanarPairToARGBRowFn> kI420ToARGBRowPairForms[] = {
     TARVEX_REFERENCE_FORM(I420ToARGBRowPair),
 #if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, I420ToARGBRowPair, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I420ToARGBRowPair, AVX2),
 #endif
 };

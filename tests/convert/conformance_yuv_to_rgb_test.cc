@@ -126,6 +126,7 @@ TEST(YuvToRgbWrappers, WidthZeroWritesNothing) {
   if (flags & kFeatureSsse3) {
     I444ToARGBRow_Any_SSSE3(src, src, src, out, m, 0);
     I422ToARGBRow_Any_SSSE3(src, src, src, out, m, 0);
+    I420ToARGBRowPair_Any_SSSE3(src, 32, src, src, out, 32, m, 0);
     NV12ToARGBRow_Any_SSSE3(src, src, out, m, 0);
     NV21ToARGBRow_Any_SSSE3(src, src, out, m, 0);
     YUY2ToARGBRow_Any_SSSE3(src, out, m, 0);

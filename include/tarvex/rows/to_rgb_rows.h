@@ -60,6 +60,14 @@ TARVEX_API void I422ToARGBRow_AVX2(const uint8_t* src_y, const uint8_t* src_u,
 TARVEX_API void I422ToARGBRow_Any_AVX2(const uint8_t* src_y, const uint8_t* src_u,
                                        const uint8_t* src_v, uint8_t* dst_argb,
                                        const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I420ToARGBRowPair_SSSE3(const uint8_t* src_y, ptrdiff_t src_stride_y,
+                                        const uint8_t* src_u, const uint8_t* src_v,
+                                        uint8_t* dst_argb, ptrdiff_t dst_stride_argb,
+                                        const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I420ToARGBRowPair_Any_SSSE3(const uint8_t* src_y, ptrdiff_t src_stride_y,
+                                            const uint8_t* src_u, const uint8_t* src_v,
+                                            uint8_t* dst_argb, ptrdiff_t dst_stride_argb,
+                                            const YuvMatrixConstants* yuvconstants, int width);
 TARVEX_API void I420ToARGBRowPair_AVX2(const uint8_t* src_y, ptrdiff_t src_stride_y,
                                        const uint8_t* src_u, const uint8_t* src_v,
                                        uint8_t* dst_argb, ptrdiff_t dst_stride_argb,
