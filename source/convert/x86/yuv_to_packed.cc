@@ -322,6 +322,37 @@ TARVEX_TARGET_AVX2 void I422ToRGB565Row_AVX2(const uint8_t* src_y, const uint8_t
     StoreRGB565(I422SumsInStoreOrder(src_y + x, src_u + x / 2, src_v + x / 2, m), dst + 2 * x);
   }
 }
+// Row pairs of 4:2:0: the chroma products once for both rows.
+TARVEX_TARGET_AVX2 void I420ToRGB24RowPair_AVX2(const uint8_t* src_y, ptrdiff_t src_stride_y,
+                                                const uint8_t* src_u, const uint8_t* src_v,
+                                                uint8_t* dst, ptrdiff_t dst_stride,
+                                                M yuvconstants, int width) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 32) {
+    const Chroma256 c0 = ChromaProducts(
+        SpreadPairs(_mm_unpacklo_epi8(Load64(src_u + x / 2), Load64(src_v + x / 2))), m);
+    const Chroma256 c1 = ChromaProducts(
+        SpreadPairs(_mm_unpacklo_epi8(Load64(src_u + x / 2 + 8), Load64(src_v + x / 2 + 8))), m);
+    for (ptrdiff_t row = 0; row < 2; ++row) {
+      const uint8_t* y = src_y + row * src_stride_y + x;
+      StoreRGB24x32(PackRGB24(YuvSums(Luma16(y), c0, m)),
+                    PackRGB24(YuvSums(Luma16(y + 16), c1, m)), dst + row * dst_stride + 3 * x);
+    }
+  }
+}
+TARVEX_TARGET_AVX2 void I420ToRGB565RowPair_AVX2(const uint8_t* src_y, ptrdiff_t src_stride_y,
+                                                 const uint8_t* src_u, const uint8_t* src_v,
+                                                 uint8_t* dst, ptrdiff_t dst_stride,
+                                                 M yuvconstants, int width) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 16) {
+    const Chroma256 c = ChromaProducts(
+        PairsInStoreOrder(_mm_unpacklo_epi8(Load64(src_u + x / 2), Load64(src_v + x / 2))), m);
+    StoreRGB565(YuvSums(LumaInStoreOrder(src_y + x), c, m), dst + 2 * x);
+    StoreRGB565(YuvSums(LumaInStoreOrder(src_y + src_stride_y + x), c, m),
+                dst + dst_stride + 2 * x);
+  }
+}
 TARVEX_TARGET_AVX2 void NV12ToRGB24Row_AVX2(const uint8_t* src_y, const uint8_t* src_uv,
                                             uint8_t* dst, M yuvconstants, int width) {
   const Matrix256 m = LoadMatrix256(yuvconstants);
