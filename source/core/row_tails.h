@@ -338,7 +338,8 @@ template <size_t Index, int Num, int Den = 1>
 struct ArgBytes {
   template <typename Tuple>
   static void Apply(Tuple& t, int n) {
-    Point(std::get<Index>(t), MutableBytes(std::get<Index>(t)) + static_cast<ptrdiff_t>(n) * Num / Den);
+    Point(std::get<Index>(t),
+          MutableBytes(std::get<Index>(t)) + static_cast<ptrdiff_t>(n) * Num / Den);
   }
 };
 // Advances several row-pointer arguments, each by its ArgBytes.

@@ -88,8 +88,8 @@ class YuvToPackedConformance : public ::testing::TestWithParam<KernelCase> {};
 TEST_P(YuvToPackedConformance, MatchesReference) { RunConformance(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, YuvToPackedConformance,
-                         ::testing::ValuesIn(Join({PlanarCases(), PlanarPairCases(), BiplanarCases(),
-                                                   PackerCases()})),
+                         ::testing::ValuesIn(Join({PlanarCases(), PlanarPairCases(),
+                                                   BiplanarCases(), PackerCases()})),
                          [](const ::testing::TestParamInfo<KernelCase>& info) {
                            return info.param.name;
                          });

@@ -81,8 +81,8 @@ class YuvToRgbConformance : public ::testing::TestWithParam<KernelCase> {};
 TEST_P(YuvToRgbConformance, MatchesReference) { RunConformance(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, YuvToRgbConformance,
-                         ::testing::ValuesIn(Join({PlanarCases(), PlanarPairCases(), BiplanarCases(),
-                                                   PackedCases()})),
+                         ::testing::ValuesIn(Join({PlanarCases(), PlanarPairCases(),
+                                                   BiplanarCases(), PackedCases()})),
                          [](const ::testing::TestParamInfo<KernelCase>& info) {
                            return info.param.name;
                          });

@@ -187,7 +187,8 @@ std::vector<DriverCase> Cases() {
   const M std601 = &kYuvI601StdConstants, std709 = &kYuvH709StdConstants;
   const M std2020 = &kYuv2020StdConstants, twin709 = &kYvuH709StdConstants;
   cases.push_back(PlanarCase("I420ToRGBAMatrix_I601Std", rgba, true, 4, I420ToRGBAMatrix, std601));
-  cases.push_back(PlanarCase("I420ToRGB24Matrix_H709Std", rgb24_pairs, true, 3, I420ToRGB24Matrix, std709));
+  cases.push_back(
+      PlanarCase("I420ToRGB24Matrix_H709Std", rgb24_pairs, true, 3, I420ToRGB24Matrix, std709));
   cases.push_back(PlanarCase("I420ToRGB565Matrix_2020Std", rgb565_pairs, true, 2, I420ToRGB565Matrix,
                              std2020));
   cases.push_back(PlanarCase("I420ToAR30Matrix_2020Std", ar30, true, 4, I420ToAR30Matrix, std2020));

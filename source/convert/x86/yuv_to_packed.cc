@@ -111,8 +111,9 @@ TARVEX_TARGET_AVX2 inline Sums256 NV12Sums(const uint8_t* y, const uint8_t* uv,
 }
 TARVEX_TARGET_AVX2 inline Sums256 NV21Sums(const uint8_t* y, const uint8_t* vu,
                                            const Matrix256& m) {
-  const __m256i swap_and_double = _mm256_setr_epi8(
-      1, 0, 1, 0, 3, 2, 3, 2, 5, 4, 5, 4, 7, 6, 7, 6, 1, 0, 1, 0, 3, 2, 3, 2, 5, 4, 5, 4, 7, 6, 7, 6);
+  const __m256i swap_and_double =
+      _mm256_setr_epi8(1, 0, 1, 0, 3, 2, 3, 2, 5, 4, 5, 4, 7, 6, 7, 6,  //
+                       1, 0, 1, 0, 3, 2, 3, 2, 5, 4, 5, 4, 7, 6, 7, 6);
   return YuvSums(Luma16(y), _mm256_shuffle_epi8(SplitOrder(Load128(vu)), swap_and_double), m);
 }
 

@@ -160,8 +160,9 @@ TARVEX_TARGET_AVX2 void ARGBGrayRow_AVX2(const uint8_t* src_argb, uint8_t* dst_a
   for (int i = 0; i < width; i += 16, src_argb += 64, dst_argb += 64) {
     const __m256i p0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_argb));
     const __m256i p1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_argb + 32));
-    const __m256i sums = _mm256_hadd_epi16(_mm256_maddubs_epi16(weights, _mm256_xor_si256(p0, bias)),
-                                           _mm256_maddubs_epi16(weights, _mm256_xor_si256(p1, bias)));
+    const __m256i w0 = _mm256_maddubs_epi16(weights, _mm256_xor_si256(p0, bias));
+    const __m256i w1 = _mm256_maddubs_epi16(weights, _mm256_xor_si256(p1, bias));
+    const __m256i sums = _mm256_hadd_epi16(w0, w1);
     const __m256i y = _mm256_srli_epi16(_mm256_add_epi16(sums, offset), 8);
     const __m256i bytes = _mm256_packus_epi16(y, y);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb),
