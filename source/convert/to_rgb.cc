@@ -35,6 +35,11 @@ void MergeRowsIf(bool contiguous, int& width, int& height) {
 
 bool Is(int stride, int64_t row_size) { return stride == row_size; }
 
+// Destination rows `stride` bytes apart do not overlap.
+bool RowsApart(int stride, int64_t row_bytes) {
+  return (stride < 0 ? -static_cast<int64_t>(stride) : stride) >= row_bytes;
+}
+
 // Y, U and V planes to ARGB, one chroma row a row (4:2:2, 4:4:4). A negative height walks the
 // destination bottom-up.
 template <size_t N>
@@ -122,8 +127,9 @@ int SinglePlaneToARGB(const detail::RowForm<Fn> (&forms)[N], bool flip_source, i
 
 extern "C" {
 
-// Each pair of rows that shares a chroma row goes through the pair kernel; an odd last row
-// through the one-row kernel.
+// Each pair of rows that shares a chroma row goes through the pair kernel, which interleaves
+// the two rows' stores; destination rows that overlap (a stride under the row's bytes) go row
+// by row, so the later row wins as with the reference. An odd last row goes alone.
 int I420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
                      int src_stride_u, const uint8_t* src_v, int src_stride_v,
                      uint8_t* dst_argb, int dst_stride_argb, M yuvconstants, int width,
@@ -139,14 +145,23 @@ int I420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
   auto pair = ChooseRowKernel(detail::kI420ToARGBRowPairForms, width);
   auto row = ChooseRowKernel(detail::kI422ToARGBRowForms, width);
   int y = 0;
-  for (; y + 1 < height; y += 2) {
+  const bool pairs = RowsApart(dst_stride_argb, 4 * static_cast<int64_t>(width));
+  for (; pairs && y + 1 < height; y += 2) {
     pair(src_y, src_stride_y, src_u, src_v, dst_argb, dst_stride_argb, yuvconstants, width);
     src_y += 2 * static_cast<ptrdiff_t>(src_stride_y);
     dst_argb += 2 * static_cast<ptrdiff_t>(dst_stride_argb);
     src_u += src_stride_u;
     src_v += src_stride_v;
   }
-  if (y < height) row(src_y, src_u, src_v, dst_argb, yuvconstants, width);
+  for (; y < height; ++y) {
+    row(src_y, src_u, src_v, dst_argb, yuvconstants, width);
+    src_y += src_stride_y;
+    dst_argb += dst_stride_argb;
+    if (y & 1) {
+      src_u += src_stride_u;
+      src_v += src_stride_v;
+    }
+  }
   return 0;
 }
 

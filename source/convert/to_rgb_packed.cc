@@ -54,9 +54,12 @@ int PlanarToPacked(const detail::RowForm<detail::PlanarToPackedRowFn> (&forms)[N
 }
 
 // 4:2:0 Y, U and V planes to a packed layout, each row pair that shares a chroma row through
-// the pair kernel when a vector form of it is chosen, else (and an odd last row) row by row.
+// the pair kernel when a vector form of it is chosen and the destination rows do not overlap
+// (the pair kernel interleaves the two rows' stores; the reference writes the later row
+// last), else (and an odd last row) row by row.
 template <size_t P, size_t N>
-int PlanarPairsToPacked(const detail::RowForm<detail::PlanarPairToPackedRowFn> (&pair_forms)[P],
+int PlanarPairsToPacked(int bytes_per_pixel,
+                        const detail::RowForm<detail::PlanarPairToPackedRowFn> (&pair_forms)[P],
                         const detail::RowForm<detail::PlanarToPackedRowFn> (&forms)[N],
                         const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
                         int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst,
@@ -69,7 +72,9 @@ int PlanarPairsToPacked(const detail::RowForm<detail::PlanarPairToPackedRowFn> (
   }
   auto pair = ChooseRowKernel(pair_forms, width);
   auto row = ChooseRowKernel(forms, width);
-  const bool pairs = pair != pair_forms[0].full;
+  const int64_t row_bytes = static_cast<int64_t>(bytes_per_pixel) * width;
+  const int64_t row_distance = dst_stride < 0 ? -static_cast<int64_t>(dst_stride) : dst_stride;
+  const bool pairs = pair != pair_forms[0].full && row_distance >= row_bytes;
   for (int y = 0; y < height; ++y) {
     if (pairs && y + 1 < height) {
       pair(src_y, src_stride_y, src_u, src_v, dst, dst_stride, matrix, width);
@@ -132,7 +137,7 @@ TARVEX_PLANAR_MATRIX(I420ToAR30Matrix, kI422ToAR30RowForms, true)
 int I420ToRGB24Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
                       int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst,
                       int dst_stride, M yuvconstants, int width, int height) {
-  return PlanarPairsToPacked(detail::kI420ToRGB24RowPairForms, detail::kI422ToRGB24RowForms,
+  return PlanarPairsToPacked(3, detail::kI420ToRGB24RowPairForms, detail::kI422ToRGB24RowForms,
                              src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst,
                              dst_stride, yuvconstants, width, height);
 }
@@ -140,7 +145,7 @@ int I420ToRGB24Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src
 int I420ToRGB565Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
                        int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst,
                        int dst_stride, M yuvconstants, int width, int height) {
-  return PlanarPairsToPacked(detail::kI420ToRGB565RowPairForms, detail::kI422ToRGB565RowForms,
+  return PlanarPairsToPacked(2, detail::kI420ToRGB565RowPairForms, detail::kI422ToRGB565RowForms,
                              src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst,
                              dst_stride, yuvconstants, width, height);
 }
