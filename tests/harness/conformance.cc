@@ -205,8 +205,13 @@ double BestNanosecondsPerCall(const std::function<void()>& call) {
   return best;
 }
 
-// The widths a form is timed at: a short, a 640 and a 1920 row, whole steps for a full kernel.
+// The widths a form is timed at: a short, a 640 and a 1920 row, whole steps for a full kernel;
+// a case that names its own widths (a kernel with a restricted width) at the widest of them.
 std::vector<int> BenchWidths(const KernelCase& c) {
+  if (!c.widths.empty()) {
+    const int widest = *std::max_element(c.widths.begin(), c.widths.end());
+    return widest > 0 ? std::vector<int>{widest} : std::vector<int>{};
+  }
   std::vector<int> widths;
   for (int w : {64, 640, 1920}) {
     if (!c.any_width) w = (w + c.step - 1) / c.step * c.step;
