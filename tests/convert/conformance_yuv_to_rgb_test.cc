@@ -20,7 +20,6 @@ namespace {
 using namespace tarvex;          // NOLINT
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
 
 const YuvMatrixConstants* MatrixOf(uint32_t param) { return YuvMatrixOf(param); }
 
@@ -79,6 +78,8 @@ std::vector<KernelCase> PackedCases() {
 class YuvToRgbConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(YuvToRgbConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(YuvToRgbConformance);
 
 INSTANTIATE_TEST_SUITE_P(Kernels, YuvToRgbConformance,
                          ::testing::ValuesIn(Join({PlanarCases(), PlanarPairCases(),
@@ -112,6 +113,7 @@ TEST(YuvToRgbKernels, ExtremesMatchReferenceForEveryMatrix) {
   }
 }
 
+#if TARVEX_HAS_X86  // these name x86 kernels
 // Width 0 reaches no kernel step and no tail copy.
 TEST(YuvToRgbWrappers, WidthZeroWritesNothing) {
   const int flags = ProbeCpuFeatures();
@@ -144,8 +146,8 @@ TEST(YuvToRgbWrappers, WidthZeroWritesNothing) {
   }
   for (uint8_t b : out) ASSERT_EQ(b, 0xA5);
 }
-
 #endif  // TARVEX_HAS_X86
+
 
 }  // namespace
 }  // namespace tarvex_test
