@@ -131,9 +131,8 @@ int I420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
     return detail::Refuse(kTarvexErrorNullPointer);
   }
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst_argb, dst_stride_argb, height);
+  if (!detail::FlipPlanes(height, detail::Plane(dst_argb, dst_stride_argb, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   auto pair = ChooseRowKernel(detail::kI420ToARGBRowPairForms, width);
   auto row = ChooseRowKernel(detail::kI422ToARGBRowForms, width);

@@ -64,9 +64,8 @@ int PlanarPairsToPacked(int bytes_per_pixel,
                         int dst_stride, M matrix, int width, int height) {
   if (!src_y || !src_u || !src_v || !dst || !matrix) return detail::Refuse(kTarvexErrorNullPointer);
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst, dst_stride, height);
+  if (!detail::FlipPlanes(height, detail::Plane(dst, dst_stride, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   auto pair = ChooseRowKernel(pair_forms, width);
   auto row = ChooseRowKernel(forms, width);
