@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -151,6 +152,29 @@ inline void Record(benchmark::State& state, const RatioKeys& keys, double second
   if (memcpy_time != t.end()) state.counters["vs_memcpy"] = memcpy_time->second / per_iteration;
   const auto ref_time = t.find(keys.reference);
   if (ref_time != t.end()) state.counters["vs_ref"] = ref_time->second / per_iteration;
+}
+
+// The fastest seconds per iteration recorded under `key`; 0 when that run did not take place.
+inline double BestSeconds(const std::string& key) {
+  const std::map<std::string, double>& t = Timings();
+  const auto it = t.find(key);
+  return it == t.end() ? 0.0 : it->second;
+}
+
+// Times `run` (warmed once) with the processor flags limited to `mask` (kMaskAll when 0: the
+// peers and memcpy) and records it; an empty `run` (a peer without the case) skips with
+// `missing` instead.
+inline void RunUnderMask(benchmark::State& state, const std::function<void()>& run, int mask,
+                         const RatioKeys& keys, size_t traffic, const char* missing) {
+  if (!run) {
+    state.SkipWithError(missing);
+    return;
+  }
+  tarvex::MaskCpuFlags(mask != 0 ? mask : kMaskAll);
+  run();
+  const double seconds = TimeIterations(state, run);
+  tarvex::MaskCpuFlags(-1);
+  Record(state, keys, seconds, traffic);
 }
 
 // The memory-bandwidth baseline of a case: memcpy of its copy buffers, reported as moving the

@@ -391,11 +391,7 @@ void Register() {
   }
 }
 
-double Time(const std::string& key) {
-  const auto& t = tarvex_bench::Timings();
-  const auto it = t.find(key);
-  return it == t.end() ? 0.0 : it->second * 1e6;
-}
+double Time(const std::string& key) { return tarvex_bench::BestSeconds(key) * 1e6; }
 
 void Cell(double us) {
   if (us > 0) {

@@ -253,18 +253,9 @@ Runner RunnerFor(Case& c, const std::string& impl) {
 
 void RunBenchmark(benchmark::State& state, Case* c, Impl impl) {
   c->Allocate();
-  const Runner run = RunnerFor(*c, impl.name);
-  if (!run) {
-    state.SkipWithError("the peer has no such conversion");
-    return;
-  }
-  tarvex::MaskCpuFlags(impl.mask != 0 ? impl.mask : tarvex_bench::kMaskAll);
-  run();  // warm
-  const double seconds = tarvex_bench::TimeIterations(state, run);
-  tarvex::MaskCpuFlags(-1);
-  tarvex_bench::Record(state,
-                       {Key(*c, impl.name), Key(*c, "tarvex_reference"), Key(*c, "memcpy")},
-                       seconds, c->Traffic());
+  tarvex_bench::RunUnderMask(state, RunnerFor(*c, impl.name), impl.mask,
+                             {Key(*c, impl.name), Key(*c, "tarvex_reference"), Key(*c, "memcpy")},
+                             c->Traffic(), "the peer has no such conversion");
 }
 
 // Blue, green and red of pixel i of a destination in the case's layout (the peer's OpenCV RGBA
@@ -315,12 +306,6 @@ std::string Agreement(Case& c, const char* peer) {
   return line;
 }
 
-double Best(const std::string& key) {
-  const auto& t = tarvex_bench::Timings();
-  const auto it = t.find(key);
-  return it == t.end() ? 0 : it->second;
-}
-
 void PrintTable(const std::vector<std::string>& agreement) {
   std::printf("### YUV to other packed layouts, with alpha, with bilinear chroma; single thread "
               "(fastest of the repetitions, microseconds)\n\n");
@@ -329,16 +314,16 @@ void PrintTable(const std::vector<std::string>& agreement) {
   std::printf("|---|---|---|---|---|---|---|---|---|\n");
   for (const Case& c : Cases()) {
     auto cell = [&](const char* impl) {
-      const double s = Best(Key(c, impl));
+      const double s = tarvex_bench::BestSeconds(Key(c, impl));
       return s > 0 ? std::to_string(static_cast<int>(s * 1e6 + 0.5)) : std::string("—");
     };
-    const double all = Best(Key(c, "tarvex_all"));
+    const double all = tarvex_bench::BestSeconds(Key(c, "tarvex_all"));
     double peer = 0;
     for (const char* p : {"swscale", "opencv"}) {
-      const double s = Best(Key(c, p));
+      const double s = tarvex_bench::BestSeconds(Key(c, p));
       if (s > 0) peer = peer == 0 ? s : std::min(peer, s);
     }
-    const double copy = Best(Key(c, "memcpy"));
+    const double copy = tarvex_bench::BestSeconds(Key(c, "memcpy"));
     char ratio[32] = "—", vs_copy[32] = "—";
     if (all > 0 && peer > 0) std::snprintf(ratio, sizeof(ratio), "%.2fx", peer / all);
     if (all > 0 && copy > 0) std::snprintf(vs_copy, sizeof(vs_copy), "%.2fx", copy / all);

@@ -23,6 +23,8 @@ inline constexpr RowForm<PackedRowFn> kRGB24ToARGBRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, RGB24ToARGBRow, SSSE3,
                         Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, RGB24ToARGBRow, AVX2,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGB24ToARGBRow, NEON,
@@ -33,6 +35,8 @@ inline constexpr RowForm<PackedRowFn> kRAWToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToARGBRow),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, RAWToARGBRow, SSSE3,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, RAWToARGBRow, AVX2,
                         Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
 #endif
 #if TARVEX_HAS_NEON

@@ -34,13 +34,18 @@ void MergeRowsIf(bool contiguous, int& width, int& height) {
 
 bool Is(int stride, int64_t row_size) { return stride == row_size; }
 
-// Y, U and V planes to ARGB; chroma rows advance after every row (4:2:2, 4:4:4) or after every
-// odd row (4:2:0). A negative height walks the destination bottom-up.
+// Destination rows `stride` bytes apart do not overlap.
+bool RowsApart(int stride, int64_t row_bytes) {
+  return (stride < 0 ? -static_cast<int64_t>(stride) : stride) >= row_bytes;
+}
+
+// Y, U and V planes to ARGB, one chroma row a row (4:2:2, 4:4:4). A negative height walks the
+// destination bottom-up.
 template <size_t N>
-int PlanarToARGB(const detail::RowForm<detail::PlanarToARGBRowFn> (&forms)[N],
-                 bool vertical_half, int chroma_shift, const uint8_t* src_y, int src_stride_y,
-                 const uint8_t* src_u, int src_stride_u, const uint8_t* src_v, int src_stride_v,
-                 uint8_t* dst_argb, int dst_stride_argb, M matrix, int width, int height) {
+int PlanarToARGB(const detail::RowForm<detail::PlanarToARGBRowFn> (&forms)[N], int chroma_shift,
+                 const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
+                 const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb, int dst_stride_argb,
+                 M matrix, int width, int height) {
   if (!src_y || !src_u || !src_v || !dst_argb || !matrix) {
     return detail::Refuse(kTarvexErrorNullPointer);
   }
@@ -48,23 +53,18 @@ int PlanarToARGB(const detail::RowForm<detail::PlanarToARGBRowFn> (&forms)[N],
   if (!detail::FlipPlanes(height, detail::Plane(dst_argb, dst_stride_argb, -height))) {
     return detail::Refuse(kTarvexErrorStride);
   }
-  if (!vertical_half) {
-    const int64_t w = width;
-    const int64_t per_chroma = int64_t{1} << chroma_shift;  // pixels a chroma sample
-    MergeRowsIf(Is(src_stride_y, w) && src_stride_u * per_chroma == w &&
-                    src_stride_v * per_chroma == w &&
-                    Is(dst_stride_argb, 4 * w),
-                width, height);
-  }
+  const int64_t w = width;
+  const int64_t per_chroma = int64_t{1} << chroma_shift;  // pixels a chroma sample
+  MergeRowsIf(Is(src_stride_y, w) && src_stride_u * per_chroma == w &&
+                  src_stride_v * per_chroma == w && Is(dst_stride_argb, 4 * w),
+              width, height);
   auto row = ChooseRowKernel(forms, width);
   for (int y = 0; y < height; ++y) {
     row(src_y, src_u, src_v, dst_argb, matrix, width);
     src_y += src_stride_y;
     dst_argb += dst_stride_argb;
-    if (!vertical_half || (y & 1)) {
-      src_u += src_stride_u;
-      src_v += src_stride_v;
-    }
+    src_u += src_stride_u;
+    src_v += src_stride_v;
   }
   return 0;
 }
@@ -120,20 +120,48 @@ int SinglePlaneToARGB(const detail::RowForm<Fn> (&forms)[N], bool flip_source, i
 
 extern "C" {
 
+// Each pair of rows that shares a chroma row goes through the pair kernel, which interleaves
+// the two rows' stores; destination rows that overlap (a stride under the row's bytes) go row
+// by row, so the later row wins as with the reference. An odd last row goes alone.
 int I420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
                      int src_stride_u, const uint8_t* src_v, int src_stride_v,
                      uint8_t* dst_argb, int dst_stride_argb, M yuvconstants, int width,
                      int height) {
-  return PlanarToARGB(detail::kI422ToARGBRowForms, true, 1, src_y, src_stride_y, src_u,
-                      src_stride_u, src_v, src_stride_v, dst_argb, dst_stride_argb,
-                      yuvconstants, width, height);
+  if (!src_y || !src_u || !src_v || !dst_argb || !yuvconstants) {
+    return detail::Refuse(kTarvexErrorNullPointer);
+  }
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
+  if (!detail::FlipPlanes(height, detail::Plane(dst_argb, dst_stride_argb, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
+  auto pair = ChooseRowKernel(detail::kI420ToARGBRowPairForms, width);
+  auto row = ChooseRowKernel(detail::kI422ToARGBRowForms, width);
+  int y = 0;
+  const bool pairs = RowsApart(dst_stride_argb, 4 * static_cast<int64_t>(width));
+  for (; pairs && y + 1 < height; y += 2) {
+    pair(src_y, src_stride_y, src_u, src_v, dst_argb, dst_stride_argb, yuvconstants, width);
+    src_y += 2 * static_cast<ptrdiff_t>(src_stride_y);
+    dst_argb += 2 * static_cast<ptrdiff_t>(dst_stride_argb);
+    src_u += src_stride_u;
+    src_v += src_stride_v;
+  }
+  for (; y < height; ++y) {
+    row(src_y, src_u, src_v, dst_argb, yuvconstants, width);
+    src_y += src_stride_y;
+    dst_argb += dst_stride_argb;
+    if (y & 1) {
+      src_u += src_stride_u;
+      src_v += src_stride_v;
+    }
+  }
+  return 0;
 }
 
 int I422ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
                      int src_stride_u, const uint8_t* src_v, int src_stride_v,
                      uint8_t* dst_argb, int dst_stride_argb, M yuvconstants, int width,
                      int height) {
-  return PlanarToARGB(detail::kI422ToARGBRowForms, false, 1, src_y, src_stride_y, src_u,
+  return PlanarToARGB(detail::kI422ToARGBRowForms, 1, src_y, src_stride_y, src_u,
                       src_stride_u, src_v, src_stride_v, dst_argb, dst_stride_argb,
                       yuvconstants, width, height);
 }
@@ -142,7 +170,7 @@ int I444ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
                      int src_stride_u, const uint8_t* src_v, int src_stride_v,
                      uint8_t* dst_argb, int dst_stride_argb, M yuvconstants, int width,
                      int height) {
-  return PlanarToARGB(detail::kI444ToARGBRowForms, false, 0, src_y, src_stride_y, src_u,
+  return PlanarToARGB(detail::kI444ToARGBRowForms, 0, src_y, src_stride_y, src_u,
                       src_stride_u, src_v, src_stride_v, dst_argb, dst_stride_argb,
                       yuvconstants, width, height);
 }

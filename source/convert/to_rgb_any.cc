@@ -37,11 +37,22 @@ extern "C" {
                                                                                 m, w);      \
   }
 
+// The whole steps of both rows, then the reference pair on the rest: Y, U, V and ARGB advance.
+#define TARVEX_PLANAR_PAIR_ANY(op, isa, table)                                                \
+  void op##_Any_##isa(const uint8_t* y, ptrdiff_t ys, const uint8_t* u, const uint8_t* v,      \
+                      uint8_t* argb, ptrdiff_t as, M m, int w) {                               \
+    ReferenceTail<op##_##isa, op##_C, TARVEX_STEP_OF(table, op##_##isa),                       \
+                  AdvanceArgs<ArgBytes<0, 1>, ArgBytes<2, 1, 2>, ArgBytes<3, 1, 2>,            \
+                              ArgBytes<4, 4>>>::Run(y, ys, u, v, argb, as, m, w);              \
+  }
+
 #if TARVEX_HAS_X86
 TARVEX_PLANAR_ANY(I444ToARGBRow, SSSE3, kI444ToARGBRowForms, Y)
 TARVEX_PLANAR_ANY(I444ToARGBRow, AVX2, kI444ToARGBRowForms, Y)
 TARVEX_PLANAR_ANY(I422ToARGBRow, SSSE3, kI422ToARGBRowForms, HalfChroma)
 TARVEX_PLANAR_ANY(I422ToARGBRow, AVX2, kI422ToARGBRowForms, HalfChroma)
+TARVEX_PLANAR_PAIR_ANY(I420ToARGBRowPair, SSSE3, kI420ToARGBRowPairForms)
+TARVEX_PLANAR_PAIR_ANY(I420ToARGBRowPair, AVX2, kI420ToARGBRowPairForms)
 TARVEX_BIPLANAR_ANY(NV12ToARGBRow, SSSE3, kNV12ToARGBRowForms)
 TARVEX_BIPLANAR_ANY(NV12ToARGBRow, AVX2, kNV12ToARGBRowForms)
 TARVEX_BIPLANAR_ANY(NV21ToARGBRow, SSSE3, kNV21ToARGBRowForms)
@@ -78,6 +89,7 @@ void J400ToARGBRow_Any_NEON(const uint8_t* y, uint8_t* argb, int w) {
 #undef TARVEX_PLANAR_ANY
 #undef TARVEX_BIPLANAR_ANY
 #undef TARVEX_PACKED_ANY
+#undef TARVEX_PLANAR_PAIR_ANY
 
 }  // extern "C"
 }  // namespace tarvex

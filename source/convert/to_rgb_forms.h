@@ -3,6 +3,7 @@
 #ifndef TARVEX_SOURCE_CONVERT_TO_RGB_FORMS_H_
 #define TARVEX_SOURCE_CONVERT_TO_RGB_FORMS_H_
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "core/row_dispatch.h"
@@ -37,6 +38,17 @@ inline constexpr RowForm<PlanarToARGBRowFn> kI422ToARGBRowForms[] = {
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_ROW_FORM(kFeatureNeon, 16, I422ToARGBRow, NEON),
+#endif
+};
+
+// Both rows of a 4:2:0 pair at once, for the drivers' even rows.
+using PlanarPairToARGBRowFn = void (*)(const uint8_t*, ptrdiff_t, const uint8_t*, const uint8_t*,
+                                       uint8_t*, ptrdiff_t, const YuvMatrixConstants*, int);
+inline constexpr RowForm<PlanarPairToARGBRowFn> kI420ToARGBRowPairForms[] = {
+    TARVEX_REFERENCE_FORM(I420ToARGBRowPair),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, I420ToARGBRowPair, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, I420ToARGBRowPair, AVX2),
 #endif
 };
 

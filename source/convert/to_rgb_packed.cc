@@ -51,6 +51,46 @@ int PlanarToPacked(const detail::RowForm<detail::PlanarToPackedRowFn> (&forms)[N
   return 0;
 }
 
+// 4:2:0 Y, U and V planes to a packed layout, each row pair that shares a chroma row through
+// the pair kernel when a vector form of it is chosen and the destination rows do not overlap
+// (the pair kernel interleaves the two rows' stores; the reference writes the later row
+// last), else (and an odd last row) row by row.
+template <size_t P, size_t N>
+int PlanarPairsToPacked(int bytes_per_pixel,
+                        const detail::RowForm<detail::PlanarPairToPackedRowFn> (&pair_forms)[P],
+                        const detail::RowForm<detail::PlanarToPackedRowFn> (&forms)[N],
+                        const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                        int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst,
+                        int dst_stride, M matrix, int width, int height) {
+  if (!src_y || !src_u || !src_v || !dst || !matrix) return detail::Refuse(kTarvexErrorNullPointer);
+  if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
+  if (!detail::FlipPlanes(height, detail::Plane(dst, dst_stride, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
+  auto pair = ChooseRowKernel(pair_forms, width);
+  auto row = ChooseRowKernel(forms, width);
+  const int64_t row_bytes = static_cast<int64_t>(bytes_per_pixel) * width;
+  const int64_t row_distance = dst_stride < 0 ? -static_cast<int64_t>(dst_stride) : dst_stride;
+  const bool pairs = pair != pair_forms[0].full && row_distance >= row_bytes;
+  for (int y = 0; y < height; ++y) {
+    if (pairs && y + 1 < height) {
+      pair(src_y, src_stride_y, src_u, src_v, dst, dst_stride, matrix, width);
+      src_y += src_stride_y;
+      dst += dst_stride;
+      ++y;
+    } else {
+      row(src_y, src_u, src_v, dst, matrix, width);
+    }
+    src_y += src_stride_y;
+    dst += dst_stride;
+    if (y & 1) {
+      src_u += src_stride_u;
+      src_v += src_stride_v;
+    }
+  }
+  return 0;
+}
+
 // Y and one interleaved 4:2:0 chroma plane; the matrix, when the kernel takes one, comes last.
 template <typename Fn, size_t N, typename... Matrix>
 int BiplanarToPacked(const detail::RowForm<Fn> (&forms)[N], const uint8_t* src_y,
@@ -87,10 +127,24 @@ const uint8_t kDither565Default[16] = {0, 4, 1, 5, 6, 2, 7, 3, 1, 5, 0, 4, 7, 3,
   }
 TARVEX_PLANAR_MATRIX(I420ToRGBAMatrix, kI422ToRGBARowForms, true)
 TARVEX_PLANAR_MATRIX(I422ToRGBAMatrix, kI422ToRGBARowForms, false)
-TARVEX_PLANAR_MATRIX(I420ToRGB24Matrix, kI422ToRGB24RowForms, true)
-TARVEX_PLANAR_MATRIX(I420ToRGB565Matrix, kI422ToRGB565RowForms, true)
 TARVEX_PLANAR_MATRIX(I420ToAR30Matrix, kI422ToAR30RowForms, true)
 #undef TARVEX_PLANAR_MATRIX
+
+int I420ToRGB24Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                      int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst,
+                      int dst_stride, M yuvconstants, int width, int height) {
+  return PlanarPairsToPacked(3, detail::kI420ToRGB24RowPairForms, detail::kI422ToRGB24RowForms,
+                             src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst,
+                             dst_stride, yuvconstants, width, height);
+}
+
+int I420ToRGB565Matrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
+                       int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst,
+                       int dst_stride, M yuvconstants, int width, int height) {
+  return PlanarPairsToPacked(2, detail::kI420ToRGB565RowPairForms, detail::kI422ToRGB565RowForms,
+                             src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst,
+                             dst_stride, yuvconstants, width, height);
+}
 
 int I422ToRGB565(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
                  const uint8_t* src_v, int src_stride_v, uint8_t* dst, int dst_stride,

@@ -47,6 +47,17 @@ TARVEX_PLANAR_ANY(I422ToRGB24Row, SSSE3, kI422ToRGB24RowForms, 3)
 TARVEX_PLANAR_ANY(I422ToRGB24Row, AVX2, kI422ToRGB24RowForms, 3)
 TARVEX_PLANAR_ANY(I422ToRGB565Row, SSSE3, kI422ToRGB565RowForms, 2)
 TARVEX_PLANAR_ANY(I422ToRGB565Row, AVX2, kI422ToRGB565RowForms, 2)
+// The whole steps of both rows, then the reference pair on the rest.
+#define TARVEX_PLANAR_PAIR_ANY(op, isa, table, out_bytes)                                      \
+  void op##_Any_##isa(const uint8_t* y, ptrdiff_t ys, const uint8_t* u, const uint8_t* v,      \
+                      uint8_t* dst, ptrdiff_t ds, M m, int w) {                                \
+    ReferenceTail<op##_##isa, op##_C, TARVEX_STEP_OF(table, op##_##isa),                       \
+                  AdvanceArgs<ArgBytes<0, 1>, ArgBytes<2, 1, 2>, ArgBytes<3, 1, 2>,            \
+                              ArgBytes<4, out_bytes>>>::Run(y, ys, u, v, dst, ds, m, w);       \
+  }
+TARVEX_PLANAR_PAIR_ANY(I420ToRGB24RowPair, AVX2, kI420ToRGB24RowPairForms, 3)
+TARVEX_PLANAR_PAIR_ANY(I420ToRGB565RowPair, AVX2, kI420ToRGB565RowPairForms, 2)
+#undef TARVEX_PLANAR_PAIR_ANY
 TARVEX_PLANAR_ANY(I422ToARGB1555Row, SSSE3, kI422ToARGB1555RowForms, 2)
 TARVEX_PLANAR_ANY(I422ToARGB1555Row, AVX2, kI422ToARGB1555RowForms, 2)
 TARVEX_PLANAR_ANY(I422ToARGB4444Row, SSSE3, kI422ToARGB4444RowForms, 2)

@@ -42,6 +42,20 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB565RowForms[] = {
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToRGB565Row, AVX2),
 #endif
 };
+// Both rows of a 4:2:0 pair at once; drivers take them only when a vector form is chosen.
+using PlanarPairToPackedRowFn = PlanarPairToARGBRowFn;
+inline constexpr RowForm<PlanarPairToPackedRowFn> kI420ToRGB24RowPairForms[] = {
+    TARVEX_REFERENCE_FORM(I420ToRGB24RowPair),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureAvx2, 32, I420ToRGB24RowPair, AVX2),
+#endif
+};
+inline constexpr RowForm<PlanarPairToPackedRowFn> kI420ToRGB565RowPairForms[] = {
+    TARVEX_REFERENCE_FORM(I420ToRGB565RowPair),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, I420ToRGB565RowPair, AVX2),
+#endif
+};
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToARGB1555RowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToARGB1555Row),
 #if TARVEX_HAS_X86

@@ -348,6 +348,24 @@ struct AdvanceRows {
   }
 };
 
+// Advances row-pointer argument Index by n * Num / Den bytes.
+template <size_t Index, int Num, int Den = 1>
+struct ArgBytes {
+  template <typename Tuple>
+  static void Apply(Tuple& t, int n) {
+    Point(std::get<Index>(t),
+          MutableBytes(std::get<Index>(t)) + static_cast<ptrdiff_t>(n) * Num / Den);
+  }
+};
+// Advances several row-pointer arguments, each by its ArgBytes.
+template <typename... Args>
+struct AdvanceArgs {
+  template <typename Tuple>
+  static void Apply(Tuple& t, int n) {
+    (Args::Apply(t, n), ...);
+  }
+};
+
 // kernel(src, src_stride, src_stepx, dst, width): the source advances by n * stepx pixels.
 template <int BytesPerPixel>
 struct AdvanceEven {

@@ -57,6 +57,7 @@ inline constexpr RowForm<ARGBToARGBRowFn> kARGBGrayRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBGrayRow),
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSsse3, 8, ARGBGrayRow, SSSE3),
+    TARVEX_FULL_FORM(kFeatureAvx2, 16, ARGBGrayRow, AVX2),
 #endif
 };
 

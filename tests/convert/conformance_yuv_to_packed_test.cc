@@ -43,6 +43,21 @@ std::vector<KernelCase> PlanarCases() {
                FormCases<PlanarToPackedRowFn>(kI422ToAR30RowForms, Shape(in, 4), call)});
 }
 
+// Two Y rows and two destination rows a stride apart over one chroma row.
+std::vector<KernelCase> PlanarPairCases() {
+  auto call = [](PlanarPairToPackedRowFn k, const Rows& r, int w) {
+    k(r.in[0], r.in_stride[0], r.in[1], r.in[2], r.out[0], r.out_stride[0], MatrixOf(r.param),
+      w);
+  };
+  auto shape = [](int out_bytes) {
+    KernelCase c = Shape({{PerPixel(1), 2}, {PerPixelPair(1)}, {PerPixelPair(1)}}, out_bytes);
+    c.outputs = {{PerPixel(out_bytes), 2}};
+    return c;
+  };
+  return Join({FormCases<PlanarPairToPackedRowFn>(kI420ToRGB24RowPairForms, shape(3), call),
+               FormCases<PlanarPairToPackedRowFn>(kI420ToRGB565RowPairForms, shape(2), call)});
+}
+
 std::vector<KernelCase> BiplanarCases() {
   auto call = [](BiplanarToPackedRowFn k, const Rows& r, int w) {
     k(r.in[0], r.in[1], r.out[0], MatrixOf(r.param), w);
@@ -74,8 +89,8 @@ TEST_P(YuvToPackedConformance, MatchesReference) { RunConformance(GetParam()); }
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(YuvToPackedConformance);
 
 INSTANTIATE_TEST_SUITE_P(Kernels, YuvToPackedConformance,
-                         ::testing::ValuesIn(Join({PlanarCases(), BiplanarCases(),
-                                                   PackerCases()})),
+                         ::testing::ValuesIn(Join({PlanarCases(), PlanarPairCases(),
+                                                   BiplanarCases(), PackerCases()})),
                          [](const ::testing::TestParamInfo<KernelCase>& info) {
                            return info.param.name;
                          });

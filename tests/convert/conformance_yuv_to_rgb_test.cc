@@ -42,6 +42,17 @@ std::vector<KernelCase> PlanarCases() {
                    Shape({{PerPixel(1)}, {PerPixelPair(1)}, {PerPixelPair(1)}}), call)});
 }
 
+// Two Y rows and two ARGB rows a stride apart over one chroma row.
+std::vector<KernelCase> PlanarPairCases() {
+  KernelCase shape = Shape({{PerPixel(1), 2}, {PerPixelPair(1)}, {PerPixelPair(1)}});
+  shape.outputs = {{PerPixel(4), 2}};
+  return FormCases<PlanarPairToARGBRowFn>(
+      kI420ToARGBRowPairForms, shape, [](PlanarPairToARGBRowFn k, const Rows& r, int w) {
+        k(r.in[0], r.in_stride[0], r.in[1], r.in[2], r.out[0], r.out_stride[0],
+          MatrixOf(r.param), w);
+      });
+}
+
 std::vector<KernelCase> BiplanarCases() {
   auto call = [](BiplanarToARGBRowFn k, const Rows& r, int w) {
     k(r.in[0], r.in[1], r.out[0], MatrixOf(r.param), w);
@@ -71,8 +82,8 @@ TEST_P(YuvToRgbConformance, MatchesReference) { RunConformance(GetParam()); }
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(YuvToRgbConformance);
 
 INSTANTIATE_TEST_SUITE_P(Kernels, YuvToRgbConformance,
-                         ::testing::ValuesIn(Join({PlanarCases(), BiplanarCases(),
-                                                   PackedCases()})),
+                         ::testing::ValuesIn(Join({PlanarCases(), PlanarPairCases(),
+                                                   BiplanarCases(), PackedCases()})),
                          [](const ::testing::TestParamInfo<KernelCase>& info) {
                            return info.param.name;
                          });
@@ -120,6 +131,8 @@ TEST(YuvToRgbWrappers, WidthZeroWritesNothing) {
   auto biplanar = [&](BiplanarToARGBRowFn k) { k(src, src, out, m, 0); };
   auto packed = [&](PackedToARGBRowFn k) { k(src, out, m, 0); };
   CallWrappersAtWidthZero(kI444ToARGBRowForms, planar);
+  CallWrappersAtWidthZero(kI420ToARGBRowPairForms,
+                          [&](PlanarPairToARGBRowFn k) { k(src, 32, src, src, out, 32, m, 0); });
   CallWrappersAtWidthZero(kI422ToARGBRowForms, planar);
   CallWrappersAtWidthZero(kNV12ToARGBRowForms, biplanar);
   CallWrappersAtWidthZero(kNV21ToARGBRowForms, biplanar);

@@ -92,6 +92,8 @@ std::vector<DriverCase> Cases() {
   const std::vector<int> rgba = StepsOf(kI422ToRGBARowForms);
   const std::vector<int> rgb24 = StepsOf(kI422ToRGB24RowForms);
   const std::vector<int> rgb565 = StepsOf(kI422ToRGB565RowForms);
+  const std::vector<int> rgb24_pairs = Steps({rgb24, StepsOf(kI420ToRGB24RowPairForms)});
+  const std::vector<int> rgb565_pairs = Steps({rgb565, StepsOf(kI420ToRGB565RowPairForms)});
   const std::vector<int> ar30 = StepsOf(kI422ToAR30RowForms);
   const std::vector<int> attenuate = StepsOf(kARGBAttenuateRowForms);
   // The enlargers' whole-row forms step 16 (SSE2, SSSE3) and 32 (AVX2) inside.
@@ -99,22 +101,22 @@ std::vector<DriverCase> Cases() {
   std::vector<DriverCase> cases = {
       PlanarCase("I420ToRGBAMatrix", rgba, true, 4, I420ToRGBAMatrix, v2020),
       PlanarCase("I422ToRGBAMatrix", rgba, false, 4, I422ToRGBAMatrix, f709),
-      PlanarCase("I420ToRGB24Matrix", rgb24, true, 3, I420ToRGB24Matrix, v2020),
-      PlanarCase("I420ToRGB565Matrix", rgb565, true, 2, I420ToRGB565Matrix, f709),
+      PlanarCase("I420ToRGB24Matrix", rgb24_pairs, true, 3, I420ToRGB24Matrix, v2020),
+      PlanarCase("I420ToRGB565Matrix", rgb565_pairs, true, 2, I420ToRGB565Matrix, f709),
       PlanarCase("I420ToAR30Matrix", ar30, true, 4, I420ToAR30Matrix, v2020),
       PlanarCase("I420ToRGBA", rgba, true, 4, I420ToRGBA),
       PlanarCase("I420ToBGRA", rgba, true, 4, I420ToBGRA),
       PlanarCase("I422ToRGBA", rgba, false, 4, I422ToRGBA),
       PlanarCase("I422ToBGRA", rgba, false, 4, I422ToBGRA),
-      PlanarCase("I420ToRGB24", rgb24, true, 3, I420ToRGB24),
-      PlanarCase("I420ToRAW", rgb24, true, 3, I420ToRAW),
-      PlanarCase("J420ToRGB24", rgb24, true, 3, J420ToRGB24),
-      PlanarCase("J420ToRAW", rgb24, true, 3, J420ToRAW),
-      PlanarCase("H420ToRGB24", rgb24, true, 3, H420ToRGB24),
-      PlanarCase("H420ToRAW", rgb24, true, 3, H420ToRAW),
-      PlanarCase("I420ToRGB565", rgb565, true, 2, I420ToRGB565),
-      PlanarCase("J420ToRGB565", rgb565, true, 2, J420ToRGB565),
-      PlanarCase("H420ToRGB565", rgb565, true, 2, H420ToRGB565),
+      PlanarCase("I420ToRGB24", rgb24_pairs, true, 3, I420ToRGB24),
+      PlanarCase("I420ToRAW", rgb24_pairs, true, 3, I420ToRAW),
+      PlanarCase("J420ToRGB24", rgb24_pairs, true, 3, J420ToRGB24),
+      PlanarCase("J420ToRAW", rgb24_pairs, true, 3, J420ToRAW),
+      PlanarCase("H420ToRGB24", rgb24_pairs, true, 3, H420ToRGB24),
+      PlanarCase("H420ToRAW", rgb24_pairs, true, 3, H420ToRAW),
+      PlanarCase("I420ToRGB565", rgb565_pairs, true, 2, I420ToRGB565),
+      PlanarCase("J420ToRGB565", rgb565_pairs, true, 2, J420ToRGB565),
+      PlanarCase("H420ToRGB565", rgb565_pairs, true, 2, H420ToRGB565),
       PlanarCase("I422ToRGB565", rgb565, false, 2, I422ToRGB565),
       PlanarCase("I420ToARGB1555", StepsOf(kI422ToARGB1555RowForms), true, 2, I420ToARGB1555),
       PlanarCase("I420ToARGB4444", StepsOf(kI422ToARGB4444RowForms), true, 2, I420ToARGB4444),
@@ -185,8 +187,9 @@ std::vector<DriverCase> Cases() {
   const M std601 = &kYuvI601StdConstants, std709 = &kYuvH709StdConstants;
   const M std2020 = &kYuv2020StdConstants, twin709 = &kYvuH709StdConstants;
   cases.push_back(PlanarCase("I420ToRGBAMatrix_I601Std", rgba, true, 4, I420ToRGBAMatrix, std601));
-  cases.push_back(PlanarCase("I420ToRGB24Matrix_H709Std", rgb24, true, 3, I420ToRGB24Matrix, std709));
-  cases.push_back(PlanarCase("I420ToRGB565Matrix_2020Std", rgb565, true, 2, I420ToRGB565Matrix,
+  cases.push_back(
+      PlanarCase("I420ToRGB24Matrix_H709Std", rgb24_pairs, true, 3, I420ToRGB24Matrix, std709));
+  cases.push_back(PlanarCase("I420ToRGB565Matrix_2020Std", rgb565_pairs, true, 2, I420ToRGB565Matrix,
                              std2020));
   cases.push_back(PlanarCase("I420ToAR30Matrix_2020Std", ar30, true, 4, I420ToAR30Matrix, std2020));
   cases.push_back(PlanarCase("I420ToAR30Matrix_YvuH709Std", ar30, true, 4, I420ToAR30Matrix, twin709));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/to_rgb.h"
 
@@ -237,6 +238,36 @@ TEST(YuvToPacked, EveryConverterMatchesItsModel) {
       for (int r = 0; r < s.h; ++r) memcpy(&want[r * ds], &model[r * row], row);
       ASSERT_EQ(Convert(c, s, got.data(), ds, s.h), 0);
       ASSERT_EQ(got, want);
+    }
+  }
+}
+
+// Destination rows closer than their bytes overlap; each later row must win there as it does
+// row by row with the reference kernels, whichever kernels (one-row or row-pair) the
+// processor gets.
+TEST(YuvToPacked, OverlappingDestinationRowsMatchTheReference) {
+  std::mt19937 rng(11);
+  const int w = 96, h = 5, cw = w / 2, ch = 3;
+  const std::vector<uint8_t> y = Random(w * h, rng), u = Random(cw * ch, rng),
+                             v = Random(cw * ch, rng);
+  using Entry = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int, uint8_t*,
+                        int, int, int);
+  const struct {
+    const char* name;
+    Entry entry;
+    int bpp;
+  } entries[] = {{"I420ToARGB", I420ToARGB, 4}, {"I420ToRGB24", I420ToRGB24, 3},
+                 {"I420ToRGB565", I420ToRGB565, 2}};
+  for (const auto& e : entries) {
+    for (int stride : {e.bpp * w / 2, e.bpp * w - 1, 0}) {
+      SCOPED_TRACE(std::string(e.name) + " stride " + std::to_string(stride));
+      const size_t bytes = static_cast<size_t>(stride) * (h - 1) + e.bpp * w;
+      std::vector<uint8_t> want(bytes, 0), got(bytes, 0);
+      MaskCpuFlags(kFeatureReady);
+      ASSERT_EQ(e.entry(y.data(), w, u.data(), cw, v.data(), cw, want.data(), stride, w, h), 0);
+      MaskCpuFlags(-1);
+      ASSERT_EQ(e.entry(y.data(), w, u.data(), cw, v.data(), cw, got.data(), stride, w, h), 0);
+      EXPECT_EQ(got, want);
     }
   }
 }

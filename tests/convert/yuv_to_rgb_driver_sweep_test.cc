@@ -106,19 +106,20 @@ int I400Entry(const uint8_t* s, int ss, uint8_t* d, int ds, int w, int h) {
 
 std::vector<DriverCase> Cases() {
   const std::vector<int> i422 = StepsOf(kI422ToARGBRowForms);
+  const std::vector<int> i420 = Steps({i422, StepsOf(kI420ToARGBRowPairForms)});
   const std::vector<int> i444 = StepsOf(kI444ToARGBRowForms);
   std::vector<DriverCase> cases = {
-      PlanarMatrix("I420ToARGBMatrix", i422, 1, 1, I420ToARGBMatrix, &kYuvV2020Constants),
+      PlanarMatrix("I420ToARGBMatrix", i420, 1, 1, I420ToARGBMatrix, &kYuvV2020Constants),
       PlanarMatrix("I422ToARGBMatrix", i422, 1, 0, I422ToARGBMatrix, &kYuvF709Constants),
       PlanarMatrix("I444ToARGBMatrix", i444, 0, 0, I444ToARGBMatrix, &kYvu2020Constants),
-      PlanarMatrix("I420ToARGBMatrix_H709Std", i422, 1, 1, I420ToARGBMatrix,
+      PlanarMatrix("I420ToARGBMatrix_H709Std", i420, 1, 1, I420ToARGBMatrix,
                    &kYuvH709StdConstants),
       PlanarMatrix("I422ToARGBMatrix_2020Std", i422, 1, 0, I422ToARGBMatrix,
                    &kYuv2020StdConstants),
       PlanarMatrix("I444ToARGBMatrix_YvuI601Std", i444, 0, 0, I444ToARGBMatrix,
                    &kYvuI601StdConstants),
-      Planar("I420ToARGB", i422, 1, 1, I420ToARGB),
-      Planar("J420ToABGR", i422, 1, 1, J420ToABGR),
+      Planar("I420ToARGB", i420, 1, 1, I420ToARGB),
+      Planar("J420ToABGR", i420, 1, 1, J420ToABGR),
       Planar("H422ToARGB", i422, 1, 0, H422ToARGB),
       Planar("U422ToABGR", i422, 1, 0, U422ToABGR),
       Planar("I444ToABGR", i444, 0, 0, I444ToABGR),

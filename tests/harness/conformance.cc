@@ -6,6 +6,8 @@
 #include <string.h>
 #include <time.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <random>
 
@@ -170,6 +172,93 @@ bool RunOnce(const KernelCase& c, int width, Pattern pattern, GuardSide side, st
   return true;
 }
 
+// ---- Per-form timing (TARVEX_BENCH=1) -----------------------------------------------------
+
+bool BenchRequested() {
+  static const bool requested = [] {
+    const char* env = getenv("TARVEX_BENCH");
+    return env != nullptr && env[0] != '\0' && strcmp(env, "0") != 0;
+  }();
+  return requested;
+}
+
+// Fastest nanoseconds per call of `call` over a few batches of about a millisecond each: the
+// least disturbed by other work on the machine.
+double BestNanosecondsPerCall(const std::function<void()>& call) {
+  using Clock = std::chrono::steady_clock;
+  call();  // warm the caches and the branch predictors
+  int calls = 1;
+  for (;;) {  // grow the batch until it takes about a millisecond
+    const auto start = Clock::now();
+    for (int i = 0; i < calls; ++i) call();
+    const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    if (ns > 1e6 || calls >= (1 << 20)) break;
+    calls *= 2;
+  }
+  double best = 1e300;
+  for (int batch = 0; batch < 7; ++batch) {
+    const auto start = Clock::now();
+    for (int i = 0; i < calls; ++i) call();
+    const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    best = std::min(best, ns / calls);
+  }
+  return best;
+}
+
+// The widths a form is timed at: a short, a 640 and a 1920 row, whole steps for a full kernel;
+// a case that names its own widths (a kernel with a restricted width) at the widest of them.
+std::vector<int> BenchWidths(const KernelCase& c) {
+  if (!c.widths.empty()) {
+    const int widest = *std::max_element(c.widths.begin(), c.widths.end());
+    return widest > 0 ? std::vector<int>{widest} : std::vector<int>{};
+  }
+  std::vector<int> widths;
+  for (int w : {64, 640, 1920}) {
+    if (!c.any_width) w = (w + c.step - 1) / c.step * c.step;
+    widths.push_back(w);
+  }
+  return widths;
+}
+
+// Times the case's kernel and its reference on the same rows (random input, cache resident)
+// and prints nanoseconds per pixel of each: pixels are the width times the rows the widest
+// output spans, so a two-row kernel counts both rows.
+void BenchCase(const KernelCase& c, std::mt19937& rng) {
+  int rows_out = 1;
+  for (const RowSpec& layout : c.outputs) rows_out = std::max(rows_out, layout.rows);
+  for (int width : BenchWidths(c)) {
+    std::vector<std::unique_ptr<GuardedRows>> inputs;
+    Rows rows;
+    rows.param = static_cast<uint32_t>(rng());
+    for (const RowSpec& layout : c.inputs) {
+      const size_t bytes = layout.bytes(width);
+      inputs.emplace_back(new GuardedRows(bytes, layout.rows, GuardSide::kAfter));
+      for (int r = 0; r < layout.rows; ++r) {
+        Fill(inputs.back()->row(r), bytes, Pattern::kRandom, layout, rng);
+      }
+      rows.in.push_back(inputs.back()->row(0));
+      rows.in_stride.push_back(inputs.back()->stride());
+    }
+    std::vector<OutputRows> outputs;
+    for (const RowSpec& layout : c.outputs) {
+      outputs.emplace_back(layout, layout.bytes(width));
+      for (int r = 0; r < layout.rows; ++r) {
+        Fill(outputs.back().row(r), layout.bytes(width), Pattern::kRandom, layout, rng);
+      }
+    }
+    for (OutputRows& o : outputs) {
+      rows.out.push_back(o.row(0));
+      rows.out_stride.push_back(static_cast<ptrdiff_t>(o.stride));
+    }
+    const double pixels = static_cast<double>(width) * rows_out;
+    const double form_ns = BestNanosecondsPerCall([&] { c.kernel(rows, width); }) / pixels;
+    const double ref_ns = BestNanosecondsPerCall([&] { c.reference(rows, width); }) / pixels;
+    printf("bench %-44s width %5d: %8.3f ns/px, reference %8.3f ns/px, %6.2fx\n",
+           c.name.c_str(), width, form_ns, ref_ns, ref_ns / form_ns);
+  }
+  fflush(stdout);
+}
+
 }  // namespace
 
 RowBytes PerPixel(int bytes) {
@@ -227,6 +316,7 @@ void RunConformance(const KernelCase& c) {
       }
     }
   }
+  if (BenchRequested()) BenchCase(c, rng);
 }
 
 }  // namespace tarvex_test

@@ -4,7 +4,9 @@
 // guard pages (after the last byte, then before the first), and checks that the outputs agree
 // within the stated tolerance and that no byte around an output changed.
 //
-// The random seed is printed; set TARVEX_SEED to replay a run.
+// The random seed is printed; set TARVEX_SEED to replay a run. With TARVEX_BENCH=1 each case
+// that passed is also timed against its reference on the same rows at a few widths, and the
+// nanoseconds per pixel of both are printed ("bench <form> width <w>: ...").
 #ifndef TARVEX_TESTS_HARNESS_CONFORMANCE_H_
 #define TARVEX_TESTS_HARNESS_CONFORMANCE_H_
 

@@ -77,6 +77,7 @@ TARVEX_API void ARGBSubtractRow_Any_AVX2(const uint8_t* src_argb, const uint8_t*
 /* Whole groups of 8 pixels (no wrappers). The colour matrix form equals the reference for
  * weights within -64..64; beyond, its pairwise byte products saturate at the 16-bit limits. */
 TARVEX_API void ARGBGrayRow_SSSE3(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBGrayRow_AVX2(const uint8_t* src_argb, uint8_t* dst_argb, int width);
 TARVEX_API void ARGBSepiaRow_SSSE3(uint8_t* dst_argb, int width);
 TARVEX_API void ARGBColorMatrixRow_SSSE3(const uint8_t* src_argb, uint8_t* dst_argb,
                                          const int8_t* matrix_argb, int width);

@@ -41,6 +41,10 @@ TARVEX_API void RGB24ToARGBRow_SSSE3(const uint8_t* src_rgb24, uint8_t* dst_argb
 TARVEX_API void RGB24ToARGBRow_Any_SSSE3(const uint8_t* src_rgb24, uint8_t* dst_argb, int width);
 TARVEX_API void RAWToARGBRow_SSSE3(const uint8_t* src_raw, uint8_t* dst_argb, int width);
 TARVEX_API void RAWToARGBRow_Any_SSSE3(const uint8_t* src_raw, uint8_t* dst_argb, int width);
+TARVEX_API void RGB24ToARGBRow_AVX2(const uint8_t* src_rgb24, uint8_t* dst_argb, int width);
+TARVEX_API void RGB24ToARGBRow_Any_AVX2(const uint8_t* src_rgb24, uint8_t* dst_argb, int width);
+TARVEX_API void RAWToARGBRow_AVX2(const uint8_t* src_raw, uint8_t* dst_argb, int width);
+TARVEX_API void RAWToARGBRow_Any_AVX2(const uint8_t* src_raw, uint8_t* dst_argb, int width);
 TARVEX_API void RAWToRGBARow_SSSE3(const uint8_t* src_raw, uint8_t* dst_rgba, int width);
 TARVEX_API void RAWToRGBARow_Any_SSSE3(const uint8_t* src_raw, uint8_t* dst_rgba, int width);
 TARVEX_API void RAWToRGB24Row_SSSE3(const uint8_t* src_raw, uint8_t* dst_rgb24, int width);

@@ -8,6 +8,7 @@
 #ifndef TARVEX_ROWS_TO_RGB_PACKED_ROWS_H_
 #define TARVEX_ROWS_TO_RGB_PACKED_ROWS_H_
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "tarvex/export.h"
@@ -18,6 +19,12 @@ TARVEX_BEGIN_DECLS
 #define TARVEX_PLANAR_PACKED_ROW(name)                                                 \
   TARVEX_API void name(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v, \
                        uint8_t* dst, const YuvMatrixConstants* yuvconstants, int width);
+/* Pair rows: both rows of a 4:2:0 pair over one chroma row, Y and destination rows a stride
+ * apart; each row's bytes are those of the one-row kernel. */
+#define TARVEX_PLANAR_PAIR_PACKED_ROW(name)                                               \
+  TARVEX_API void name(const uint8_t* src_y, ptrdiff_t src_stride_y, const uint8_t* src_u, \
+                       const uint8_t* src_v, uint8_t* dst, ptrdiff_t dst_stride,           \
+                       const YuvMatrixConstants* yuvconstants, int width);
 #define TARVEX_BIPLANAR_PACKED_ROW(name)                                   \
   TARVEX_API void name(const uint8_t* src_y, const uint8_t* src_uv, uint8_t* dst, \
                        const YuvMatrixConstants* yuvconstants, int width);
@@ -32,6 +39,8 @@ TARVEX_BEGIN_DECLS
 TARVEX_PLANAR_PACKED_ROW(I422ToRGBARow_C)
 TARVEX_PLANAR_PACKED_ROW(I422ToRGB24Row_C)
 TARVEX_PLANAR_PACKED_ROW(I422ToRGB565Row_C)
+TARVEX_PLANAR_PAIR_PACKED_ROW(I420ToRGB24RowPair_C)
+TARVEX_PLANAR_PAIR_PACKED_ROW(I420ToRGB565RowPair_C)
 TARVEX_PLANAR_PACKED_ROW(I422ToARGB1555Row_C)
 TARVEX_PLANAR_PACKED_ROW(I422ToARGB4444Row_C)
 TARVEX_PLANAR_PACKED_ROW(I422ToAR30Row_C)
@@ -72,6 +81,10 @@ TARVEX_PLANAR_PACKED_ROW(I422ToRGB565Row_SSSE3)
 TARVEX_PLANAR_PACKED_ROW(I422ToRGB565Row_Any_SSSE3)
 TARVEX_PLANAR_PACKED_ROW(I422ToRGB565Row_AVX2)
 TARVEX_PLANAR_PACKED_ROW(I422ToRGB565Row_Any_AVX2)
+TARVEX_PLANAR_PAIR_PACKED_ROW(I420ToRGB24RowPair_AVX2)
+TARVEX_PLANAR_PAIR_PACKED_ROW(I420ToRGB24RowPair_Any_AVX2)
+TARVEX_PLANAR_PAIR_PACKED_ROW(I420ToRGB565RowPair_AVX2)
+TARVEX_PLANAR_PAIR_PACKED_ROW(I420ToRGB565RowPair_Any_AVX2)
 TARVEX_PLANAR_PACKED_ROW(I422ToARGB1555Row_SSSE3)
 TARVEX_PLANAR_PACKED_ROW(I422ToARGB1555Row_Any_SSSE3)
 TARVEX_PLANAR_PACKED_ROW(I422ToARGB1555Row_AVX2)
@@ -111,6 +124,7 @@ TARVEX_I422_PACK_ROW(I422ToUYVYRow_Any_AVX2)
 #endif
 
 #undef TARVEX_PLANAR_PACKED_ROW
+#undef TARVEX_PLANAR_PAIR_PACKED_ROW
 #undef TARVEX_BIPLANAR_PACKED_ROW
 #undef TARVEX_NV21_YUV24_ROW
 #undef TARVEX_I422_PACK_ROW

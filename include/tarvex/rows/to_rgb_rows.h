@@ -4,6 +4,7 @@
 #ifndef TARVEX_ROWS_TO_RGB_ROWS_H_
 #define TARVEX_ROWS_TO_RGB_ROWS_H_
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "tarvex/export.h"
@@ -17,6 +18,12 @@ TARVEX_API void I444ToARGBRow_C(const uint8_t* src_y, const uint8_t* src_u, cons
 TARVEX_API void I422ToARGBRow_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
                                 uint8_t* dst_argb, const YuvMatrixConstants* yuvconstants,
                                 int width);
+/* Two rows of a 4:2:0 image that share one chroma row: Y rows src_stride_y bytes apart to ARGB
+ * rows dst_stride_argb bytes apart; each row's bytes are I422ToARGBRow_C's. */
+TARVEX_API void I420ToARGBRowPair_C(const uint8_t* src_y, ptrdiff_t src_stride_y,
+                                    const uint8_t* src_u, const uint8_t* src_v,
+                                    uint8_t* dst_argb, ptrdiff_t dst_stride_argb,
+                                    const YuvMatrixConstants* yuvconstants, int width);
 TARVEX_API void NV12ToARGBRow_C(const uint8_t* src_y, const uint8_t* src_uv, uint8_t* dst_argb,
                                 const YuvMatrixConstants* yuvconstants, int width);
 TARVEX_API void NV21ToARGBRow_C(const uint8_t* src_y, const uint8_t* src_vu, uint8_t* dst_argb,
@@ -53,6 +60,22 @@ TARVEX_API void I422ToARGBRow_AVX2(const uint8_t* src_y, const uint8_t* src_u,
 TARVEX_API void I422ToARGBRow_Any_AVX2(const uint8_t* src_y, const uint8_t* src_u,
                                        const uint8_t* src_v, uint8_t* dst_argb,
                                        const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I420ToARGBRowPair_SSSE3(const uint8_t* src_y, ptrdiff_t src_stride_y,
+                                        const uint8_t* src_u, const uint8_t* src_v,
+                                        uint8_t* dst_argb, ptrdiff_t dst_stride_argb,
+                                        const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I420ToARGBRowPair_Any_SSSE3(const uint8_t* src_y, ptrdiff_t src_stride_y,
+                                            const uint8_t* src_u, const uint8_t* src_v,
+                                            uint8_t* dst_argb, ptrdiff_t dst_stride_argb,
+                                            const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I420ToARGBRowPair_AVX2(const uint8_t* src_y, ptrdiff_t src_stride_y,
+                                       const uint8_t* src_u, const uint8_t* src_v,
+                                       uint8_t* dst_argb, ptrdiff_t dst_stride_argb,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I420ToARGBRowPair_Any_AVX2(const uint8_t* src_y, ptrdiff_t src_stride_y,
+                                           const uint8_t* src_u, const uint8_t* src_v,
+                                           uint8_t* dst_argb, ptrdiff_t dst_stride_argb,
+                                           const YuvMatrixConstants* yuvconstants, int width);
 TARVEX_API void NV12ToARGBRow_SSSE3(const uint8_t* src_y, const uint8_t* src_uv,
                                     uint8_t* dst_argb, const YuvMatrixConstants* yuvconstants,
                                     int width);

@@ -126,6 +126,18 @@ void I422ToRGB565Row_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t
                        uint8_t* dst, M yuvconstants, int width) {
   I422Row<Rgb565>(src_y, src_u, src_v, dst, yuvconstants, width);
 }
+void I420ToRGB24RowPair_C(const uint8_t* src_y, ptrdiff_t src_stride_y, const uint8_t* src_u,
+                          const uint8_t* src_v, uint8_t* dst, ptrdiff_t dst_stride,
+                          M yuvconstants, int width) {
+  I422ToRGB24Row_C(src_y, src_u, src_v, dst, yuvconstants, width);
+  I422ToRGB24Row_C(src_y + src_stride_y, src_u, src_v, dst + dst_stride, yuvconstants, width);
+}
+void I420ToRGB565RowPair_C(const uint8_t* src_y, ptrdiff_t src_stride_y, const uint8_t* src_u,
+                           const uint8_t* src_v, uint8_t* dst, ptrdiff_t dst_stride,
+                           M yuvconstants, int width) {
+  I422ToRGB565Row_C(src_y, src_u, src_v, dst, yuvconstants, width);
+  I422ToRGB565Row_C(src_y + src_stride_y, src_u, src_v, dst + dst_stride, yuvconstants, width);
+}
 void I422ToARGB1555Row_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
                          uint8_t* dst, M yuvconstants, int width) {
   I422Row<Argb1555>(src_y, src_u, src_v, dst, yuvconstants, width);

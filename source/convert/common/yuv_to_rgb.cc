@@ -47,6 +47,14 @@ void I422ToARGBRow_C(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* 
   }
 }
 
+void I420ToARGBRowPair_C(const uint8_t* src_y, ptrdiff_t src_stride_y, const uint8_t* src_u,
+                         const uint8_t* src_v, uint8_t* dst_argb, ptrdiff_t dst_stride_argb,
+                         const YuvMatrixConstants* yuvconstants, int width) {
+  I422ToARGBRow_C(src_y, src_u, src_v, dst_argb, yuvconstants, width);
+  I422ToARGBRow_C(src_y + src_stride_y, src_u, src_v, dst_argb + dst_stride_argb, yuvconstants,
+                  width);
+}
+
 void NV12ToARGBRow_C(const uint8_t* src_y, const uint8_t* src_uv, uint8_t* dst_argb,
                      const YuvMatrixConstants* yuvconstants, int width) {
   const YuvFactors f = FactorsOf(yuvconstants);

@@ -37,6 +37,22 @@ TARVEX_TARGET_SSSE3 inline void ExpandThreeByteRow(const uint8_t* src, uint8_t* 
   }
 }
 
+// Expands 8 three-byte pixels a pass: bytes 0-15 to the low lane (pixels 0-3) and bytes 8-23 to
+// the high one (pixels 4-7, from byte 4 of the lane), so no load reaches past the pixels' 24
+// bytes; `order` holds both lanes' shuffles.
+TARVEX_TARGET_AVX2 inline void ExpandThreeByteRow256(const uint8_t* src, uint8_t* dst, int width,
+                                                     __m256i order, __m256i alpha) {
+  for (int x = 0; x < width; x += 8) {
+    const __m256i p = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 8)), 1);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),
+                        _mm256_or_si256(_mm256_shuffle_epi8(p, order), alpha));
+    src += 24;
+    dst += 32;
+  }
+}
+
 // ---- Sixteen-bit sources: 8 words become 8 ARGB pixels from their B|G and R|A words. -------
 TARVEX_TARGET_SSE2 inline void StoreFromWordPairs(uint8_t* dst, __m128i bg, __m128i ra) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_unpacklo_epi16(bg, ra));
@@ -126,6 +142,23 @@ TARVEX_TARGET_SSSE3 void RAWToARGBRow_SSSE3(const uint8_t* src_raw, uint8_t* dst
   const __m128i order = _mm_setr_epi8(2, 1, 0, -128, 5, 4, 3, -128, 8, 7, 6, -128, 11, 10, 9, -128);
   ExpandThreeByteRow(src_raw, dst_argb, width, order,
                      _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+
+TARVEX_TARGET_AVX2 void RGB24ToARGBRow_AVX2(const uint8_t* src_rgb24, uint8_t* dst_argb,
+                                            int width) {
+  const __m256i order = _mm256_setr_epi8(0, 1, 2, -128, 3, 4, 5, -128, 6, 7, 8, -128, 9, 10, 11,
+                                         -128, 4, 5, 6, -128, 7, 8, 9, -128, 10, 11, 12, -128, 13,
+                                         14, 15, -128);
+  ExpandThreeByteRow256(src_rgb24, dst_argb, width, order,
+                        _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+}
+
+TARVEX_TARGET_AVX2 void RAWToARGBRow_AVX2(const uint8_t* src_raw, uint8_t* dst_argb, int width) {
+  const __m256i order = _mm256_setr_epi8(2, 1, 0, -128, 5, 4, 3, -128, 8, 7, 6, -128, 11, 10, 9,
+                                         -128, 6, 5, 4, -128, 9, 8, 7, -128, 12, 11, 10, -128, 15,
+                                         14, 13, -128);
+  ExpandThreeByteRow256(src_raw, dst_argb, width, order,
+                        _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
 }
 
 TARVEX_TARGET_SSSE3 void RAWToRGBARow_SSSE3(const uint8_t* src_raw, uint8_t* dst_rgba, int width) {

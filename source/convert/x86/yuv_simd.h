@@ -111,6 +111,21 @@ TARVEX_TARGET_AVX2 inline Sums256 YuvSums(__m256i y16, __m256i uv, const Matrix2
                  _mm256_subs_epi16(ys, _mm256_maddubs_epi16(m.g, c)),
                  _mm256_adds_epi16(ys, _mm256_maddubs_epi16(m.r, c))};
 }
+// The chroma products of a row pair, computed once: uv as for YuvSums.
+struct Chroma256 {
+  __m256i b, g, r;
+};
+TARVEX_TARGET_AVX2 inline Chroma256 ChromaProducts(__m256i uv, const Matrix256& m) {
+  const __m256i c = _mm256_xor_si256(uv, _mm256_set1_epi8(static_cast<char>(0x80)));
+  return Chroma256{_mm256_maddubs_epi16(m.b, c), _mm256_maddubs_epi16(m.g, c),
+                   _mm256_maddubs_epi16(m.r, c)};
+}
+// YuvSums with the chroma products given.
+TARVEX_TARGET_AVX2 inline Sums256 YuvSums(__m256i y16, const Chroma256& c, const Matrix256& m) {
+  const __m256i ys = ScaledLuma(y16, m);
+  return Sums256{_mm256_adds_epi16(ys, c.b), _mm256_subs_epi16(ys, c.g),
+                 _mm256_adds_epi16(ys, c.r)};
+}
 TARVEX_TARGET_SSSE3 inline void YuvPixels(__m128i y16, __m128i uv, const Matrix128& m,
                                           uint8_t* dst) {
   const Sums128 s = YuvSums(y16, uv, m);

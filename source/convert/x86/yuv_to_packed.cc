@@ -1,4 +1,4 @@
-// x86 kernels: 8-bit YUV rows to RGBA, RGB24 and AR30 directly (the arithmetic of
+// x86 kernels: 8-bit YUV rows to RGBA, RGB24, RGB565 and AR30 directly (the arithmetic of
 // yuv_simd.h); the other layouts as composites of an ARGB kernel and a packer, in chunks
 // through a stack row; NV21 to YUV24 and the 4:2:2 packers by byte rearrangement.
 #include <stddef.h>
@@ -25,11 +25,96 @@ TARVEX_TARGET_SSSE3 inline Sums128 I422Sums(const uint8_t* y, const uint8_t* u,
   const __m128i uv = _mm_unpacklo_epi8(Load32(u), Load32(v));
   return YuvSums(Luma8(y), _mm_unpacklo_epi16(uv, uv), m);
 }
-// 16 pixels, in the 256-bit kernels' pixel order (0-3, 8-11 | 4-7, 12-15).
+// 16 pixels, in the 256-bit kernels' pixel order (0-3, 8-11 | 4-7, 12-15); the RGB24 kernels
+// keep this order, which their per-lane compaction of 4-byte pixels wants.
 TARVEX_TARGET_AVX2 inline Sums256 I422Sums(const uint8_t* y, const uint8_t* u,
                                            const uint8_t* v, const Matrix256& m) {
   const __m128i uv = _mm_unpacklo_epi8(Load64(u), Load64(v));
   return YuvSums(Luma16(y), SpreadPairs(uv), m);
+}
+
+// The direct 256-bit RGB565 kernels hold 16 pixels in store order instead: pixels
+// 0-7 in the low lane, 8-15 in the high one, so the packed words or bytes leave each lane as
+// they are. One cross-lane permute per input vector puts bytes 0-7 of `v` in the low lane and
+// bytes 8-15 in the high one.
+TARVEX_TARGET_AVX2 inline __m256i StoreOrder(__m128i v) {
+  return _mm256_permute4x64_epi64(_mm256_castsi128_si256(v), 0x50);
+}
+TARVEX_TARGET_AVX2 inline __m256i LumaInStoreOrder(const uint8_t* y) {
+  const __m256i v = StoreOrder(Load128(y));
+  return _mm256_unpacklo_epi8(v, v);
+}
+// 8 (U, V) byte pairs, each doubled for its two pixels.
+TARVEX_TARGET_AVX2 inline __m256i PairsInStoreOrder(__m128i pairs) {
+  const __m256i v = StoreOrder(pairs);
+  return _mm256_unpacklo_epi16(v, v);
+}
+TARVEX_TARGET_AVX2 inline Sums256 I422SumsInStoreOrder(const uint8_t* y, const uint8_t* u,
+                                                       const uint8_t* v, const Matrix256& m) {
+  const __m128i uv = _mm_unpacklo_epi8(Load64(u), Load64(v));
+  return YuvSums(LumaInStoreOrder(y), PairsInStoreOrder(uv), m);
+}
+TARVEX_TARGET_AVX2 inline Sums256 NV12SumsInStoreOrder(const uint8_t* y, const uint8_t* uv,
+                                                       const Matrix256& m) {
+  return YuvSums(LumaInStoreOrder(y), PairsInStoreOrder(Load128(uv)), m);
+}
+// A channel sum (6 fraction bits) as the 0..255 word the reference clamps it to.
+TARVEX_TARGET_AVX2 inline __m256i Channel8(__m256i sum) {
+  return _mm256_min_epi16(_mm256_max_epi16(_mm256_srai_epi16(sum, 6), _mm256_setzero_si256()),
+                          _mm256_set1_epi16(255));
+}
+// 16 pixels in store order as RGB565 words: b >> 3 | (g >> 2) << 5 | (r >> 3) << 11.
+TARVEX_TARGET_AVX2 inline void StoreRGB565(const Sums256& s, uint8_t* dst) {
+  const __m256i b = _mm256_srli_epi16(Channel8(s.b), 3);
+  const __m256i g = _mm256_and_si256(_mm256_slli_epi16(Channel8(s.g), 3),
+                                     _mm256_set1_epi16(0x07E0));
+  const __m256i r = _mm256_and_si256(_mm256_slli_epi16(Channel8(s.r), 8),
+                                     _mm256_set1_epi16(static_cast<short>(0xF800)));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),
+                      _mm256_or_si256(_mm256_or_si256(b, g), r));
+}
+// Kernel-order sums of 16 pixels as their 48 bytes of B, G, R in two vectors, 24 bytes each
+// at the bottom: B, G, R, 0 pixels (0-3 | 4-7 and 8-11 | 12-15 from the in-lane interleaves),
+// the zero bytes dropped in each lane and the lanes' 12-byte halves joined.
+struct Rgb24Halves {
+  __m256i lo, hi;
+};
+TARVEX_TARGET_AVX2 inline __m256i Compact24(__m256i bgr0) {
+  const __m256i drop_zero = _mm256_setr_epi8(
+      0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -128, -128, -128, -128,
+      0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -128, -128, -128, -128);
+  const __m256i join = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7);
+  return _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(bgr0, drop_zero), join);
+}
+TARVEX_TARGET_AVX2 inline Rgb24Halves PackRGB24(const Sums256& s) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i br = _mm256_packus_epi16(_mm256_srai_epi16(s.b, 6), _mm256_srai_epi16(s.r, 6));
+  const __m256i g0 = _mm256_packus_epi16(_mm256_srai_epi16(s.g, 6), zero);
+  const __m256i bg = _mm256_unpacklo_epi8(br, g0);    // B G pairs
+  const __m256i r0 = _mm256_unpackhi_epi8(br, zero);  // R 0 pairs
+  return Rgb24Halves{Compact24(_mm256_unpacklo_epi16(bg, r0)),
+                     Compact24(_mm256_unpackhi_epi16(bg, r0))};
+}
+// 32 pixels' 96 bytes: whole-vector stores that overlap the next one's start, the last 24
+// bytes as 16 + 8 so that nothing past the row is written.
+TARVEX_TARGET_AVX2 inline void StoreRGB24x32(const Rgb24Halves& a, const Rgb24Halves& b,
+                                             uint8_t* dst) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), a.lo);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 24), a.hi);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 48), b.lo);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 72), _mm256_castsi256_si128(b.hi));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + 88), _mm256_extracti128_si256(b.hi, 1));
+}
+TARVEX_TARGET_AVX2 inline Sums256 NV12Sums(const uint8_t* y, const uint8_t* uv,
+                                           const Matrix256& m) {
+  return YuvSums(Luma16(y), SpreadPairs(Load128(uv)), m);
+}
+TARVEX_TARGET_AVX2 inline Sums256 NV21Sums(const uint8_t* y, const uint8_t* vu,
+                                           const Matrix256& m) {
+  const __m256i swap_and_double =
+      _mm256_setr_epi8(1, 0, 1, 0, 3, 2, 3, 2, 5, 4, 5, 4, 7, 6, 7, 6,  //
+                       1, 0, 1, 0, 3, 2, 3, 2, 5, 4, 5, 4, 7, 6, 7, 6);
+  return YuvSums(Luma16(y), _mm256_shuffle_epi8(SplitOrder(Load128(vu)), swap_and_double), m);
 }
 
 // Four channel word vectors (final 0..255 values before saturation) to 4-byte pixels in the
@@ -220,6 +305,79 @@ TARVEX_TARGET_AVX2 void I422ToAR30Row_AVX2(const uint8_t* src_y, const uint8_t* 
   }
 }
 
+TARVEX_TARGET_AVX2 void I422ToRGB24Row_AVX2(const uint8_t* src_y, const uint8_t* src_u,
+                                            const uint8_t* src_v, uint8_t* dst, M yuvconstants,
+                                            int width) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 32) {
+    StoreRGB24x32(PackRGB24(I422Sums(src_y + x, src_u + x / 2, src_v + x / 2, m)),
+                  PackRGB24(I422Sums(src_y + x + 16, src_u + x / 2 + 8, src_v + x / 2 + 8, m)),
+                  dst + 3 * x);
+  }
+}
+TARVEX_TARGET_AVX2 void I422ToRGB565Row_AVX2(const uint8_t* src_y, const uint8_t* src_u,
+                                             const uint8_t* src_v, uint8_t* dst,
+                                             M yuvconstants, int width) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 16) {
+    StoreRGB565(I422SumsInStoreOrder(src_y + x, src_u + x / 2, src_v + x / 2, m), dst + 2 * x);
+  }
+}
+// Row pairs of 4:2:0: the chroma products once for both rows.
+TARVEX_TARGET_AVX2 void I420ToRGB24RowPair_AVX2(const uint8_t* src_y, ptrdiff_t src_stride_y,
+                                                const uint8_t* src_u, const uint8_t* src_v,
+                                                uint8_t* dst, ptrdiff_t dst_stride,
+                                                M yuvconstants, int width) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 32) {
+    const Chroma256 c0 = ChromaProducts(
+        SpreadPairs(_mm_unpacklo_epi8(Load64(src_u + x / 2), Load64(src_v + x / 2))), m);
+    const Chroma256 c1 = ChromaProducts(
+        SpreadPairs(_mm_unpacklo_epi8(Load64(src_u + x / 2 + 8), Load64(src_v + x / 2 + 8))), m);
+    for (ptrdiff_t row = 0; row < 2; ++row) {
+      const uint8_t* y = src_y + row * src_stride_y + x;
+      StoreRGB24x32(PackRGB24(YuvSums(Luma16(y), c0, m)),
+                    PackRGB24(YuvSums(Luma16(y + 16), c1, m)), dst + row * dst_stride + 3 * x);
+    }
+  }
+}
+TARVEX_TARGET_AVX2 void I420ToRGB565RowPair_AVX2(const uint8_t* src_y, ptrdiff_t src_stride_y,
+                                                 const uint8_t* src_u, const uint8_t* src_v,
+                                                 uint8_t* dst, ptrdiff_t dst_stride,
+                                                 M yuvconstants, int width) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 16) {
+    const Chroma256 c = ChromaProducts(
+        PairsInStoreOrder(_mm_unpacklo_epi8(Load64(src_u + x / 2), Load64(src_v + x / 2))), m);
+    StoreRGB565(YuvSums(LumaInStoreOrder(src_y + x), c, m), dst + 2 * x);
+    StoreRGB565(YuvSums(LumaInStoreOrder(src_y + src_stride_y + x), c, m),
+                dst + dst_stride + 2 * x);
+  }
+}
+TARVEX_TARGET_AVX2 void NV12ToRGB24Row_AVX2(const uint8_t* src_y, const uint8_t* src_uv,
+                                            uint8_t* dst, M yuvconstants, int width) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 32) {
+    StoreRGB24x32(PackRGB24(NV12Sums(src_y + x, src_uv + x, m)),
+                  PackRGB24(NV12Sums(src_y + x + 16, src_uv + x + 16, m)), dst + 3 * x);
+  }
+}
+TARVEX_TARGET_AVX2 void NV21ToRGB24Row_AVX2(const uint8_t* src_y, const uint8_t* src_vu,
+                                            uint8_t* dst, M yuvconstants, int width) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 32) {
+    StoreRGB24x32(PackRGB24(NV21Sums(src_y + x, src_vu + x, m)),
+                  PackRGB24(NV21Sums(src_y + x + 16, src_vu + x + 16, m)), dst + 3 * x);
+  }
+}
+TARVEX_TARGET_AVX2 void NV12ToRGB565Row_AVX2(const uint8_t* src_y, const uint8_t* src_uv,
+                                             uint8_t* dst, M yuvconstants, int width) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 16) {
+    StoreRGB565(NV12SumsInStoreOrder(src_y + x, src_uv + x, m), dst + 2 * x);
+  }
+}
+
 #define TARVEX_PLANAR_COMPOSITE(name, first, pack, bytes)                                   \
   void name(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v, uint8_t* dst, \
             M yuvconstants, int width) {                                                    \
@@ -231,19 +389,14 @@ TARVEX_TARGET_AVX2 void I422ToAR30Row_AVX2(const uint8_t* src_y, const uint8_t* 
     BiplanarComposite<first, pack, bytes>(src_y, src_uv, dst, yuvconstants, width);            \
   }
 
-TARVEX_PLANAR_COMPOSITE(I422ToRGB24Row_AVX2, I422ToARGBRow_AVX2, ARGBToRGB24Row_AVX2, 3)
 TARVEX_PLANAR_COMPOSITE(I422ToRGB565Row_SSSE3, I422ToARGBRow_SSSE3, ARGBToRGB565Row_SSE2, 2)
-TARVEX_PLANAR_COMPOSITE(I422ToRGB565Row_AVX2, I422ToARGBRow_AVX2, ARGBToRGB565Row_SSE2, 2)
 TARVEX_PLANAR_COMPOSITE(I422ToARGB1555Row_SSSE3, I422ToARGBRow_SSSE3, ARGBToARGB1555Row_SSE2, 2)
 TARVEX_PLANAR_COMPOSITE(I422ToARGB1555Row_AVX2, I422ToARGBRow_AVX2, ARGBToARGB1555Row_SSE2, 2)
 TARVEX_PLANAR_COMPOSITE(I422ToARGB4444Row_SSSE3, I422ToARGBRow_SSSE3, ARGBToARGB4444Row_SSE2, 2)
 TARVEX_PLANAR_COMPOSITE(I422ToARGB4444Row_AVX2, I422ToARGBRow_AVX2, ARGBToARGB4444Row_SSE2, 2)
 TARVEX_BIPLANAR_COMPOSITE(NV12ToRGB24Row_SSSE3, NV12ToARGBRow_SSSE3, ARGBToRGB24Row_SSSE3, 3)
-TARVEX_BIPLANAR_COMPOSITE(NV12ToRGB24Row_AVX2, NV12ToARGBRow_AVX2, ARGBToRGB24Row_AVX2, 3)
 TARVEX_BIPLANAR_COMPOSITE(NV21ToRGB24Row_SSSE3, NV21ToARGBRow_SSSE3, ARGBToRGB24Row_SSSE3, 3)
-TARVEX_BIPLANAR_COMPOSITE(NV21ToRGB24Row_AVX2, NV21ToARGBRow_AVX2, ARGBToRGB24Row_AVX2, 3)
 TARVEX_BIPLANAR_COMPOSITE(NV12ToRGB565Row_SSSE3, NV12ToARGBRow_SSSE3, ARGBToRGB565Row_SSE2, 2)
-TARVEX_BIPLANAR_COMPOSITE(NV12ToRGB565Row_AVX2, NV12ToARGBRow_AVX2, ARGBToRGB565Row_SSE2, 2)
 #undef TARVEX_PLANAR_COMPOSITE
 #undef TARVEX_BIPLANAR_COMPOSITE
 

@@ -109,6 +109,49 @@ TARVEX_TARGET_AVX2 void I422ToARGBRow_AVX2(const uint8_t* src_y, const uint8_t* 
   }
 }
 
+// The two rows of a 4:2:0 pair share their chroma: its spread, bias and three products are
+// computed once per 8 (16) columns and added to both rows' luma.
+TARVEX_TARGET_SSSE3 void I420ToARGBRowPair_SSSE3(const uint8_t* src_y, ptrdiff_t src_stride_y,
+                                                 const uint8_t* src_u, const uint8_t* src_v,
+                                                 uint8_t* dst_argb, ptrdiff_t dst_stride_argb,
+                                                 const YuvMatrixConstants* yuvconstants,
+                                                 int width) {
+  const Matrix128 m = LoadMatrix128(yuvconstants);
+  const __m128i bias = _mm_set1_epi8(static_cast<char>(0x80));
+  for (ptrdiff_t x = 0; x < width; x += 8) {
+    const __m128i uv = _mm_unpacklo_epi8(Load32(src_u + x / 2), Load32(src_v + x / 2));
+    const __m128i c = _mm_xor_si128(_mm_unpacklo_epi16(uv, uv), bias);
+    const __m128i cb = _mm_maddubs_epi16(m.b, c);
+    const __m128i cg = _mm_maddubs_epi16(m.g, c);
+    const __m128i cr = _mm_maddubs_epi16(m.r, c);
+    for (ptrdiff_t row = 0; row < 2; ++row) {
+      const __m128i ys = ScaledLuma(Luma8(src_y + row * src_stride_y + x), m);
+      StorePixels(_mm_adds_epi16(ys, cb), _mm_subs_epi16(ys, cg), _mm_adds_epi16(ys, cr),
+                  dst_argb + row * dst_stride_argb + 4 * x);
+    }
+  }
+}
+TARVEX_TARGET_AVX2 void I420ToARGBRowPair_AVX2(const uint8_t* src_y, ptrdiff_t src_stride_y,
+                                               const uint8_t* src_u, const uint8_t* src_v,
+                                               uint8_t* dst_argb, ptrdiff_t dst_stride_argb,
+                                               const YuvMatrixConstants* yuvconstants,
+                                               int width) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  const __m256i bias = _mm256_set1_epi8(static_cast<char>(0x80));
+  for (ptrdiff_t x = 0; x < width; x += 16) {
+    const __m128i uv = _mm_unpacklo_epi8(Load64(src_u + x / 2), Load64(src_v + x / 2));
+    const __m256i c = _mm256_xor_si256(SpreadPairs(uv), bias);
+    const __m256i cb = _mm256_maddubs_epi16(m.b, c);
+    const __m256i cg = _mm256_maddubs_epi16(m.g, c);
+    const __m256i cr = _mm256_maddubs_epi16(m.r, c);
+    for (ptrdiff_t row = 0; row < 2; ++row) {
+      const __m256i ys = ScaledLuma(Luma16(src_y + row * src_stride_y + x), m);
+      StorePixels(_mm256_adds_epi16(ys, cb), _mm256_subs_epi16(ys, cg),
+                  _mm256_adds_epi16(ys, cr), dst_argb + row * dst_stride_argb + 4 * x);
+    }
+  }
+}
+
 TARVEX_TARGET_SSSE3 void NV12ToARGBRow_SSSE3(const uint8_t* src_y, const uint8_t* src_uv,
                                              uint8_t* dst_argb,
                                              const YuvMatrixConstants* yuvconstants,

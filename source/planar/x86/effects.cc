@@ -143,6 +143,37 @@ TARVEX_TARGET_SSSE3 void ARGBGrayRow_SSSE3(const uint8_t* src_argb, uint8_t* dst
   }
 }
 
+// 16 pixels a pass, every step within a lane: the in-lane horizontal add leaves pixels 0-3 and
+// 8-11 in the low lane, 4-7 and 12-15 in the high one, so the same spread of bytes 0-3 (4-7)
+// of each lane rebuilds pixels 0-7 (8-15) in store order.
+TARVEX_TARGET_AVX2 void ARGBGrayRow_AVX2(const uint8_t* src_argb, uint8_t* dst_argb, int width) {
+  const __m256i weights = _mm256_broadcastsi128_si256(UnsignedWeights(29, 150, 77));
+  const __m256i bias = _mm256_set1_epi8(-128);
+  const __m256i offset = _mm256_set1_epi16(static_cast<short>(128 * 256 + 128));
+  const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i spread0 = _mm256_setr_epi8(0, 0, 0, -128, 1, 1, 1, -128, 2, 2, 2, -128, 3, 3, 3,
+                                           -128, 0, 0, 0, -128, 1, 1, 1, -128, 2, 2, 2, -128, 3,
+                                           3, 3, -128);
+  const __m256i spread1 = _mm256_setr_epi8(4, 4, 4, -128, 5, 5, 5, -128, 6, 6, 6, -128, 7, 7, 7,
+                                           -128, 4, 4, 4, -128, 5, 5, 5, -128, 6, 6, 6, -128, 7,
+                                           7, 7, -128);
+  for (int i = 0; i < width; i += 16, src_argb += 64, dst_argb += 64) {
+    const __m256i p0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_argb));
+    const __m256i p1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_argb + 32));
+    const __m256i w0 = _mm256_maddubs_epi16(weights, _mm256_xor_si256(p0, bias));
+    const __m256i w1 = _mm256_maddubs_epi16(weights, _mm256_xor_si256(p1, bias));
+    const __m256i sums = _mm256_hadd_epi16(w0, w1);
+    const __m256i y = _mm256_srli_epi16(_mm256_add_epi16(sums, offset), 8);
+    const __m256i bytes = _mm256_packus_epi16(y, y);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb),
+                        _mm256_or_si256(_mm256_shuffle_epi8(bytes, spread0),
+                                        _mm256_and_si256(p0, alpha)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb + 32),
+                        _mm256_or_si256(_mm256_shuffle_epi8(bytes, spread1),
+                                        _mm256_and_si256(p1, alpha)));
+  }
+}
+
 TARVEX_TARGET_SSSE3 void ARGBSepiaRow_SSSE3(uint8_t* dst_argb, int width) {
   const __m128i wb = UnsignedWeights(17, 68, 35);
   const __m128i wg = UnsignedWeights(22, 88, 45);
