@@ -22,12 +22,6 @@ using namespace tarvex;  // NOLINT
 
 using M = const YuvMatrixConstants*;
 
-std::vector<uint8_t> Random(size_t n, std::mt19937& rng) {
-  std::vector<uint8_t> v(n);
-  for (auto& b : v) b = static_cast<uint8_t>(rng());
-  return v;
-}
-
 // A source image on the shared image model: Y with U and V planes (4:2:0, 4:2:2) or one
 // interleaved plane (NV12, NV21); rows padded by `pad` bytes.
 struct Yuv : tarvex_test::TestImage<uint8_t> {

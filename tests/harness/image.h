@@ -51,6 +51,12 @@ struct TestPlane {
   void Fill(T value) {
     for (int r = 0; r < rows; ++r) std::fill(row(r), row(r) + width, value);
   }
+  // The samples of the image row after row, padding left out.
+  std::vector<T> Samples() const {
+    std::vector<T> out;
+    for (int r = 0; r < rows; ++r) out.insert(out.end(), row(r), row(r) + width);
+    return out;
+  }
   // A plane of the same shape holding `value(x, r)` in the image and canaries elsewhere: the
   // expected destination of an operation.
   template <typename F>
