@@ -105,16 +105,17 @@ struct TestImage {
     if (alpha) a = Padded(width, rows, pad < 0 ? pad : pad + 1, 7);
   }
   // The planes of `layout` at width x rows, shaped as FrameSizes shapes them: one plane in y,
-  // two in y and uv, three in y, u and v (samples of T: 16-bit layouts take uint16_t).
+  // two in y and uv, three in y, u and v (samples of T: 16-bit layouts take uint16_t). Mixed
+  // padding is 8, 10 and 12 bytes for planes 0, 1 and 2, so strides in bytes stay even.
   TestImage(tarvex::FrameLayout layout, int width, int rows, int pad = kMixedPad)
       : width(width), rows(rows) {
     tarvex::FrameSizeInfo info;
     if (tarvex::FrameSizes(layout, width, rows, 1, &info) != 0) abort();
     TestPlane<T>* planes[3][3] = {{&y}, {&y, &uv}, {&y, &u, &v}};
-    const int mixed[3][3] = {{3}, {3, 5}, {3, 5, 1}};
+    const int sample = static_cast<int>(sizeof(T));
     for (int p = 0; p < info.planes; ++p) {
-      *planes[info.planes - 1][p] = Padded(info.row_bytes[p] / static_cast<int>(sizeof(T)),
-                                           info.rows[p], pad, mixed[info.planes - 1][p]);
+      *planes[info.planes - 1][p] =
+          Padded(info.row_bytes[p] / sample, info.rows[p], pad, (8 + 2 * p) / sample);
     }
   }
 
@@ -141,12 +142,26 @@ struct TestImage {
     f.width = width;
     f.height = rows;
     int p = 0;
-    for (TestPlane<T>* plane : {&y, &u, &v, &uv}) {
-      if (plane->width == 0) continue;
+    for (TestPlane<T>* plane : LayoutPlanes()) {
       f.plane[p] = reinterpret_cast<uint8_t*>(plane->row(0));
       f.stride[p++] = plane->stride * static_cast<int>(sizeof(T));
     }
     return f;
+  }
+  // The planes the image has, alpha aside, in the layout's order.
+  std::vector<TestPlane<T>*> LayoutPlanes() {
+    std::vector<TestPlane<T>*> out;
+    for (TestPlane<T>* plane : {&y, &u, &v, &uv}) {
+      if (plane->width > 0) out.push_back(plane);
+    }
+    return out;
+  }
+  std::vector<const TestPlane<T>*> LayoutPlanes() const {
+    std::vector<const TestPlane<T>*> out;
+    for (const TestPlane<T>* plane : {&y, &u, &v, &uv}) {
+      if (plane->width > 0) out.push_back(plane);
+    }
+    return out;
   }
 
   int width = 0, rows = 0;  // of the image, in pixels
@@ -244,9 +259,9 @@ class GuardedPlane {
   T* top_ = nullptr;
 };
 
-// A frame of any layout at byte level, its sizes from FrameSizes so the model follows the
-// library's plane shapes: each plane a TestPlane of bytes (packed rows, or padded ones with a
-// few canary bytes after each row), or (guarded) rows that end at an inaccessible page.
+// A frame of any layout at byte level: a TestImage of bytes in the layout's shapes (packed rows,
+// or padded ones with a few canary bytes after each row), or (guarded) rows that end at an
+// inaccessible page, sized by FrameSizes too.
 enum class FrameMemory { kPacked, kPadded, kGuarded };
 
 class TestFrame {
@@ -255,26 +270,27 @@ class TestFrame {
   // bytes from `seed`; padding and the spare row hold canaries.
   TestFrame(tarvex::FrameLayout layout, int width, int height, FrameMemory memory, uint32_t seed,
             tarvex::FrameColour colour = {tarvex::kFrameBt601, tarvex::kFrameLimited}) {
+    if (tarvex::FrameSizes(layout, width, height, 1, &info_) != 0) abort();
+    std::mt19937 rng(seed);
+    if (memory != FrameMemory::kGuarded) {
+      image_ = TestImage<uint8_t>(layout, width, height < 0 ? -height : height,
+                                  memory == FrameMemory::kPadded ? kMixedPad : 0);
+      image_.Randomize(rng);
+      frame_ = image_.AsFrame(layout, colour);
+      frame_.height = height;
+      return;
+    }
     frame_.layout = layout;
     frame_.colour = colour;
     frame_.width = width;
     frame_.height = height;
-    if (tarvex::FrameSizes(layout, width, height, 1, &info_) != 0) abort();
-    std::mt19937 rng(seed);
     for (int p = 0; p < info_.planes; ++p) {
       const int row = info_.row_bytes[p], rows = info_.rows[p];
-      if (memory == FrameMemory::kGuarded) {
-        guarded_[p].reset(new GuardedRows(static_cast<size_t>(row), rows, GuardSide::kAfter));
-        frame_.plane[p] = guarded_[p]->row(0);
-        frame_.stride[p] = static_cast<int>(guarded_[p]->stride());
-      } else {
-        planes_[p] = TestPlane<uint8_t>(row, rows,
-                                        row + (memory == FrameMemory::kPadded ? 8 + 2 * p : 0));
-        frame_.plane[p] = planes_[p].row(0);
-        frame_.stride[p] = planes_[p].stride;
-      }
+      guarded_[p].reset(new GuardedRows(static_cast<size_t>(row), rows, GuardSide::kAfter));
+      frame_.plane[p] = guarded_[p]->row(0);
+      frame_.stride[p] = static_cast<int>(guarded_[p]->stride());
       for (int r = 0; r < rows; ++r) {
-        uint8_t* bytes = frame_.plane[p] + static_cast<ptrdiff_t>(r) * frame_.stride[p];
+        uint8_t* bytes = guarded_[p]->row(r);
         for (int x = 0; x < row; ++x) bytes[x] = static_cast<uint8_t>(rng());
       }
     }
@@ -296,8 +312,8 @@ class TestFrame {
   // Everything the frame owns, padding and spare row included (empty for guarded memory).
   std::vector<uint8_t> Memory() const {
     std::vector<uint8_t> out;
-    for (int p = 0; p < info_.planes; ++p) {
-      out.insert(out.end(), planes_[p].data.begin(), planes_[p].data.end());
+    for (const TestPlane<uint8_t>* plane : image_.LayoutPlanes()) {
+      out.insert(out.end(), plane->data.begin(), plane->data.end());
     }
     return out;
   }
@@ -321,7 +337,7 @@ class TestFrame {
  private:
   tarvex::Frame frame_ = {};
   tarvex::FrameSizeInfo info_ = {};
-  TestPlane<uint8_t> planes_[4];
+  TestImage<uint8_t> image_;
   std::unique_ptr<GuardedRows> guarded_[4];
 };
 
