@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "tarvex/rows/to_yuv_rows.h"
 
 namespace tarvex {
@@ -17,8 +18,10 @@ using ARGBToUVRowFn = void (*)(const uint8_t*, int, uint8_t*, uint8_t*, int);
 inline constexpr RowForm<ARGBToYRowFn> kARGBToYRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToYRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToYRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToYRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ARGBToYRow, SSSE3,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ARGBToYRow, AVX2,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 };
 
@@ -26,8 +29,10 @@ inline constexpr RowForm<ARGBToYRowFn> kARGBToYRowForms[] = {
 inline constexpr RowForm<ARGBToUVRowFn> kARGBToUVRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToUVRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUVRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUVRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ARGBToUVRow, SSSE3,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ARGBToUVRow, AVX2,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 };
 

@@ -2,7 +2,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "core/row_tails.h"
+#include "core/row_tails_plane.h"
+#include "core/wrapped_forms.h"
 #include "scale/resample_forms.h"
 #include "tarvex/rows/resample_rows.h"
 
@@ -18,8 +19,14 @@ using detail::RowPairTail;
 extern "C" {
 
 // Two source pixels (8 bytes) a destination pixel, two rows.
-void ResampleARGBRowDown2Box_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { RowPairTail<ResampleARGBRowDown2Box_SSE2, TARVEX_STEP_OF(kResampleARGBRowDown2BoxForms, ResampleARGBRowDown2Box_SSE2), Plane<8>, Planes<Plane<4>>>::Run(s, ss, d, w); }
-void ResampleARGBRowDown2Box_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { RowPairTail<ResampleARGBRowDown2Box_AVX2, TARVEX_STEP_OF(kResampleARGBRowDown2BoxForms, ResampleARGBRowDown2Box_AVX2), Plane<8>, Planes<Plane<4>>>::Run(s, ss, d, w); }
+void ResampleARGBRowDown2Box_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kResampleARGBRowDown2BoxForms, ResampleARGBRowDown2Box_Any_SSE2)(
+      s, ss, d, w);
+}
+void ResampleARGBRowDown2Box_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kResampleARGBRowDown2BoxForms, ResampleARGBRowDown2Box_Any_AVX2)(
+      s, ss, d, w);
+}
 
 }  // extern "C"
 }  // namespace tarvex

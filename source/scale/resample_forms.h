@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "tarvex/rows/resample_rows.h"
 #include "tarvex/rows/scale_rows.h"
 
@@ -65,8 +66,10 @@ inline constexpr RowForm<ResampleARGBRowDown2Fn> kResampleARGBRowDown2BoxForms[]
     MakeRowForm<ResampleARGBRowDown2Fn>(0, 1, ScaleARGBRowDown2Box_C, nullptr,
                                         "ScaleARGBRowDown2Box_C", nullptr),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, ResampleARGBRowDown2Box, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 8, ResampleARGBRowDown2Box, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ResampleARGBRowDown2Box, SSE2,
+                        RowPair<PixelRow<8>, Planes<PixelRow<4>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ResampleARGBRowDown2Box, AVX2,
+                        RowPair<PixelRow<8>, Planes<PixelRow<4>>>),
 #endif
 };
 

@@ -50,8 +50,7 @@ InterpolateFn<uint8_t> ChooseInterpolateRow(int width) {
 // not hold them, the x86 forms (16-bit indices) while w <= 32767.
 ColsFn<uint8_t> ChooseFilterCols(bool wide, int w, int dst_width) {
   if (wide) return ScaleFilterCols64_C;
-  return ChooseRowKernel(detail::kScaleFilterColsForms, dst_width,
-                         w <= detail::kMaxX86ColumnSource);
+  return ChooseRowKernel(detail::kScaleFilterColsForms, dst_width, detail::Reach{w});
 }
 
 template <typename T>

@@ -167,7 +167,7 @@ void RunDriverSweep(const DriverCase& c) {
           const Outcome want = RunOne(c, seed, padded, width, height);
           bool ok = want.fault.empty();
           if (!ok) ADD_FAILURE() << Where(c, width, height, padded, kFlagMasks[0]) << ": " << want.fault;
-          for (size_t m = 1; ok && m < sizeof(kFlagMasks) / sizeof(kFlagMasks[0]); ++m) {
+          for (size_t m = 1; ok && m < kFlagMasks.size(); ++m) {
             tarvex::MaskCpuFlags(kFlagMasks[m]);
             const Outcome got = RunOne(c, seed, padded, width, height);
             ok = Compare(want, got, c.tolerance, Where(c, width, height, padded, kFlagMasks[m]));

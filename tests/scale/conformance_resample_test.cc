@@ -19,10 +19,11 @@ namespace {
 
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
 class ResampleConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(ResampleConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ResampleConformance);
 
 // Source pixels a horizontal row of `width` outputs reads from.
 int SourcePixels(int width) { return 2 * width + 40; }
@@ -103,7 +104,6 @@ std::vector<KernelCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, ResampleConformance, ::testing::ValuesIn(Cases()), CaseName);
-#endif
 
 }  // namespace
 }  // namespace tarvex_test
