@@ -24,6 +24,9 @@ inline constexpr RowForm<PlanarToARGBRowFn> kI444ToARGBRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 8, I444ToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I444ToARGBRow, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, I444ToARGBRow, NEON),
+#endif
 };
 
 inline constexpr RowForm<PlanarToARGBRowFn> kI422ToARGBRowForms[] = {
@@ -31,6 +34,9 @@ inline constexpr RowForm<PlanarToARGBRowFn> kI422ToARGBRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToARGBRow, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, I422ToARGBRow, NEON),
 #endif
 };
 
@@ -40,6 +46,9 @@ inline constexpr RowForm<BiplanarToARGBRowFn> kNV12ToARGBRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 8, NV12ToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, NV12ToARGBRow, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, NV12ToARGBRow, NEON),
+#endif
 };
 
 inline constexpr RowForm<BiplanarToARGBRowFn> kNV21ToARGBRowForms[] = {
@@ -47,6 +56,9 @@ inline constexpr RowForm<BiplanarToARGBRowFn> kNV21ToARGBRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, NV21ToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, NV21ToARGBRow, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, NV21ToARGBRow, NEON),
 #endif
 };
 
@@ -57,6 +69,9 @@ inline constexpr RowForm<PackedToARGBRowFn> kYUY2ToARGBRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, YUY2ToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, YUY2ToARGBRow, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, YUY2ToARGBRow, NEON),
+#endif
 };
 
 inline constexpr RowForm<PackedToARGBRowFn> kUYVYToARGBRowForms[] = {
@@ -64,6 +79,9 @@ inline constexpr RowForm<PackedToARGBRowFn> kUYVYToARGBRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, UYVYToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, UYVYToARGBRow, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, UYVYToARGBRow, NEON),
 #endif
 };
 
@@ -73,12 +91,18 @@ inline constexpr RowForm<PackedToARGBRowFn> kI400ToARGBRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSse2, 8, I400ToARGBRow, SSE2),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I400ToARGBRow, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, I400ToARGBRow, NEON),
+#endif
 };
 
 inline constexpr RowForm<GreyToARGBRowFn> kJ400ToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(J400ToARGBRow),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSse2, 8, J400ToARGBRow, SSE2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, J400ToARGBRow, NEON),
 #endif
 };
 

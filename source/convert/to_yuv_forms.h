@@ -23,6 +23,10 @@ inline constexpr RowForm<ARGBToYRowFn> kARGBToYRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ARGBToYRow, AVX2,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToYRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+#endif
 };
 
 // Width counts luma pixels; the kernels write ceil(width / 2) chroma samples from a row pair.
@@ -32,6 +36,10 @@ inline constexpr RowForm<ARGBToUVRowFn> kARGBToUVRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ARGBToUVRow, SSSE3,
                         RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ARGBToUVRow, AVX2,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToUVRow, NEON,
                         RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 };
