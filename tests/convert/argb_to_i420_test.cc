@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "harness/flag_masks.h"
+#include "harness/image.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/to_yuv.h"
@@ -21,19 +22,18 @@ class ArgbToI420 : public ::testing::Test {
   void TearDown() override { MaskCpuFlags(-1); }
 };
 
+// I420 planes with rows end to end (strides equal to the widths).
+using I420 = tarvex_test::TestImage<uint8_t>;
+I420 PackedI420(int w, int h) { return I420(w, h, 1, 1, tarvex_test::ChromaPlanes::kSeparate, 0); }
+
 // The conversion written out from the arithmetic, independent of the library's kernels.
-struct I420 {
-  int w, h;
-  std::vector<uint8_t> y, u, v;
-};
 I420 Expected(const std::vector<uint8_t>& argb, int w, int h) {
   const int cw = (w + 1) / 2, ch = (h + 1) / 2;
-  I420 out{w, h, std::vector<uint8_t>(w * h), std::vector<uint8_t>(cw * ch),
-           std::vector<uint8_t>(cw * ch)};
+  I420 out = PackedI420(w, h);
   auto px = [&](int x, int y, int c) { return static_cast<int>(argb[(y * w + x) * 4 + c]); };
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      out.y[y * w + x] = static_cast<uint8_t>(
+      out.y.at(x, y) = static_cast<uint8_t>(
           (66 * px(x, y, 2) + 129 * px(x, y, 1) + 25 * px(x, y, 0) + 4224) >> 8);
     }
   }
@@ -52,19 +52,17 @@ I420 Expected(const std::vector<uint8_t>& argb, int w, int h) {
         }
       }
       const int b = c[0], g = c[1], r = c[2];
-      out.u[j * cw + i] = static_cast<uint8_t>((112 * b - 74 * g - 38 * r + 32768) >> 8);
-      out.v[j * cw + i] = static_cast<uint8_t>((112 * r - 94 * g - 18 * b + 32768) >> 8);
+      out.u.at(i, j) = static_cast<uint8_t>((112 * b - 74 * g - 38 * r + 32768) >> 8);
+      out.v.at(i, j) = static_cast<uint8_t>((112 * r - 94 * g - 18 * b + 32768) >> 8);
     }
   }
   return out;
 }
 
 I420 Convert(const std::vector<uint8_t>& argb, int w, int h, int height_arg) {
-  const int cw = (w + 1) / 2, ch = (h + 1) / 2;
-  I420 out{w, h, std::vector<uint8_t>(w * h), std::vector<uint8_t>(cw * ch),
-           std::vector<uint8_t>(cw * ch)};
-  EXPECT_EQ(0, ARGBToI420(argb.data(), w * 4, out.y.data(), w, out.u.data(), cw, out.v.data(),
-                          cw, w, height_arg));
+  I420 out = PackedI420(w, h);
+  EXPECT_EQ(0, ARGBToI420(argb.data(), w * 4, out.y.row(0), out.y.stride, out.u.row(0),
+                          out.u.stride, out.v.row(0), out.v.stride, w, height_arg));
   return out;
 }
 
@@ -88,10 +86,11 @@ TEST_F(ArgbToI420, ReferenceColours) {
         std::vector<uint8_t> argb;
         for (int i = 0; i < size * size; ++i) argb.insert(argb.end(), {c.b, c.g, c.r, 77});
         I420 got = Convert(argb, size, size, size);
-        EXPECT_EQ(c.y, got.y[0]) << "mask " << mask << " size " << size;
-        EXPECT_EQ(c.y, got.y.back());
-        EXPECT_EQ(c.u, got.u.back());
-        EXPECT_EQ(c.v, got.v.back());
+        const int last = (size + 1) / 2 - 1;
+        EXPECT_EQ(c.y, got.y.at(0, 0)) << "mask " << mask << " size " << size;
+        EXPECT_EQ(c.y, got.y.at(size - 1, size - 1));
+        EXPECT_EQ(c.u, got.u.at(last, last));
+        EXPECT_EQ(c.v, got.v.at(last, last));
       }
     }
   }
@@ -102,9 +101,9 @@ TEST_F(ArgbToI420, VerticalThenHorizontalRounding) {
   std::vector<uint8_t> argb = {0, 0, 0, 0, 0, 0, 0, 0,   // row 0
                                0, 0, 0, 0, 1, 0, 0, 0};  // row 1
   I420 got = Convert(argb, 2, 2, 2);
-  EXPECT_EQ((112 * 1 + 32768) >> 8, got.u[0]);
-  EXPECT_EQ((-18 * 1 + 32768) >> 8, got.v[0]);
-  EXPECT_EQ(Expected(argb, 2, 2).u, got.u);
+  EXPECT_EQ((112 * 1 + 32768) >> 8, got.u.at(0, 0));
+  EXPECT_EQ((-18 * 1 + 32768) >> 8, got.v.at(0, 0));
+  EXPECT_EQ(Expected(argb, 2, 2).u.data, got.u.data);
 }
 
 TEST_F(ArgbToI420, MatchesTheArithmeticForOddAndEvenSizesUnderEveryMask) {
@@ -117,9 +116,9 @@ TEST_F(ArgbToI420, MatchesTheArithmeticForOddAndEvenSizesUnderEveryMask) {
     for (int mask : kMasks) {
       MaskCpuFlags(mask);
       I420 got = Convert(argb, w, h, h);
-      EXPECT_EQ(want.y, got.y) << w << "x" << h << " mask " << mask;
-      EXPECT_EQ(want.u, got.u) << w << "x" << h << " mask " << mask;
-      EXPECT_EQ(want.v, got.v) << w << "x" << h << " mask " << mask;
+      EXPECT_EQ(want.y.data, got.y.data) << w << "x" << h << " mask " << mask;
+      EXPECT_EQ(want.u.data, got.u.data) << w << "x" << h << " mask " << mask;
+      EXPECT_EQ(want.v.data, got.v.data) << w << "x" << h << " mask " << mask;
     }
   }
 }
@@ -134,12 +133,12 @@ TEST_F(ArgbToI420, NegativeHeightReadsBottomUp) {
   }
   const I420 want = Expected(flipped, w, h);
   I420 got = Convert(argb, w, h, -h);
-  EXPECT_EQ(want.y, got.y);
-  EXPECT_EQ(want.u, got.u);
-  EXPECT_EQ(want.v, got.v);
+  EXPECT_EQ(want.y.data, got.y.data);
+  EXPECT_EQ(want.u.data, got.u.data);
+  EXPECT_EQ(want.v.data, got.v.data);
   // Height -1 behaves as 1.
   I420 one = Convert(argb, w, 1, -1);
-  EXPECT_EQ(Expected(argb, w, 1).y, one.y);
+  EXPECT_EQ(Expected(argb, w, 1).y.data, one.y.data);
 }
 
 TEST_F(ArgbToI420, RefusalsWriteNothing) {
@@ -179,13 +178,13 @@ TEST_F(ArgbToI420, StridesLargerThanTheRowLeavePaddingAlone) {
   const I420 want = Expected(packed, w, h);
   for (int r = 0; r < h; ++r) {
     for (int x = 0; x < y_stride; ++x) {
-      EXPECT_EQ(x < w ? want.y[r * w + x] : 0xEE, y[r * y_stride + x]) << r << "," << x;
+      EXPECT_EQ(x < w ? want.y.at(x, r) : 0xEE, y[r * y_stride + x]) << r << "," << x;
     }
   }
   for (int r = 0; r < 2; ++r) {
     for (int x = 0; x < c_stride; ++x) {
-      EXPECT_EQ(x < 10 ? want.u[r * 10 + x] : 0xEE, u[r * c_stride + x]);
-      EXPECT_EQ(x < 10 ? want.v[r * 10 + x] : 0xEE, v[r * c_stride + x]);
+      EXPECT_EQ(x < 10 ? want.u.at(x, r) : 0xEE, u[r * c_stride + x]);
+      EXPECT_EQ(x < 10 ? want.v.at(x, r) : 0xEE, v[r * c_stride + x]);
     }
   }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "harness/flag_masks.h"
+#include "harness/image.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/packed_rgb.h"
 #include "tarvex/row_kernels.h"
@@ -97,27 +98,25 @@ int VJ(Rgb c) { return (127 * c.r - 107 * c.g - 20 * c.b + 32896) >> 8; }
 int Avg(int a, int b) { return (a + b + 1) >> 1; }
 Rgb Avg(Rgb a, Rgb b) { return {Avg(a.r, b.r), Avg(a.g, b.g), Avg(a.b, b.b)}; }
 
-struct Planes {
-  std::vector<uint8_t> y, u, v;
-};
+// Expected I420 planes, rows end to end.
+using Planes = tarvex_test::TestImage<uint8_t>;
 
 // The expected planes of a w x rows source (rows top-down as the driver reads them).
 Planes ExpectedRgb(const Layout& l, bool full, const std::vector<const uint8_t*>& rows, int w) {
   const int h = static_cast<int>(rows.size()), cw = (w + 1) / 2, ch = (h + 1) / 2;
-  Planes p{std::vector<uint8_t>(w * h), std::vector<uint8_t>(cw * ch),
-           std::vector<uint8_t>(cw * ch)};
+  Planes p(w, h, 1, 1, tarvex_test::ChromaPlanes::kSeparate, 0);
   auto at = [&](int x, int y) { return l.read(rows[y] + x * l.bytes); };
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x)
-      p.y[y * w + x] = static_cast<uint8_t>(full ? YJ(at(x, y)) : Y(at(x, y)));
+      p.y.at(x, y) = static_cast<uint8_t>(full ? YJ(at(x, y)) : Y(at(x, y)));
   }
   for (int j = 0; j < ch; ++j) {
     const int y0 = 2 * j, y1 = 2 * j + 1 < h ? 2 * j + 1 : 2 * j;
     for (int i = 0; i < cw; ++i) {
       Rgb c = Avg(at(2 * i, y0), at(2 * i, y1));
       if (2 * i + 1 < w) c = Avg(c, Avg(at(2 * i + 1, y0), at(2 * i + 1, y1)));
-      p.u[j * cw + i] = static_cast<uint8_t>(full ? UJ(c) : U(c));
-      p.v[j * cw + i] = static_cast<uint8_t>(full ? VJ(c) : V(c));
+      p.u.at(i, j) = static_cast<uint8_t>(full ? UJ(c) : U(c));
+      p.v.at(i, j) = static_cast<uint8_t>(full ? VJ(c) : V(c));
     }
   }
   return p;
@@ -126,17 +125,16 @@ Planes ExpectedRgb(const Layout& l, bool full, const std::vector<const uint8_t*>
 // Packed 4:2:2 with luma at byte `y0` of each group and U at byte `u0`.
 Planes ExpectedPacked(int y0, int u0, const std::vector<const uint8_t*>& rows, int w) {
   const int h = static_cast<int>(rows.size()), cw = (w + 1) / 2, ch = (h + 1) / 2;
-  Planes p{std::vector<uint8_t>(w * h), std::vector<uint8_t>(cw * ch),
-           std::vector<uint8_t>(cw * ch)};
+  Planes p(w, h, 1, 1, tarvex_test::ChromaPlanes::kSeparate, 0);
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) p.y[y * w + x] = rows[y][(x / 2) * 4 + y0 + (x & 1) * 2];
+    for (int x = 0; x < w; ++x) p.y.at(x, y) = rows[y][(x / 2) * 4 + y0 + (x & 1) * 2];
   }
   for (int j = 0; j < ch; ++j) {
     const uint8_t* r0 = rows[2 * j];
     const uint8_t* r1 = rows[2 * j + 1 < h ? 2 * j + 1 : 2 * j];
     for (int i = 0; i < cw; ++i) {
-      p.u[j * cw + i] = static_cast<uint8_t>(Avg(r0[4 * i + u0], r1[4 * i + u0]));
-      p.v[j * cw + i] = static_cast<uint8_t>(Avg(r0[4 * i + u0 + 2], r1[4 * i + u0 + 2]));
+      p.u.at(i, j) = static_cast<uint8_t>(Avg(r0[4 * i + u0], r1[4 * i + u0]));
+      p.v.at(i, j) = static_cast<uint8_t>(Avg(r0[4 * i + u0 + 2], r1[4 * i + u0 + 2]));
     }
   }
   return p;
@@ -221,12 +219,13 @@ TEST_P(ToYuvDrivers, EveryPlaneFollowsTheModel) {
           std::vector<const uint8_t*> order;
           for (int r = 0; r < rows; ++r) order.push_back(&src[(h < 0 ? rows - 1 - r : r) * ss]);
           const Planes want = c.expected(order, w);
-          auto check = [&](const std::vector<uint8_t>& got, const std::vector<uint8_t>& exp, int pw,
-                           int ph, int stride, const char* plane) {
+          auto check = [&](const std::vector<uint8_t>& got,
+                           const tarvex_test::TestPlane<uint8_t>& exp, int pw, int ph, int stride,
+                           const char* plane) {
             for (int r = 0; r < ph; ++r) {
               for (int x = 0; x < stride; ++x) {
                 const int g = got[r * stride + x];
-                const int e = x < pw ? exp[r * pw + x] : 0xA5;
+                const int e = x < pw ? exp.at(x, r) : 0xA5;
                 ASSERT_EQ(g, e) << plane << " mask " << mask << " w " << w << " h " << h << " pad "
                                 << pad << " at " << x << "," << r;
               }

@@ -6,12 +6,15 @@
 #include <math.h>
 #include <string.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "convert/rgb_to_yuv_matrix.h"
+#include "harness/image.h"
 #include "harness/rgb_to_yuv_records.h"
+#include "tarvex/frame.h"
 #include "tarvex/errors.h"
 #include "tarvex/to_rgb.h"
 #include "tarvex/to_yuv.h"
@@ -50,12 +53,16 @@ Bytes InOrder(const Bytes& argb, Source s) {
 enum Layout { kI420, kI422, kI444, kNV12, kNV21, kI400 };
 const char* const kLayoutNames[] = {"I420", "I422", "I444", "NV12", "NV21", "I400"};
 
-// The planes of one conversion, packed (stride = width); NV12 and NV21 hold their interleaved
-// plane in `u`.
-struct Yuv {
-  Bytes y, u, v;
-  bool operator==(const Yuv& o) const { return y == o.y && u == o.u && v == o.v; }
-};
+// The planes of one conversion, rows end to end (stride = width).
+using Yuv = TestImage<uint8_t>;
+Yuv Planes(Layout l, int w, int rows) {
+  const FrameLayout of[] = {kFrameI420, kFrameI422, kFrameI444,
+                            kFrameNV12, kFrameNV21, kFrameI400};
+  return Yuv(of[l], w, rows, 0);
+}
+bool Same(const Yuv& a, const Yuv& b) {
+  return a.y == b.y && a.u == b.u && a.v == b.v && a.uv == b.uv;
+}
 
 using PlanarFn = int (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, uint8_t*, int,
                          const RgbToYuvConstants*, int, int);
@@ -77,23 +84,19 @@ const Entries kEntries[] = {TARVEX_ENTRIES(ARGB),  TARVEX_ENTRIES(ABGR), TARVEX_
 
 Yuv Convert(Source s, Layout l, const Bytes& src, const RgbToYuvConstants* c, int w, int h) {
   const int rows = h < 0 ? -h : h;
-  const int cw = l == kI444 ? w : (w + 1) / 2;
-  const int ch = l == kI420 || l == kNV12 || l == kNV21 ? (rows + 1) / 2 : rows;
-  Yuv out{Bytes(static_cast<size_t>(w) * rows), {}, {}};
+  Yuv out = Planes(l, w, rows);
   const int ss = w * kSourceBytes[s];
   const Entries& e = kEntries[s];
   int result = -1;
   if (l == kNV12 || l == kNV21) {
-    out.u.assign(static_cast<size_t>(2 * cw) * ch, 0);
-    result = (l == kNV12 ? e.nv12 : e.nv21)(src.data(), ss, out.y.data(), w, out.u.data(),
-                                            2 * cw, c, w, h);
+    result = (l == kNV12 ? e.nv12 : e.nv21)(src.data(), ss, out.y.row(0), out.y.stride,
+                                            out.uv.row(0), out.uv.stride, c, w, h);
   } else if (l == kI400) {
-    result = e.i400(src.data(), ss, out.y.data(), w, c, w, h);
+    result = e.i400(src.data(), ss, out.y.row(0), out.y.stride, c, w, h);
   } else {
-    out.u.assign(static_cast<size_t>(cw) * ch, 0);
-    out.v.assign(static_cast<size_t>(cw) * ch, 0);
     const PlanarFn fn = l == kI420 ? e.i420 : l == kI422 ? e.i422 : e.i444;
-    result = fn(src.data(), ss, out.y.data(), w, out.u.data(), cw, out.v.data(), cw, c, w, h);
+    result = fn(src.data(), ss, out.y.row(0), out.y.stride, out.u.row(0), out.u.stride,
+                out.v.row(0), out.v.stride, c, w, h);
   }
   EXPECT_EQ(result, 0);
   return out;
@@ -127,13 +130,13 @@ TEST(RgbToYuvMatrix, BT601RecordsGiveTodaysEntryPointsBytes) {
     for (int w : {1, 2, 17, 67}) {
       for (int h : {1, 4, 7, -5}) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(w) + "x" + std::to_string(h));
-        const int rows = h < 0 ? -h : h, cw = (w + 1) / 2, ch = (rows + 1) / 2;
+        const int rows = h < 0 ? -h : h;
         const Bytes src = InOrder(RandomBytes(4u * w * rows, w * 31 + rows), c.source);
-        Yuv want{Bytes(w * rows), Bytes(cw * ch), Bytes(cw * ch)};
-        ASSERT_EQ(c.today(src.data(), w * kSourceBytes[c.source], want.y.data(), w,
-                          want.u.data(), cw, want.v.data(), cw, w, h),
+        Yuv want = Planes(kI420, w, rows);
+        ASSERT_EQ(c.today(src.data(), w * kSourceBytes[c.source], want.y.row(0), want.y.stride,
+                          want.u.row(0), want.u.stride, want.v.row(0), want.v.stride, w, h),
                   0);
-        EXPECT_TRUE(Convert(c.source, kI420, src, c.record, w, h) == want);
+        EXPECT_TRUE(Same(Convert(c.source, kI420, src, c.record, w, h), want));
       }
     }
   }
@@ -142,9 +145,9 @@ TEST(RgbToYuvMatrix, BT601RecordsGiveTodaysEntryPointsBytes) {
                                std::pair<Source, J400Fn>{kRAW, RAWToJ400}}) {
     const int w = 37, h = 5;
     const Bytes src = InOrder(RandomBytes(4u * w * h, 7), source);
-    Bytes want(w * h);
-    ASSERT_EQ(today(src.data(), 3 * w, want.data(), w, w, h), 0);
-    EXPECT_EQ(Convert(source, kI400, src, &kRgbToYuvJPEGConstants, w, h).y, want);
+    TestPlane<uint8_t> want(w, h);
+    ASSERT_EQ(today(src.data(), 3 * w, want.row(0), want.stride, w, h), 0);
+    EXPECT_TRUE(Convert(source, kI400, src, &kRgbToYuvJPEGConstants, w, h).y == want);
   }
 }
 
@@ -153,20 +156,21 @@ TEST(RgbToYuvMatrix, ARGBToNV12AndNV21InterleaveARGBToI420) {
     for (int h : {1, 2, 5, -3}) {
       const int rows = h < 0 ? -h : h, cw = (w + 1) / 2, ch = (rows + 1) / 2;
       const Bytes argb = RandomBytes(4u * w * rows, w + 100 * rows);
-      Yuv i420{Bytes(w * rows), Bytes(cw * ch), Bytes(cw * ch)};
-      ASSERT_EQ(ARGBToI420(argb.data(), 4 * w, i420.y.data(), w, i420.u.data(), cw,
-                           i420.v.data(), cw, w, h),
+      Yuv i420 = Planes(kI420, w, rows);
+      ASSERT_EQ(ARGBToI420(argb.data(), 4 * w, i420.y.row(0), i420.y.stride, i420.u.row(0),
+                           i420.u.stride, i420.v.row(0), i420.v.stride, w, h),
                 0);
+      const Bytes u = i420.u.Samples(), v = i420.v.Samples();
       Bytes y12(w * rows), y21(w * rows), uv(2 * cw * ch), vu(2 * cw * ch);
       ASSERT_EQ(ARGBToNV12(argb.data(), 4 * w, y12.data(), w, uv.data(), 2 * cw, w, h), 0);
       ASSERT_EQ(ARGBToNV21(argb.data(), 4 * w, y21.data(), w, vu.data(), 2 * cw, w, h), 0);
-      EXPECT_EQ(y12, i420.y);
-      EXPECT_EQ(y21, i420.y);
+      EXPECT_EQ(y12, i420.y.Samples());
+      EXPECT_EQ(y21, i420.y.Samples());
       for (int i = 0; i < cw * ch; ++i) {
-        ASSERT_EQ(uv[2 * i], i420.u[i]);
-        ASSERT_EQ(uv[2 * i + 1], i420.v[i]);
-        ASSERT_EQ(vu[2 * i], i420.v[i]);
-        ASSERT_EQ(vu[2 * i + 1], i420.u[i]);
+        ASSERT_EQ(uv[2 * i], u[i]);
+        ASSERT_EQ(uv[2 * i + 1], v[i]);
+        ASSERT_EQ(vu[2 * i], v[i]);
+        ASSERT_EQ(vu[2 * i + 1], u[i]);
       }
     }
   }
@@ -186,12 +190,15 @@ Yuv Model(Layout l, const Bytes& argb, const RgbToYuvConstants* c, int w, int h)
     }
   }
   const Yuv i420 = I420Of(top_down, c, w, rows);
-  Yuv out{i420.y, {}, {}};
   if (l == kI420) return i420;
+  Yuv out = Planes(l, w, rows);
+  out.y = i420.y;
   if (l == kNV12 || l == kNV21) {
-    for (size_t i = 0; i < i420.u.size(); ++i) {
-      out.u.push_back(l == kNV12 ? i420.u[i] : i420.v[i]);
-      out.u.push_back(l == kNV12 ? i420.v[i] : i420.u[i]);
+    for (int r = 0; r < i420.u.rows; ++r) {
+      for (int x = 0; x < i420.u.width; ++x) {
+        out.uv.at(2 * x, r) = l == kNV12 ? i420.u.at(x, r) : i420.v.at(x, r);
+        out.uv.at(2 * x + 1, r) = l == kNV12 ? i420.v.at(x, r) : i420.u.at(x, r);
+      }
     }
   }
   if (l == kI422 || l == kI444) {
@@ -201,8 +208,10 @@ Yuv Model(Layout l, const Bytes& argb, const RgbToYuvConstants* c, int w, int h)
         const int n = units < w - x ? units : w - x;
         Bytes px(top_down.begin() + 4 * (r * w + x), top_down.begin() + 4 * (r * w + x + n));
         const Yuv one = I420Of(px, c, n, 1);
-        out.u.insert(out.u.end(), one.u.begin(), one.u.end());
-        out.v.insert(out.v.end(), one.v.begin(), one.v.end());
+        // I422's one call covers the row from column 0; I444's covers column x alone.
+        const int column = l == kI444 ? x : 0;
+        std::copy(one.u.row(0), one.u.row(0) + one.u.width, out.u.row(r) + column);
+        std::copy(one.v.row(0), one.v.row(0) + one.v.width, out.v.row(r) + column);
       }
     }
   }
@@ -234,7 +243,8 @@ TEST(RgbToYuvMatrix, EverySourceAndLayoutMatchesTheModel) {
                      std::to_string(w) + "x" + std::to_string(h) + " record " +
                      std::to_string((k - 1) % 7));
         const Yuv want = Model(static_cast<Layout>(l), image, c, w, h);
-        EXPECT_TRUE(Convert(static_cast<Source>(s), static_cast<Layout>(l), src, c, w, h) == want);
+        EXPECT_TRUE(
+            Same(Convert(static_cast<Source>(s), static_cast<Layout>(l), src, c, w, h), want));
       }
     }
   }
@@ -303,15 +313,15 @@ TEST(RgbToYuvRecords, StandardColours) {
       SCOPED_TRACE(std::to_string(rgb[0]) + "," + std::to_string(rgb[1]) + "," +
                    std::to_string(rgb[2]) + " kr " + std::to_string(m.kr) +
                    (m.full ? " full" : " limited"));
-      EXPECT_LE(fabs(got.y[0] - y), 1.0);
+      EXPECT_LE(fabs(got.y.at(0, 0) - y), 1.0);
       // BT.601 limited keeps ARGBToI420's chroma, which truncates: up to half a level more.
       const double chroma_tolerance = m.c == &kRgbToYuvI601Constants ? 1.5 : 1.0;
-      EXPECT_LE(fabs(got.u[0] - (u > 255 ? 255 : u)), chroma_tolerance);
-      EXPECT_LE(fabs(got.v[0] - (v > 255 ? 255 : v)), chroma_tolerance);
+      EXPECT_LE(fabs(got.u.at(0, 0) - (u > 255 ? 255 : u)), chroma_tolerance);
+      EXPECT_LE(fabs(got.v.at(0, 0) - (v > 255 ? 255 : v)), chroma_tolerance);
       if (rgb[0] == rgb[1] && rgb[1] == rgb[2]) {
-        EXPECT_EQ(got.y[0], static_cast<int>(lround(y)));
-        EXPECT_EQ(got.u[0], 128);
-        EXPECT_EQ(got.v[0], 128);
+        EXPECT_EQ(got.y.at(0, 0), static_cast<int>(lround(y)));
+        EXPECT_EQ(got.u.at(0, 0), 128);
+        EXPECT_EQ(got.v.at(0, 0), 128);
       }
     }
   }
@@ -323,9 +333,9 @@ TEST(RgbToYuvRecords, StandardColours) {
     const Bytes px = {static_cast<uint8_t>(p[2]), static_cast<uint8_t>(p[1]),
                       static_cast<uint8_t>(p[0]), 255};
     const Yuv got = I420Of(px, p[6] ? &kRgbToYuvJPEGConstants : &kRgbToYuvI601Constants, 1, 1);
-    EXPECT_EQ(got.y[0], p[3]);
-    EXPECT_EQ(got.u[0], p[4]);
-    EXPECT_EQ(got.v[0], p[5]);
+    EXPECT_EQ(got.y.at(0, 0), p[3]);
+    EXPECT_EQ(got.u.at(0, 0), p[4]);
+    EXPECT_EQ(got.v.at(0, 0), p[5]);
   }
 }
 
@@ -359,7 +369,7 @@ Bytes SmoothPicture(int w, int h) {
 }
 
 TEST(RgbToYuvMatrix, RoundTripsKeepASmoothPictureAbove45dB) {
-  const int w = 96, h = 64, cw = w / 2, ch = h / 2;
+  const int w = 96, h = 64;
   const Bytes argb = SmoothPicture(w, h);
   const struct {
     const RgbToYuvConstants* forward;
@@ -374,10 +384,9 @@ TEST(RgbToYuvMatrix, RoundTripsKeepASmoothPictureAbove45dB) {
   for (const auto& p : pairs) {
     const Yuv yuv = I420Of(argb, p.forward, w, h);
     Bytes back(argb.size());
-    ASSERT_EQ(I420ToARGBMatrix(yuv.y.data(), w, yuv.u.data(), cw, yuv.v.data(), cw, back.data(),
-                               4 * w, p.back, w, h),
+    ASSERT_EQ(I420ToARGBMatrix(yuv.y.row(0), yuv.y.stride, yuv.u.row(0), yuv.u.stride,
+                               yuv.v.row(0), yuv.v.stride, back.data(), 4 * w, p.back, w, h),
               0);
-    (void)ch;
     EXPECT_GT(Psnr(argb, back), 45.0) << p.name;
   }
 }

@@ -48,6 +48,7 @@ struct Picture {
         cw((w + 1) / 2),
         ch(half_rows ? (h + 1) / 2 : h),
         img(w, h, 1, half_rows),
+        pimg(w, h, 1, half_rows, ChromaPlanes::kInterleaved, 0),
         pu(cw, ch),
         pv(cw, ch) {
     img.Randomize(rng, 0x3FF);
@@ -56,24 +57,22 @@ struct Picture {
       img.v.Fill(static_cast<uint16_t>(rng() & 0x3FF));
     }
     const uint32_t noise = flat ? 0 : 0x3F;
-    py.resize(static_cast<size_t>(w) * h);
-    puv.resize(static_cast<size_t>(2 * cw) * ch);
     for (int r = 0; r < h; ++r) {
-      for (int x = 0; x < w; ++x) py[r * w + x] = static_cast<uint16_t>(img.y.at(x, r) << 6);
+      for (int x = 0; x < w; ++x) pimg.y.at(x, r) = static_cast<uint16_t>(img.y.at(x, r) << 6);
     }
     for (int r = 0; r < ch; ++r) {
       for (int x = 0; x < cw; ++x) {
         pu.at(x, r) = static_cast<uint16_t>(img.u.at(x, r) << 6 | (rng() & noise));
         pv.at(x, r) = static_cast<uint16_t>(img.v.at(x, r) << 6 | (rng() & noise));
-        puv[2 * (r * cw + x)] = pu.at(x, r);
-        puv[2 * (r * cw + x) + 1] = pv.at(x, r);
+        pimg.uv.at(2 * x, r) = pu.at(x, r);
+        pimg.uv.at(2 * x + 1, r) = pv.at(x, r);
       }
     }
   }
   int w, h, cw, ch;
   TestImage<uint16_t> img;
+  TestImage<uint16_t> pimg;    // the P picture: rows end to end, chroma interleaved
   TestPlane<uint16_t> pu, pv;  // the P chroma words, one plane each
-  std::vector<uint16_t> py, puv;
 };
 
 // The chroma of luma row r and pixel x, from the 3:1 weights: a chroma sample lies halfway
@@ -143,10 +142,11 @@ int Convert(const Group& g, Picture& pic, uint8_t* out, int height, FilterMode f
                  : g.planar(i.y.row(0), i.y.stride, i.u.row(0), i.u.stride, i.v.row(0),
                             i.v.stride, out, 4 * pic.w, m, pic.w, height, f);
   }
-  return plain ? g.bi_plain(pic.py.data(), pic.w, pic.puv.data(), 2 * pic.cw, out, 4 * pic.w, m,
+  const TestImage<uint16_t>& p = pic.pimg;
+  return plain ? g.bi_plain(p.y.row(0), p.y.stride, p.uv.row(0), p.uv.stride, out, 4 * pic.w, m,
                             pic.w, height)
-               : g.bi(pic.py.data(), pic.w, pic.puv.data(), 2 * pic.cw, out, 4 * pic.w, m,
-                      pic.w, height, f);
+               : g.bi(p.y.row(0), p.y.stride, p.uv.row(0), p.uv.stride, out, 4 * pic.w, m, pic.w,
+                      height, f);
 }
 
 // The expected bytes: every pixel converted by the 4:4:4 reference with the model's chroma.
@@ -162,7 +162,7 @@ std::vector<uint8_t> Model(const Group& g, Picture& pic) {
     }
     uint8_t* d = out.data() + 4 * static_cast<size_t>(pic.w) * r;
     if (g.p) {
-      g.prow(pic.py.data() + static_cast<size_t>(pic.w) * r, uv.data(), d, kM, pic.w);
+      g.prow(pic.pimg.y.row(r), uv.data(), d, kM, pic.w);
     } else {
       g.row(pic.img.y.row(r), u.data(), v.data(), d, kM, pic.w);
     }
@@ -235,7 +235,7 @@ TEST(Yuv16Filter, RefusalsWriteNothing) {
     for (FilterMode f : {kScaleFilterPoint, kScaleFilterBox}) {
       EXPECT_EQ(Convert(g, pic, out.data(), 4, f, false, nullptr), -1) << g.name;
       EXPECT_EQ(Convert(g, pic, out.data(), 0, f), -1) << g.name;
-      const uint16_t* s = pic.py.data();
+      const uint16_t* s = pic.pimg.y.row(0);
       if (g.p) {
         EXPECT_EQ(g.bi(nullptr, 6, s, 6, out.data(), 24, kM, 6, 4, f), -1);
         EXPECT_EQ(g.bi(s, 6, nullptr, 6, out.data(), 24, kM, 6, 4, f), -1);

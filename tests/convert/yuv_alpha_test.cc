@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/image.h"
 #include "tarvex/planar.h"
 #include "tarvex/to_rgb.h"
 
@@ -20,28 +21,19 @@ using namespace tarvex;  // NOLINT
 
 using M = const YuvMatrixConstants*;
 
+// Planes of one layout on the shared image model: chroma halved in width (sx) and in height
+// (sy); padded rows (alpha's one sample more than the others').
 template <typename T>
-std::vector<T> Random(size_t n, std::mt19937& rng, uint32_t mask) {
-  std::vector<T> v(n);
-  for (auto& s : v) s = static_cast<T>(rng() & mask);
-  return v;
-}
-
-// Planes of one layout: chroma halved in width (sx) and in height (sy); padded rows.
-template <typename T>
-struct Planes {
+struct Planes : tarvex_test::TestImage<T> {
+  using Image = tarvex_test::TestImage<T>;
   int w, h, sx, sy;
-  std::vector<T> y, u, v, a;
   int ys, cs, as;
   Planes(int w, int h, int sx, int sy, int pad, std::mt19937& rng, uint32_t mask,
          uint32_t alpha_mask)
-      : w(w), h(h), sx(sx), sy(sy) {
-    const int cw = sx ? (w + 1) / 2 : w, ch = sy ? (h + 1) / 2 : h;
-    ys = w + pad, cs = cw + pad, as = w + pad + 1;
-    y = Random<T>(static_cast<size_t>(ys) * h, rng, mask);
-    u = Random<T>(static_cast<size_t>(cs) * ch, rng, mask);
-    v = Random<T>(static_cast<size_t>(cs) * ch, rng, mask);
-    a = Random<T>(static_cast<size_t>(as) * h, rng, alpha_mask);
+      : Image(w, h, sx, sy, tarvex_test::ChromaPlanes::kSeparate, pad, true),
+        w(w), h(h), sx(sx), sy(sy),
+        ys(Image::y.stride), cs(Image::u.stride), as(Image::a.stride) {
+    Image::Randomize(rng, mask, alpha_mask);
   }
 };
 
@@ -73,18 +65,18 @@ TEST(YuvAlphaToARGB, ColoursOfThePlainConverterAndAttenuation) {
       const size_t n = static_cast<size_t>(ds) * p.h;
       std::vector<uint8_t> want(n, 0xA5), got(n, 0xA5), premul(n, 0xA5), got_premul(n, 0xA5);
       const M m = &kYuvH709Constants;
-      ASSERT_EQ(l.plain(p.y.data(), p.ys, p.u.data(), p.cs, p.v.data(), p.cs, want.data(), ds, m,
+      ASSERT_EQ(l.plain(p.y.row(0), p.ys, p.u.row(0), p.cs, p.v.row(0), p.cs, want.data(), ds, m,
                         p.w, p.h),
                 0);
       for (int r = 0; r < p.h; ++r) {
-        for (int x = 0; x < p.w; ++x) want[r * ds + 4 * x + 3] = p.a[r * p.as + x];
+        for (int x = 0; x < p.w; ++x) want[r * ds + 4 * x + 3] = p.a.at(x, r);
       }
-      ASSERT_EQ(l.alpha(p.y.data(), p.ys, p.u.data(), p.cs, p.v.data(), p.cs, p.a.data(), p.as,
+      ASSERT_EQ(l.alpha(p.y.row(0), p.ys, p.u.row(0), p.cs, p.v.row(0), p.cs, p.a.row(0), p.as,
                         got.data(), ds, m, p.w, p.h, 0),
                 0);
       EXPECT_EQ(got, want);
       ASSERT_EQ(ARGBAttenuate(want.data(), ds, premul.data(), ds, p.w, p.h), 0);
-      ASSERT_EQ(l.alpha(p.y.data(), p.ys, p.u.data(), p.cs, p.v.data(), p.cs, p.a.data(), p.as,
+      ASSERT_EQ(l.alpha(p.y.row(0), p.ys, p.u.row(0), p.cs, p.v.row(0), p.cs, p.a.row(0), p.as,
                         got_premul.data(), ds, m, p.w, p.h, 7),
                 0);
       EXPECT_EQ(got_premul, premul);
@@ -99,16 +91,16 @@ TEST(YuvAlphaToARGB, OpaqueAlphaKeepsColoursAndZeroAlphaClearsThem) {
     Planes<uint8_t> p(19, 4, l.sx, l.sy, 0, rng, 0xFF, 0xFF);
     const size_t n = 4 * 19 * 4;
     std::vector<uint8_t> plain(n), opaque(n), clear(n);
-    std::fill(p.a.begin(), p.a.end(), 255);
-    ASSERT_EQ(l.alpha(p.y.data(), p.ys, p.u.data(), p.cs, p.v.data(), p.cs, p.a.data(), p.as,
+    p.a.Fill(255);
+    ASSERT_EQ(l.alpha(p.y.row(0), p.ys, p.u.row(0), p.cs, p.v.row(0), p.cs, p.a.row(0), p.as,
                       plain.data(), 76, &kYuvI601Constants, 19, 4, 0),
               0);
-    ASSERT_EQ(l.alpha(p.y.data(), p.ys, p.u.data(), p.cs, p.v.data(), p.cs, p.a.data(), p.as,
+    ASSERT_EQ(l.alpha(p.y.row(0), p.ys, p.u.row(0), p.cs, p.v.row(0), p.cs, p.a.row(0), p.as,
                       opaque.data(), 76, &kYuvI601Constants, 19, 4, 1),
               0);
     EXPECT_EQ(opaque, plain);
-    std::fill(p.a.begin(), p.a.end(), 0);
-    ASSERT_EQ(l.alpha(p.y.data(), p.ys, p.u.data(), p.cs, p.v.data(), p.cs, p.a.data(), p.as,
+    p.a.Fill(0);
+    ASSERT_EQ(l.alpha(p.y.row(0), p.ys, p.u.row(0), p.cs, p.v.row(0), p.cs, p.a.row(0), p.as,
                       clear.data(), 76, &kYuvI601Constants, 19, 4, 1),
               0);
     for (uint8_t b : clear) ASSERT_EQ(b, 0);
@@ -137,18 +129,18 @@ TEST(YuvAlphaToARGB, TenBitColoursAndAlphaScale) {
     SCOPED_TRACE(l.name);
     Planes<uint16_t> p(9, 5, l.sx, l.sy, 2, rng, 0x3FF, 0xFFFF);
     for (int r = 0; r < 5; ++r) {
-      for (int x = 0; x < 9; ++x) p.a[r * p.as + x] = alphas[(x + r) % 9];
+      for (int x = 0; x < 9; ++x) p.a.at(x, r) = alphas[(x + r) % 9];
     }
     std::vector<uint8_t> got(4 * 9 * 5);
-    ASSERT_EQ(l.alpha(p.y.data(), p.ys, p.u.data(), p.cs, p.v.data(), p.cs, p.a.data(), p.as,
+    ASSERT_EQ(l.alpha(p.y.row(0), p.ys, p.u.row(0), p.cs, p.v.row(0), p.cs, p.a.row(0), p.as,
                       got.data(), 36, &kYuvI601Constants, 9, 5, 0),
               0);
     for (int r = 0; r < 5; ++r) {
       for (int x = 0; x < 9; ++x) {
         const int cx = l.sx ? x / 2 : x, cr = l.sy ? r / 2 : r;
-        const uint32_t y16 = static_cast<uint32_t>(p.y[r * p.ys + x]) << 6;
-        const int u = std::min(p.u[cr * p.cs + cx] >> 2, 255) - 128;
-        const int v = std::min(p.v[cr * p.cs + cx] >> 2, 255) - 128;
+        const uint32_t y16 = static_cast<uint32_t>(p.y.at(x, r)) << 6;
+        const int u = std::min(p.u.at(cx, cr) >> 2, 255) - 128;
+        const int v = std::min(p.v.at(cx, cr) >> 2, 255) - 128;
         const int ys = static_cast<int>((y16 * 18997u) >> 16) - 1160;
         const uint8_t* px = &got[r * 36 + 4 * x];
         ASSERT_EQ(px[0], Clamp255((ys + 128 * u) >> 6)) << x << "," << r;
@@ -179,14 +171,14 @@ TEST(YuvAlphaToARGB, WrappersAndTheirABGRTwins) {
       const Planes<uint8_t> p(15, 5, t.sx, t.sy, 1, rng, 0xFF, 0xFF);
       const size_t n = 4 * 15 * 5;
       std::vector<uint8_t> argb(n), abgr(n), direct(n);
-      ASSERT_EQ(t.argb(p.y.data(), p.ys, p.u.data(), p.cs, p.v.data(), p.cs, p.a.data(), p.as,
+      ASSERT_EQ(t.argb(p.y.row(0), p.ys, p.u.row(0), p.cs, p.v.row(0), p.cs, p.a.row(0), p.as,
                        argb.data(), 60, 15, 5, attenuate),
                 0);
-      ASSERT_EQ(t.matrix(p.y.data(), p.ys, p.u.data(), p.cs, p.v.data(), p.cs, p.a.data(), p.as,
+      ASSERT_EQ(t.matrix(p.y.row(0), p.ys, p.u.row(0), p.cs, p.v.row(0), p.cs, p.a.row(0), p.as,
                          direct.data(), 60, &kYuvI601Constants, 15, 5, attenuate),
                 0);
       EXPECT_EQ(argb, direct);
-      ASSERT_EQ(t.abgr(p.y.data(), p.ys, p.u.data(), p.cs, p.v.data(), p.cs, p.a.data(), p.as,
+      ASSERT_EQ(t.abgr(p.y.row(0), p.ys, p.u.row(0), p.cs, p.v.row(0), p.cs, p.a.row(0), p.as,
                        abgr.data(), 60, 15, 5, attenuate),
                 0);
       for (size_t i = 0; i < n; i += 4) std::swap(argb[i], argb[i + 2]);

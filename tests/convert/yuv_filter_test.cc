@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/image.h"
 #include "tarvex/to_rgb.h"
 
 namespace {
@@ -18,25 +19,17 @@ using namespace tarvex;  // NOLINT
 
 using M = const YuvMatrixConstants*;
 
-std::vector<uint8_t> Random(size_t n, std::mt19937& rng) {
-  std::vector<uint8_t> v(n);
-  for (auto& b : v) b = static_cast<uint8_t>(rng());
-  return v;
-}
-
-struct Image {
+// A 4:2:0 or 4:2:2 (`half_rows` false) image with alpha on the shared image model; rows padded
+// by `pad` bytes.
+struct Image : tarvex_test::TestImage<uint8_t> {
   int w, h, cw, ch, pad;
   bool half_rows;
-  std::vector<uint8_t> y, u, v, a;
   int ys, cs;
   Image(int w, int h, bool half_rows, int pad, std::mt19937& rng)
-      : w(w), h(h), cw((w + 1) / 2), ch(half_rows ? (h + 1) / 2 : h), pad(pad),
-        half_rows(half_rows) {
-    ys = w + pad, cs = cw + pad;
-    y = Random(static_cast<size_t>(ys) * h, rng);
-    a = Random(static_cast<size_t>(ys) * h, rng);
-    u = Random(static_cast<size_t>(cs) * ch, rng);
-    v = Random(static_cast<size_t>(cs) * ch, rng);
+      : TestImage(w, h, 1, half_rows ? 1 : 0, tarvex_test::ChromaPlanes::kSeparate, pad, true),
+        w(w), h(h), cw((w + 1) / 2), ch(half_rows ? (h + 1) / 2 : h), pad(pad),
+        half_rows(half_rows), ys(y.stride), cs(u.stride) {
+    Randomize(rng);
   }
 };
 
@@ -55,7 +48,7 @@ int Interpolate(const uint8_t* near, const uint8_t* far, int x, int w) {
 
 // Full-resolution chroma by the model: 4:2:0 row i >= 1 lies 1:3 between chroma rows; the first
 // row and (even heights) the last use their nearest chroma row alone.
-std::vector<uint8_t> UpModel(const Image& im, const std::vector<uint8_t>& c) {
+std::vector<uint8_t> UpModel(const Image& im, const tarvex_test::TestPlane<uint8_t>& c) {
   std::vector<uint8_t> out(static_cast<size_t>(im.w) * im.h);
   for (int i = 0; i < im.h; ++i) {
     int near = i, far = i;
@@ -72,7 +65,7 @@ std::vector<uint8_t> UpModel(const Image& im, const std::vector<uint8_t>& c) {
     }
     for (int x = 0; x < im.w; ++x) {
       out[static_cast<size_t>(i) * im.w + x] =
-          static_cast<uint8_t>(Interpolate(&c[near * im.cs], &c[far * im.cs], x, im.w));
+          static_cast<uint8_t>(Interpolate(c.row(near), c.row(far), x, im.w));
     }
   }
   return out;
@@ -80,17 +73,19 @@ std::vector<uint8_t> UpModel(const Image& im, const std::vector<uint8_t>& c) {
 
 int Filter420(const Image& im, uint8_t* d, int ds, M m, int h, FilterMode f) {
   return im.half_rows
-             ? I420ToARGBMatrixFilter(im.y.data(), im.ys, im.u.data(), im.cs, im.v.data(),
+             ? I420ToARGBMatrixFilter(im.y.row(0), im.ys, im.u.row(0), im.cs, im.v.row(0),
                                       im.cs, d, ds, m, im.w, h, f)
-             : I422ToARGBMatrixFilter(im.y.data(), im.ys, im.u.data(), im.cs, im.v.data(),
+             : I422ToARGBMatrixFilter(im.y.row(0), im.ys, im.u.row(0), im.cs, im.v.row(0),
                                       im.cs, d, ds, m, im.w, h, f);
 }
 int FilterAlpha(const Image& im, uint8_t* d, int ds, M m, int h, int att, FilterMode f) {
   return im.half_rows
-             ? I420AlphaToARGBMatrixFilter(im.y.data(), im.ys, im.u.data(), im.cs, im.v.data(),
-                                           im.cs, im.a.data(), im.ys, d, ds, m, im.w, h, att, f)
-             : I422AlphaToARGBMatrixFilter(im.y.data(), im.ys, im.u.data(), im.cs, im.v.data(),
-                                           im.cs, im.a.data(), im.ys, d, ds, m, im.w, h, att, f);
+             ? I420AlphaToARGBMatrixFilter(im.y.row(0), im.ys, im.u.row(0), im.cs, im.v.row(0),
+                                           im.cs, im.a.row(0), im.a.stride, d, ds, m, im.w, h,
+                                           att, f)
+             : I422AlphaToARGBMatrixFilter(im.y.row(0), im.ys, im.u.row(0), im.cs, im.v.row(0),
+                                           im.cs, im.a.row(0), im.a.stride, d, ds, m, im.w, h,
+                                           att, f);
 }
 
 std::vector<FilterMode> Accepted(bool half_rows) {
@@ -113,7 +108,7 @@ TEST(YuvFilterToARGB, InterpolatedChromaAtEveryRowAndColumn) {
         const int ds = 4 * w + 4;
         const size_t n = static_cast<size_t>(ds) * h;
         std::vector<uint8_t> want(n, 0xA5), got(n, 0xA5);
-        ASSERT_EQ(I444ToARGBMatrix(im.y.data(), im.ys, u.data(), w, v.data(), w, want.data(), ds,
+        ASSERT_EQ(I444ToARGBMatrix(im.y.row(0), im.ys, u.data(), w, v.data(), w, want.data(), ds,
                                    m, w, h),
                   0);
         for (FilterMode f : Accepted(half_rows)) {
@@ -121,8 +116,8 @@ TEST(YuvFilterToARGB, InterpolatedChromaAtEveryRowAndColumn) {
           ASSERT_EQ(got, want) << f;
         }
         std::vector<uint8_t> want_a(n, 0xA5), got_a(n, 0xA5);
-        ASSERT_EQ(I444AlphaToARGBMatrix(im.y.data(), im.ys, u.data(), w, v.data(), w,
-                                        im.a.data(), im.ys, want_a.data(), ds, m, w, h, 1),
+        ASSERT_EQ(I444AlphaToARGBMatrix(im.y.row(0), im.ys, u.data(), w, v.data(), w,
+                                        im.a.row(0), im.a.stride, want_a.data(), ds, m, w, h, 1),
                   0);
         for (FilterMode f : Accepted(half_rows)) {
           ASSERT_EQ(FilterAlpha(im, got_a.data(), ds, m, h, 1, f), 0) << f;
@@ -143,15 +138,15 @@ TEST(YuvFilterToARGB, PointIsThePlainConverterAndFlatChromaChangesNothing) {
     std::vector<uint8_t> plain(ds * 9), plain_a(ds * 9), got(ds * 9, 1);
     auto run_plain = [&]() {
       if (half_rows) {
-        I420ToARGBMatrix(im.y.data(), im.ys, im.u.data(), im.cs, im.v.data(), im.cs,
+        I420ToARGBMatrix(im.y.row(0), im.ys, im.u.row(0), im.cs, im.v.row(0), im.cs,
                          plain.data(), ds, m, 37, 9);
-        I420AlphaToARGBMatrix(im.y.data(), im.ys, im.u.data(), im.cs, im.v.data(), im.cs,
-                              im.a.data(), im.ys, plain_a.data(), ds, m, 37, 9, 1);
+        I420AlphaToARGBMatrix(im.y.row(0), im.ys, im.u.row(0), im.cs, im.v.row(0), im.cs,
+                              im.a.row(0), im.a.stride, plain_a.data(), ds, m, 37, 9, 1);
       } else {
-        I422ToARGBMatrix(im.y.data(), im.ys, im.u.data(), im.cs, im.v.data(), im.cs,
+        I422ToARGBMatrix(im.y.row(0), im.ys, im.u.row(0), im.cs, im.v.row(0), im.cs,
                          plain.data(), ds, m, 37, 9);
-        I422AlphaToARGBMatrix(im.y.data(), im.ys, im.u.data(), im.cs, im.v.data(), im.cs,
-                              im.a.data(), im.ys, plain_a.data(), ds, m, 37, 9, 1);
+        I422AlphaToARGBMatrix(im.y.row(0), im.ys, im.u.row(0), im.cs, im.v.row(0), im.cs,
+                              im.a.row(0), im.a.stride, plain_a.data(), ds, m, 37, 9, 1);
       }
     };
     run_plain();
@@ -159,8 +154,8 @@ TEST(YuvFilterToARGB, PointIsThePlainConverterAndFlatChromaChangesNothing) {
     EXPECT_EQ(got, plain);
     ASSERT_EQ(FilterAlpha(im, got.data(), ds, m, 9, 1, kScaleFilterPoint), 0);
     EXPECT_EQ(got, plain_a);
-    std::fill(im.u.begin(), im.u.end(), 90);
-    std::fill(im.v.begin(), im.v.end(), 200);
+    im.u.Fill(90);
+    im.v.Fill(200);
     run_plain();
     for (FilterMode f : Accepted(half_rows)) {
       ASSERT_EQ(Filter420(im, got.data(), ds, m, 9, f), 0);
@@ -222,10 +217,10 @@ TEST(YuvFilterToARGB, RefusalsWriteNothing) {
     auto (*alpha)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int, const uint8_t*,
                   int, uint8_t*, int, M, int, int, int, FilterMode) -> int =
         half_rows ? I420AlphaToARGBMatrixFilter : I422AlphaToARGBMatrixFilter;
-    const uint8_t* y = im.y.data();
-    const uint8_t* u = im.u.data();
-    const uint8_t* v = im.v.data();
-    const uint8_t* a = im.a.data();
+    const uint8_t* y = im.y.row(0);
+    const uint8_t* u = im.u.row(0);
+    const uint8_t* v = im.v.row(0);
+    const uint8_t* a = im.a.row(0);
     const FilterMode f = kScaleFilterBox;
     EXPECT_EQ(plain(nullptr, 8, u, 4, v, 4, d, 32, m, 8, 4, f), -1);
     EXPECT_EQ(plain(y, 8, nullptr, 4, v, 4, d, 32, m, 8, 4, f), -1);

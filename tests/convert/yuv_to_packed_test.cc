@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/image.h"
+#include "tarvex/frame.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
 #include "tarvex/to_rgb.h"
@@ -21,32 +23,26 @@ using namespace tarvex;  // NOLINT
 
 using M = const YuvMatrixConstants*;
 
-std::vector<uint8_t> Random(size_t n, std::mt19937& rng) {
-  std::vector<uint8_t> v(n);
-  for (auto& b : v) b = static_cast<uint8_t>(rng());
-  return v;
-}
-
-// A source image: Y with U and V planes (4:2:0, 4:2:2) or one interleaved plane (NV12, NV21,
-// held in u); rows padded by `pad` bytes.
-struct Yuv {
+// A source image on the shared image model: Y with U and V planes (4:2:0, 4:2:2) or one
+// interleaved plane (NV12, NV21); rows padded by `pad` bytes.
+struct Yuv : tarvex_test::TestImage<uint8_t> {
   enum Kind { k420, k422, kNV12, kNV21 } kind;
   int w, h;
-  std::vector<uint8_t> y, u, v;
-  int sy, su, sv;
 
-  Yuv(Kind k, int w, int h, int pad, std::mt19937& rng) : kind(k), w(w), h(h) {
-    const int cw = (w + 1) / 2, ch = k == k422 ? h : (h + 1) / 2;
-    sy = w + pad;
-    y = Random(static_cast<size_t>(sy) * h, rng);
-    su = (k == kNV12 || k == kNV21 ? 2 * cw : cw) + pad;
-    sv = cw + pad;
-    u = Random(static_cast<size_t>(su) * ch, rng);
-    if (k == k420 || k == k422) v = Random(static_cast<size_t>(sv) * ch, rng);
+  static tarvex::FrameLayout FrameLayoutOf(Kind k) {
+    const tarvex::FrameLayout of[] = {kFrameI420, kFrameI422, kFrameNV12, kFrameNV21};
+    return of[k];
+  }
+  Yuv(Kind k, int w, int h, int pad, std::mt19937& rng)
+      : TestImage(FrameLayoutOf(k), w, h, pad), kind(k), w(w), h(h) {
+    Randomize(rng);
   }
   // The planes a converter takes after Y: U and V, or the interleaved plane alone.
-  const uint8_t* c1() const { return u.data(); }
-  const uint8_t* c2() const { return v.empty() ? nullptr : v.data(); }
+  const tarvex_test::TestPlane<uint8_t>& first() const { return uv.width ? uv : u; }
+  const uint8_t* c1() const { return first().row(0); }
+  const uint8_t* c2() const { return v.width ? v.row(0) : nullptr; }
+  int s1() const { return first().stride; }
+  int s2() const { return v.stride; }
 
   // ARGB by the landed converters, rows of 4 x w bytes.
   std::vector<uint8_t> ARGB(M m) const {
@@ -54,15 +50,19 @@ struct Yuv {
     int r = -1;
     switch (kind) {
       case k420:
-        r = I420ToARGBMatrix(y.data(), sy, u.data(), su, v.data(), sv, out.data(), 4 * w, m, w,
-                             h);
+        r = I420ToARGBMatrix(y.row(0), y.stride, u.row(0), u.stride, v.row(0), v.stride,
+                             out.data(), 4 * w, m, w, h);
         break;
       case k422:
-        r = I422ToARGBMatrix(y.data(), sy, u.data(), su, v.data(), sv, out.data(), 4 * w, m, w,
-                             h);
+        r = I422ToARGBMatrix(y.row(0), y.stride, u.row(0), u.stride, v.row(0), v.stride,
+                             out.data(), 4 * w, m, w, h);
         break;
-      case kNV12: r = NV12ToARGBMatrix(y.data(), sy, u.data(), su, out.data(), 4 * w, m, w, h); break;
-      case kNV21: r = NV21ToARGBMatrix(y.data(), sy, u.data(), su, out.data(), 4 * w, m, w, h); break;
+      case kNV12:
+        r = NV12ToARGBMatrix(y.row(0), y.stride, uv.row(0), uv.stride, out.data(), 4 * w, m, w, h);
+        break;
+      case kNV21:
+        r = NV21ToARGBMatrix(y.row(0), y.stride, uv.row(0), uv.stride, out.data(), 4 * w, m, w, h);
+        break;
     }
     EXPECT_EQ(r, 0);
     return out;
@@ -70,12 +70,12 @@ struct Yuv {
   // Samples of pixel (x, r).
   void Sample(int x, int r, int* Y, int* U, int* V) const {
     const int cr = kind == k422 ? r : r / 2, cx = x / 2;
-    *Y = y[r * sy + x];
+    *Y = y.at(x, r);
     switch (kind) {
       case k420:
-      case k422: *U = u[cr * su + cx], *V = v[cr * sv + cx]; return;
-      case kNV12: *U = u[cr * su + 2 * cx], *V = u[cr * su + 2 * cx + 1]; return;
-      case kNV21: *V = u[cr * su + 2 * cx], *U = u[cr * su + 2 * cx + 1]; return;
+      case k422: *U = u.at(cx, cr), *V = v.at(cx, cr); return;
+      case kNV12: *U = uv.at(2 * cx, cr), *V = uv.at(2 * cx + 1, cr); return;
+      case kNV21: *V = uv.at(2 * cx, cr), *U = uv.at(2 * cx + 1, cr); return;
     }
   }
 };
@@ -221,7 +221,7 @@ std::vector<Case> Cases() {
 }
 
 int Convert(const Case& c, const Yuv& s, uint8_t* dst, int ds, int h, M m = &kYuvV2020Constants) {
-  return c.call(s.y.data(), s.sy, s.c1(), s.su, s.c2(), s.sv, dst, ds, m, s.w, h);
+  return c.call(s.y.row(0), s.y.stride, s.c1(), s.s1(), s.c2(), s.s2(), dst, ds, m, s.w, h);
 }
 
 // Odd sizes leave a last column and row without a partner; padded rows keep their canary.
@@ -248,8 +248,10 @@ TEST(YuvToPacked, EveryConverterMatchesItsModel) {
 TEST(YuvToPacked, OverlappingDestinationRowsMatchTheReference) {
   std::mt19937 rng(11);
   const int w = 96, h = 5, cw = w / 2, ch = 3;
-  const std::vector<uint8_t> y = Random(w * h, rng), u = Random(cw * ch, rng),
-                             v = Random(cw * ch, rng);
+  tarvex_test::TestPlane<uint8_t> y(w, h), u(cw, ch), v(cw, ch);
+  y.Randomize(rng);
+  u.Randomize(rng);
+  v.Randomize(rng);
   using Entry = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int, uint8_t*,
                         int, int, int);
   const struct {
@@ -264,9 +266,9 @@ TEST(YuvToPacked, OverlappingDestinationRowsMatchTheReference) {
       const size_t bytes = static_cast<size_t>(stride) * (h - 1) + e.bpp * w;
       std::vector<uint8_t> want(bytes, 0), got(bytes, 0);
       MaskCpuFlags(kFeatureReady);
-      ASSERT_EQ(e.entry(y.data(), w, u.data(), cw, v.data(), cw, want.data(), stride, w, h), 0);
+      ASSERT_EQ(e.entry(y.row(0), y.stride, u.row(0), u.stride, v.row(0), v.stride, want.data(), stride, w, h), 0);
       MaskCpuFlags(-1);
-      ASSERT_EQ(e.entry(y.data(), w, u.data(), cw, v.data(), cw, got.data(), stride, w, h), 0);
+      ASSERT_EQ(e.entry(y.row(0), y.stride, u.row(0), u.stride, v.row(0), v.stride, got.data(), stride, w, h), 0);
       EXPECT_EQ(got, want);
     }
   }
@@ -294,21 +296,23 @@ TEST(YuvToPacked, RefusalsWriteNothing) {
     const Yuv s(c.kind, 8, 4, 0, rng);
     const int ds = c.bpp * s.w;
     std::vector<uint8_t> dst(ds * 4, 0xA5);
-    const uint8_t* y = s.y.data();
+    const uint8_t* y = s.y.row(0);
     const uint8_t* c1 = s.c1();
     const uint8_t* c2 = s.c2();
     M m = &kYuvI601Constants;
-    EXPECT_EQ(c.call(nullptr, s.sy, c1, s.su, c2, s.sv, dst.data(), ds, m, 8, 4), -1);
-    EXPECT_EQ(c.call(y, s.sy, nullptr, s.su, c2, s.sv, dst.data(), ds, m, 8, 4), -1);
+    EXPECT_EQ(c.call(nullptr, s.y.stride, c1, s.s1(), c2, s.s2(), dst.data(), ds, m, 8, 4), -1);
+    EXPECT_EQ(c.call(y, s.y.stride, nullptr, s.s1(), c2, s.s2(), dst.data(), ds, m, 8, 4), -1);
     if (c2) {
-      EXPECT_EQ(c.call(y, s.sy, c1, s.su, nullptr, s.sv, dst.data(), ds, m, 8, 4), -1);
+      EXPECT_EQ(c.call(y, s.y.stride, c1, s.s1(), nullptr, s.s2(), dst.data(), ds, m, 8, 4), -1);
     }
-    EXPECT_EQ(c.call(y, s.sy, c1, s.su, c2, s.sv, nullptr, ds, m, 8, 4), -1);
+    EXPECT_EQ(c.call(y, s.y.stride, c1, s.s1(), c2, s.s2(), nullptr, ds, m, 8, 4), -1);
     if (c.takes_matrix) {
-      EXPECT_EQ(c.call(y, s.sy, c1, s.su, c2, s.sv, dst.data(), ds, nullptr, 8, 4), -1);
+      EXPECT_EQ(c.call(y, s.y.stride, c1, s.s1(), c2, s.s2(), dst.data(), ds, nullptr, 8, 4), -1);
     }
     for (const auto& wh : {std::pair<int, int>{0, 4}, {-8, 4}, {8, 0}, {8, INT_MIN}}) {
-      EXPECT_EQ(c.call(y, s.sy, c1, s.su, c2, s.sv, dst.data(), ds, m, wh.first, wh.second), -1);
+      EXPECT_EQ(c.call(y, s.y.stride, c1, s.s1(), c2, s.s2(), dst.data(), ds, m, wh.first,
+                       wh.second),
+                -1);
     }
     for (uint8_t b : dst) ASSERT_EQ(b, 0xA5);
   }
@@ -322,7 +326,7 @@ TEST(YuvToPacked, TwinFormsExchangeRedAndBlue) {
   const int n = 23 * 5;
   auto run = [&](const Yuv& src, const Call& call, int bpp) {
     std::vector<uint8_t> out(static_cast<size_t>(bpp) * n);
-    EXPECT_EQ(call(src.y.data(), src.sy, src.c1(), src.su, src.c2(), src.sv, out.data(),
+    EXPECT_EQ(call(src.y.row(0), src.y.stride, src.c1(), src.s1(), src.c2(), src.s2(), out.data(),
                    bpp * src.w, nullptr, src.w, src.h),
               0);
     return out;
@@ -389,7 +393,7 @@ TEST(YuvToPacked, WorkedValues) {
 // ---- Dithered RGB565 ----
 
 int Dither(const Yuv& s, uint8_t* dst, int ds, const uint8_t* table, int h) {
-  return I420ToRGB565Dither(s.y.data(), s.sy, s.u.data(), s.su, s.v.data(), s.sv, dst, ds,
+  return I420ToRGB565Dither(s.y.row(0), s.y.stride, s.u.row(0), s.s1(), s.v.row(0), s.s2(), dst, ds,
                             table, s.w, h);
 }
 
@@ -430,8 +434,8 @@ TEST(YuvToRGB565Dither, DefaultTableAndZeroTable) {
   ASSERT_EQ(Dither(s, by_null.data(), ds, nullptr, 9), 0);
   ASSERT_EQ(Dither(s, by_copy.data(), ds, copy, 9), 0);
   ASSERT_EQ(Dither(s, zero.data(), ds, zeros, 9), 0);
-  ASSERT_EQ(I420ToRGB565(s.y.data(), s.sy, s.u.data(), s.su, s.v.data(), s.sv, plain.data(), ds,
-                         35, 9),
+  ASSERT_EQ(I420ToRGB565(s.y.row(0), s.y.stride, s.u.row(0), s.s1(), s.v.row(0), s.s2(),
+                         plain.data(), ds, 35, 9),
             0);
   EXPECT_EQ(by_null, by_copy);
   EXPECT_EQ(zero, plain);
@@ -442,9 +446,9 @@ TEST(YuvToRGB565Dither, RefusalsWriteNothing) {
   std::mt19937 rng(29);
   const Yuv s(Yuv::k420, 8, 4, 0, rng);
   std::vector<uint8_t> dst(64, 0xA5);
-  const uint8_t* y = s.y.data();
-  const uint8_t* u = s.u.data();
-  const uint8_t* v = s.v.data();
+  const uint8_t* y = s.y.row(0);
+  const uint8_t* u = s.u.row(0);
+  const uint8_t* v = s.v.row(0);
   EXPECT_EQ(I420ToRGB565Dither(nullptr, 8, u, 4, v, 4, dst.data(), 16, nullptr, 8, 4), -1);
   EXPECT_EQ(I420ToRGB565Dither(y, 8, nullptr, 4, v, 4, dst.data(), 16, nullptr, 8, 4), -1);
   EXPECT_EQ(I420ToRGB565Dither(y, 8, u, 4, nullptr, 4, dst.data(), 16, nullptr, 8, 4), -1);

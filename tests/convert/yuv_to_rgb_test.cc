@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/image.h"
+#include "tarvex/frame.h"
 #include "tarvex/scale.h"
 #include "tarvex/to_rgb.h"
 
@@ -34,54 +36,42 @@ std::vector<uint8_t> Random(size_t n, std::mt19937& rng) {
   return v;
 }
 
-// A source image in one of the layouts, with its planes and strides; `pad` extra bytes a row.
+// A source image in one of the layouts on the shared image model; `pad` extra bytes a row.
 struct Source {
   enum Layout { kI420, kI422, kI444, kNV12, kNV21, kYUY2, kUYVY } layout;
   int w, h, pad;
-  std::vector<uint8_t> y, u, v;  // NV12/NV21: u holds the interleaved plane; packed: y
-  int sy, su, sv;
+  tarvex_test::TestImage<uint8_t> img;  // NV12/NV21: Y and UV; packed: Y alone
 
-  Source(Layout l, int w, int h, int pad, std::mt19937& rng) : layout(l), w(w), h(h), pad(pad) {
-    const int cw = l == kI444 ? w : (w + 1) / 2;
-    const int ch = (l == kI420 || l == kNV12 || l == kNV21) ? (h + 1) / 2 : h;
-    if (l == kYUY2 || l == kUYVY) {
-      sy = 4 * ((w + 1) / 2) + pad;
-      y = Random(static_cast<size_t>(sy) * h, rng);
-      return;
-    }
-    sy = w + pad;
-    y = Random(static_cast<size_t>(sy) * h, rng);
-    if (l == kNV12 || l == kNV21) {
-      su = 2 * cw + pad;
-      u = Random(static_cast<size_t>(su) * ch, rng);
-      return;
-    }
-    su = cw + pad;
-    sv = cw + pad;
-    u = Random(static_cast<size_t>(su) * ch, rng);
-    v = Random(static_cast<size_t>(sv) * ch, rng);
+  static tarvex::FrameLayout FrameLayoutOf(Layout l) {
+    const tarvex::FrameLayout of[] = {kFrameI420, kFrameI422, kFrameI444, kFrameNV12,
+                                      kFrameNV21, kFrameYUY2, kFrameUYVY};
+    return of[l];
+  }
+  Source(Layout l, int w, int h, int pad, std::mt19937& rng)
+      : layout(l), w(w), h(h), pad(pad), img(FrameLayoutOf(l), w, h, pad) {
+    img.Randomize(rng);
   }
 
   // The samples of pixel (x, r) by the layout's placement rules.
   void Sample(int x, int r, int* Y, int* U, int* V) const {
     const int cx = x / 2, cr = r / 2;
+    const auto& y = img.y;
+    const auto& u = img.u;
+    const auto& v = img.v;
+    const auto& uv = img.uv;
     switch (layout) {
-      case kI420: *Y = y[r * sy + x], *U = u[cr * su + cx], *V = v[cr * sv + cx]; return;
-      case kI422: *Y = y[r * sy + x], *U = u[r * su + cx], *V = v[r * sv + cx]; return;
-      case kI444: *Y = y[r * sy + x], *U = u[r * su + x], *V = v[r * sv + x]; return;
-      case kNV12:
-        *Y = y[r * sy + x], *U = u[cr * su + 2 * cx], *V = u[cr * su + 2 * cx + 1];
-        return;
-      case kNV21:
-        *Y = y[r * sy + x], *V = u[cr * su + 2 * cx], *U = u[cr * su + 2 * cx + 1];
-        return;
+      case kI420: *Y = y.at(x, r), *U = u.at(cx, cr), *V = v.at(cx, cr); return;
+      case kI422: *Y = y.at(x, r), *U = u.at(cx, r), *V = v.at(cx, r); return;
+      case kI444: *Y = y.at(x, r), *U = u.at(x, r), *V = v.at(x, r); return;
+      case kNV12: *Y = y.at(x, r), *U = uv.at(2 * cx, cr), *V = uv.at(2 * cx + 1, cr); return;
+      case kNV21: *Y = y.at(x, r), *V = uv.at(2 * cx, cr), *U = uv.at(2 * cx + 1, cr); return;
       case kYUY2: {
-        const uint8_t* g = &y[r * sy + 4 * cx];
+        const uint8_t* g = y.row(r) + 4 * cx;
         *Y = g[2 * (x & 1)], *U = g[1], *V = g[3];
         return;
       }
       case kUYVY: {
-        const uint8_t* g = &y[r * sy + 4 * cx];
+        const uint8_t* g = y.row(r) + 4 * cx;
         *Y = g[1 + 2 * (x & 1)], *U = g[0], *V = g[2];
         return;
       }
@@ -90,22 +80,28 @@ struct Source {
 
   int Convert(uint8_t* dst, int dst_stride, int height) const {
     const YuvMatrixConstants* m = &kYuvI601Constants;
+    const auto& y = img.y;
+    const auto& u = img.u;
+    const auto& v = img.v;
+    const auto& uv = img.uv;
     switch (layout) {
       case kI420:
-        return I420ToARGBMatrix(y.data(), sy, u.data(), su, v.data(), sv, dst, dst_stride, m,
-                                w, height);
+        return I420ToARGBMatrix(y.row(0), y.stride, u.row(0), u.stride, v.row(0), v.stride, dst,
+                                dst_stride, m, w, height);
       case kI422:
-        return I422ToARGBMatrix(y.data(), sy, u.data(), su, v.data(), sv, dst, dst_stride, m,
-                                w, height);
+        return I422ToARGBMatrix(y.row(0), y.stride, u.row(0), u.stride, v.row(0), v.stride, dst,
+                                dst_stride, m, w, height);
       case kI444:
-        return I444ToARGBMatrix(y.data(), sy, u.data(), su, v.data(), sv, dst, dst_stride, m,
-                                w, height);
+        return I444ToARGBMatrix(y.row(0), y.stride, u.row(0), u.stride, v.row(0), v.stride, dst,
+                                dst_stride, m, w, height);
       case kNV12:
-        return NV12ToARGBMatrix(y.data(), sy, u.data(), su, dst, dst_stride, m, w, height);
+        return NV12ToARGBMatrix(y.row(0), y.stride, uv.row(0), uv.stride, dst, dst_stride, m, w,
+                                height);
       case kNV21:
-        return NV21ToARGBMatrix(y.data(), sy, u.data(), su, dst, dst_stride, m, w, height);
-      case kYUY2: return YUY2ToARGB(y.data(), sy, dst, dst_stride, w, height);
-      case kUYVY: return UYVYToARGB(y.data(), sy, dst, dst_stride, w, height);
+        return NV21ToARGBMatrix(y.row(0), y.stride, uv.row(0), uv.stride, dst, dst_stride, m, w,
+                                height);
+      case kYUY2: return YUY2ToARGB(y.row(0), y.stride, dst, dst_stride, w, height);
+      case kUYVY: return UYVYToARGB(y.row(0), y.stride, dst, dst_stride, w, height);
     }
     return -2;
   }

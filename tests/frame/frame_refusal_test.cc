@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "harness/frame_image.h"
+#include "harness/image.h"
 #include "tarvex.h"
 
 namespace {

@@ -173,12 +173,6 @@ TEST(NV12Mirror, MirrorsPairsInOrder) {
   EXPECT_EQ(dy, dy.Expected([&](int x, int r) { return y.at(4 - x, r); }));
 }
 
-struct Yuv420 {
-  Yuv420(int w, int h) : y(w, h, w + 1), u((w + 1) / 2, (h + 1) / 2, (w + 1) / 2 + 3),
-                         v((w + 1) / 2, (h + 1) / 2, (w + 1) / 2 + 2) {}
-  P8 y, u, v;
-};
-
 // The multi-plane rotations give each plane's own turn.
 TEST(I420Rotate, EachPlaneTurned) {
   std::mt19937 rng(14);
@@ -186,10 +180,8 @@ TEST(I420Rotate, EachPlaneTurned) {
     for (int h : {5, -5, 9}) {
       const int w = 11, rows = h < 0 ? -h : h;
       SCOPED_TRACE("mode " + std::to_string(mode) + " height " + std::to_string(h));
-      Yuv420 src(w, rows);
-      src.y.Randomize(rng);
-      src.u.Randomize(rng);
-      src.v.Randomize(rng);
+      TestImage<uint8_t> src(w, rows, 1, 1);
+      src.Randomize(rng);
       auto flip = [&](const P8& p) {
         return h < 0 ? p.Expected([&](int x, int r) { return p.at(x, p.rows - 1 - r); }) : p;
       };

@@ -11,7 +11,6 @@
 
 #include "harness/flag_masks.h"
 #include "harness/guarded_buffer.h"
-#include "harness/guarded_plane.h"
 #include "harness/image.h"
 #include "tarvex/cpu_features.h"
 #include "tarvex/row_kernels.h"
