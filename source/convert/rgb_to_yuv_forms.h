@@ -44,6 +44,7 @@ inline constexpr RowForm<YRowFn> kARGBToYJRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToYJRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToYJRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToYJRow, AVX512BW),
 #endif
 };
 inline constexpr RowForm<YRowFn> kRGBAToYJRowForms[] = {
@@ -122,6 +123,7 @@ inline constexpr RowForm<UVRowFn> kARGBToUVJRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUVJRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUVJRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUVJRow, AVX512BW),
 #endif
 };
 inline constexpr RowForm<UVRowFn> kRGBAToUVJRowForms[] = {

@@ -19,6 +19,7 @@ inline constexpr RowForm<ARGBToYRowFn> kARGBToYRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToYRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToYRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToYRow, AVX512BW),
 #endif
 };
 
@@ -28,6 +29,7 @@ inline constexpr RowForm<ARGBToUVRowFn> kARGBToUVRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUVRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUVRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUVRow, AVX512BW),
 #endif
 };
 
@@ -43,6 +45,7 @@ inline constexpr RowForm<ARGBToYMatrixRowFn> kARGBToYMatrixRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToYMatrixRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToYMatrixRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToYMatrixRow, AVX512BW),
 #endif
 };
 // Width counts luma pixels, as for kARGBToUVRowForms.
@@ -51,6 +54,7 @@ inline constexpr RowForm<ARGBToUVMatrixRowFn> kARGBToUVMatrixRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUVMatrixRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUVMatrixRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUVMatrixRow, AVX512BW),
 #endif
 };
 inline constexpr RowForm<ARGBToUV444MatrixRowFn> kARGBToUV444MatrixRowForms[] = {
@@ -58,6 +62,7 @@ inline constexpr RowForm<ARGBToUV444MatrixRowFn> kARGBToUV444MatrixRowForms[] = 
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUV444MatrixRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUV444MatrixRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUV444MatrixRow, AVX512BW),
 #endif
 };
 

@@ -10,6 +10,10 @@ constexpr int kFlagMasks[] = {
     tarvex::kFeatureReady,  // reference kernels only
     tarvex::kFeatureReady | tarvex::kFeatureX86 | tarvex::kFeatureSse2,
     tarvex::kFeatureReady | tarvex::kFeatureX86 | tarvex::kFeatureSse2 | tarvex::kFeatureSsse3,
+    // everything but AVX-512, so the AVX2 forms run where the wider ones would replace them
+    ~(tarvex::kFeatureAvx512Bw | tarvex::kFeatureAvx512Vl | tarvex::kFeatureAvx512Vnni |
+      tarvex::kFeatureAvx512Vbmi | tarvex::kFeatureAvx512Vbmi2 | tarvex::kFeatureAvx512Bitalg |
+      tarvex::kFeatureAvx512Vpopcntdq),
     -1,  // everything the processor has
 };
 
