@@ -23,6 +23,7 @@ inline constexpr RowForm<PlanarToARGBRowFn> kI444ToARGBRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, I444ToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I444ToARGBRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I444ToARGBRow, AVX512BW),
 #endif
 };
 
@@ -31,6 +32,7 @@ inline constexpr RowForm<PlanarToARGBRowFn> kI422ToARGBRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToARGBRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I422ToARGBRow, AVX512BW),
 #endif
 };
 
@@ -39,6 +41,7 @@ inline constexpr RowForm<BiplanarToARGBRowFn> kNV12ToARGBRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, NV12ToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, NV12ToARGBRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, NV12ToARGBRow, AVX512BW),
 #endif
 };
 
@@ -47,6 +50,7 @@ inline constexpr RowForm<BiplanarToARGBRowFn> kNV21ToARGBRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, NV21ToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, NV21ToARGBRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, NV21ToARGBRow, AVX512BW),
 #endif
 };
 
