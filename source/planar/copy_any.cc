@@ -14,6 +14,7 @@ extern "C" {
 
 void CopyRow_Any_SSE2(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<CopyRow_SSE2, TARVEX_STEP_OF(kCopyRowForms, CopyRow_SSE2), Planes<Plane<1>>, Planes<Plane<1>>>::Run(s, d, w); }
 void CopyRow_Any_AVX(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<CopyRow_AVX, TARVEX_STEP_OF(kCopyRowForms, CopyRow_AVX), Planes<Plane<1>>, Planes<Plane<1>>>::Run(s, d, w); }
+void CopyRow_Any_AVX512BW(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<CopyRow_AVX512BW, TARVEX_STEP_OF(kCopyRowForms, CopyRow_AVX512BW), Planes<Plane<1>>, Planes<Plane<1>>>::Run(s, d, w); }
 void SetRow_Any_X86(uint8_t* d, uint8_t v8, int w) { FillTail<SetRow_X86, TARVEX_STEP_OF(kSetRowForms, SetRow_X86)>::Run(d, v8, w); }
 void Convert16To8Row_Any_SSSE3(const uint16_t* s, uint8_t* d, int scale, int w) { TemporaryTail<Convert16To8Row_SSSE3, TARVEX_STEP_OF(kConvert16To8RowForms, Convert16To8Row_SSSE3), Planes<Plane<2>>, Planes<Plane<1>>>::Run(s, d, scale, w); }
 void Convert16To8Row_Any_AVX2(const uint16_t* s, uint8_t* d, int scale, int w) { TemporaryTail<Convert16To8Row_AVX2, TARVEX_STEP_OF(kConvert16To8RowForms, Convert16To8Row_AVX2), Planes<Plane<2>>, Planes<Plane<1>>>::Run(s, d, scale, w); }

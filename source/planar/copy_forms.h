@@ -23,6 +23,7 @@ inline constexpr RowForm<CopyRowFn> kCopyRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSse2, 32, CopyRow, SSE2),
     TARVEX_ROW_FORM(kFeatureAvx, 64, CopyRow, AVX),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 128, CopyRow, AVX512BW),
     TARVEX_FULL_FORM(kFeatureErms, 0, CopyRow, ERMS),
 #endif
 };

@@ -41,6 +41,7 @@ void ScaleAddRow_Any_AVX2(const uint8_t* s, uint16_t* d, int w) { ReferenceTail<
 // Plane bilinear, point and vertical
 void InterpolateRow_Any_SSSE3(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) { InterpolateTail<InterpolateRow_SSSE3, TARVEX_STEP_OF(kInterpolateRowForms, InterpolateRow_SSSE3), 1>::Run(d, s, ss, w, f); }
 void InterpolateRow_Any_AVX2(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) { InterpolateTail<InterpolateRow_AVX2, TARVEX_STEP_OF(kInterpolateRowForms, InterpolateRow_AVX2), 1>::Run(d, s, ss, w, f); }
+void InterpolateRow_Any_AVX512BW(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) { InterpolateTail<InterpolateRow_AVX512BW, TARVEX_STEP_OF(kInterpolateRowForms, InterpolateRow_AVX512BW), 1>::Run(d, s, ss, w, f); }
 
 // ---- ARGB scaling -----------------------------------------------------------------------------
 void ScaleARGBRowDown2_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDown2_SSE2, ScaleARGBRowDown2_C, TARVEX_STEP_OF(kScaleARGBRowDown2Forms, ScaleARGBRowDown2_SSE2), AdvanceRows<2, 8, 1, 4>>::Run(s, ss, d, w); }

@@ -130,6 +130,7 @@ inline constexpr RowForm<InterpolateRowFn> kInterpolateRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, InterpolateRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, InterpolateRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 64, InterpolateRow, AVX512BW),
 #endif
 };
 

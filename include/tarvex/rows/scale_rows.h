@@ -173,6 +173,11 @@ TARVEX_API void InterpolateRow_Any_SSSE3(uint8_t* dst_ptr, const uint8_t* src_pt
                                          ptrdiff_t src_stride, int width, int source_y_fraction);
 TARVEX_API void InterpolateRow_Any_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr,
                                         ptrdiff_t src_stride, int width, int source_y_fraction);
+TARVEX_API void InterpolateRow_AVX512BW(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                        ptrdiff_t src_stride, int width, int source_y_fraction);
+TARVEX_API void InterpolateRow_Any_AVX512BW(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                            ptrdiff_t src_stride, int width,
+                                            int source_y_fraction);
 /* Any width; the source row is at most 32767 samples wide. */
 TARVEX_API void ScaleFilterCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
                                       int x, int dx);
