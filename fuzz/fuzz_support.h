@@ -187,15 +187,16 @@ inline void Fail(const char* what) {
   abort();
 }
 
-// The AVX-512 flags: on a processor that has them, calls also run without them, so the AVX2
-// forms they would replace are fuzzed as well.
+// On a processor with AVX-512, calls also run without it and with BW and VL alone, so the forms
+// the wider ones replace are fuzzed as well.
+constexpr int kAvx512ExtraFlags = tarvex::kFeatureAvx512Vnni | tarvex::kFeatureAvx512Vbmi |
+                                  tarvex::kFeatureAvx512Vbmi2;
 constexpr int kAvx512Flags = tarvex::kFeatureAvx512Bw | tarvex::kFeatureAvx512Vl |
-                             tarvex::kFeatureAvx512Vnni | tarvex::kFeatureAvx512Vbmi |
-                             tarvex::kFeatureAvx512Vbmi2 | tarvex::kFeatureAvx512Bitalg |
+                             kAvx512ExtraFlags | tarvex::kFeatureAvx512Bitalg |
                              tarvex::kFeatureAvx512Vpopcntdq;
 
 // Runs `call` on copies of `dsts` with the reference kernels only and with every kernel (and,
-// where the processor has AVX-512, with every kernel but those), and checks: the same result;
+// where the processor has AVX-512, the two narrower sets above), and checks: the same result;
 // a refusal (-1) records a reason, the same under every set, and leaves every destination as
 // it was; a success records none; accepted results agree within `tolerance` per sample of
 // `sample_bytes` bytes.
@@ -256,6 +257,10 @@ inline void RunBoth(const std::vector<Plane>& dsts, const Call& call, int tolera
   CheckUnderMask(dsts, call, -1, ref, r_ref, why_ref, tolerance, sample_bytes, may_fail);
   if ((every & kAvx512Flags) != 0) {
     CheckUnderMask(dsts, call, ~kAvx512Flags, ref, r_ref, why_ref, tolerance, sample_bytes,
+                   may_fail);
+  }
+  if ((every & kAvx512ExtraFlags) != 0) {
+    CheckUnderMask(dsts, call, ~kAvx512ExtraFlags, ref, r_ref, why_ref, tolerance, sample_bytes,
                    may_fail);
   }
 }

@@ -45,6 +45,7 @@ inline constexpr RowForm<YRowFn> kARGBToYJRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToYJRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToYJRow, AVX2),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToYJRow, AVX512BW),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToYJRow, AVX512VNNI),
 #endif
 };
 inline constexpr RowForm<YRowFn> kRGBAToYJRowForms[] = {
@@ -124,6 +125,7 @@ inline constexpr RowForm<UVRowFn> kARGBToUVJRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUVJRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUVJRow, AVX2),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUVJRow, AVX512BW),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUVJRow, AVX512VNNI),
 #endif
 };
 inline constexpr RowForm<UVRowFn> kRGBAToUVJRowForms[] = {

@@ -17,7 +17,9 @@ void ARGBToYRow_Any_AVX2(const uint8_t* s, uint8_t* y, int w) { TemporaryTail<AR
 void ARGBToUVRow_Any_SSSE3(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) { RowPairTail<ARGBToUVRow_SSSE3, TARVEX_STEP_OF(kARGBToUVRowForms, ARGBToUVRow_SSSE3), Plane<4>, Planes<Plane<1, 2>, Plane<1, 2>>, true>::Run(s, ss, u, v, w); }
 void ARGBToUVRow_Any_AVX2(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) { RowPairTail<ARGBToUVRow_AVX2, TARVEX_STEP_OF(kARGBToUVRowForms, ARGBToUVRow_AVX2), Plane<4>, Planes<Plane<1, 2>, Plane<1, 2>>, true>::Run(s, ss, u, v, w); }
 void ARGBToYRow_Any_AVX512BW(const uint8_t* s, uint8_t* y, int w) { TemporaryTail<ARGBToYRow_AVX512BW, TARVEX_STEP_OF(kARGBToYRowForms, ARGBToYRow_AVX512BW), Planes<Plane<4>>, Planes<Plane<1>>>::Run(s, y, w); }
+void ARGBToYRow_Any_AVX512VNNI(const uint8_t* s, uint8_t* y, int w) { TemporaryTail<ARGBToYRow_AVX512VNNI, TARVEX_STEP_OF(kARGBToYRowForms, ARGBToYRow_AVX512VNNI), Planes<Plane<4>>, Planes<Plane<1>>>::Run(s, y, w); }
 void ARGBToUVRow_Any_AVX512BW(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) { RowPairTail<ARGBToUVRow_AVX512BW, TARVEX_STEP_OF(kARGBToUVRowForms, ARGBToUVRow_AVX512BW), Plane<4>, Planes<Plane<1, 2>, Plane<1, 2>>, true>::Run(s, ss, u, v, w); }
+void ARGBToUVRow_Any_AVX512VNNI(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) { RowPairTail<ARGBToUVRow_AVX512VNNI, TARVEX_STEP_OF(kARGBToUVRowForms, ARGBToUVRow_AVX512VNNI), Plane<4>, Planes<Plane<1, 2>, Plane<1, 2>>, true>::Run(s, ss, u, v, w); }
 
 using M = const RgbToYuvConstants*;
 #define TARVEX_MATRIX_ANY(isa)                                                                     \
@@ -39,6 +41,7 @@ using M = const RgbToYuvConstants*;
 TARVEX_MATRIX_ANY(SSSE3)
 TARVEX_MATRIX_ANY(AVX2)
 TARVEX_MATRIX_ANY(AVX512BW)
+TARVEX_MATRIX_ANY(AVX512VNNI)
 #undef TARVEX_MATRIX_ANY
 
 #endif  // TARVEX_HAS_X86

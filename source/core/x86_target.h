@@ -27,6 +27,10 @@
 // The AVX-512 forms use 512-bit byte and word operations (BW) and their 128/256-bit masked
 // forms (VL); the tables ask for both flags.
 #define TARVEX_TARGET_AVX512BW __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
+// Forms that also use the byte dot product (VNNI) and byte permutes (VBMI). Their tables ask for
+// those two flags; every processor that has both has BW and VL as well.
+#define TARVEX_TARGET_AVX512VNNI \
+  __attribute__((target("avx2,avx512f,avx512bw,avx512vl,avx512vnni,avx512vbmi")))
 #endif
 
 #endif  // TARVEX_SOURCE_ROW_X86_X86_TARGET_H_

@@ -14,6 +14,8 @@ constexpr int kFlagMasks[] = {
     ~(tarvex::kFeatureAvx512Bw | tarvex::kFeatureAvx512Vl | tarvex::kFeatureAvx512Vnni |
       tarvex::kFeatureAvx512Vbmi | tarvex::kFeatureAvx512Vbmi2 | tarvex::kFeatureAvx512Bitalg |
       tarvex::kFeatureAvx512Vpopcntdq),
+    // AVX-512 BW and VL without the dot-product and byte-permute forms that replace them
+    ~(tarvex::kFeatureAvx512Vnni | tarvex::kFeatureAvx512Vbmi | tarvex::kFeatureAvx512Vbmi2),
     -1,  // everything the processor has
 };
 

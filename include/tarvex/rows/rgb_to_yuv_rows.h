@@ -93,6 +93,8 @@ TARVEX_API void ARGBToYJRow_AVX2(const uint8_t* src_argb, uint8_t* dst_yj, int w
 TARVEX_API void ARGBToYJRow_Any_AVX2(const uint8_t* src_argb, uint8_t* dst_yj, int width);
 TARVEX_API void ARGBToYJRow_AVX512BW(const uint8_t* src_argb, uint8_t* dst_yj, int width);
 TARVEX_API void ARGBToYJRow_Any_AVX512BW(const uint8_t* src_argb, uint8_t* dst_yj, int width);
+TARVEX_API void ARGBToYJRow_AVX512VNNI(const uint8_t* src_argb, uint8_t* dst_yj, int width);
+TARVEX_API void ARGBToYJRow_Any_AVX512VNNI(const uint8_t* src_argb, uint8_t* dst_yj, int width);
 TARVEX_API void RGBAToYJRow_SSSE3(const uint8_t* src_rgba, uint8_t* dst_yj, int width);
 TARVEX_API void RGBAToYJRow_Any_SSSE3(const uint8_t* src_rgba, uint8_t* dst_yj, int width);
 TARVEX_API void RGBAToYJRow_AVX2(const uint8_t* src_rgba, uint8_t* dst_yj, int width);
@@ -109,6 +111,10 @@ TARVEX_API void ARGBToUVJRow_AVX512BW(const uint8_t* src_argb, int src_stride_ar
                                       uint8_t* dst_u, uint8_t* dst_v, int width);
 TARVEX_API void ARGBToUVJRow_Any_AVX512BW(const uint8_t* src_argb, int src_stride_argb,
                                           uint8_t* dst_u, uint8_t* dst_v, int width);
+TARVEX_API void ARGBToUVJRow_AVX512VNNI(const uint8_t* src_argb, int src_stride_argb,
+                                        uint8_t* dst_u, uint8_t* dst_v, int width);
+TARVEX_API void ARGBToUVJRow_Any_AVX512VNNI(const uint8_t* src_argb, int src_stride_argb,
+                                            uint8_t* dst_u, uint8_t* dst_v, int width);
 TARVEX_API void RGB24ToYJRow_SSSE3(const uint8_t* src_rgb24, uint8_t* dst_yj, int width);
 TARVEX_API void RGB24ToYJRow_Any_SSSE3(const uint8_t* src_rgb24, uint8_t* dst_yj, int width);
 TARVEX_API void RGB24ToYJRow_AVX2(const uint8_t* src_rgb24, uint8_t* dst_yj, int width);

@@ -1,5 +1,6 @@
 // AVX-512 kernels: ARGB to Y, U and V (BT.601 limited and full range, and under a forward
-// colour record), 32 pixels a step, byte-identical to the reference.
+// colour record), 32 pixels a step, byte-identical to the reference: BW/VL forms, and forms
+// with the byte dot product (VNNI) and byte permutes (VBMI).
 #include <stddef.h>
 
 #include "convert/rgb_to_yuv_matrix.h"
@@ -87,6 +88,65 @@ TARVEX_TARGET_AVX512BW void ARGBToUV444MatrixRow_AVX512BW(const uint8_t* src_arg
                Field512(rgbconstants, offsetof(RgbToYuvConstants, uCoef)),
                Field512(rgbconstants, offsetof(RgbToYuvConstants, vCoef)),
                Field512(rgbconstants, offsetof(RgbToYuvConstants, uvOffset)));
+}
+
+// With the byte dot product: the offsets as dwords, only their low 16 bits count.
+TARVEX_TARGET_AVX512VNNI void ARGBToYRow_AVX512VNNI(const uint8_t* src_argb, uint8_t* dst_y,
+                                                    int width) {
+  LumaRowVnni(src_argb, dst_y, width, _mm512_set1_epi32(kYWeights),
+              _mm512_set1_epi32(static_cast<uint16_t>(kLimitedLumaOffset)));
+}
+
+TARVEX_TARGET_AVX512VNNI void ARGBToYJRow_AVX512VNNI(const uint8_t* src_argb, uint8_t* dst_yj,
+                                                     int width) {
+  LumaRowVnni(src_argb, dst_yj, width, _mm512_set1_epi32(kYJWeights),
+              _mm512_set1_epi32(static_cast<uint16_t>(kFullLumaOffset)));
+}
+
+TARVEX_TARGET_AVX512VNNI void ARGBToUVRow_AVX512VNNI(const uint8_t* src_argb,
+                                                     int src_stride_argb, uint8_t* dst_u,
+                                                     uint8_t* dst_v, int width) {
+  ChromaRowVnni(src_argb, src_stride_argb, dst_u, dst_v, width, _mm512_set1_epi32(kUWeights),
+                _mm512_set1_epi32(kVWeights),
+                _mm512_set1_epi32(static_cast<uint16_t>(kLimitedChromaOffset)));
+}
+
+TARVEX_TARGET_AVX512VNNI void ARGBToUVJRow_AVX512VNNI(const uint8_t* src_argb,
+                                                      int src_stride_argb, uint8_t* dst_u,
+                                                      uint8_t* dst_v, int width) {
+  ChromaRowVnni(src_argb, src_stride_argb, dst_u, dst_v, width, _mm512_set1_epi32(kUJWeights),
+                _mm512_set1_epi32(kVJWeights),
+                _mm512_set1_epi32(static_cast<uint16_t>(kFullChromaOffset)));
+}
+
+TARVEX_TARGET_AVX512VNNI void ARGBToYMatrixRow_AVX512VNNI(const uint8_t* src_argb,
+                                                          uint8_t* dst_y,
+                                                          const RgbToYuvConstants* rgbconstants,
+                                                          int width) {
+  LumaRowVnni(src_argb, dst_y, width, Field512(rgbconstants, offsetof(RgbToYuvConstants, yCoef)),
+              _mm512_set1_epi32(detail::BiasedLumaOffset(rgbconstants)));
+}
+
+// The record's replicated 16-bit chroma offset, read as dwords, is offset x 65537: its low 16
+// bits are the offset.
+TARVEX_TARGET_AVX512VNNI void ARGBToUVMatrixRow_AVX512VNNI(const uint8_t* src_argb,
+                                                           int src_stride_argb, uint8_t* dst_u,
+                                                           uint8_t* dst_v,
+                                                           const RgbToYuvConstants* rgbconstants,
+                                                           int width) {
+  ChromaRowVnni(src_argb, src_stride_argb, dst_u, dst_v, width,
+                Field512(rgbconstants, offsetof(RgbToYuvConstants, uCoef)),
+                Field512(rgbconstants, offsetof(RgbToYuvConstants, vCoef)),
+                Field512(rgbconstants, offsetof(RgbToYuvConstants, uvOffset)));
+}
+
+TARVEX_TARGET_AVX512VNNI void ARGBToUV444MatrixRow_AVX512VNNI(
+    const uint8_t* src_argb, uint8_t* dst_u, uint8_t* dst_v,
+    const RgbToYuvConstants* rgbconstants, int width) {
+  Chroma444RowVnni(src_argb, dst_u, dst_v, width,
+                   Field512(rgbconstants, offsetof(RgbToYuvConstants, uCoef)),
+                   Field512(rgbconstants, offsetof(RgbToYuvConstants, vCoef)),
+                   Field512(rgbconstants, offsetof(RgbToYuvConstants, uvOffset)));
 }
 
 }  // extern "C"
