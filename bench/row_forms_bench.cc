@@ -86,6 +86,10 @@ void RegisterAll() {
   RegisterTable(kInterpolateRowForms, [](InterpolateRowFn k, Rows& r, int w) {
     k(r.out.get(), Src(r), static_cast<ptrdiff_t>(kRowBytes), w, 77);
   });
+  // Column filter: a reduction by 1.5 (the 1080p to 720p walk).
+  RegisterTable(kScaleFilterColsForms, [](ScaleColsFn k, Rows& r, int w) {
+    k(r.out.get(), Src(r), w, 0x8000, 0x18000);
+  });
   RegisterTable(kARGBToYRowForms, [](ARGBToYRowFn k, Rows& r, int w) { k(Src(r), r.out.get(), w); });
   RegisterTable(kARGBToYJRowForms, [](YRowFn k, Rows& r, int w) { k(Src(r), r.out.get(), w); });
   RegisterTable(kARGBToUVRowForms, [stride](ARGBToUVRowFn k, Rows& r, int w) {

@@ -29,6 +29,8 @@
 #define TARVEX_TARGET_AVX512BW __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
 // Forms that also use the byte dot product (VNNI) and byte permutes (VBMI). Their tables ask for
 // those two flags; every processor that has both has BW and VL as well.
+#define TARVEX_TARGET_AVX512VBMI \
+  __attribute__((target("avx2,avx512f,avx512bw,avx512vl,avx512vbmi")))
 #define TARVEX_TARGET_AVX512VNNI \
   __attribute__((target("avx2,avx512f,avx512bw,avx512vl,avx512vnni,avx512vbmi")))
 #endif

@@ -151,6 +151,7 @@ inline constexpr RowForm<ScaleColsFn> kScaleFilterColsForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSsse3, 0, ScaleFilterCols, SSSE3),
     TARVEX_FULL_FORM(kFeatureAvx2, 0, ScaleFilterCols, AVX2),
+    TARVEX_FULL_FORM_ALSO(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 0, ScaleFilterCols, AVX512VBMI),
 #endif
 };
 

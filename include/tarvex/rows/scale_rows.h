@@ -183,6 +183,8 @@ TARVEX_API void ScaleFilterCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr, 
                                       int x, int dx);
 TARVEX_API void ScaleFilterCols_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
                                      int x, int dx);
+TARVEX_API void ScaleFilterCols_AVX512VBMI(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                           int dst_width, int x, int dx);
 /* Point columns, any width and walk, equal to ScaleCols_C. */
 TARVEX_API void ScaleCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
                                 int dx);
