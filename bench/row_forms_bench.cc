@@ -18,6 +18,7 @@
 #include "core/cpu_probe.h"
 #include "core/row_dispatch.h"
 #include "planar/copy_forms.h"
+#include "scale/scale_argb_forms.h"
 #include "scale/scale_plane_forms.h"
 #include "tarvex/cpu_features.h"
 
@@ -88,6 +89,10 @@ void RegisterAll() {
   });
   // Column filter: a reduction by 1.5 (the 1080p to 720p walk).
   RegisterTable(kScaleFilterColsForms, [](ScaleColsFn k, Rows& r, int w) {
+    k(r.out.get(), Src(r), w, 0x8000, 0x18000);
+  });
+  // ARGB column filter: the same walk.
+  RegisterTable(kScaleARGBFilterColsForms, [](ScaleARGBColsFn k, Rows& r, int w) {
     k(r.out.get(), Src(r), w, 0x8000, 0x18000);
   });
   RegisterTable(kARGBToYRowForms, [](ARGBToYRowFn k, Rows& r, int w) { k(Src(r), r.out.get(), w); });

@@ -69,6 +69,7 @@ inline constexpr RowForm<ScaleARGBColsFn> kScaleARGBFilterColsForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSsse3, 0, ScaleARGBFilterCols, SSSE3),
     TARVEX_FULL_FORM(kFeatureAvx2, 0, ScaleARGBFilterCols, AVX2),
+    TARVEX_FULL_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 0, ScaleARGBFilterCols, AVX512BW),
 #endif
 };
 

@@ -283,6 +283,8 @@ TARVEX_API void ScaleARGBCols_AVX2(uint8_t* dst_argb, const uint8_t* src_argb, i
                                    int x, int dx);
 TARVEX_API void ScaleARGBFilterCols_AVX2(uint8_t* dst_argb, const uint8_t* src_argb,
                                          int dst_width, int x, int dx);
+TARVEX_API void ScaleARGBFilterCols_AVX512BW(uint8_t* dst_argb, const uint8_t* src_argb,
+                                             int dst_width, int x, int dx);
 #endif
 
 
