@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench_support.h"
+#include "convert/packed_rgb_forms.h"
 #include "convert/rgb_to_yuv_forms.h"
 #include "convert/to_rgb_forms.h"
 #include "convert/to_yuv_forms.h"
@@ -95,6 +96,10 @@ void RegisterAll() {
   RegisterTable(kScaleARGBFilterColsForms, [](ScaleARGBColsFn k, Rows& r, int w) {
     k(r.out.get(), Src(r), w, 0x8000, 0x18000);
   });
+  RegisterTable(kRGB24ToARGBRowForms,
+                [](PackedRowFn k, Rows& r, int w) { k(Src(r), r.out.get(), w); });
+  RegisterTable(kRAWToARGBRowForms,
+                [](PackedRowFn k, Rows& r, int w) { k(Src(r), r.out.get(), w); });
   RegisterTable(kARGBToYRowForms, [](ARGBToYRowFn k, Rows& r, int w) { k(Src(r), r.out.get(), w); });
   RegisterTable(kARGBToYJRowForms, [](YRowFn k, Rows& r, int w) { k(Src(r), r.out.get(), w); });
   RegisterTable(kARGBToUVRowForms, [stride](ARGBToUVRowFn k, Rows& r, int w) {

@@ -13,7 +13,9 @@ extern "C" {
 #if TARVEX_HAS_X86
 
 void RGB24ToARGBRow_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<RGB24ToARGBRow_SSSE3, TARVEX_STEP_OF(kRGB24ToARGBRowForms, RGB24ToARGBRow_SSSE3), Planes<Plane<3>>, Planes<Plane<4>>>::Run(s, d, w); }
+void RGB24ToARGBRow_Any_AVX512VBMI(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<RGB24ToARGBRow_AVX512VBMI, TARVEX_STEP_OF(kRGB24ToARGBRowForms, RGB24ToARGBRow_AVX512VBMI), Planes<Plane<3>>, Planes<Plane<4>>>::Run(s, d, w); }
 void RAWToARGBRow_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<RAWToARGBRow_SSSE3, TARVEX_STEP_OF(kRAWToARGBRowForms, RAWToARGBRow_SSSE3), Planes<Plane<3>>, Planes<Plane<4>>>::Run(s, d, w); }
+void RAWToARGBRow_Any_AVX512VBMI(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<RAWToARGBRow_AVX512VBMI, TARVEX_STEP_OF(kRAWToARGBRowForms, RAWToARGBRow_AVX512VBMI), Planes<Plane<3>>, Planes<Plane<4>>>::Run(s, d, w); }
 void RAWToRGBARow_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<RAWToRGBARow_SSSE3, TARVEX_STEP_OF(kRAWToRGBARowForms, RAWToRGBARow_SSSE3), Planes<Plane<3>>, Planes<Plane<4>>>::Run(s, d, w); }
 void RAWToRGB24Row_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<RAWToRGB24Row_SSSE3, TARVEX_STEP_OF(kRAWToRGB24RowForms, RAWToRGB24Row_SSSE3), Planes<Plane<3>>, Planes<Plane<3>>>::Run(s, d, w); }
 void RGB565ToARGBRow_Any_SSE2(const uint8_t* s, uint8_t* d, int w) { TemporaryTail<RGB565ToARGBRow_SSE2, TARVEX_STEP_OF(kRGB565ToARGBRowForms, RGB565ToARGBRow_SSE2), Planes<Plane<2>>, Planes<Plane<4>>>::Run(s, d, w); }

@@ -21,12 +21,14 @@ inline constexpr RowForm<PackedRowFn> kRGB24ToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(RGB24ToARGBRow),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, RGB24ToARGBRow, SSSE3),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 32, RGB24ToARGBRow, AVX512VBMI),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kRAWToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToARGBRow),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, RAWToARGBRow, SSSE3),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 32, RAWToARGBRow, AVX512VBMI),
 #endif
 };
 inline constexpr RowForm<PackedRowFn> kRAWToRGBARowForms[] = {
