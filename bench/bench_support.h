@@ -94,6 +94,7 @@ inline constexpr Path kPaths[] = {
     {"reference", kMaskReference},
 #if TARVEX_HAS_X86
     {"ssse3", kMaskSsse3},
+    {"avx2", kMaskNoAvx512},
 #endif
     {"all", kMaskAll},
 };
