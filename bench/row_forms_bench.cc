@@ -100,7 +100,8 @@ void RegisterAll() {
                 [](PackedRowFn k, Rows& r, int w) { k(Src(r), r.out.get(), w); });
   RegisterTable(kRAWToARGBRowForms,
                 [](PackedRowFn k, Rows& r, int w) { k(Src(r), r.out.get(), w); });
-  RegisterTable(kARGBToYRowForms, [](ARGBToYRowFn k, Rows& r, int w) { k(Src(r), r.out.get(), w); });
+  RegisterTable(kARGBToYRowForms,
+                [](ARGBToYRowFn k, Rows& r, int w) { k(Src(r), r.out.get(), w); });
   RegisterTable(kARGBToYJRowForms, [](YRowFn k, Rows& r, int w) { k(Src(r), r.out.get(), w); });
   RegisterTable(kARGBToUVRowForms, [stride](ARGBToUVRowFn k, Rows& r, int w) {
     k(Src(r), stride, r.out.get(), r.out2.get(), w);

@@ -346,14 +346,15 @@ void PrintTable(const std::vector<std::string>& agreement) {
     if (all > 0 && copy > 0) std::snprintf(vs_copy, sizeof(vs_copy), "%.2fx", copy / all);
     std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", c.Name().c_str(),
                 cell("tarvex_reference").c_str(), cell("tarvex_ssse3").c_str(),
-                cell("tarvex_avx2").c_str(), cell("tarvex_all").c_str(), cell("swscale").c_str(), cell("opencv").c_str(),
+                cell("tarvex_avx2").c_str(), cell("tarvex_all").c_str(),
+                cell("swscale").c_str(), cell("opencv").c_str(),
                 cell("memcpy").c_str(), ratio, vs_copy);
   }
-  std::printf("\nKernels of \"all\": %s (\"AVX2\": every flag but AVX-512). libswscale: sws_scale, threads=1, SWS_BILINEAR, BT.601 "
-              "limited-range source, BGRA destination. OpenCV: cvtColor, setNumThreads(1); its "
-              "I444 column converts interleaved YUV to 3-channel BGR (no planar 4:4:4 source "
-              "exists) and is left out of the ratio. memcpy moves half the source plus "
-              "destination bytes each way.\n",
+  std::printf("\nKernels of \"all\": %s (\"AVX2\": every flag but AVX-512). libswscale: "
+              "sws_scale, threads=1, SWS_BILINEAR, BT.601 limited-range source, BGRA "
+              "destination. OpenCV: cvtColor, setNumThreads(1); its I444 column converts "
+              "interleaved YUV to 3-channel BGR (no planar 4:4:4 source exists) and is left out "
+              "of the ratio. memcpy moves half the source plus destination bytes each way.\n",
               tarvex_bench::KernelName(tarvex::MaskCpuFlags(-1)));
   if (!agreement.empty()) {
     std::printf("\nAgreement with tarvex's bytes:\n\n");
