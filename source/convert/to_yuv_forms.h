@@ -58,7 +58,8 @@ inline constexpr RowForm<ARGBToUVMatrixRowFn> kARGBToUVMatrixRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUVMatrixRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUVMatrixRow, AVX2),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUVMatrixRow, AVX512BW),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUVMatrixRow, AVX512VNNI),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUVMatrixRow,
+                         AVX512VNNI),
 #endif
 };
 inline constexpr RowForm<ARGBToUV444MatrixRowFn> kARGBToUV444MatrixRowForms[] = {
@@ -67,7 +68,8 @@ inline constexpr RowForm<ARGBToUV444MatrixRowFn> kARGBToUV444MatrixRowForms[] = 
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUV444MatrixRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUV444MatrixRow, AVX2),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUV444MatrixRow, AVX512BW),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUV444MatrixRow, AVX512VNNI),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUV444MatrixRow,
+                         AVX512VNNI),
 #endif
 };
 

@@ -81,10 +81,10 @@ TARVEX_TARGET_AVX512BW void ScaleARGBFilterCols_AVX512BW(uint8_t* dst_argb,
     }
   }
   if (i < dst_width) {
+    const uint32_t rest = static_cast<uint32_t>(x) +
+                          static_cast<uint32_t>(i) * static_cast<uint32_t>(dx);
     ScaleARGBFilterCols_AVX2(dst_argb + i * 4, src_argb, static_cast<int>(dst_width - i),
-                             static_cast<int>(static_cast<uint32_t>(x) +
-                                              static_cast<uint32_t>(i) * static_cast<uint32_t>(dx)),
-                             dx);
+                             static_cast<int>(rest), dx);
   }
 }
 
