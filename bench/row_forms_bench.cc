@@ -15,6 +15,7 @@
 #include "convert/packed_rgb_forms.h"
 #include "convert/rgb_to_yuv_forms.h"
 #include "convert/to_rgb_forms.h"
+#include "convert/to_rgb_packed_forms.h"
 #include "convert/to_yuv_forms.h"
 #include "core/cpu_probe.h"
 #include "core/row_dispatch.h"
@@ -122,6 +123,9 @@ void RegisterAll() {
     k(Src(r), r.u.get(), r.v.get(), r.out.get(), yuv, w);
   });
   RegisterTable(kI422ToARGBRowForms, [yuv](PlanarToARGBRowFn k, Rows& r, int w) {
+    k(Src(r), r.u.get(), r.v.get(), r.out.get(), yuv, w);
+  });
+  RegisterTable(kI422ToRGB565RowForms, [yuv](PlanarToPackedRowFn k, Rows& r, int w) {
     k(Src(r), r.u.get(), r.v.get(), r.out.get(), yuv, w);
   });
   RegisterTable(kNV12ToARGBRowForms, [yuv](BiplanarToARGBRowFn k, Rows& r, int w) {

@@ -40,6 +40,7 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB565RowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToRGB565Row, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToRGB565Row, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I422ToRGB565Row, AVX512BW),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToARGB1555RowForms[] = {

@@ -67,14 +67,22 @@ TARVEX_TARGET_AVX512BW inline void StorePixels(__m512i b, __m512i g, __m512i r, 
   _mm512_storeu_si512(reinterpret_cast<void*>(dst + 64), _mm512_unpackhi_epi16(bg, ra));
 }
 
-// y16: luma words; uv: one unsigned (U, V) byte pair per pixel.
-TARVEX_TARGET_AVX512BW inline void YuvPixels(__m512i y16, __m512i uv, const Matrix512& m,
-                                             uint8_t* dst) {
+// y16: luma words; uv: one unsigned (U, V) byte pair per pixel. Blue, green and red words of
+// 32 pixels, 6 fraction bits, saturated.
+struct Sums512 {
+  __m512i b, g, r;
+};
+TARVEX_TARGET_AVX512BW inline Sums512 YuvSums(__m512i y16, __m512i uv, const Matrix512& m) {
   const __m512i ys = _mm512_add_epi16(_mm512_mulhi_epu16(y16, m.gain), m.bias);
   const __m512i c = _mm512_xor_si512(uv, _mm512_set1_epi8(static_cast<char>(0x80)));
-  StorePixels(_mm512_adds_epi16(ys, _mm512_maddubs_epi16(m.b, c)),
-              _mm512_subs_epi16(ys, _mm512_maddubs_epi16(m.g, c)),
-              _mm512_adds_epi16(ys, _mm512_maddubs_epi16(m.r, c)), dst);
+  return Sums512{_mm512_adds_epi16(ys, _mm512_maddubs_epi16(m.b, c)),
+                 _mm512_subs_epi16(ys, _mm512_maddubs_epi16(m.g, c)),
+                 _mm512_adds_epi16(ys, _mm512_maddubs_epi16(m.r, c))};
+}
+TARVEX_TARGET_AVX512BW inline void YuvPixels(__m512i y16, __m512i uv, const Matrix512& m,
+                                             uint8_t* dst) {
+  const Sums512 s = YuvSums(y16, uv, m);
+  StorePixels(s.b, s.g, s.r, dst);
 }
 
 }  // namespace yuv_simd
