@@ -128,6 +128,12 @@ void RegisterAll() {
   RegisterTable(kI422ToRGB565RowForms, [yuv](PlanarToPackedRowFn k, Rows& r, int w) {
     k(Src(r), r.u.get(), r.v.get(), r.out.get(), yuv, w);
   });
+  RegisterTable(kI422ToRGB24RowForms, [yuv](PlanarToPackedRowFn k, Rows& r, int w) {
+    k(Src(r), r.u.get(), r.v.get(), r.out.get(), yuv, w);
+  });
+  RegisterTable(kNV12ToRGB565RowForms, [yuv](BiplanarToPackedRowFn k, Rows& r, int w) {
+    k(Src(r), r.u.get(), r.out.get(), yuv, w);
+  });
   RegisterTable(kNV12ToARGBRowForms, [yuv](BiplanarToARGBRowFn k, Rows& r, int w) {
     k(Src(r), r.u.get(), r.out.get(), yuv, w);
   });
