@@ -31,6 +31,7 @@ inline constexpr RowForm<YRowFn> kABGRToYRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ABGRToYRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ABGRToYRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ABGRToYRow, AVX512VNNI),
 #endif
 };
 inline constexpr RowForm<YRowFn> kRGBAToYRowForms[] = {
@@ -53,6 +54,7 @@ inline constexpr RowForm<YRowFn> kRGBAToYJRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, RGBAToYJRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, RGBAToYJRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, RGBAToYJRow, AVX512VNNI),
 #endif
 };
 // Unpack through the SSSE3 unpacker into a stack row, 2048 pixels at a time.
@@ -111,6 +113,7 @@ inline constexpr RowForm<UVRowFn> kABGRToUVRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ABGRToUVRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ABGRToUVRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ABGRToUVRow, AVX512VNNI),
 #endif
 };
 inline constexpr RowForm<UVRowFn> kRGBAToUVRowForms[] = {

@@ -22,6 +22,10 @@ constexpr int kUWeights = static_cast<int>(0x00DAB670u);   // 112, -74, -38, 0
 constexpr int kVWeights = static_cast<int>(0x0070A2EEu);   // -18, -94, 112, 0
 constexpr int kUJWeights = static_cast<int>(0x00D5AC7Fu);  // 127, -84, -43, 0
 constexpr int kVJWeights = static_cast<int>(0x007F95ECu);  // -20, -107, 127, 0
+constexpr int kYAbgrWeights = 0x00198142;                  // 66, 129, 25, 0 (R, G, B, A)
+constexpr int kYJRgbaWeights = 0x4D961D00;                 // 0, 29, 150, 77 (A, B, G, R)
+constexpr int kUAbgrWeights = static_cast<int>(0x0070B6DAu);  // -38, -74, 112, 0
+constexpr int kVAbgrWeights = static_cast<int>(0x00EEA270u);  // 112, -94, -18, 0
 constexpr short kLimitedLumaOffset = 0x7E80;
 constexpr short kFullLumaOffset = static_cast<short>(0x8080);
 constexpr short kLimitedChromaOffset = static_cast<short>(0x8000);
@@ -147,6 +151,27 @@ TARVEX_TARGET_AVX512VNNI void ARGBToUV444MatrixRow_AVX512VNNI(
                    Field512(rgbconstants, offsetof(RgbToYuvConstants, uCoef)),
                    Field512(rgbconstants, offsetof(RgbToYuvConstants, vCoef)),
                    Field512(rgbconstants, offsetof(RgbToYuvConstants, uvOffset)));
+}
+
+// The other byte orders with AVX2 forms, with the byte dot product.
+TARVEX_TARGET_AVX512VNNI void ABGRToYRow_AVX512VNNI(const uint8_t* src_abgr, uint8_t* dst_y,
+                                                    int width) {
+  LumaRowVnni(src_abgr, dst_y, width, _mm512_set1_epi32(kYAbgrWeights),
+              _mm512_set1_epi32(static_cast<uint16_t>(kLimitedLumaOffset)));
+}
+
+TARVEX_TARGET_AVX512VNNI void RGBAToYJRow_AVX512VNNI(const uint8_t* src_rgba, uint8_t* dst_yj,
+                                                     int width) {
+  LumaRowVnni(src_rgba, dst_yj, width, _mm512_set1_epi32(kYJRgbaWeights),
+              _mm512_set1_epi32(static_cast<uint16_t>(kFullLumaOffset)));
+}
+
+TARVEX_TARGET_AVX512VNNI void ABGRToUVRow_AVX512VNNI(const uint8_t* src_abgr,
+                                                     int src_stride_abgr, uint8_t* dst_u,
+                                                     uint8_t* dst_v, int width) {
+  ChromaRowVnni(src_abgr, src_stride_abgr, dst_u, dst_v, width,
+                _mm512_set1_epi32(kUAbgrWeights), _mm512_set1_epi32(kVAbgrWeights),
+                _mm512_set1_epi32(static_cast<uint16_t>(kLimitedChromaOffset)));
 }
 
 }  // extern "C"
