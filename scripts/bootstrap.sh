@@ -1,6 +1,6 @@
 # Shared by scripts/demo, scripts/test, scripts/bench and .ci/run (sourced, not run).
 #
-#   tarvex_bootstrap [m32] [clang] [fuzz] [aarch64] [peers]
+#   tarvex_bootstrap [m32] [clang] [fuzz] [aarch64] [peers] [python]
 #
 # Installs the build dependencies that are missing, with apt-get, and nothing else: cmake, g++,
 # make, pkg-config, GoogleTest's sources (/usr/src/googletest) and Google Benchmark; with "m32",
@@ -9,7 +9,9 @@
 # Debian's aarch64 cross binutils and C++ library (binutils-aarch64-linux-gnu,
 # libstdc++-12-dev-arm64-cross) and qemu-user to run the programs; with "peers"
 # (only scripts/bench asks), the development packages of the benchmark peers: FFmpeg's
-# libswscale and OpenCV's core and imgproc. Runs as root, or through sudo when that is there.
+# libswscale and OpenCV's core and imgproc; with "python", what the Python module builds and is
+# tested with for Debian's interpreter: python3-dev, python3-numpy, python3-pybind11,
+# python3-pytest and python3-opencv. Runs as root, or through sudo when that is there.
 # Needs no terminal.
 
 TARVEX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -45,6 +47,11 @@ tarvex_missing_packages() {
         command -v aarch64-linux-gnu-ld >/dev/null 2>&1 || echo binutils-aarch64-linux-gnu
         tarvex_can_cross_aarch64 || echo libstdc++-12-dev-arm64-cross
         command -v qemu-aarch64 >/dev/null 2>&1 || echo qemu-user
+        ;;
+      python)
+        for package in python3-dev python3-numpy python3-pybind11 python3-pytest python3-opencv; do
+          tarvex_has_package "$package" || echo "$package"
+        done
         ;;
       peers)
         for package in libswscale-dev libopencv-core-dev libopencv-imgproc-dev; do

@@ -28,4 +28,11 @@
 #define TARVEX_HAS_X86 0
 #endif
 
+/* NEON kernels exist only where the compiler targets 64-bit Arm, where NEON is always present. */
+#if defined(__aarch64__) || defined(_M_ARM64)
+#define TARVEX_HAS_NEON 1
+#else
+#define TARVEX_HAS_NEON 0
+#endif
+
 #endif /* TARVEX_EXPORT_H_ */

@@ -9,6 +9,7 @@
 #include "tarvex/rows/filters_rows.h"
 #include "tarvex/rows/packed_rgb_rows.h"
 #include "tarvex/rows/planar_rows.h"
+#include "tarvex/rows/resample_rows.h"
 #include "tarvex/rows/rgb_to_yuv_rows.h"
 #include "tarvex/rows/rotate_rows.h"
 #include "tarvex/rows/scale_rows.h"

@@ -1,7 +1,7 @@
 // 10-bit, 12-bit and P-format YUV to ARGB and AR30: every `_Any_` wrapper, a one-line use of
 // the template of its shape.
 #include "convert/to_rgb_16_forms.h"
-#include "core/row_tails.h"
+#include "core/row_tails_plane.h"
 #include "tarvex/rows/to_rgb_16_rows.h"
 
 namespace tarvex {

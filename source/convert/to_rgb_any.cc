@@ -1,6 +1,6 @@
 // YUV to ARGB: every `_Any_` wrapper, a one-line use of the template of its shape.
 #include "convert/to_rgb_forms.h"
-#include "core/row_tails.h"
+#include "core/row_tails_plane.h"
 #include "tarvex/rows/to_rgb_rows.h"
 
 namespace tarvex {

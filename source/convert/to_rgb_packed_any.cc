@@ -1,7 +1,7 @@
 // YUV to the other packed RGB layouts and the 4:2:2 packers: every `_Any_` wrapper, a one-line
 // use of the template of its shape.
 #include "convert/to_rgb_packed_forms.h"
-#include "core/row_tails.h"
+#include "core/row_tails_plane.h"
 #include "tarvex/rows/to_rgb_packed_rows.h"
 
 namespace tarvex {

@@ -1,5 +1,7 @@
-// ARGB to YUV: every `_Any_` wrapper, a one-line use of the template of its shape.
-#include "core/row_tails.h"
+// ARGB to YUV: the exported `_Any_` names. Most forward to the wrapper their table row builds; the
+// others are written with the template of their shape, their step from their table.
+#include "core/row_tails_plane.h"
+#include "core/wrapped_forms.h"
 
 #include "convert/to_yuv_forms.h"
 #include "tarvex/rows/to_yuv_rows.h"
@@ -12,14 +14,30 @@ extern "C" {
 
 #if TARVEX_HAS_X86
 
-void ARGBToYRow_Any_SSSE3(const uint8_t* s, uint8_t* y, int w) { TemporaryTail<ARGBToYRow_SSSE3, TARVEX_STEP_OF(kARGBToYRowForms, ARGBToYRow_SSSE3), Planes<Plane<4>>, Planes<Plane<1>>>::Run(s, y, w); }
-void ARGBToYRow_Any_AVX2(const uint8_t* s, uint8_t* y, int w) { TemporaryTail<ARGBToYRow_AVX2, TARVEX_STEP_OF(kARGBToYRowForms, ARGBToYRow_AVX2), Planes<Plane<4>>, Planes<Plane<1>>>::Run(s, y, w); }
-void ARGBToUVRow_Any_SSSE3(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) { RowPairTail<ARGBToUVRow_SSSE3, TARVEX_STEP_OF(kARGBToUVRowForms, ARGBToUVRow_SSSE3), Plane<4>, Planes<Plane<1, 2>, Plane<1, 2>>, true>::Run(s, ss, u, v, w); }
-void ARGBToUVRow_Any_AVX2(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) { RowPairTail<ARGBToUVRow_AVX2, TARVEX_STEP_OF(kARGBToUVRowForms, ARGBToUVRow_AVX2), Plane<4>, Planes<Plane<1, 2>, Plane<1, 2>>, true>::Run(s, ss, u, v, w); }
-void ARGBToYRow_Any_AVX512BW(const uint8_t* s, uint8_t* y, int w) { TemporaryTail<ARGBToYRow_AVX512BW, TARVEX_STEP_OF(kARGBToYRowForms, ARGBToYRow_AVX512BW), Planes<Plane<4>>, Planes<Plane<1>>>::Run(s, y, w); }
-void ARGBToYRow_Any_AVX512VNNI(const uint8_t* s, uint8_t* y, int w) { TemporaryTail<ARGBToYRow_AVX512VNNI, TARVEX_STEP_OF(kARGBToYRowForms, ARGBToYRow_AVX512VNNI), Planes<Plane<4>>, Planes<Plane<1>>>::Run(s, y, w); }
-void ARGBToUVRow_Any_AVX512BW(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) { RowPairTail<ARGBToUVRow_AVX512BW, TARVEX_STEP_OF(kARGBToUVRowForms, ARGBToUVRow_AVX512BW), Plane<4>, Planes<Plane<1, 2>, Plane<1, 2>>, true>::Run(s, ss, u, v, w); }
-void ARGBToUVRow_Any_AVX512VNNI(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) { RowPairTail<ARGBToUVRow_AVX512VNNI, TARVEX_STEP_OF(kARGBToUVRowForms, ARGBToUVRow_AVX512VNNI), Plane<4>, Planes<Plane<1, 2>, Plane<1, 2>>, true>::Run(s, ss, u, v, w); }
+void ARGBToYRow_Any_SSSE3(const uint8_t* s, uint8_t* y, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToYRowForms, ARGBToYRow_Any_SSSE3)(s, y, w);
+}
+void ARGBToYRow_Any_AVX2(const uint8_t* s, uint8_t* y, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToYRowForms, ARGBToYRow_Any_AVX2)(s, y, w);
+}
+void ARGBToYRow_Any_AVX512BW(const uint8_t* s, uint8_t* y, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToYRowForms, ARGBToYRow_Any_AVX512BW)(s, y, w);
+}
+void ARGBToYRow_Any_AVX512VNNI(const uint8_t* s, uint8_t* y, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToYRowForms, ARGBToYRow_Any_AVX512VNNI)(s, y, w);
+}
+void ARGBToUVRow_Any_SSSE3(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToUVRowForms, ARGBToUVRow_Any_SSSE3)(s, ss, u, v, w);
+}
+void ARGBToUVRow_Any_AVX2(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToUVRowForms, ARGBToUVRow_Any_AVX2)(s, ss, u, v, w);
+}
+void ARGBToUVRow_Any_AVX512BW(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToUVRowForms, ARGBToUVRow_Any_AVX512BW)(s, ss, u, v, w);
+}
+void ARGBToUVRow_Any_AVX512VNNI(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToUVRowForms, ARGBToUVRow_Any_AVX512VNNI)(s, ss, u, v, w);
+}
 
 using M = const RgbToYuvConstants*;
 #define TARVEX_MATRIX_ANY(isa)                                                                     \

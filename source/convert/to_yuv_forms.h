@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "tarvex/rows/to_yuv_rows.h"
 
 namespace tarvex {
@@ -17,10 +18,14 @@ using ARGBToUVRowFn = void (*)(const uint8_t*, int, uint8_t*, uint8_t*, int);
 inline constexpr RowForm<ARGBToYRowFn> kARGBToYRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToYRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToYRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToYRow, AVX2),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToYRow, AVX512BW),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToYRow, AVX512VNNI),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ARGBToYRow, SSSE3,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ARGBToYRow, AVX2,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToYRow, AVX512BW,
+                             Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToYRow, AVX512VNNI,
+                             Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 };
 
@@ -28,10 +33,14 @@ inline constexpr RowForm<ARGBToYRowFn> kARGBToYRowForms[] = {
 inline constexpr RowForm<ARGBToUVRowFn> kARGBToUVRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToUVRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUVRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUVRow, AVX2),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUVRow, AVX512BW),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUVRow, AVX512VNNI),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ARGBToUVRow, SSSE3,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ARGBToUVRow, AVX2,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUVRow, AVX512BW,
+                             RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUVRow, AVX512VNNI,
+                             RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 };
 
@@ -58,8 +67,7 @@ inline constexpr RowForm<ARGBToUVMatrixRowFn> kARGBToUVMatrixRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUVMatrixRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUVMatrixRow, AVX2),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUVMatrixRow, AVX512BW),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUVMatrixRow,
-                         AVX512VNNI),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUVMatrixRow, AVX512VNNI),
 #endif
 };
 inline constexpr RowForm<ARGBToUV444MatrixRowFn> kARGBToUV444MatrixRowForms[] = {
@@ -68,8 +76,7 @@ inline constexpr RowForm<ARGBToUV444MatrixRowFn> kARGBToUV444MatrixRowForms[] = 
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUV444MatrixRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUV444MatrixRow, AVX2),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUV444MatrixRow, AVX512BW),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUV444MatrixRow,
-                         AVX512VNNI),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUV444MatrixRow, AVX512VNNI),
 #endif
 };
 

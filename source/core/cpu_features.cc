@@ -1,4 +1,5 @@
-// Processor flag word: the x86 probe, masking, and the Arm/MIPS cpuinfo readers.
+// Processor flag word: the x86 probe, NEON on 64-bit Arm, masking, and the Arm/MIPS cpuinfo
+// readers.
 #include <stdio.h>
 #include <string.h>
 
@@ -152,6 +153,9 @@ int ProbeCpuFeatures() {
     w.xcr0 = static_cast<uint32_t>(GetXCR0());
   }
   return FlagsFromCpuIdWords(w);
+#elif TARVEX_HAS_NEON
+  // Advanced SIMD is part of the 64-bit Arm architecture: no probe can find it absent.
+  return kFeatureNeon | kFeatureReady;
 #else
   return kFeatureReady;
 #endif

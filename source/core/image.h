@@ -8,6 +8,7 @@
 #include <stdint.h>
 
 #include "core/merge_rows.h"
+#include "scale/column_limits.h"
 
 namespace tarvex {
 namespace detail {
@@ -58,8 +59,8 @@ inline void FlipPlanes(int& height, P... planes) {
 // The scalers' largest source and destination dimension: their 16.16 positions and steps
 // stay inside int for sizes up to this.
 constexpr int kMaxScaleSize = 32768;
-// The widest source the x86 column kernels index with 16-bit positions.
-constexpr int kMaxX86ColumnSource = 32767;
+// The widest source the column kernels with 16-bit positions index.
+constexpr int kMaxX86ColumnSource = kMax16BitColumnSource;
 // The widest source whose column positions the 32-bit reference column kernels hold; wider
 // ones take the 64-bit forms.
 constexpr int kMax32BitColumnSource = 32767;

@@ -16,8 +16,9 @@
 // cases from the same table. A form added to the table is then chosen, wrapped and tested.
 //
 // The rule: the reference (the first entry); then, in table order (SSE2, SSSE3, AVX, AVX2,
-// ERMS), each form whose flags are enabled: the full kernel when the width is a multiple of its
-// step, else its wrapper; the last form taken wins. Step 0 means "any width" (string forms); a
+// ERMS; NEON), each form whose flags are enabled and whose limit the request stays within: the
+// full kernel when the width is a multiple of its step, else its wrapper; the last form taken
+// wins. Step 0 means "any width" (string forms); a
 // form without a wrapper is taken only for whole steps.
 #ifndef TARVEX_SOURCE_CORE_ROW_DISPATCH_H_
 #define TARVEX_SOURCE_CORE_ROW_DISPATCH_H_
@@ -34,6 +35,19 @@ struct Identity {
   using type = T;
 };
 
+// A form may serve only part of what its operation accepts: a column filter with 16-bit source
+// indices, a kernel whose products are exact only for small factors. Such a form declares a
+// limit in its row, and the driver passes the reach of the request in the same measure (a source
+// width, a factor); the form is taken only when reach <= limit. A yes/no condition (a shuffle
+// mask that repeats per pixel) is the reach ReachOfCondition(holds) against the limit
+// kWhereTheConditionHolds. The reference has no limit.
+constexpr int kAnyReach = 0x7FFFFFFF;
+constexpr int kWhereTheConditionHolds = 0;
+struct Reach {
+  int value;
+};
+constexpr Reach ReachOfCondition(bool holds) { return Reach{holds ? 0 : 1}; }
+
 template <typename Fn>
 struct RowForm {
   int flag;                     // processor flag the form needs; 0 for the reference
@@ -43,12 +57,14 @@ struct RowForm {
   const char* name = nullptr;   // "FooRow_SSSE3"
   const char* any_name = nullptr;  // "FooRow_Any_SSSE3", or null
   int also = 0;                 // a second flag the form needs (0: none)
+  int limit = kAnyReach;        // the largest reach the form serves (see Reach)
 };
 
 template <typename Fn>
 constexpr RowForm<Fn> MakeRowForm(int flag, int step, Fn full, typename Identity<Fn>::type any,
-                                  const char* name, const char* any_name, int also = 0) {
-  return RowForm<Fn>{flag, step, full, any, name, any_name, also};
+                                  const char* name, const char* any_name, int also = 0,
+                                  int limit = kAnyReach) {
+  return RowForm<Fn>{flag, step, full, any, name, any_name, also, limit};
 }
 
 #define TARVEX_REFERENCE_FORM(op) \
@@ -65,6 +81,15 @@ constexpr RowForm<Fn> MakeRowForm(int flag, int step, Fn full, typename Identity
                                 #op "_Any_" #isa, also)
 #define TARVEX_FULL_FORM_ALSO(flag, also, step, op, isa) \
   ::tarvex::detail::MakeRowForm(flag, step, op##_##isa, nullptr, #op "_" #isa, nullptr, also)
+// Forms that serve requests up to `limit` only (see Reach).
+#define TARVEX_ROW_FORM_LIMIT(flag, step, op, isa, limit)                            \
+  ::tarvex::detail::MakeRowForm(flag, step, op##_##isa, op##_Any_##isa, #op "_" #isa, \
+                                #op "_Any_" #isa, 0, limit)
+#define TARVEX_FULL_FORM_LIMIT(flag, step, op, isa, limit) \
+  ::tarvex::detail::MakeRowForm(flag, step, op##_##isa, nullptr, #op "_" #isa, nullptr, 0, limit)
+#define TARVEX_FULL_FORM_ALSO_LIMIT(flag, also, step, op, isa, limit)                        \
+  ::tarvex::detail::MakeRowForm(flag, step, op##_##isa, nullptr, #op "_" #isa, nullptr, also, \
+                                limit)
 
 template <typename Fn>
 inline bool FormEnabled(const RowForm<Fn>& form) {
@@ -81,18 +106,26 @@ inline void TakeForm(const RowForm<Fn>& form, int width, Fn& chosen) {
   }
 }
 
-// The kernel for rows of `width` from a table whose first entry is the reference. With
-// `x86_allowed` false (a driver condition the x86 forms cannot meet, such as a source too wide
-// for their 16-bit indices) the reference is chosen.
+// The kernel for rows of `width` from a table whose first entry is the reference, for a
+// request of the given reach: a form whose limit is below it is passed over.
 template <typename Fn, size_t N>
-Fn ChooseRowKernel(const RowForm<Fn> (&forms)[N], int width, bool x86_allowed = true) {
+Fn ChooseRowKernel(const RowForm<Fn> (&forms)[N], int width, Reach reach = Reach{0}) {
   static_assert(N >= 1, "a table starts with its reference");
   Fn chosen = forms[0].full;
-  if (!x86_allowed) return chosen;
   for (size_t i = 1; i < N; ++i) {
-    if (FormEnabled(forms[i])) TakeForm(forms[i], width, chosen);
+    if (FormEnabled(forms[i]) && reach.value <= forms[i].limit) TakeForm(forms[i], width, chosen);
   }
   return chosen;
+}
+
+// True when every form after the reference declares `limit`: a table whose driver passes a
+// reach asserts it, so a row added without its limit does not compile.
+template <typename Fn, size_t N>
+constexpr bool EveryFormLimitedTo(const RowForm<Fn> (&forms)[N], int limit) {
+  for (size_t i = 1; i < N; ++i) {
+    if (forms[i].limit != limit) return false;
+  }
+  return true;
 }
 
 constexpr bool SameName(const char* a, const char* b) {

@@ -1,11 +1,13 @@
 // Internal: the templates behind every `_Any_` wrapper, one per shape. A wrapper lets a
 // fixed-step kernel serve any width without touching a byte outside its rows.
 //
-// Each exported wrapper (in its family's *_any.cc) is a one-line function that forwards its arguments to
-// one of these, naming the full kernel, its step and the layout of its rows:
-//   Plane<B>     B bytes a pixel (full resolution);
-//   Plane<B, 2>  B bytes per two pixels: a chroma plane halved in width (B = 1, or 2 for
-//                interleaved UV / 16-bit samples), or packed 4:2:2 groups (B = 4).
+// A table row names its kernel, step and shape (core/wrapped_forms.h) and the wrapper is
+// instantiated from these; an exported wrapper name forwards to the table's. The layout of a
+// shape's rows:
+//   PixelRow<B>     B bytes a pixel (full resolution);
+//   PixelRow<B, 2>  B bytes per two pixels: a chroma plane halved in width (B = 1, or 2 for
+//                   interleaved UV / 16-bit samples), or packed 4:2:2 groups (B = 4).
+// (Wrapper files may spell PixelRow as Plane: core/row_tails_plane.h.)
 #ifndef TARVEX_SOURCE_ROW_TAILS_H_
 #define TARVEX_SOURCE_ROW_TAILS_H_
 
@@ -21,7 +23,7 @@ namespace tarvex {
 namespace detail {
 
 template <int Bytes, int Pixels = 1>
-struct Plane {
+struct PixelRow {
   static_assert(Pixels == 1 || Pixels == 2, "pixels per unit");
   // Bytes that hold `pixels` pixels: whole units, so an odd 4:2:2 tail gets its full group.
   static constexpr int Size(int pixels) { return (pixels + Pixels - 1) / Pixels * Bytes; }
@@ -34,7 +36,19 @@ struct Planes {
   static constexpr size_t kCount = sizeof...(P);
 };
 
+// The temporary rows of a tail: at least 128 bytes each (what every x86 step needs, with room
+// for the kernels that read a little past their step), and whole 64-byte lines beyond that, so a
+// step of any width fits (64 ARGB pixels at 512 bits take 256 bytes).
 constexpr int kTailRowBytes = 128;
+constexpr int TailRowBytes(int step_bytes) {
+  return step_bytes <= kTailRowBytes ? kTailRowBytes : (step_bytes + 63) / 64 * 64;
+}
+template <int Step, typename... P>
+constexpr int TailRowBytesOf() {
+  int widest = 0;
+  ((widest = P::Size(Step) > widest ? P::Size(Step) : widest), ...);
+  return TailRowBytes(widest);
+}
 
 // Byte view of a row pointer argument.
 template <typename T>
@@ -62,7 +76,7 @@ inline int GetLast(const Tuple& t) {
 
 // ---------------------------------------------------------------------------------------------
 // Shape 1, temporary tail: kernel(in..., out..., params..., width). The full kernel runs on the
-// whole steps; the tail of every input goes into a zeroed 128-byte row, one step runs there, and
+// whole steps; the tail of every input goes into a zeroed temporary row, one step runs there, and
 // the tail of every output is copied back. With ReadsOutputs the outputs' tails are copied in
 // first as well (kernels that keep some bytes of their destination).
 template <auto Kernel, int Step, typename Ins, typename Outs, bool ReadsOutputs = false>
@@ -71,8 +85,7 @@ struct TemporaryTail;
 template <auto Kernel, int Step, typename... In, typename... Out, bool ReadsOutputs>
 struct TemporaryTail<Kernel, Step, Planes<In...>, Planes<Out...>, ReadsOutputs> {
   static_assert((Step & (Step - 1)) == 0, "step is a power of two");
-  static_assert(((In::Size(Step) <= kTailRowBytes) && ... && true), "input step fits");
-  static_assert(((Out::Size(Step) <= kTailRowBytes) && ... && true), "output step fits");
+  static constexpr int kRow = TailRowBytesOf<Step, In..., Out...>();
   static constexpr size_t kIn = sizeof...(In);
   static constexpr size_t kOut = sizeof...(Out);
 
@@ -88,7 +101,7 @@ struct TemporaryTail<Kernel, Step, Planes<In...>, Planes<Out...>, ReadsOutputs> 
       std::apply(Kernel, t);
     }
     if (r == 0) return;
-    alignas(32) uint8_t temp[(kIn + kOut) * kTailRowBytes];
+    alignas(64) uint8_t temp[(kIn + kOut) * kRow];
     memset(temp, 0, sizeof(temp));
     Prepare(t, temp, n, r, std::make_index_sequence<kIn>(), std::make_index_sequence<kOut>());
     SetLast(t, Step);
@@ -101,10 +114,10 @@ struct TemporaryTail<Kernel, Step, Planes<In...>, Planes<Out...>, ReadsOutputs> 
   template <typename Tuple, size_t... I, size_t... O>
   static void Prepare(Tuple& t, uint8_t* temp, int n, int r, std::index_sequence<I...>,
                       std::index_sequence<O...>) {
-    (CopyIn<In>(std::get<I>(t), temp + I * kTailRowBytes, n, r), ...);
-    if (ReadsOutputs) (CopyIn<Out>(std::get<kIn + O>(t), temp + (kIn + O) * kTailRowBytes, n, r), ...);
-    (Point(std::get<I>(t), temp + I * kTailRowBytes), ...);
-    (Point(std::get<kIn + O>(t), temp + (kIn + O) * kTailRowBytes), ...);
+    (CopyIn<In>(std::get<I>(t), temp + I * kRow, n, r), ...);
+    if (ReadsOutputs) (CopyIn<Out>(std::get<kIn + O>(t), temp + (kIn + O) * kRow, n, r), ...);
+    (Point(std::get<I>(t), temp + I * kRow), ...);
+    (Point(std::get<kIn + O>(t), temp + (kIn + O) * kRow), ...);
   }
   template <typename P, typename T>
   static void CopyIn(T* row, uint8_t* temp_row, int n, int r) {
@@ -113,24 +126,25 @@ struct TemporaryTail<Kernel, Step, Planes<In...>, Planes<Out...>, ReadsOutputs> 
   template <typename Tuple, size_t... O>
   static void CopyBack(const Tuple& t, uint8_t* temp, int n, int r, std::index_sequence<O...>) {
     (memcpy(MutableBytes(std::get<kIn + O>(t)) + Out::Offset(n),
-            temp + (kIn + O) * kTailRowBytes, Out::Size(r)),
+            temp + (kIn + O) * kRow, Out::Size(r)),
      ...);
   }
 };
 
 // ---------------------------------------------------------------------------------------------
 // Shape 2, row-pair tail: kernel(src, src_stride, out..., params..., width), reading two source
-// rows one stride apart. The tails of both rows go into two temporary rows 128 bytes apart and
+// rows one stride apart. The tails of both rows go into two temporary rows (at least 128 bytes
+// apart) and
 // the kernel gets that stride. With DuplicateOddPixel (the RGB-to-chroma kernels) an odd width
 // also copies the last pixel of each temporary row into the slot after it, so the last column
 // pair averages that column with itself, as the reference does.
-template <auto Kernel, int Step, typename InPlane, typename Outs, bool DuplicateOddPixel = false>
+template <auto Kernel, int Step, typename InRow, typename Outs, bool DuplicateOddPixel = false>
 struct RowPairTail;
 
-template <auto Kernel, int Step, typename InPlane, typename... Out, bool DuplicateOddPixel>
-struct RowPairTail<Kernel, Step, InPlane, Planes<Out...>, DuplicateOddPixel> {
+template <auto Kernel, int Step, typename InRow, typename... Out, bool DuplicateOddPixel>
+struct RowPairTail<Kernel, Step, InRow, Planes<Out...>, DuplicateOddPixel> {
   static_assert((Step & (Step - 1)) == 0, "step is a power of two");
-  static_assert(InPlane::Size(Step) <= kTailRowBytes, "input step fits");
+  static constexpr int kRow = TailRowBytesOf<Step, InRow, Out...>();
   static constexpr size_t kOut = sizeof...(Out);
 
   template <typename Src, typename Stride, typename... Rest>
@@ -144,35 +158,35 @@ struct RowPairTail<Kernel, Step, InPlane, Planes<Out...>, DuplicateOddPixel> {
       std::apply(Kernel, t);
     }
     if (r == 0) return;
-    alignas(32) uint8_t temp[(2 + kOut) * kTailRowBytes];
+    alignas(64) uint8_t temp[(2 + kOut) * kRow];
     memset(temp, 0, sizeof(temp));
-    const uint8_t* row0 = Bytes(src) + InPlane::Offset(n);
-    memcpy(temp, row0, InPlane::Size(r));
-    memcpy(temp + kTailRowBytes, row0 + src_stride * static_cast<ptrdiff_t>(sizeof(Src)),
-           InPlane::Size(r));
+    const uint8_t* row0 = Bytes(src) + InRow::Offset(n);
+    memcpy(temp, row0, InRow::Size(r));
+    memcpy(temp + kRow, row0 + src_stride * static_cast<ptrdiff_t>(sizeof(Src)),
+           InRow::Size(r));
     if (DuplicateOddPixel && (width & 1)) {
-      const int bpp = InPlane::Size(1);
+      const int bpp = InRow::Size(1);
       memcpy(temp + r * bpp, temp + (r - 1) * bpp, bpp);
-      memcpy(temp + kTailRowBytes + r * bpp, temp + kTailRowBytes + (r - 1) * bpp, bpp);
+      memcpy(temp + kRow + r * bpp, temp + kRow + (r - 1) * bpp, bpp);
     }
     Point(std::get<0>(t), temp);
-    std::get<1>(t) = static_cast<Stride>(kTailRowBytes / sizeof(Src));
-    PointOutputs(t, temp + 2 * kTailRowBytes, std::make_index_sequence<kOut>());
+    std::get<1>(t) = static_cast<Stride>(kRow / sizeof(Src));
+    PointOutputs(t, temp + 2 * kRow, std::make_index_sequence<kOut>());
     SetLast(t, Step);
     std::apply(Kernel, t);
     std::tuple<Src*, Stride, Rest...> original(src, src_stride, rest...);
-    CopyBack(original, temp + 2 * kTailRowBytes, n, r, std::make_index_sequence<kOut>());
+    CopyBack(original, temp + 2 * kRow, n, r, std::make_index_sequence<kOut>());
   }
 
  private:
   template <typename Tuple, size_t... O>
   static void PointOutputs(Tuple& t, uint8_t* out_rows, std::index_sequence<O...>) {
-    (Point(std::get<2 + O>(t), out_rows + O * kTailRowBytes), ...);
+    (Point(std::get<2 + O>(t), out_rows + O * kRow), ...);
   }
   template <typename Tuple, size_t... O>
   static void CopyBack(const Tuple& t, const uint8_t* out_rows, int n, int r,
                        std::index_sequence<O...>) {
-    (memcpy(MutableBytes(std::get<2 + O>(t)) + Out::Offset(n), out_rows + O * kTailRowBytes,
+    (memcpy(MutableBytes(std::get<2 + O>(t)) + Out::Offset(n), out_rows + O * kRow,
             Out::Size(r)),
      ...);
   }
@@ -192,7 +206,7 @@ struct InterpolateTail {
     const int n = width - r;
     if (n > 0) Kernel(dst, src, src_stride, n, fraction);
     if (r == 0) return;
-    alignas(32) uint8_t temp[3 * kRow];
+    alignas(64) uint8_t temp[3 * kRow];
     memset(temp, 0, sizeof(temp));
     const uint8_t* row0 = Bytes(src) + n * BytesPerPixel;
     memcpy(temp, row0, r * BytesPerPixel);
@@ -214,7 +228,7 @@ struct InterpolateTail {
 template <auto Kernel, int Step, int BytesPerPixel>
 struct MirrorTail {
   static_assert((Step & (Step - 1)) == 0, "step is a power of two");
-  static_assert(Step * BytesPerPixel <= kTailRowBytes, "step fits");
+  static constexpr int kRow = TailRowBytes(Step * BytesPerPixel);
 
   template <typename T, typename U>
   static void Run(const T* src, U* dst, int width) {
@@ -224,12 +238,12 @@ struct MirrorTail {
       Kernel(reinterpret_cast<const T*>(Bytes(src) + r * BytesPerPixel), dst, n);
     }
     if (r == 0) return;
-    alignas(32) uint8_t temp[2 * kTailRowBytes];
+    alignas(64) uint8_t temp[2 * kRow];
     memset(temp, 0, sizeof(temp));
     memcpy(temp, src, r * BytesPerPixel);
-    Kernel(reinterpret_cast<const T*>(temp), reinterpret_cast<U*>(temp + kTailRowBytes), Step);
+    Kernel(reinterpret_cast<const T*>(temp), reinterpret_cast<U*>(temp + kRow), Step);
     memcpy(MutableBytes(dst) + n * BytesPerPixel,
-           temp + kTailRowBytes + (Step - r) * BytesPerPixel, r * BytesPerPixel);
+           temp + kRow + (Step - r) * BytesPerPixel, r * BytesPerPixel);
   }
 };
 
@@ -239,6 +253,7 @@ struct MirrorTail {
 template <auto Kernel, int Step>
 struct FillTail {
   static_assert((Step & (Step - 1)) == 0, "step is a power of two");
+  static constexpr int kRow = TailRowBytes(Step);
 
   template <typename Value>
   static void Run(uint8_t* dst, Value value, int width) {
@@ -246,7 +261,7 @@ struct FillTail {
     const int n = width - r;
     if (n > 0) Kernel(dst, value, n);
     if (r == 0) return;
-    alignas(32) uint8_t temp[kTailRowBytes];
+    alignas(64) uint8_t temp[kRow];
     Kernel(temp, value, Step);
     memcpy(dst + n, temp, r);
   }
@@ -275,7 +290,7 @@ struct TiledTail<Kernel, Step, Planes<Out...>> {
       std::apply(Kernel, t);
     }
     if (r == 0) return;
-    alignas(32) uint8_t temp[(1 + kOut) * kTailRowBytes];
+    alignas(64) uint8_t temp[(1 + kOut) * kTailRowBytes];
     memset(temp, 0, sizeof(temp));
     memcpy(temp, src + static_cast<ptrdiff_t>(width / 16) * src_tile_stride, r);
     std::get<0>(t) = temp;

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "scale/scale_plane_forms.h"
 #include "tarvex/rows/planar_rows.h"
 #include "tarvex/rows/scale_rows.h"
@@ -23,8 +24,10 @@ using BoxRowFn = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
 inline constexpr RowForm<AlphaRowFn> kARGBAttenuateRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBAttenuateRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 4, ARGBAttenuateRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 8, ARGBAttenuateRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 4, ARGBAttenuateRow, SSSE3,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ARGBAttenuateRow, AVX2,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
 #endif
 };
 
@@ -32,8 +35,10 @@ inline constexpr RowForm<AlphaRowFn> kARGBAttenuateRowForms[] = {
 inline constexpr RowForm<AlphaRowFn> kARGBUnattenuateRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBUnattenuateRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, ARGBUnattenuateRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 8, ARGBUnattenuateRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ARGBUnattenuateRow, SSE2,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ARGBUnattenuateRow, AVX2,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
 #endif
 };
 
@@ -47,8 +52,12 @@ inline constexpr RowForm<ARGBBlendRowFn> kARGBBlendRowForms[] = {
 inline constexpr RowForm<BlendPlaneRowFn> kBlendPlaneRowForms[] = {
     TARVEX_REFERENCE_FORM(BlendPlaneRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, BlendPlaneRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, BlendPlaneRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, BlendPlaneRow, SSSE3,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>,
+                                  Planes<PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, BlendPlaneRow, AVX2,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>,
+                                  Planes<PixelRow<1>>>),
 #endif
 };
 
@@ -61,24 +70,30 @@ inline constexpr auto& kAlphaBoxOddRowForms = kScaleRowDown2BoxOddForms;
 inline constexpr RowForm<AlphaRowFn> kARGBCopyAlphaRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBCopyAlphaRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 8, ARGBCopyAlphaRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, ARGBCopyAlphaRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 8, ARGBCopyAlphaRow, SSE2,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>, true>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ARGBCopyAlphaRow, AVX2,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>, true>),
 #endif
 };
 
 inline constexpr RowForm<AlphaRowFn> kARGBExtractAlphaRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBExtractAlphaRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 8, ARGBExtractAlphaRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBExtractAlphaRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 8, ARGBExtractAlphaRow, SSE2,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ARGBExtractAlphaRow, AVX2,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 };
 
 inline constexpr RowForm<AlphaRowFn> kARGBCopyYToAlphaRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBCopyYToAlphaRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 8, ARGBCopyYToAlphaRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, ARGBCopyYToAlphaRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 8, ARGBCopyYToAlphaRow, SSE2,
+                        Temporary<Planes<PixelRow<1>>, Planes<PixelRow<4>>, true>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ARGBCopyYToAlphaRow, AVX2,
+                        Temporary<Planes<PixelRow<1>>, Planes<PixelRow<4>>, true>),
 #endif
 };
 

@@ -151,9 +151,9 @@ void Convert16To8Plane(const uint16_t* src_y, int src_stride_y, uint8_t* dst_y,
 void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* dst_y,
                        int dst_stride_y, int scale, int width, int height) {
   FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y);
-  // The x86 kernels hold the scale in 16 bits; larger factors take the reference.
-  auto Convert8To16Row =
-      ChooseRowKernel(detail::kConvert8To16RowForms, width, scale >= 0 && scale <= 32768);
+  // Forms that hold the scale in 16 bits declare its limit; other factors take the reference.
+  auto Convert8To16Row = ChooseRowKernel(detail::kConvert8To16RowForms, width,
+                                         detail::Reach{scale < 0 ? detail::kAnyReach : scale});
   ConvertRows(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, height, Convert8To16Row);
 }
 

@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "tarvex/rows/planar_rows.h"
 
 namespace tarvex {
@@ -24,9 +25,10 @@ using Row16Fn = void (*)(const uint16_t*, uint16_t*, int, int);
 inline constexpr RowForm<CopyRowFn> kCopyRowForms[] = {
     TARVEX_REFERENCE_FORM(CopyRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 32, CopyRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx, 64, CopyRow, AVX),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 128, CopyRow, AVX512BW),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 32, CopyRow, SSE2, Temporary<PixelRow<1>, PixelRow<1>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx, 64, CopyRow, AVX, Temporary<PixelRow<1>, PixelRow<1>>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 128, CopyRow, AVX512BW,
+                             Temporary<PixelRow<1>, PixelRow<1>>),
     TARVEX_FULL_FORM(kFeatureErms, 0, CopyRow, ERMS),
 #endif
 };
@@ -34,7 +36,7 @@ inline constexpr RowForm<CopyRowFn> kCopyRowForms[] = {
 inline constexpr RowForm<SetRowFn> kSetRowForms[] = {
     TARVEX_REFERENCE_FORM(SetRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureX86, 4, SetRow, X86),
+    TARVEX_WRAPPED_FORM(kFeatureX86, 4, SetRow, X86, Filled),
     TARVEX_FULL_FORM(kFeatureErms, 0, SetRow, ERMS),
 #endif
 };
@@ -49,31 +51,39 @@ inline constexpr RowForm<ARGBSetRowFn> kARGBSetRowForms[] = {
 inline constexpr RowForm<Convert16To8RowFn> kConvert16To8RowForms[] = {
     TARVEX_REFERENCE_FORM(Convert16To8Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, Convert16To8Row, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, Convert16To8Row, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, Convert16To8Row, SSSE3,
+                        Temporary<PixelRow<2>, PixelRow<1>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, Convert16To8Row, AVX2,
+                        Temporary<PixelRow<2>, PixelRow<1>>),
 #endif
 };
 
-// The x86 forms take scales up to 32768 (a 16-bit multiplier); the driver passes that condition.
+// The largest scale the 16-bit multiplying forms hold; the driver passes its scale as the reach.
+constexpr int kMaxConvert8To16Scale = 32768;
 inline constexpr RowForm<Convert8To16RowFn> kConvert8To16RowForms[] = {
     TARVEX_REFERENCE_FORM(Convert8To16Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 16, Convert8To16Row, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, Convert8To16Row, AVX2),
+    TARVEX_WRAPPED_FORM_LIMIT(kFeatureSse2, 16, Convert8To16Row, SSE2, kMaxConvert8To16Scale,
+                              Temporary<PixelRow<1>, PixelRow<2>>),
+    TARVEX_WRAPPED_FORM_LIMIT(kFeatureAvx2, 32, Convert8To16Row, AVX2, kMaxConvert8To16Scale,
+                              Temporary<PixelRow<1>, PixelRow<2>>),
 #endif
 };
+static_assert(EveryFormLimitedTo(kConvert8To16RowForms, kMaxConvert8To16Scale),
+              "every form of the table declares its limit");
 
 inline constexpr RowForm<Row16Fn> kMultiplyRow16Forms[] = {
     TARVEX_REFERENCE_FORM(MultiplyRow_16),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, MultiplyRow_16, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, MultiplyRow_16, AVX2,
+                        Temporary<PixelRow<2>, PixelRow<2>>),
 #endif
 };
 
 inline constexpr RowForm<Row16Fn> kDivideRow16Forms[] = {
     TARVEX_REFERENCE_FORM(DivideRow_16),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, DivideRow_16, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, DivideRow_16, AVX2, Temporary<PixelRow<2>, PixelRow<2>>),
 #endif
 };
 

@@ -77,8 +77,8 @@ int TwoImageDriver(const RowForm<TwoImageRow> (&forms)[N], const uint8_t* src0, 
 
 // In-place rows over a rectangle: row(data, extra..., width).
 template <typename Fn, size_t N, typename... Extra>
-void RunRect(const RowForm<Fn> (&forms)[N], const Rect& r, bool x86_allowed, Extra... extra) {
-  auto row = ChooseRowKernel(forms, r.width, x86_allowed);
+void RunRect(const RowForm<Fn> (&forms)[N], const Rect& r, detail::Reach reach, Extra... extra) {
+  auto row = ChooseRowKernel(forms, r.width, reach);
   uint8_t* p = r.data;
   for (int y = 0; y < r.height; ++y, p += r.stride) row(p, extra..., r.width);
 }
@@ -86,9 +86,10 @@ void RunRect(const RowForm<Fn> (&forms)[N], const Rect& r, bool x86_allowed, Ext
 // Source-to-destination ARGB rows with one parameter before the width: row(src, dst, p, w).
 template <typename Fn, size_t N, typename Param>
 int ParamDriver(const RowForm<Fn> (&forms)[N], const uint8_t* src, int src_stride, uint8_t* dst,
-                int dst_stride, Param param, int width, int height, bool x86_allowed = true) {
+                int dst_stride, Param param, int width, int height,
+                detail::Reach reach = detail::Reach{0}) {
   FlipSourceAndMerge(src, src_stride, dst_stride, width, height, ARGBRowBytes(width));
-  auto row = ChooseRowKernel(forms, width, x86_allowed);
+  auto row = ChooseRowKernel(forms, width, reach);
   for (int y = 0; y < height; ++y) {
     row(src, dst, param, width);
     src += src_stride;
@@ -170,7 +171,7 @@ int ARGBSepia(uint8_t* dst_argb, int dst_stride_argb, int dst_x, int dst_y, int 
           RectRefusal(dst_argb, dst_stride_argb, dst_x, dst_y, width, height, &r)) {
     return detail::Refuse(why);
   }
-  RunRect(detail::kARGBSepiaRowForms, r, true);
+  RunRect(detail::kARGBSepiaRowForms, r, detail::Reach{0});
   return 0;
 }
 
@@ -178,12 +179,15 @@ int ARGBColorMatrix(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_a
                     int dst_stride_argb, const int8_t* matrix_argb, int width, int height) {
   if (!src_argb || !dst_argb || !matrix_argb) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
-  // The x86 kernel's byte products saturate in pairs past weights of -64..64: larger weights
-  // take the reference, so every processor writes the same image.
-  bool small_weights = true;
-  for (int i = 0; i < 16; ++i) small_weights &= matrix_argb[i] >= -64 && matrix_argb[i] <= 64;
+  // Forms whose byte products saturate in pairs declare the largest weight they serve: larger
+  // weights take the reference, so every processor writes the same image.
+  int largest_weight = 0;
+  for (int i = 0; i < 16; ++i) {
+    const int weight = matrix_argb[i] < 0 ? -matrix_argb[i] : matrix_argb[i];
+    if (weight > largest_weight) largest_weight = weight;
+  }
   return ParamDriver(detail::kARGBColorMatrixRowForms, src_argb, src_stride_argb, dst_argb,
-                     dst_stride_argb, matrix_argb, width, height, small_weights);
+                     dst_stride_argb, matrix_argb, width, height, detail::Reach{largest_weight});
 }
 
 int RGBColorMatrix(uint8_t* dst_argb, int dst_stride_argb, const int8_t* matrix_rgb, int dst_x,
@@ -211,7 +215,7 @@ int ARGBColorTable(uint8_t* dst_argb, int dst_stride_argb, const uint8_t* table_
           RectRefusal(dst_argb, dst_stride_argb, dst_x, dst_y, width, height, &r)) {
     return detail::Refuse(why);
   }
-  RunRect(detail::kARGBColorTableRowForms, r, true, table_argb);
+  RunRect(detail::kARGBColorTableRowForms, r, detail::Reach{0}, table_argb);
   return 0;
 }
 
@@ -223,7 +227,7 @@ int RGBColorTable(uint8_t* dst_argb, int dst_stride_argb, const uint8_t* table_a
           RectRefusal(dst_argb, dst_stride_argb, dst_x, dst_y, width, height, &r)) {
     return detail::Refuse(why);
   }
-  RunRect(detail::kRGBColorTableRowForms, r, true, table_argb);
+  RunRect(detail::kRGBColorTableRowForms, r, detail::Reach{0}, table_argb);
   return 0;
 }
 
@@ -235,12 +239,13 @@ int ARGBQuantize(uint8_t* dst_argb, int dst_stride_argb, int scale, int interval
           RectRefusal(dst_argb, dst_stride_argb, dst_x, dst_y, width, height, &r)) {
     return detail::Refuse(why);
   }
-  // The x86 kernel multiplies in 16 bits and saturates: it is used only where that gives the
-  // reference's bytes, so every processor writes the same image.
+  // The quantize forms multiply in 16 bits and saturate: they are used only where that gives
+  // the reference's bytes, so every processor writes the same image.
   const bool in_range =
       scale >= 0 && scale < 65536 && interval_offset >= 0 &&
       interval_offset + interval_size * static_cast<int64_t>((255 * scale) >> 16) <= 255;
-  RunRect(detail::kARGBQuantizeRowForms, r, in_range, scale, interval_size, interval_offset);
+  RunRect(detail::kARGBQuantizeRowForms, r, detail::ReachOfCondition(in_range), scale,
+          interval_size, interval_offset);
   return 0;
 }
 
@@ -274,7 +279,8 @@ int ARGBShuffle(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_argb,
   if (!src_bgra || !dst_argb || !shuffler) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   return ParamDriver(detail::kARGBShuffleRowForms, src_bgra, src_stride_bgra, dst_argb,
-                     dst_stride_argb, shuffler, width, height, PixelShuffle(shuffler, 4));
+                     dst_stride_argb, shuffler, width, height,
+                     detail::ReachOfCondition(PixelShuffle(shuffler, 4)));
 }
 
 int AR64Shuffle(const uint16_t* src_ar64, int src_stride_ar64, uint16_t* dst_ar64,
@@ -286,7 +292,8 @@ int AR64Shuffle(const uint16_t* src_ar64, int src_stride_ar64, uint16_t* dst_ar6
   // The byte shuffles serve 8-byte pixels as pairs of 4-byte ones; rows too long for that
   // count, masks that split samples, and the reference choice take the 8-byte reference.
   const bool pairs_fit = width <= INT_MAX / 2 && PixelShuffle(shuffler, 8);
-  auto row = ChooseRowKernel(detail::kARGBShuffleRowForms, pairs_fit ? 2 * width : 1, pairs_fit);
+  auto row = ChooseRowKernel(detail::kARGBShuffleRowForms, pairs_fit ? 2 * width : 1,
+                             detail::ReachOfCondition(pairs_fit));
   const int row_width = row == ARGBShuffleRow_C ? width : 2 * width;
   if (row == ARGBShuffleRow_C) row = AR64ShuffleRow_C;
   for (int y = 0; y < height; ++y) {

@@ -1,5 +1,7 @@
-// ARGB pixel effects: every `_Any_` wrapper, a one-line use of the template of its shape.
-#include "core/row_tails.h"
+// ARGB pixel effects: the exported `_Any_` names. Most forward to the wrapper their table row
+// builds; the others are written with the template of their shape, their step from their table.
+#include "core/row_tails_plane.h"
+#include "core/wrapped_forms.h"
 
 #include "planar/effects_forms.h"
 #include "tarvex/rows/effects_rows.h"
@@ -25,10 +27,18 @@ TARVEX_TWO_IMAGE_ANY(ARGBSubtractRow, SSE2, kARGBSubtractRowForms)
 TARVEX_TWO_IMAGE_ANY(ARGBSubtractRow, AVX2, kARGBSubtractRowForms)
 #undef TARVEX_TWO_IMAGE_ANY
 
-void ARGBShuffleRow_Any_SSSE3(const uint8_t* s, uint8_t* d, const uint8_t* shuffler, int w) { TemporaryTail<ARGBShuffleRow_SSSE3, TARVEX_STEP_OF(kARGBShuffleRowForms, ARGBShuffleRow_SSSE3), Planes<Plane<4>>, Planes<Plane<4>>>::Run(s, d, shuffler, w); }
-void ARGBShuffleRow_Any_AVX2(const uint8_t* s, uint8_t* d, const uint8_t* shuffler, int w) { TemporaryTail<ARGBShuffleRow_AVX2, TARVEX_STEP_OF(kARGBShuffleRowForms, ARGBShuffleRow_AVX2), Planes<Plane<4>>, Planes<Plane<4>>>::Run(s, d, shuffler, w); }
-void HalfFloatRow_Any_SSE2(const uint16_t* s, uint16_t* d, float scale, int w) { TemporaryTail<HalfFloatRow_SSE2, TARVEX_STEP_OF(kHalfFloatRowForms, HalfFloatRow_SSE2), Planes<Plane<2>>, Planes<Plane<2>>>::Run(s, d, scale, w); }
-void HalfFloatRow_Any_AVX2(const uint16_t* s, uint16_t* d, float scale, int w) { TemporaryTail<HalfFloatRow_AVX2, TARVEX_STEP_OF(kHalfFloatRowForms, HalfFloatRow_AVX2), Planes<Plane<2>>, Planes<Plane<2>>>::Run(s, d, scale, w); }
+void ARGBShuffleRow_Any_SSSE3(const uint8_t* s, uint8_t* d, const uint8_t* shuffler, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBShuffleRowForms, ARGBShuffleRow_Any_SSSE3)(s, d, shuffler, w);
+}
+void ARGBShuffleRow_Any_AVX2(const uint8_t* s, uint8_t* d, const uint8_t* shuffler, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBShuffleRowForms, ARGBShuffleRow_Any_AVX2)(s, d, shuffler, w);
+}
+void HalfFloatRow_Any_SSE2(const uint16_t* s, uint16_t* d, float scale, int w) {
+  TARVEX_TABLE_WRAPPER(kHalfFloatRowForms, HalfFloatRow_Any_SSE2)(s, d, scale, w);
+}
+void HalfFloatRow_Any_AVX2(const uint16_t* s, uint16_t* d, float scale, int w) {
+  TARVEX_TABLE_WRAPPER(kHalfFloatRowForms, HalfFloatRow_Any_AVX2)(s, d, scale, w);
+}
 
 #endif  // TARVEX_HAS_X86
 

@@ -8,6 +8,7 @@
 #include <stdint.h>
 
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "scale/scale_plane_forms.h"
 #include "tarvex/rows/effects_rows.h"
 #include "tarvex/rows/scale_rows.h"
@@ -66,12 +67,17 @@ inline constexpr RowForm<ARGBInPlaceRowFn> kARGBSepiaRowForms[] = {
 #endif
 };
 
+// The SSSE3 form's byte products saturate in pairs past weights of -64..64.
+constexpr int kMaxPairedColorMatrixWeight = 64;
 inline constexpr RowForm<ARGBColorMatrixRowFn> kARGBColorMatrixRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBColorMatrixRow),
 #if TARVEX_HAS_X86
-    TARVEX_FULL_FORM(kFeatureSsse3, 8, ARGBColorMatrixRow, SSSE3),
+    TARVEX_FULL_FORM_LIMIT(kFeatureSsse3, 8, ARGBColorMatrixRow, SSSE3,
+                           kMaxPairedColorMatrixWeight),
 #endif
 };
+static_assert(EveryFormLimitedTo(kARGBColorMatrixRowForms, kMaxPairedColorMatrixWeight),
+              "every form of the table declares its limit");
 
 inline constexpr RowForm<ARGBColorTableRowFn> kARGBColorTableRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBColorTableRow),
@@ -87,13 +93,16 @@ inline constexpr RowForm<ARGBColorTableRowFn> kRGBColorTableRowForms[] = {
 #endif
 };
 
-// The x86 form is taken only when its 16-bit arithmetic gives the reference (see the driver).
+// The 16-bit form is taken only where its arithmetic gives the reference (the driver's
+// condition, see ARGBQuantize).
 inline constexpr RowForm<ARGBQuantizeRowFn> kARGBQuantizeRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBQuantizeRow),
 #if TARVEX_HAS_X86
-    TARVEX_FULL_FORM(kFeatureSse2, 4, ARGBQuantizeRow, SSE2),
+    TARVEX_FULL_FORM_LIMIT(kFeatureSse2, 4, ARGBQuantizeRow, SSE2, kWhereTheConditionHolds),
 #endif
 };
+static_assert(EveryFormLimitedTo(kARGBQuantizeRowForms, kWhereTheConditionHolds),
+              "every form of the table declares its limit");
 
 inline constexpr RowForm<ARGBShadeRowFn> kARGBShadeRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBShadeRow),
@@ -120,16 +129,22 @@ inline constexpr RowForm<ARGBPolynomialRowFn> kARGBPolynomialRowForms[] = {
 inline constexpr RowForm<ARGBShuffleRowFn> kARGBShuffleRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBShuffleRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, ARGBShuffleRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, ARGBShuffleRow, AVX2),
+    TARVEX_WRAPPED_FORM_LIMIT(kFeatureSsse3, 8, ARGBShuffleRow, SSSE3, kWhereTheConditionHolds,
+                              Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
+    TARVEX_WRAPPED_FORM_LIMIT(kFeatureAvx2, 16, ARGBShuffleRow, AVX2, kWhereTheConditionHolds,
+                              Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
 #endif
 };
+static_assert(EveryFormLimitedTo(kARGBShuffleRowForms, kWhereTheConditionHolds),
+              "every form of the table declares its limit");
 
 inline constexpr RowForm<HalfFloatRowFn> kHalfFloatRowForms[] = {
     TARVEX_REFERENCE_FORM(HalfFloatRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 8, HalfFloatRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, HalfFloatRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 8, HalfFloatRow, SSE2,
+                        Temporary<Planes<PixelRow<2>>, Planes<PixelRow<2>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, HalfFloatRow, AVX2,
+                        Temporary<Planes<PixelRow<2>>, Planes<PixelRow<2>>>),
 #endif
 };
 

@@ -1,5 +1,8 @@
-// Neighbourhood filters: every `_Any_` wrapper, a one-line use of the template of its shape.
-#include "core/row_tails.h"
+// Neighbourhood filters: the exported `_Any_` names, each forwarding to the wrapper its table row
+// builds. A wrapper can still be written with the template of its shape and the row layouts named
+// below.
+#include "core/row_tails_plane.h"
+#include "core/wrapped_forms.h"
 
 #include "planar/filters_forms.h"
 #include "tarvex/rows/filters_rows.h"
@@ -14,9 +17,15 @@ namespace detail {
 }  // namespace detail
 
 extern "C" {
-void SobelRow_Any_SSE2(const uint8_t* x, const uint8_t* y, uint8_t* d, int w) { TemporaryTail<SobelRow_SSE2, TARVEX_STEP_OF(kSobelRowForms, SobelRow_SSE2), Planes<Plane<1>, Plane<1>>, Planes<Plane<4>>>::Run(x, y, d, w); }
-void SobelToPlaneRow_Any_SSE2(const uint8_t* x, const uint8_t* y, uint8_t* d, int w) { TemporaryTail<SobelToPlaneRow_SSE2, TARVEX_STEP_OF(kSobelToPlaneRowForms, SobelToPlaneRow_SSE2), Planes<Plane<1>, Plane<1>>, Planes<Plane<1>>>::Run(x, y, d, w); }
-void SobelXYRow_Any_SSE2(const uint8_t* x, const uint8_t* y, uint8_t* d, int w) { TemporaryTail<SobelXYRow_SSE2, TARVEX_STEP_OF(kSobelXYRowForms, SobelXYRow_SSE2), Planes<Plane<1>, Plane<1>>, Planes<Plane<4>>>::Run(x, y, d, w); }
+void SobelRow_Any_SSE2(const uint8_t* x, const uint8_t* y, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kSobelRowForms, SobelRow_Any_SSE2)(x, y, d, w);
+}
+void SobelToPlaneRow_Any_SSE2(const uint8_t* x, const uint8_t* y, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kSobelToPlaneRowForms, SobelToPlaneRow_Any_SSE2)(x, y, d, w);
+}
+void SobelXYRow_Any_SSE2(const uint8_t* x, const uint8_t* y, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kSobelXYRowForms, SobelXYRow_Any_SSE2)(x, y, d, w);
+}
 }  // extern "C"
 
 #endif  // TARVEX_HAS_X86

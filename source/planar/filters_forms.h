@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "tarvex/rows/filters_rows.h"
 
 namespace tarvex {
@@ -77,21 +78,24 @@ inline constexpr RowForm<SobelYRowFn> kSobelYRowForms[] = {
 inline constexpr RowForm<SobelFinalRowFn> kSobelRowForms[] = {
     TARVEX_REFERENCE_FORM(SobelRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 16, SobelRow, SSE2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 16, SobelRow, SSE2,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1>>, Planes<PixelRow<4>>>),
 #endif
 };
 
 inline constexpr RowForm<SobelFinalRowFn> kSobelToPlaneRowForms[] = {
     TARVEX_REFERENCE_FORM(SobelToPlaneRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 16, SobelToPlaneRow, SSE2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 16, SobelToPlaneRow, SSE2,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1>>, Planes<PixelRow<1>>>),
 #endif
 };
 
 inline constexpr RowForm<SobelFinalRowFn> kSobelXYRowForms[] = {
     TARVEX_REFERENCE_FORM(SobelXYRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 16, SobelXYRow, SSE2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 16, SobelXYRow, SSE2,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1>>, Planes<PixelRow<4>>>),
 #endif
 };
 

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "scale/scale_plane_forms.h"
 #include "tarvex/rows/scale_rows.h"
 #include "tarvex/rows/split_merge_rows.h"
@@ -42,38 +43,46 @@ using InterpolateRowFn = void (*)(uint8_t*, const uint8_t*, ptrdiff_t, int, int)
 inline constexpr RowForm<SplitUVRowFn> kSplitUVRowForms[] = {
     TARVEX_REFERENCE_FORM(SplitUVRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 16, SplitUVRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, SplitUVRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 16, SplitUVRow, SSE2,
+                        Temporary<Planes<PixelRow<2>>, Planes<PixelRow<1>, PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, SplitUVRow, AVX2,
+                        Temporary<Planes<PixelRow<2>>, Planes<PixelRow<1>, PixelRow<1>>>),
 #endif
 };
 
 inline constexpr RowForm<MergeUVRowFn> kMergeUVRowForms[] = {
     TARVEX_REFERENCE_FORM(MergeUVRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 16, MergeUVRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, MergeUVRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 16, MergeUVRow, SSE2,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1>>, Planes<PixelRow<2>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, MergeUVRow, AVX2,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1>>, Planes<PixelRow<2>>>),
 #endif
 };
 
 inline constexpr RowForm<SplitUVRow16Fn> kSplitUVRow16Forms[] = {
     TARVEX_REFERENCE_FORM(SplitUVRow_16),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, SplitUVRow_16, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, SplitUVRow_16, AVX2,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>, PixelRow<2>>>),
 #endif
 };
 
 inline constexpr RowForm<MergeUVRow16Fn> kMergeUVRow16Forms[] = {
     TARVEX_REFERENCE_FORM(MergeUVRow_16),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, MergeUVRow_16, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, MergeUVRow_16, AVX2,
+                        Temporary<Planes<PixelRow<2>, PixelRow<2>>, Planes<PixelRow<4>>>),
 #endif
 };
 
 inline constexpr RowForm<SwapUVRowFn> kSwapUVRowForms[] = {
     TARVEX_REFERENCE_FORM(SwapUVRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, SwapUVRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, SwapUVRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, SwapUVRow, SSSE3,
+                        Temporary<Planes<PixelRow<2>>, Planes<PixelRow<2>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, SwapUVRow, AVX2,
+                        Temporary<Planes<PixelRow<2>>, Planes<PixelRow<2>>>),
 #endif
 };
 
@@ -89,97 +98,132 @@ inline constexpr RowForm<HalfMergeUVRowFn> kHalfMergeUVRowForms[] = {
 inline constexpr RowForm<SplitRGBRowFn> kSplitRGBRowForms[] = {
     TARVEX_REFERENCE_FORM(SplitRGBRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, SplitRGBRow, SSSE3),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, SplitRGBRow, SSSE3,
+                        Temporary<Planes<PixelRow<3>>,
+                                  Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>>),
 #endif
 };
 
 inline constexpr RowForm<MergeRGBRowFn> kMergeRGBRowForms[] = {
     TARVEX_REFERENCE_FORM(MergeRGBRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, MergeRGBRow, SSSE3),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, MergeRGBRow, SSSE3,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>,
+                                  Planes<PixelRow<3>>>),
 #endif
 };
 
 inline constexpr RowForm<SplitARGBRowFn> kSplitARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(SplitARGBRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 8, SplitARGBRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, SplitARGBRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, SplitARGBRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 8, SplitARGBRow, SSE2,
+                        Temporary<Planes<PixelRow<4>>,
+                                  Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>, PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, SplitARGBRow, SSSE3,
+                        Temporary<Planes<PixelRow<4>>,
+                                  Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>, PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, SplitARGBRow, AVX2,
+                        Temporary<Planes<PixelRow<4>>,
+                                  Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>, PixelRow<1>>>),
 #endif
 };
 
 inline constexpr RowForm<SplitRGBRowFn> kSplitXRGBRowForms[] = {
     TARVEX_REFERENCE_FORM(SplitXRGBRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 8, SplitXRGBRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, SplitXRGBRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, SplitXRGBRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 8, SplitXRGBRow, SSE2,
+                        Temporary<Planes<PixelRow<4>>,
+                                  Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, SplitXRGBRow, SSSE3,
+                        Temporary<Planes<PixelRow<4>>,
+                                  Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, SplitXRGBRow, AVX2,
+                        Temporary<Planes<PixelRow<4>>,
+                                  Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>>),
 #endif
 };
 
 inline constexpr RowForm<MergeARGBRowFn> kMergeARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(MergeARGBRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 8, MergeARGBRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, MergeARGBRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 8, MergeARGBRow, SSE2,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>, PixelRow<1>>,
+                                  Planes<PixelRow<4>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, MergeARGBRow, AVX2,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>, PixelRow<1>>,
+                                  Planes<PixelRow<4>>>),
 #endif
 };
 
 inline constexpr RowForm<MergeRGBRowFn> kMergeXRGBRowForms[] = {
     TARVEX_REFERENCE_FORM(MergeXRGBRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 8, MergeXRGBRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, MergeXRGBRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 8, MergeXRGBRow, SSE2,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>,
+                                  Planes<PixelRow<4>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, MergeXRGBRow, AVX2,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>,
+                                  Planes<PixelRow<4>>>),
 #endif
 };
 
 inline constexpr RowForm<MergeXR30RowFn> kMergeXR30RowForms[] = {
     TARVEX_REFERENCE_FORM(MergeXR30Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, MergeXR30Row, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, MergeXR30Row, AVX2,
+                        Temporary<Planes<PixelRow<2>, PixelRow<2>, PixelRow<2>>,
+                                  Planes<PixelRow<4>>>),
 #endif
 };
 
 inline constexpr RowForm<MergeAR64RowFn> kMergeAR64RowForms[] = {
     TARVEX_REFERENCE_FORM(MergeAR64Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, MergeAR64Row, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, MergeAR64Row, AVX2,
+                        Temporary<Planes<PixelRow<2>, PixelRow<2>, PixelRow<2>, PixelRow<2>>,
+                                  Planes<PixelRow<8>>>),
 #endif
 };
 
 inline constexpr RowForm<MergeXR64RowFn> kMergeXR64RowForms[] = {
     TARVEX_REFERENCE_FORM(MergeXR64Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, MergeXR64Row, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, MergeXR64Row, AVX2,
+                        Temporary<Planes<PixelRow<2>, PixelRow<2>, PixelRow<2>>,
+                                  Planes<PixelRow<8>>>),
 #endif
 };
 
 inline constexpr RowForm<MergeARGB16To8RowFn> kMergeARGB16To8RowForms[] = {
     TARVEX_REFERENCE_FORM(MergeARGB16To8Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, MergeARGB16To8Row, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, MergeARGB16To8Row, AVX2,
+                        Temporary<Planes<PixelRow<2>, PixelRow<2>, PixelRow<2>, PixelRow<2>>,
+                                  Planes<PixelRow<4>>>),
 #endif
 };
 
 inline constexpr RowForm<MergeXRGB16To8RowFn> kMergeXRGB16To8RowForms[] = {
     TARVEX_REFERENCE_FORM(MergeXRGB16To8Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, MergeXRGB16To8Row, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, MergeXRGB16To8Row, AVX2,
+                        Temporary<Planes<PixelRow<2>, PixelRow<2>, PixelRow<2>>,
+                                  Planes<PixelRow<4>>>),
 #endif
 };
 
 inline constexpr RowForm<DetileRowFn> kDetileRowForms[] = {
     TARVEX_REFERENCE_FORM(DetileRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 16, DetileRow, SSE2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 16, DetileRow, SSE2, Tiled<Planes<PixelRow<1>>>),
 #endif
 };
 
 inline constexpr RowForm<DetileSplitUVRowFn> kDetileSplitUVRowForms[] = {
     TARVEX_REFERENCE_FORM(DetileSplitUVRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, DetileSplitUVRow, SSSE3),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, DetileSplitUVRow, SSSE3,
+                        Tiled<Planes<PixelRow<1, 2>, PixelRow<1, 2>>>),
 #endif
 };
 

@@ -5,6 +5,7 @@
 #include <stdint.h>
 
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "tarvex/rows/rotate_rows.h"
 
 namespace tarvex {
@@ -17,31 +18,31 @@ using TransposeWx8Fn = void (*)(const uint8_t*, int, uint8_t*, int, int);
 inline constexpr RowForm<MirrorRowFn> kMirrorRowForms[] = {
     TARVEX_REFERENCE_FORM(MirrorRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, MirrorRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, MirrorRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, MirrorRow, SSSE3, Mirrored<1>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, MirrorRow, AVX2, Mirrored<1>),
 #endif
 };
 
 inline constexpr RowForm<MirrorRowFn> kMirrorUVRowForms[] = {
     TARVEX_REFERENCE_FORM(MirrorUVRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, MirrorUVRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, MirrorUVRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, MirrorUVRow, SSSE3, Mirrored<2>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, MirrorUVRow, AVX2, Mirrored<2>),
 #endif
 };
 
 inline constexpr RowForm<MirrorRowFn> kARGBMirrorRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBMirrorRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, ARGBMirrorRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 8, ARGBMirrorRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ARGBMirrorRow, SSE2, Mirrored<4>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ARGBMirrorRow, AVX2, Mirrored<4>),
 #endif
 };
 
 inline constexpr RowForm<MirrorRowFn> kRGB24MirrorRowForms[] = {
     TARVEX_REFERENCE_FORM(RGB24MirrorRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, RGB24MirrorRow, SSSE3),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, RGB24MirrorRow, SSSE3, Mirrored<3>),
 #endif
 };
 
@@ -56,7 +57,8 @@ inline constexpr RowForm<MirrorSplitUVRowFn> kMirrorSplitUVRowForms[] = {
 inline constexpr RowForm<TransposeWx8Fn> kTransposeWx8Forms[] = {
     TARVEX_REFERENCE_FORM(TransposeWx8),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, TransposeWx8, SSSE3),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, TransposeWx8, SSSE3,
+                        WithReference<TransposeWx8_C, AdvanceTranspose>),
 #endif
 };
 
@@ -64,8 +66,10 @@ inline constexpr RowForm<TransposeWx8Fn> kTransposeWx8Forms[] = {
 inline constexpr RowForm<TransposeWx8Fn> kTransposeARGBWx8Forms[] = {
     TARVEX_REFERENCE_FORM(TransposeARGBWx8),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, TransposeARGBWx8, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 8, TransposeARGBWx8, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, TransposeARGBWx8, SSE2,
+                        WithReference<TransposeARGBWx8_C, AdvanceTransposePixels<4>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, TransposeARGBWx8, AVX2,
+                        WithReference<TransposeARGBWx8_C, AdvanceTransposePixels<4>>),
 #endif
 };
 

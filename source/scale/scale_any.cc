@@ -1,6 +1,8 @@
-// Scaling: every `_Any_` wrapper, a one-line use of the template of its shape, its step from
-// its table of forms. The 3/8 box wrappers split at two steps of their kernels.
-#include "core/row_tails.h"
+// Scaling: the exported `_Any_` names. Most forward to the wrapper their table row builds; the
+// others are written with the template of their shape, their step from their table. The 3/8 box
+// wrappers split at two steps of their kernels.
+#include "core/row_tails_plane.h"
+#include "core/wrapped_forms.h"
 
 #include "scale/scale_argb_forms.h"
 #include "scale/scale_plane_forms.h"
@@ -17,38 +19,88 @@ extern "C" {
 #if TARVEX_HAS_X86
 
 // ---- Scaling ----------------------------------------------------------------------------------
-void ScaleRowDown2Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2Box_SSSE3, ScaleRowDown2Box_C, TARVEX_STEP_OF(kScaleRowDown2BoxForms, ScaleRowDown2Box_SSSE3), AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
-void ScaleRowDown2Box_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2Box_AVX2, ScaleRowDown2Box_C, TARVEX_STEP_OF(kScaleRowDown2BoxForms, ScaleRowDown2Box_AVX2), AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown2Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown2BoxForms, ScaleRowDown2Box_Any_SSSE3)(s, ss, d, w);
+}
+void ScaleRowDown2Box_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown2BoxForms, ScaleRowDown2Box_Any_AVX2)(s, ss, d, w);
+}
 
 // Plane fixed-ratio shrinkers, box and point (plane scaler dispatch)
-void ScaleRowDown2_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2_SSSE3, ScaleRowDown2_C, TARVEX_STEP_OF(kScaleRowDown2Forms, ScaleRowDown2_SSSE3), AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
-void ScaleRowDown2Linear_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2Linear_SSSE3, ScaleRowDown2Linear_C, TARVEX_STEP_OF(kScaleRowDown2LinearForms, ScaleRowDown2Linear_SSSE3), AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
-void ScaleRowDown2_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2_AVX2, ScaleRowDown2_C, TARVEX_STEP_OF(kScaleRowDown2Forms, ScaleRowDown2_AVX2), AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
-void ScaleRowDown2Linear_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown2Linear_AVX2, ScaleRowDown2Linear_C, TARVEX_STEP_OF(kScaleRowDown2LinearForms, ScaleRowDown2Linear_AVX2), AdvanceRows<2, 2, 1, 1>>::Run(s, ss, d, w); }
-void ScaleRowDown4_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown4_SSSE3, ScaleRowDown4_C, TARVEX_STEP_OF(kScaleRowDown4Forms, ScaleRowDown4_SSSE3), AdvanceRows<2, 4, 1, 1>>::Run(s, ss, d, w); }
-void ScaleRowDown4Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown4Box_SSSE3, ScaleRowDown4Box_C, TARVEX_STEP_OF(kScaleRowDown4BoxForms, ScaleRowDown4Box_SSSE3), AdvanceRows<2, 4, 1, 1>>::Run(s, ss, d, w); }
-void ScaleRowDown4_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown4_AVX2, ScaleRowDown4_C, TARVEX_STEP_OF(kScaleRowDown4Forms, ScaleRowDown4_AVX2), AdvanceRows<2, 4, 1, 1>>::Run(s, ss, d, w); }
-void ScaleRowDown4Box_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown4Box_AVX2, ScaleRowDown4Box_C, TARVEX_STEP_OF(kScaleRowDown4BoxForms, ScaleRowDown4Box_AVX2), AdvanceRows<2, 4, 1, 1>>::Run(s, ss, d, w); }
-void ScaleRowDown34_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown34_SSSE3, ScaleRowDown34_C, TARVEX_STEP_OF(kScaleRowDown34Forms, ScaleRowDown34_SSSE3), AdvanceRows<2, 4, 3, 1>>::Run(s, ss, d, w); }
-void ScaleRowDown34_0_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown34_0_Box_SSSE3, ScaleRowDown34_0_Box_C, TARVEX_STEP_OF(kScaleRowDown34_0_BoxForms, ScaleRowDown34_0_Box_SSSE3), AdvanceRows<2, 4, 3, 1>>::Run(s, ss, d, w); }
-void ScaleRowDown34_1_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown34_1_Box_SSSE3, ScaleRowDown34_1_Box_C, TARVEX_STEP_OF(kScaleRowDown34_1_BoxForms, ScaleRowDown34_1_Box_SSSE3), AdvanceRows<2, 4, 3, 1>>::Run(s, ss, d, w); }
-void ScaleRowDown38_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown38_SSSE3, ScaleRowDown38_C, TARVEX_STEP_OF(kScaleRowDown38Forms, ScaleRowDown38_SSSE3), AdvanceRows<2, 8, 3, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown2_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown2Forms, ScaleRowDown2_Any_SSSE3)(s, ss, d, w);
+}
+void ScaleRowDown2Linear_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown2LinearForms, ScaleRowDown2Linear_Any_SSSE3)(s, ss, d, w);
+}
+void ScaleRowDown2_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown2Forms, ScaleRowDown2_Any_AVX2)(s, ss, d, w);
+}
+void ScaleRowDown2Linear_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown2LinearForms, ScaleRowDown2Linear_Any_AVX2)(s, ss, d, w);
+}
+void ScaleRowDown4_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown4Forms, ScaleRowDown4_Any_SSSE3)(s, ss, d, w);
+}
+void ScaleRowDown4Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown4BoxForms, ScaleRowDown4Box_Any_SSSE3)(s, ss, d, w);
+}
+void ScaleRowDown4_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown4Forms, ScaleRowDown4_Any_AVX2)(s, ss, d, w);
+}
+void ScaleRowDown4Box_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown4BoxForms, ScaleRowDown4Box_Any_AVX2)(s, ss, d, w);
+}
+void ScaleRowDown34_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown34Forms, ScaleRowDown34_Any_SSSE3)(s, ss, d, w);
+}
+void ScaleRowDown34_0_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown34_0_BoxForms, ScaleRowDown34_0_Box_Any_SSSE3)(s, ss, d, w);
+}
+void ScaleRowDown34_1_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown34_1_BoxForms, ScaleRowDown34_1_Box_Any_SSSE3)(s, ss, d, w);
+}
+void ScaleRowDown38_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown38Forms, ScaleRowDown38_Any_SSSE3)(s, ss, d, w);
+}
 void ScaleRowDown38_3_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown38_3_Box_SSSE3, ScaleRowDown38_3_Box_C, 2 * TARVEX_STEP_OF(kScaleRowDown38_3_BoxForms, ScaleRowDown38_3_Box_SSSE3), AdvanceRows<2, 8, 3, 1>>::Run(s, ss, d, w); }
 void ScaleRowDown38_2_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown38_2_Box_SSSE3, ScaleRowDown38_2_Box_C, 2 * TARVEX_STEP_OF(kScaleRowDown38_2_BoxForms, ScaleRowDown38_2_Box_SSSE3), AdvanceRows<2, 8, 3, 1>>::Run(s, ss, d, w); }
-void ScaleAddRow_Any_SSE2(const uint8_t* s, uint16_t* d, int w) { ReferenceTail<ScaleAddRow_SSE2, ScaleAddRow_C, TARVEX_STEP_OF(kScaleAddRowForms, ScaleAddRow_SSE2), AdvanceRows<1, 1, 1, 2>>::Run(s, d, w); }
-void ScaleAddRow_Any_AVX2(const uint8_t* s, uint16_t* d, int w) { ReferenceTail<ScaleAddRow_AVX2, ScaleAddRow_C, TARVEX_STEP_OF(kScaleAddRowForms, ScaleAddRow_AVX2), AdvanceRows<1, 1, 1, 2>>::Run(s, d, w); }
+void ScaleAddRow_Any_SSE2(const uint8_t* s, uint16_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleAddRowForms, ScaleAddRow_Any_SSE2)(s, d, w);
+}
+void ScaleAddRow_Any_AVX2(const uint8_t* s, uint16_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleAddRowForms, ScaleAddRow_Any_AVX2)(s, d, w);
+}
 
 // Plane bilinear, point and vertical
-void InterpolateRow_Any_SSSE3(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) { InterpolateTail<InterpolateRow_SSSE3, TARVEX_STEP_OF(kInterpolateRowForms, InterpolateRow_SSSE3), 1>::Run(d, s, ss, w, f); }
-void InterpolateRow_Any_AVX2(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) { InterpolateTail<InterpolateRow_AVX2, TARVEX_STEP_OF(kInterpolateRowForms, InterpolateRow_AVX2), 1>::Run(d, s, ss, w, f); }
-void InterpolateRow_Any_AVX512BW(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) { InterpolateTail<InterpolateRow_AVX512BW, TARVEX_STEP_OF(kInterpolateRowForms, InterpolateRow_AVX512BW), 1>::Run(d, s, ss, w, f); }
+void InterpolateRow_Any_SSSE3(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) {
+  TARVEX_TABLE_WRAPPER(kInterpolateRowForms, InterpolateRow_Any_SSSE3)(d, s, ss, w, f);
+}
+void InterpolateRow_Any_AVX2(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) {
+  TARVEX_TABLE_WRAPPER(kInterpolateRowForms, InterpolateRow_Any_AVX2)(d, s, ss, w, f);
+}
+void InterpolateRow_Any_AVX512BW(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) {
+  TARVEX_TABLE_WRAPPER(kInterpolateRowForms, InterpolateRow_Any_AVX512BW)(d, s, ss, w, f);
+}
 
 // ---- ARGB scaling -----------------------------------------------------------------------------
-void ScaleARGBRowDown2_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDown2_SSE2, ScaleARGBRowDown2_C, TARVEX_STEP_OF(kScaleARGBRowDown2Forms, ScaleARGBRowDown2_SSE2), AdvanceRows<2, 8, 1, 4>>::Run(s, ss, d, w); }
-void ScaleARGBRowDown2Linear_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDown2Linear_SSE2, ScaleARGBRowDown2Linear_C, TARVEX_STEP_OF(kScaleARGBRowDown2LinearForms, ScaleARGBRowDown2Linear_SSE2), AdvanceRows<2, 8, 1, 4>>::Run(s, ss, d, w); }
-void ScaleARGBRowDown2Box_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDown2Box_SSE2, ScaleARGBRowDown2Box_C, TARVEX_STEP_OF(kScaleARGBRowDown2BoxForms, ScaleARGBRowDown2Box_SSE2), AdvanceRows<2, 8, 1, 4>>::Run(s, ss, d, w); }
-void ScaleARGBRowDownEven_Any_SSE2(const uint8_t* s, ptrdiff_t ss, int sx, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDownEven_SSE2, ScaleARGBRowDownEven_C, TARVEX_STEP_OF(kScaleARGBRowDownEvenForms, ScaleARGBRowDownEven_SSE2), AdvanceEven<4>>::Run(s, ss, sx, d, w); }
-void ScaleARGBRowDownEvenBox_Any_SSE2(const uint8_t* s, ptrdiff_t ss, int sx, uint8_t* d, int w) { ReferenceTail<ScaleARGBRowDownEvenBox_SSE2, ScaleARGBRowDownEvenBox_C, TARVEX_STEP_OF(kScaleARGBRowDownEvenBoxForms, ScaleARGBRowDownEvenBox_SSE2), AdvanceEven<4>>::Run(s, ss, sx, d, w); }
+void ScaleARGBRowDown2_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2Forms, ScaleARGBRowDown2_Any_SSE2)(s, ss, d, w);
+}
+void ScaleARGBRowDown2Linear_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2LinearForms, ScaleARGBRowDown2Linear_Any_SSE2)(
+      s, ss, d, w);
+}
+void ScaleARGBRowDown2Box_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2BoxForms, ScaleARGBRowDown2Box_Any_SSE2)(s, ss, d, w);
+}
+void ScaleARGBRowDownEven_Any_SSE2(const uint8_t* s, ptrdiff_t ss, int sx, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleARGBRowDownEvenForms, ScaleARGBRowDownEven_Any_SSE2)(s, ss, sx, d, w);
+}
+void ScaleARGBRowDownEvenBox_Any_SSE2(const uint8_t* s, ptrdiff_t ss, int sx, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleARGBRowDownEvenBoxForms, ScaleARGBRowDownEvenBox_Any_SSE2)(
+      s, ss, sx, d, w);
+}
 
 // ---- Two-times enlargement --------------------------------------------------------------------
 #endif  // TARVEX_HAS_X86: the whole-row reference forms exist on every target
@@ -73,8 +125,12 @@ void ScaleRowUp2_Bilinear_16_Any_SSSE3(const uint16_t* s, ptrdiff_t ss, uint16_t
 void ScaleRowUp2_Bilinear_16_Any_AVX2(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_16_AVX2, ScaleRowUp2_Bilinear_16_C, TARVEX_STEP_OF(kScaleRowUp2Bilinear16Forms, ScaleRowUp2_Bilinear_16_AVX2), 1>::Run(s, ss, d, ds, w); }
 
 // ---- Interleaved UV scaling -------------------------------------------------------------------
-void ScaleUVRowDown2Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleUVRowDown2Box_SSSE3, ScaleUVRowDown2Box_C, TARVEX_STEP_OF(kScaleUVRowDown2BoxForms, ScaleUVRowDown2Box_SSSE3), AdvanceRows<2, 4, 1, 2>>::Run(s, ss, d, w); }
-void ScaleUVRowDown2Box_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleUVRowDown2Box_AVX2, ScaleUVRowDown2Box_C, TARVEX_STEP_OF(kScaleUVRowDown2BoxForms, ScaleUVRowDown2Box_AVX2), AdvanceRows<2, 4, 1, 2>>::Run(s, ss, d, w); }
+void ScaleUVRowDown2Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleUVRowDown2BoxForms, ScaleUVRowDown2Box_Any_SSSE3)(s, ss, d, w);
+}
+void ScaleUVRowDown2Box_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleUVRowDown2BoxForms, ScaleUVRowDown2Box_Any_AVX2)(s, ss, d, w);
+}
 #endif  // TARVEX_HAS_X86: the whole-row reference forms exist on every target
 void ScaleUVRowUp2_Linear_Any_C(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleUVRowUp2_Linear_C, ScaleUVRowUp2_Linear_C, 2, 2>::Run(s, d, w); }
 void ScaleUVRowUp2_Linear_16_Any_C(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleUVRowUp2_Linear_16_C, ScaleUVRowUp2_Linear_16_C, 2, 2>::Run(s, d, w); }

@@ -66,8 +66,7 @@ EvenFn ChooseDownEven(FilterMode filtering, int width) {
 // kernels take 16-bit source indices, which hold the others.
 ColsFn ChooseFilterCols(int src_width, int width) {
   if (src_width > detail::kMax32BitColumnSource) return ScaleARGBFilterCols64_C;
-  return ChooseRowKernel(detail::kScaleARGBFilterColsForms, width,
-                         src_width <= detail::kMaxX86ColumnSource);
+  return ChooseRowKernel(detail::kScaleARGBFilterColsForms, width, detail::Reach{src_width});
 }
 
 InterpolateFn ChooseInterpolate(int bytes) {
@@ -194,7 +193,7 @@ void ScaleARGBPoint(const Rect& r) {
   ColsFn cols = r.src_width > detail::kMax32BitColumnSource
                     ? ScaleARGBCols64_C
                     : ChooseRowKernel(detail::kScaleARGBColsForms, r.width,
-                                      r.src_width <= detail::kMaxX86ColumnSource);
+                                      detail::Reach{r.src_width});
   // Each source pixel twice, only when the whole image doubles and this rectangle starts on
   // the first copy of a pixel; a rectangle as wide as twice the source of a larger
   // enlargement does not qualify.

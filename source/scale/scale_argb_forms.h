@@ -6,7 +6,9 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "scale/column_limits.h"
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "tarvex/rows/scale_rows.h"
 
 namespace tarvex {
@@ -19,14 +21,16 @@ using ScaleARGBColsFn = void (*)(uint8_t*, const uint8_t*, int, int, int);
 inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2Forms[] = {
     TARVEX_REFERENCE_FORM(ScaleARGBRowDown2),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, ScaleARGBRowDown2, SSE2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ScaleARGBRowDown2, SSE2,
+                        WithReference<ScaleARGBRowDown2_C, AdvanceRows<2, 8, 1, 4>>),
 #endif
 };
 
 inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2LinearForms[] = {
     TARVEX_REFERENCE_FORM(ScaleARGBRowDown2Linear),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, ScaleARGBRowDown2Linear, SSE2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ScaleARGBRowDown2Linear, SSE2,
+                        WithReference<ScaleARGBRowDown2Linear_C, AdvanceRows<2, 8, 1, 4>>),
 #endif
 };
 
@@ -35,7 +39,8 @@ inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2LinearForms[] = 
 inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2BoxForms[] = {
     TARVEX_REFERENCE_FORM(ScaleARGBRowDown2Box),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, ScaleARGBRowDown2Box, SSE2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ScaleARGBRowDown2Box, SSE2,
+                        WithReference<ScaleARGBRowDown2Box_C, AdvanceRows<2, 8, 1, 4>>),
     TARVEX_FULL_FORM_ALSO(kFeatureAvx2, kFeatureSse2, 4, ScaleARGBRowDown2Box, AVX2),
 #endif
 };
@@ -43,35 +48,43 @@ inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2BoxForms[] = {
 inline constexpr RowForm<ScaleARGBRowDownEvenFn> kScaleARGBRowDownEvenForms[] = {
     TARVEX_REFERENCE_FORM(ScaleARGBRowDownEven),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, ScaleARGBRowDownEven, SSE2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ScaleARGBRowDownEven, SSE2,
+                        WithReference<ScaleARGBRowDownEven_C, AdvanceEven<4>>),
 #endif
 };
 
 inline constexpr RowForm<ScaleARGBRowDownEvenFn> kScaleARGBRowDownEvenBoxForms[] = {
     TARVEX_REFERENCE_FORM(ScaleARGBRowDownEvenBox),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, ScaleARGBRowDownEvenBox, SSE2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ScaleARGBRowDownEvenBox, SSE2,
+                        WithReference<ScaleARGBRowDownEvenBox_C, AdvanceEven<4>>),
 #endif
 };
 
-// The column kernels take any width. The x86 forms index the source with 16 bits (the driver
-// passes that condition); wider sources take the 64-bit references, chosen before the tables.
+// The column kernels take any width. Forms that index the source with 16 bits declare that
+// limit (the driver passes the source width); wider sources than the 32-bit references hold
+// take the 64-bit ones, chosen before the tables.
 inline constexpr RowForm<ScaleARGBColsFn> kScaleARGBColsForms[] = {
     TARVEX_REFERENCE_FORM(ScaleARGBCols),
 #if TARVEX_HAS_X86
-    TARVEX_FULL_FORM(kFeatureSse2, 0, ScaleARGBCols, SSE2),
-    TARVEX_FULL_FORM(kFeatureAvx2, 0, ScaleARGBCols, AVX2),
+    TARVEX_FULL_FORM_LIMIT(kFeatureSse2, 0, ScaleARGBCols, SSE2, kMax16BitColumnSource),
+    TARVEX_FULL_FORM_LIMIT(kFeatureAvx2, 0, ScaleARGBCols, AVX2, kMax16BitColumnSource),
 #endif
 };
+static_assert(EveryFormLimitedTo(kScaleARGBColsForms, kMax16BitColumnSource),
+              "every form of the table declares its limit");
 
 inline constexpr RowForm<ScaleARGBColsFn> kScaleARGBFilterColsForms[] = {
     TARVEX_REFERENCE_FORM(ScaleARGBFilterCols),
 #if TARVEX_HAS_X86
-    TARVEX_FULL_FORM(kFeatureSsse3, 0, ScaleARGBFilterCols, SSSE3),
-    TARVEX_FULL_FORM(kFeatureAvx2, 0, ScaleARGBFilterCols, AVX2),
-    TARVEX_FULL_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 0, ScaleARGBFilterCols, AVX512BW),
+    TARVEX_FULL_FORM_LIMIT(kFeatureSsse3, 0, ScaleARGBFilterCols, SSSE3, kMax16BitColumnSource),
+    TARVEX_FULL_FORM_LIMIT(kFeatureAvx2, 0, ScaleARGBFilterCols, AVX2, kMax16BitColumnSource),
+    TARVEX_FULL_FORM_ALSO_LIMIT(kFeatureAvx512Bw, kFeatureAvx512Vl, 0, ScaleARGBFilterCols,
+                                AVX512BW, kMax16BitColumnSource),
 #endif
 };
+static_assert(EveryFormLimitedTo(kScaleARGBFilterColsForms, kMax16BitColumnSource),
+              "every form of the table declares its limit");
 
 // Each source pixel twice; the SSE2 form writes 8 pixels a step.
 inline constexpr RowForm<ScaleARGBColsFn> kScaleARGBColsUp2Forms[] = {

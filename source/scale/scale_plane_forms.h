@@ -6,7 +6,9 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "scale/column_limits.h"
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "tarvex/rows/scale_rows.h"
 
 namespace tarvex {
@@ -21,16 +23,20 @@ using ScaleColsFn = void (*)(uint8_t*, const uint8_t*, int, int, int);
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2Forms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown2),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowDown2, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleRowDown2, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ScaleRowDown2, SSSE3,
+                        WithReference<ScaleRowDown2_C, AdvanceRows<2, 2, 1, 1>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ScaleRowDown2, AVX2,
+                        WithReference<ScaleRowDown2_C, AdvanceRows<2, 2, 1, 1>>),
 #endif
 };
 
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2LinearForms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown2Linear),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowDown2Linear, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleRowDown2Linear, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ScaleRowDown2Linear, SSSE3,
+                        WithReference<ScaleRowDown2Linear_C, AdvanceRows<2, 2, 1, 1>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ScaleRowDown2Linear, AVX2,
+                        WithReference<ScaleRowDown2Linear_C, AdvanceRows<2, 2, 1, 1>>),
 #endif
 };
 
@@ -38,8 +44,10 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2LinearForms[] = {
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2BoxForms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown2Box),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowDown2Box, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleRowDown2Box, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ScaleRowDown2Box, SSSE3,
+                        WithReference<ScaleRowDown2Box_C, AdvanceRows<2, 2, 1, 1>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ScaleRowDown2Box, AVX2,
+                        WithReference<ScaleRowDown2Box_C, AdvanceRows<2, 2, 1, 1>>),
 #endif
 };
 
@@ -56,16 +64,20 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2BoxOddForms[] = {
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown4Forms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown4),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, ScaleRowDown4, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, ScaleRowDown4, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, ScaleRowDown4, SSSE3,
+                        WithReference<ScaleRowDown4_C, AdvanceRows<2, 4, 1, 1>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ScaleRowDown4, AVX2,
+                        WithReference<ScaleRowDown4_C, AdvanceRows<2, 4, 1, 1>>),
 #endif
 };
 
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown4BoxForms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown4Box),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, ScaleRowDown4Box, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, ScaleRowDown4Box, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, ScaleRowDown4Box, SSSE3,
+                        WithReference<ScaleRowDown4Box_C, AdvanceRows<2, 4, 1, 1>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ScaleRowDown4Box, AVX2,
+                        WithReference<ScaleRowDown4Box_C, AdvanceRows<2, 4, 1, 1>>),
 #endif
 };
 
@@ -73,21 +85,24 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown4BoxForms[] = {
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown34Forms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown34),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 24, ScaleRowDown34, SSSE3),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 24, ScaleRowDown34, SSSE3,
+                        WithReference<ScaleRowDown34_C, AdvanceRows<2, 4, 3, 1>>),
 #endif
 };
 
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown34_0_BoxForms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown34_0_Box),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 24, ScaleRowDown34_0_Box, SSSE3),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 24, ScaleRowDown34_0_Box, SSSE3,
+                        WithReference<ScaleRowDown34_0_Box_C, AdvanceRows<2, 4, 3, 1>>),
 #endif
 };
 
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown34_1_BoxForms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown34_1_Box),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 24, ScaleRowDown34_1_Box, SSSE3),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 24, ScaleRowDown34_1_Box, SSSE3,
+                        WithReference<ScaleRowDown34_1_Box_C, AdvanceRows<2, 4, 3, 1>>),
 #endif
 };
 
@@ -97,7 +112,8 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown34_1_BoxForms[] = {
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown38Forms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown38),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 12, ScaleRowDown38, SSSE3),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 12, ScaleRowDown38, SSSE3,
+                        WithReference<ScaleRowDown38_C, AdvanceRows<2, 8, 3, 1>>),
 #endif
 };
 
@@ -119,8 +135,10 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown38_2_BoxForms[] = {
 inline constexpr RowForm<ScaleAddRowFn> kScaleAddRowForms[] = {
     TARVEX_REFERENCE_FORM(ScaleAddRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 16, ScaleAddRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleAddRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 16, ScaleAddRow, SSE2,
+                        WithReference<ScaleAddRow_C, AdvanceRows<1, 1, 1, 2>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ScaleAddRow, AVX2,
+                        WithReference<ScaleAddRow_C, AdvanceRows<1, 1, 1, 2>>),
 #endif
 };
 
@@ -128,9 +146,10 @@ inline constexpr RowForm<ScaleAddRowFn> kScaleAddRowForms[] = {
 inline constexpr RowForm<InterpolateRowFn> kInterpolateRowForms[] = {
     TARVEX_REFERENCE_FORM(InterpolateRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, InterpolateRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, InterpolateRow, AVX2),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 64, InterpolateRow, AVX512BW),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, InterpolateRow, SSSE3, Interpolated<1>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, InterpolateRow, AVX2, Interpolated<1>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 64, InterpolateRow, AVX512BW,
+                             Interpolated<1>),
 #endif
 };
 
@@ -144,16 +163,19 @@ inline constexpr RowForm<ScaleColsFn> kScaleColsForms[] = {
 #endif
 };
 
-// Any width; the x86 forms index the source with 16 bits (the driver passes that condition),
-// and sources wider still take ScaleFilterCols64_C, chosen before the table.
+// Any width; forms that index the source with 16 bits declare that limit (the driver passes
+// the source width), and sources wider still take ScaleFilterCols64_C, chosen before the table.
 inline constexpr RowForm<ScaleColsFn> kScaleFilterColsForms[] = {
     TARVEX_REFERENCE_FORM(ScaleFilterCols),
 #if TARVEX_HAS_X86
-    TARVEX_FULL_FORM(kFeatureSsse3, 0, ScaleFilterCols, SSSE3),
-    TARVEX_FULL_FORM(kFeatureAvx2, 0, ScaleFilterCols, AVX2),
-    TARVEX_FULL_FORM_ALSO(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 0, ScaleFilterCols, AVX512VBMI),
+    TARVEX_FULL_FORM_LIMIT(kFeatureSsse3, 0, ScaleFilterCols, SSSE3, kMax16BitColumnSource),
+    TARVEX_FULL_FORM_LIMIT(kFeatureAvx2, 0, ScaleFilterCols, AVX2, kMax16BitColumnSource),
+    TARVEX_FULL_FORM_ALSO_LIMIT(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 0, ScaleFilterCols,
+                                AVX512VBMI, kMax16BitColumnSource),
 #endif
 };
+static_assert(EveryFormLimitedTo(kScaleFilterColsForms, kMax16BitColumnSource),
+              "every form of the table declares its limit");
 
 }  // namespace detail
 }  // namespace tarvex

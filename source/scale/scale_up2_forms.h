@@ -39,7 +39,7 @@ template <typename Fn, size_t N, size_t... I>
 constexpr FormTable<Fn, N> WholeRowFormsOf(const RowForm<Fn> (&inner)[N],
                                            std::index_sequence<I...>) {
   return {{MakeRowForm(inner[I].flag, 0, inner[I].any, inner[I].any, inner[I].any_name, nullptr,
-                       inner[I].also)...}};
+                       inner[I].also, inner[I].limit)...}};
 }
 
 // The wrappers of an inner table as whole-row forms (step 0, no wrapper of their own): the

@@ -77,8 +77,7 @@ InterpolateFn ChooseInterpolate(int bytes) {
 // The x86 column filters take 32-bit positions, as the reference does below 32768 pixels.
 ColsFn ChooseFilterCols(int src_width) {
   if (src_width > detail::kMax32BitColumnSource) return ScaleUVFilterCols64_C;
-  return ChooseRowKernel(detail::kScaleUVFilterColsForms, 0,
-                         src_width <= detail::kMaxX86ColumnSource);
+  return ChooseRowKernel(detail::kScaleUVFilterColsForms, 0, detail::Reach{src_width});
 }
 
 // dx = 2.0, an even row step.
@@ -188,8 +187,7 @@ int ScaleUVFilterUp(const UVJob& j) {
 void ScaleUVPoint(const UVJob& j) {
   ColsFn cols = j.src_width > detail::kMax32BitColumnSource
                     ? ScaleUVCols64_C
-                    : ChooseRowKernel(detail::kScaleUVColsForms, 0,
-                                      j.src_width <= detail::kMaxX86ColumnSource);
+                    : ChooseRowKernel(detail::kScaleUVColsForms, 0, detail::Reach{j.src_width});
   if (static_cast<int64_t>(j.src_width) * 2 == j.dst_width && j.x < detail::kFixedHalf) {
     cols = ScaleUVColsUp2_C;
   }

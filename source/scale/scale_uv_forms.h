@@ -7,7 +7,9 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "scale/column_limits.h"
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "tarvex/rows/scale_rows.h"
 
 namespace tarvex {
@@ -21,29 +23,35 @@ using ScaleUVColsFn = void (*)(uint8_t*, const uint8_t*, int, int, int);
 inline constexpr RowForm<ScaleUVRowDown2Fn> kScaleUVRowDown2BoxForms[] = {
     TARVEX_REFERENCE_FORM(ScaleUVRowDown2Box),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 4, ScaleUVRowDown2Box, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 8, ScaleUVRowDown2Box, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 4, ScaleUVRowDown2Box, SSSE3,
+                        WithReference<ScaleUVRowDown2Box_C, AdvanceRows<2, 4, 1, 2>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ScaleUVRowDown2Box, AVX2,
+                        WithReference<ScaleUVRowDown2Box_C, AdvanceRows<2, 4, 1, 2>>),
 #endif
 };
 
 // Any width and walk. The x86 forms take 32-bit positions as the reference does below 32768
-// pixels (the driver passes that condition); wider sources take the 64-bit references, chosen
-// before the tables.
+// pixels and declare that limit (the driver passes the source width); wider sources take the
+// 64-bit references, chosen before the tables.
 inline constexpr RowForm<ScaleUVColsFn> kScaleUVColsForms[] = {
     TARVEX_REFERENCE_FORM(ScaleUVCols),
 #if TARVEX_HAS_X86
-    TARVEX_FULL_FORM(kFeatureSsse3, 0, ScaleUVCols, SSSE3),
-    TARVEX_FULL_FORM(kFeatureAvx2, 0, ScaleUVCols, AVX2),
+    TARVEX_FULL_FORM_LIMIT(kFeatureSsse3, 0, ScaleUVCols, SSSE3, kMax16BitColumnSource),
+    TARVEX_FULL_FORM_LIMIT(kFeatureAvx2, 0, ScaleUVCols, AVX2, kMax16BitColumnSource),
 #endif
 };
+static_assert(EveryFormLimitedTo(kScaleUVColsForms, kMax16BitColumnSource),
+              "every form of the table declares its limit");
 
 inline constexpr RowForm<ScaleUVColsFn> kScaleUVFilterColsForms[] = {
     TARVEX_REFERENCE_FORM(ScaleUVFilterCols),
 #if TARVEX_HAS_X86
-    TARVEX_FULL_FORM(kFeatureSsse3, 0, ScaleUVFilterCols, SSSE3),
-    TARVEX_FULL_FORM(kFeatureAvx2, 0, ScaleUVFilterCols, AVX2),
+    TARVEX_FULL_FORM_LIMIT(kFeatureSsse3, 0, ScaleUVFilterCols, SSSE3, kMax16BitColumnSource),
+    TARVEX_FULL_FORM_LIMIT(kFeatureAvx2, 0, ScaleUVFilterCols, AVX2, kMax16BitColumnSource),
 #endif
 };
+static_assert(EveryFormLimitedTo(kScaleUVFilterColsForms, kMax16BitColumnSource),
+              "every form of the table declares its limit");
 
 }  // namespace detail
 }  // namespace tarvex

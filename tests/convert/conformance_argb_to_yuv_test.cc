@@ -13,7 +13,6 @@ namespace {
 
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
 std::vector<KernelCase> LumaCases() {
   KernelCase shape;
   shape.inputs = {{PerPixel(4)}};
@@ -104,11 +103,12 @@ TEST(ArgbToYuvMatrixKernels, ExtremePixelsMatchReferenceForEveryRecord) {
 class ArgbToYuvConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(ArgbToYuvConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ArgbToYuvConformance);
 
 INSTANTIATE_TEST_SUITE_P(
     Kernels, ArgbToYuvConformance, ::testing::ValuesIn(Join({LumaCases(), ChromaCases(), MatrixCases()})),
     [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
-#endif
 
 }  // namespace
 }  // namespace tarvex_test

@@ -16,7 +16,6 @@ namespace {
 using namespace tarvex;          // NOLINT
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
 KernelCase Shape(RowSpec in, RowSpec out) {
   KernelCase c;
   c.inputs = {in};
@@ -56,6 +55,8 @@ std::vector<KernelCase> Dither() {
 class PackedRgbConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(PackedRgbConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PackedRgbConformance);
 
 INSTANTIATE_TEST_SUITE_P(Kernels, PackedRgbConformance,
                          ::testing::ValuesIn(Join({
@@ -83,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Kernels, PackedRgbConformance,
                            return info.param.name;
                          });
 
+#if TARVEX_HAS_X86  // these name x86 kernels
 // The wrappers' dither pattern follows the row: pixel x always gets byte x mod 4, including
 // the pixels a wrapper converts through its temporary.
 TEST(PackedRgbWrappers, DitherStaysAlignedWithTheRow) {
@@ -126,7 +128,7 @@ TEST(PackedRgbWrappers, WidthZeroWritesNothing) {
   }
   for (uint8_t b : out) ASSERT_EQ(b, 0xA5);
 }
-#endif
+#endif  // TARVEX_HAS_X86
 
 }  // namespace
 }  // namespace tarvex_test

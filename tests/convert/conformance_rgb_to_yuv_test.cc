@@ -16,7 +16,6 @@ namespace {
 using namespace tarvex;          // NOLINT
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
 // Source row sizes: bytes a pixel, or 4 bytes a pixel pair for packed 4:2:2.
 RowBytes Source(int bytes) { return bytes == 0 ? PerPixelPair(4) : PerPixel(bytes); }
 
@@ -54,6 +53,8 @@ std::vector<KernelCase> OneRowChroma(const RowForm<UVOneRowFn> (&forms)[N], int 
 class RgbToYuvConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(RgbToYuvConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RgbToYuvConformance);
 
 INSTANTIATE_TEST_SUITE_P(Kernels, RgbToYuvConformance,
                          ::testing::ValuesIn(Join({
@@ -80,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Kernels, RgbToYuvConformance,
                            return info.param.name;
                          });
 
+#if TARVEX_HAS_X86  // these name x86 kernels
 // The composite luma kernels run 2048 pixels at a time; rows beyond one chunk and not a multiple
 // of it must still match the reference.
 TEST(RgbToYuvChunks, CompositeLumaAcrossChunks) {
@@ -123,7 +125,7 @@ TEST(RgbToYuvWrappers, WidthZeroWritesNothing) {
   }
   for (uint8_t b : out) ASSERT_EQ(b, 0xA5);
 }
-#endif
+#endif  // TARVEX_HAS_X86
 
 }  // namespace
 }  // namespace tarvex_test

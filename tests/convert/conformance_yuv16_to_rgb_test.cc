@@ -20,7 +20,6 @@ namespace {
 using namespace tarvex;          // NOLINT
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
 
 // Every exported record, and each also 4 bytes past a 32-byte boundary.
 const YuvMatrixConstants* MatrixOf(uint32_t param) { return YuvMatrixOf(param); }
@@ -74,6 +73,8 @@ std::vector<KernelCase> BiplanarCases() {
 class Yuv16ToRgbConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(Yuv16ToRgbConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Yuv16ToRgbConformance);
 
 INSTANTIATE_TEST_SUITE_P(Kernels, Yuv16ToRgbConformance,
                          ::testing::ValuesIn(Join({PlanarCases(), BiplanarCases()})),
@@ -162,7 +163,6 @@ TEST(Yuv16ToRgbKernels, OutOfRangeSamplesFollowEachPathsRule) {
   }
 }
 
-#endif  // TARVEX_HAS_X86
 
 // The reference's own reading of such samples, worked through: 10-bit luma 1088 (1024 + 64)
 // scales to 69632 and stays white, where only its low 10 bits would give black; a chroma word

@@ -19,7 +19,6 @@ namespace {
 using namespace tarvex;          // NOLINT
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
 
 // Every exported record, and each also 4 bytes past a 32-byte boundary.
 const YuvMatrixConstants* MatrixOf(uint32_t param) { return YuvMatrixOf(param); }
@@ -71,6 +70,8 @@ std::vector<KernelCase> PackerCases() {
 class YuvToPackedConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(YuvToPackedConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(YuvToPackedConformance);
 
 INSTANTIATE_TEST_SUITE_P(Kernels, YuvToPackedConformance,
                          ::testing::ValuesIn(Join({PlanarCases(), BiplanarCases(),
@@ -114,7 +115,6 @@ TEST(YuvToPackedKernels, ExtremesMatchReference) {
   }
 }
 
-#endif  // TARVEX_HAS_X86
 
 }  // namespace
 }  // namespace tarvex_test

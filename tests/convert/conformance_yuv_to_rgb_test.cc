@@ -20,7 +20,6 @@ namespace {
 using namespace tarvex;          // NOLINT
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
 
 const YuvMatrixConstants* MatrixOf(uint32_t param) { return YuvMatrixOf(param); }
 
@@ -68,6 +67,8 @@ std::vector<KernelCase> PackedCases() {
 class YuvToRgbConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(YuvToRgbConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(YuvToRgbConformance);
 
 INSTANTIATE_TEST_SUITE_P(Kernels, YuvToRgbConformance,
                          ::testing::ValuesIn(Join({PlanarCases(), BiplanarCases(),
@@ -101,6 +102,7 @@ TEST(YuvToRgbKernels, ExtremesMatchReferenceForEveryMatrix) {
   }
 }
 
+#if TARVEX_HAS_X86  // these name x86 kernels
 // Width 0 reaches no kernel step and no tail copy.
 TEST(YuvToRgbWrappers, WidthZeroWritesNothing) {
   const int flags = ProbeCpuFeatures();
@@ -131,8 +133,8 @@ TEST(YuvToRgbWrappers, WidthZeroWritesNothing) {
   }
   for (uint8_t b : out) ASSERT_EQ(b, 0xA5);
 }
-
 #endif  // TARVEX_HAS_X86
+
 
 }  // namespace
 }  // namespace tarvex_test

@@ -118,13 +118,15 @@ TEST_F(ConverterLayouts, ScaledInputsAreTheirWorkingTwinsScaled) {
     for (const auto& size : sizes) {
       SCOPED_TRACE(size[size.size() - 2] + "x" + size.back());
       std::vector<std::string> a = size, b = size;
-      a.insert(a.end(), {in, Name("a", 1, 1, working)});
-      b.insert(b.end(), {twin, Name("b", 1, 1, working)});
+      const std::string a_name = std::string("a") + InfoOf(working).marker + "raw";
+      const std::string b_name = std::string("b") + InfoOf(working).marker + "raw";
+      a.insert(a.end(), {in, a_name});
+      b.insert(b.end(), {twin, b_name});
       Convert(a);
       Convert(b);
-      const Bytes got = Read(Name("a", 1, 1, working));
+      const Bytes got = Read(a_name);
       EXPECT_FALSE(got.empty());
-      EXPECT_TRUE(got == Read(Name("b", 1, 1, working)));
+      EXPECT_TRUE(got == Read(b_name));
     }
   }
 }
@@ -196,9 +198,10 @@ TEST_F(ConverterLayouts, MatricesChooseTheirTables) {
     const char* name;
     const tarvex::YuvMatrixConstants* table;
   } cases[] = {
-      {"bt601", &tarvex::kYuvI601Constants},      {"bt601-full", &tarvex::kYuvJPEGConstants},
-      {"jpeg", &tarvex::kYuvJPEGConstants},       {"bt709", &tarvex::kYuvH709Constants},
-      {"bt709-full", &tarvex::kYuvF709Constants}, {"bt2020", &tarvex::kYuv2020Constants},
+      // Limited ranges take the standard's records.
+      {"bt601", &tarvex::kYuvI601StdConstants},   {"bt601-full", &tarvex::kYuvJPEGConstants},
+      {"jpeg", &tarvex::kYuvJPEGConstants},       {"bt709", &tarvex::kYuvH709StdConstants},
+      {"bt709-full", &tarvex::kYuvF709Constants}, {"bt2020", &tarvex::kYuv2020StdConstants},
       {"bt2020-full", &tarvex::kYuvV2020Constants},
   };
   for (const auto& c : cases) {
@@ -346,6 +349,32 @@ TEST_F(ConverterLayouts, Y4mHeadersInAndOut) {
   EXPECT_EQ("YUV4MPEG2 W8 H4 F25:1 Cmono\nFRAME\n", grey.substr(0, grey.find("FRAME") + 6));
 }
 
+// What a Y4M header does not know stays unknown, and what still holds after scaling is kept.
+TEST_F(ConverterLayouts, Y4mUnknownAspectAndProgressiveFrames) {
+  struct {
+    const char* tags;      // of the input
+    const char* expected;  // the header of a 32x18 output
+  } cases[] = {
+      // ffmpeg writes A0:0 for an unknown aspect; no A tag means unknown too.
+      {" A0:0", "YUV4MPEG2 W32 H18 F25:1 C420jpeg\n"},
+      {"", "YUV4MPEG2 W32 H18 F25:1 C420jpeg\n"},
+      // A progressive input scaled in height is still progressive.
+      {" Ip A1:1", "YUV4MPEG2 W32 H18 F25:1 Ip A1:1 C420jpeg\n"},
+      {" Ip A0:0", "YUV4MPEG2 W32 H18 F25:1 Ip C420jpeg\n"},
+      // Fields do not survive a new height.
+      {" Ib", "YUV4MPEG2 W32 H18 F25:1 C420jpeg\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tags);
+    const Bytes frames = Y4mFrames(Layout::kI420, 64, 36, 1, 2);
+    WriteText("in.y4m", Y4m(std::string("YUV4MPEG2 W64 H36 F25:1") + c.tags, Layout::kI420, 64,
+                            36, frames));
+    Convert({"in.y4m", "out.32x18.y4m"});
+    const std::string out = Text(Read("out.32x18.y4m"));
+    EXPECT_EQ(c.expected, out.substr(0, out.find('\n') + 1));
+  }
+}
+
 TEST_F(ConverterLayouts, Y4mChromaTagsGiveTheirLayouts) {
   struct {
     const char* chroma;
@@ -376,6 +405,11 @@ TEST_F(ConverterLayouts, SkipAndCountOnY4mInput) {
   Convert({"-skip", "1", "-frames", "3", "in.y4m", "o_P420.yuv"});
   const size_t f = Frame(Layout::kI420, 8, 8);
   EXPECT_TRUE(Bytes(frames.begin() + f, frames.begin() + 4 * f) == Read("o_P420.yuv"));
+  // A last frame cut off is dropped and reported, its FRAME line counted.
+  WriteText("cut.y4m", file + "FRAME\n" + std::string(10, 'c'));
+  const Outcome r = Convert({"cut.y4m", "c_P420.yuv"});
+  EXPECT_EQ("Dropped the last 16 bytes of cut.y4m: not a whole frame of 96 bytes\n", r.err);
+  EXPECT_EQ(5 * f, Read("c_P420.yuv").size());
 }
 
 // -j converts frames side by side and still writes them, and the -v lines, in input order:
@@ -383,7 +417,7 @@ TEST_F(ConverterLayouts, SkipAndCountOnY4mInput) {
 TEST_F(ConverterLayouts, ThreadsWriteTheSameBytes) {
   Write("in.40x24_ARGB.raw", RandomBytes(40 * 24 * 4 * 7, 8));
   const std::vector<std::string> outputs = {"a.60x30_ARGB.raw", "b_I420.yuv", "c_RGB565.rgb",
-                                            "d.y4m", "e.bin"};
+                                            "d.y4m"};
   auto run = [&](const std::string& threads, const std::string& tag) {
     std::vector<std::string> args = {"-v", "-j", threads, "in.40x24_ARGB.raw"};
     for (const std::string& o : outputs) args.push_back(tag + o);
@@ -397,7 +431,8 @@ TEST_F(ConverterLayouts, ThreadsWriteTheSameBytes) {
     return std::make_pair(untagged(r.out), untagged(r.err));
   };
   const auto one = run("1", "one.");
-  for (const char* threads : {"2", "3", "4", "8"}) {
+  // 64, the most, is accepted too.
+  for (const char* threads : {"2", "3", "4", "8", "64"}) {
     SCOPED_TRACE(threads);
     const std::string tag = std::string("j") + threads + ".";
     EXPECT_EQ(one, run(threads, tag));
@@ -406,7 +441,27 @@ TEST_F(ConverterLayouts, ThreadsWriteTheSameBytes) {
     }
   }
   EXPECT_EQ(7u * 60 * 30 * 4, Read("one.a.60x30_ARGB.raw").size());
-  EXPECT_EQ(7u, std::count(one.second.begin(), one.second.end(), '\n')) << "unknown e.bin";
+  EXPECT_EQ(7u * 40 * 24 * 4 / 2, Read("one.c_RGB565.rgb").size()) << "the source's size";
+  EXPECT_EQ(std::string::npos, one.first.find("    7\t")) << one.first;
+  EXPECT_EQ("", one.second);
+}
+
+// Frames of 1280x720 and more are split into bands of rows, one a thread: the same bytes too.
+TEST_F(ConverterLayouts, LargeFramesInBandsWriteTheSameBytes) {
+  Write("in.1280x720_NV12.yuv", RandomBytes(2 * Frame(Layout::kNV12, 1280, 720), 12));
+  const std::vector<std::string> outputs = {"a.640x360_ARGB.raw", "b_I420.yuv", "c.1280x721_RGB24.rgb"};
+  auto run = [&](const std::string& threads) {
+    std::vector<std::string> args = {"-j", threads, "in.1280x720_NV12.yuv"};
+    for (const std::string& o : outputs) args.push_back(threads + o);
+    Convert(args);
+  };
+  run("1");
+  for (const char* threads : {"2", "3", "8"}) {
+    SCOPED_TRACE(threads);
+    run(threads);
+    for (const std::string& o : outputs) EXPECT_TRUE(Read("1" + o) == Read(threads + o)) << o;
+  }
+  EXPECT_EQ(2 * Frame(Layout::kRGB24, 1280, 721), Read("1c.1280x721_RGB24.rgb").size());
 }
 
 // On a terminal (and without -v) standard error shows one self-updating line and a summary;

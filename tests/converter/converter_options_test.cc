@@ -66,29 +66,29 @@ const ProcessCase kProcessCases[] = {
     {{"-x", "-h"}, 0, true, "Unknown option. -x\n"},
     {{"-help", "-x"}, 0, true, ""},                          // ends the scan at once
 
-    // The messages that end with the help.
-    {{"in_ARGB.raw"}, 0, true, "Missing filenames\n"},
-    {{"-v", "-s", "640", "360"}, 0, true, "Missing filenames\n"},
-    {{"-skip", "-1", "in"}, 0, true, "Missing filenames\n"},  // names are checked first
-    {{"in_ARGB.raw", "out_P420.yuv"}, 0, true, "Missing dimensions.\n"},
-    {{"-s", "640", "0", "in_ARGB.raw", "out_P420.yuv"}, 0, true, "Missing dimensions.\n"},
-    {{"clip_640X360_ARGB.raw", "out_P420.yuv"}, 0, true, "Missing dimensions.\n"},
-    {{"-skip", "-1", "in.64x32_ARGB.raw", "out_P420.yuv"}, 0, true, "Skipped frames incorrect\n"},
-    {{"-skip", "-1", "-frames", "-2", "in", "out"}, 0, true, "Skipped frames incorrect\n"},
-    {{"-frames", "-2", "in.64x32_ARGB.raw", "out_P420.yuv"}, 0, true,
+    // The messages that end with the help: the run converts nothing, so the status is 1.
+    {{"in_ARGB.raw"}, 1, true, "Missing filenames\n"},
+    {{"-v", "-s", "640", "360"}, 1, true, "Missing filenames\n"},
+    {{"-skip", "-1", "in"}, 1, true, "Missing filenames\n"},  // names are checked first
+    {{"in_ARGB.raw", "out_P420.yuv"}, 1, true, "Missing dimensions.\n"},
+    {{"-s", "640", "0", "in_ARGB.raw", "out_P420.yuv"}, 1, true, "Missing dimensions.\n"},
+    {{"clip_640X360_ARGB.raw", "out_P420.yuv"}, 1, true, "Missing dimensions.\n"},
+    {{"-skip", "-1", "in.64x32_ARGB.raw", "out_P420.yuv"}, 1, true, "Skipped frames incorrect\n"},
+    {{"-skip", "-1", "-frames", "-2", "in", "out"}, 1, true, "Skipped frames incorrect\n"},
+    {{"-frames", "-2", "in.64x32_ARGB.raw", "out_P420.yuv"}, 1, true,
      "Number of frames incorrect\n"},
-    {{"-frames", "-2", "in_ARGB.raw", "out_P420.yuv"}, 0, true, "Number of frames incorrect\n"},
+    {{"-frames", "-2", "in_ARGB.raw", "out_P420.yuv"}, 1, true, "Number of frames incorrect\n"},
 
     // Unknown options and options short of values are reported and passed over.
     {{"-x", "in.64x32_ARGB.raw", "out_P420.yuv"}, 1, false, "Unknown option. -x\nCannot open in.64x32_ARGB.raw\n"},
-    {{"-", "in.64x32_ARGB.raw", "out_P420.yuv"}, 1, false, "Unknown option. -\nCannot open in.64x32_ARGB.raw\n"},
-    {{"in.64x32_ARGB.raw", "out_P420.yuv", "-s", "640"}, 1, false, "Unknown option. -s\nCannot open in.64x32_ARGB.raw\n"},
-    {{"in.64x32_ARGB.raw", "out_P420.yuv", "-d", "320"}, 1, false, "Unknown option. -d\nCannot open in.64x32_ARGB.raw\n"},
+    // The stray option becomes an output name, whose layout is unknown.
+    {{"in.64x32_ARGB.raw", "out_P420.yuv", "-s", "640"}, 1, false, "Unknown option. -s\nOutput format unknown -s\n"},
+    {{"in.64x32_ARGB.raw", "out_P420.yuv", "-d", "320"}, 1, false, "Unknown option. -d\nOutput format unknown -d\n"},
     {{"in.64x32_ARGB.raw", "out_P420.yuv", "-f"}, 1, false, "Unknown option. -f\nCannot open in.64x32_ARGB.raw\n"},
     {{"in.64x32_ARGB.raw", "out_P420.yuv", "-skip"}, 1, false, "Unknown option. -skip\nCannot open in.64x32_ARGB.raw\n"},
-    {{"-y", "-frames", "in.64x32_ARGB.raw"}, 0, true,
-     "Unknown option. -y\nMissing filenames\n"},  // "-frames" took the name as its value
-    {{"-s", "640"}, 0, true, "Unknown option. -s\nMissing filenames\n"},
+    {{"-y", "-frames", "in.64x32_ARGB.raw"}, 1, false,
+     "Unknown option. -y\nOption -frames needs a whole number: in.64x32_ARGB.raw\n"},
+    {{"-s", "640"}, 1, true, "Unknown option. -s\nMissing filenames\n"},
 
     // Refusals: one line on standard error, status 1, no help.
     {{"-d", "-640", "480", "-s", "640", "360", "in", "out"}, 1, false,
@@ -107,7 +107,24 @@ const ProcessCase kProcessCases[] = {
      "Value out of range: 4294967296\n"},
     {{"-skip", "4294967296", "in", "out"}, 1, false, "Value out of range: 4294967296\n"},
     {{"-frames", "-" + kBig, "in", "out"}, 1, false, "Value out of range: -99999999999\n"},
-    {{"-f", " +" + kBig + "abc", "in", "out"}, 1, false, "Value out of range:  +99999999999abc\n"},
+    {{"-f", " +" + kBig + "abc", "in", "out"}, 1, false,
+     "Option -f needs a whole number:  +99999999999abc\n"},
+    // Values that are not whole base-10 numbers, refused naming the option (after the scan:
+    // a later -h still wins).
+    {{"-s", "abc", "720", "in", "out"}, 1, false, "Option -s needs a whole number: abc\n"},
+    {{"-s", "640", "36.5", "in", "out"}, 1, false, "Option -s needs a whole number: 36.5\n"},
+    {{"-s", " 640", "360", "in", "out"}, 1, false, "Option -s needs a whole number:  640\n"},
+    {{"-d", "", "360", "in", "out"}, 1, false, "Option -d needs a whole number: \n"},
+    {{"-f", "2x", "in", "out"}, 1, false, "Option -f needs a whole number: 2x\n"},
+    {{"-j", "x", "in", "out"}, 1, false, "Option -j needs a whole number: x\n"},
+    {{"-frames", "abc", "in", "out"}, 1, false, "Option -frames needs a whole number: abc\n"},
+    {{"-skip", "+", "in", "out"}, 1, false, "Option -skip needs a whole number: +\n"},
+    {{"-skip", "1e3", "-skip", "2", "in", "out"}, 1, false,
+     "Option -skip needs a whole number: 1e3\n"},
+    {{"-f", "x", "-h"}, 0, true, ""},
+    // A value that looks like a name is still the option's value, and refused as one.
+    {{"-f", "in", "-skip", "out", "in.8x8_ARGB.raw", "out_P420.yuv"}, 1, false,
+     "Option -f needs a whole number: in\n"},
     {{"-f", kBig, "-f", "1", "in"}, 1, false, "Value out of range: 99999999999\n"},  // before names
     {{"in_99999999999x360_ARGB.raw", "out_P420.yuv"}, 1, false,
      "Size out of range in file name: in_99999999999x360_ARGB.raw\n"},
@@ -120,12 +137,13 @@ const ProcessCase kProcessCases[] = {
      "Source size out of range: -2147483648x360\n"},
 
     // Values at the edge of the range, and sizes in names that are not used, are accepted.
-    {{"-s", "2147483647", "-2147483647", "in", "out"}, 1, false,
+    {{"-s", "2147483647", "-2147483647", "in_ARGB.raw", "out_ARGB.raw"}, 1, false,
      "Frame size 2147483647x-2147483647 to 2147483647x2147483647 is too large\n"},
     {{"-s", "640", "360", "in_99999999999x1_ARGB.raw", "out_P420.yuv"}, 1, false,
      "Cannot open in_99999999999x1_ARGB.raw\n"},
+    // Each output takes the size its name holds, so this one must fit.
     {{"-d", "64", "64", "in_32x32_ARGB.raw", "out_1x99999999999_P420.yuv"}, 1, false,
-     "Cannot open in_32x32_ARGB.raw\n"},
+     "Size out of range in file name: out_1x99999999999_P420.yuv\n"},
     {{"in_99999999999Hz_640x360_ARGB.raw", "out_P420.yuv"}, 1, false,
      "Cannot open in_99999999999Hz_640x360_ARGB.raw\n"},
 };
@@ -186,10 +204,9 @@ const SizeCase kSizeCases[] = {
     {{"-s", "0", "360", "in_ARGB.raw", "out.320x240_P420.yuv"}, 320, 240, 320, 240},
     {{"-s", "640", "360", "-s", "64", "32", "in", "out"}, 64, 32, 64, 32},
     {{"-d", "100", "50", "-s", "640", "360", "in", "out"}, 640, 360, 100, 50},
-    // strtol-style reading.
-    {{"-s", " 640", "+360", "in", "out"}, 640, 360, 640, 360},
-    {{"-s", "640abc", "36.5", "in", "out"}, 640, 36, 640, 36},
-    {{"-s", "\t\n-64", "0032", "in", "out"}, -64, 32, 64, 32},
+    // Whole numbers with a sign or leading zeros.
+    {{"-s", "+640", "+360", "in", "out"}, 640, 360, 640, 360},
+    {{"-s", "-64", "0032", "in", "out"}, -64, 32, 64, 32},
     {{"-s", "2147483647", "-2147483647", "in", "out"}, INT_MAX, -INT_MAX, INT_MAX, INT_MAX},
 };
 
@@ -209,7 +226,7 @@ TEST(ConverterParse, SizeOnlyFromFirstOutputName) {
   const Outcome r = RunInChild([] {
     ParsedLine line({"in_ARGB.raw", "out_P420.yuv", "out.320x240_P420.yuv"});
   });
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Missing dimensions.\n");
   EXPECT_EQ(r.out, kHelp);
 }
@@ -238,14 +255,6 @@ TEST(ConverterParse, FileNamesWhereverTheyStand) {
     EXPECT_EQ(line.options.image_width, 64);
     EXPECT_EQ(line.options.image_height, 32);
   }
-  {
-    // A value that looks like a name is still a value.
-    ParsedLine line({"-f", "in", "-skip", "out", "in.8x8_ARGB.raw", "out_P420.yuv"});
-    EXPECT_EQ(line.options.filter, 0);
-    EXPECT_EQ(line.options.num_skip_org, 0);
-    EXPECT_EQ(line.Arg(line.options.fileindex_org), "in.8x8_ARGB.raw");
-    EXPECT_EQ(line.options.num_rec, 1);
-  }
 }
 
 TEST(ConverterParse, CountsFilterAndFlags) {
@@ -269,8 +278,8 @@ TEST(ConverterParse, CountsFilterAndFlags) {
     EXPECT_TRUE(line.options.verbose);
   }
   {
-    // No range test on the filter; text without digits reads as 0.
-    ParsedLine line({"-f", "-7", "-frames", "abc", "-skip", "+", "-s", "64", "32", "in", "out"});
+    // No range test on the filter here: the plan makes it.
+    ParsedLine line({"-f", "-7", "-frames", "+0", "-skip", "-0", "-s", "64", "32", "in", "out"});
     EXPECT_EQ(line.options.filter, -7);
     EXPECT_EQ(line.options.num_frames, 0);
     EXPECT_EQ(line.options.num_skip_org, 0);

@@ -18,7 +18,7 @@
 
 #include "harness/process.h"
 #include "harness/scratch_dir.h"
-#include "tarvex/scale.h"
+#include "tarvex.h"
 
 namespace tarvex_test {
 namespace {
@@ -141,11 +141,35 @@ TEST_F(ConverterPipeline, AttenuateMatchesThePremultiplyArithmetic) {
     }
     EXPECT_EQ(a, got[p + 3]);
   }
-  // The alpha steps follow the "_ARGB." marker of the input name alone.
-  const Bytes yuv = NumberedFrames(I420Bytes(w, h), 1);
-  Write("in.20x10_P420.yuv", yuv);
-  ASSERT_EQ(0, Run({"-attenuate", "-unattenuate", "in.20x10_P420.yuv", "o_P420.yuv"}).status);
-  EXPECT_EQ(yuv, Read("o_P420.yuv"));
+  // Every RGB input is premultiplied, whatever its layout: ABGR's red and blue trade places.
+  Bytes abgr = input;
+  for (size_t p = 0; p < abgr.size(); p += 4) std::swap(abgr[p], abgr[p + 2]);
+  Write("in.20x10_ABGR.raw", abgr);
+  ASSERT_EQ(0, Run({"-attenuate", "in.20x10_ABGR.raw", "abgr_ARGB.raw"}).status);
+  EXPECT_EQ(got, Read("abgr_ARGB.raw"));
+  // ABGR to ABGR has no ARGB image of its own to premultiply: it goes through one.
+  ASSERT_EQ(0, Run({"-attenuate", "in.20x10_ABGR.raw", "same_ABGR.raw"}).status);
+  Bytes same = Read("same_ABGR.raw");
+  ASSERT_EQ(got.size(), same.size());
+  for (size_t p = 0; p < same.size(); p += 4) std::swap(same[p], same[p + 2]);
+  EXPECT_EQ(got, same);
+  // Both options: premultiplied, then undone, as the library's two calls give it.
+  Bytes both = input;
+  tarvex::ARGBAttenuate(both.data(), w * 4, both.data(), w * 4, w, h);
+  tarvex::ARGBUnattenuate(both.data(), w * 4, both.data(), w * 4, w, h);
+  ASSERT_EQ(0, Run({"-unattenuate", "-attenuate", "in.20x10_ABGR.raw", "both_ARGB.raw"}).status);
+  EXPECT_EQ(both, Read("both_ARGB.raw"));
+  // A YUV input has no alpha to apply: refused, not passed through as if premultiplied.
+  Write("in.20x10_P420.yuv", NumberedFrames(I420Bytes(w, h), 1));
+  Outcome r = Run({"-attenuate", "-unattenuate", "in.20x10_P420.yuv", "o_P420.yuv"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("-attenuate needs an RGB input: in.20x10_P420.yuv is I420\n", r.err);
+  EXPECT_FALSE(Exists("o_P420.yuv"));
+  const std::string y4m = "YUV4MPEG2 W20 H10\nFRAME\n" + std::string(I420Bytes(w, h), 'x');
+  Write("in.y4m", Bytes(y4m.begin(), y4m.end()));
+  r = Run({"-unattenuate", "in.y4m", "o_ARGB.raw"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("-unattenuate needs an RGB input: in.y4m is I420\n", r.err);
 }
 
 TEST_F(ConverterPipeline, FrameSizesSkipCountAndTruncation) {
@@ -165,11 +189,14 @@ TEST_F(ConverterPipeline, FrameSizesSkipCountAndTruncation) {
     return Read(out);
   };
   EXPECT_EQ(Slice(input, 0, 5 * frame), run({}, "all_ARGB.raw")) << "partial frame dropped";
+  // ... and said so.
+  const Outcome told = Run({"-s", "64", "36", "in_ARGB.raw", "told_ARGB.raw"});
+  EXPECT_EQ("Dropped the last 4608 bytes of in_ARGB.raw: not a whole frame of 9216 bytes\n",
+            told.err);
   EXPECT_EQ(Slice(input, 2 * frame, 3 * frame), run({"-skip", "2"}, "skip_ARGB.raw"));
   EXPECT_EQ(Slice(input, 0, 3 * frame), run({"-frames", "3"}, "three_ARGB.raw"));
   EXPECT_EQ(Slice(input, 0, 5 * frame), run({"-frames", "0"}, "zero_ARGB.raw"));
   EXPECT_EQ(Slice(input, 4 * frame, frame), run({"-skip", "4", "-frames", "3"}, "tail_ARGB.raw"));
-  EXPECT_TRUE(run({"-skip", "9"}, "none_ARGB.raw").empty()) << "a skip past the end";
 
   // Odd destination sizes: chroma planes of (w + 1) / 2 by (h + 1) / 2.
   EXPECT_EQ(5 * I420Bytes(41, 23), run({"-d", "41", "23"}, "odd_P420.yuv").size());
@@ -254,18 +281,43 @@ TEST_F(ConverterPipeline, TwoOutputsAndVerboseLines) {
   }
 }
 
+TEST_F(ConverterPipeline, EachOutputTakesTheSizeItsNameHolds) {
+  const Bytes input = NumberedFrames(64 * 36 * 4, 2);
+  Write("in.64x36_ARGB.raw", input);
+  ASSERT_EQ(0, Run({"in.64x36_ARGB.raw", "alone.32x18_ARGB.raw"}).status);
+  ASSERT_EQ(0, Run({"-d", "16", "8", "in.64x36_ARGB.raw", "alone_P420.yuv"}).status);
+
+  // Outputs of several sizes in one run; one without a size is the source's size.
+  Outcome r = Run({"-v", "in.64x36_ARGB.raw", "a.32x18_ARGB.raw", "b_ARGB.raw", "c.32x18_P420.yuv"});
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ("Size: 64x36 to 32x18, 64x36\n"
+            "    0\ta.32x18_ARGB.raw\n    0\tb_ARGB.raw\n    0\tc.32x18_P420.yuv\n"
+            "    1\ta.32x18_ARGB.raw\n    1\tb_ARGB.raw\n    1\tc.32x18_P420.yuv\n",
+            r.out);
+  EXPECT_EQ(Read("alone.32x18_ARGB.raw"), Read("a.32x18_ARGB.raw"));
+  EXPECT_EQ(input, Read("b_ARGB.raw"));
+  EXPECT_EQ(2 * I420Bytes(32, 18), Read("c.32x18_P420.yuv").size());
+
+  // -d sizes the outputs whose names hold none; a name that agrees with it is fine.
+  r = Run({"-d", "16", "8", "in.64x36_ARGB.raw", "d_P420.yuv", "e.16x8_P420.yuv", "f.32x18_ARGB.raw"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("Output f.32x18_ARGB.raw holds the size 32x18, not the -d size 16x8\n", r.err);
+  EXPECT_FALSE(Exists("d_P420.yuv"));
+  ASSERT_EQ(0, Run({"-d", "16", "8", "in.64x36_ARGB.raw", "d_P420.yuv", "e.16x8_P420.yuv"}).status);
+  EXPECT_EQ(Read("alone_P420.yuv"), Read("d_P420.yuv"));
+  EXPECT_EQ(Read("alone_P420.yuv"), Read("e.16x8_P420.yuv"));
+}
+
 TEST_F(ConverterPipeline, MessagesAndStatuses) {
   Write("in.8x8_ARGB.raw", NumberedFrames(8 * 8 * 4, 3));
   Write("in.8x8_raw.bin", NumberedFrames(8 * 8 * 4, 1));
 
+  // An output of unknown layout is refused at start-up, once, before any output is made.
   Outcome r = Run({"in.8x8_ARGB.raw", "a_ARGB.raw", "plain.raw"});
-  EXPECT_EQ(0, r.status);
-  EXPECT_EQ("Output format unknown plain.raw\nOutput format unknown plain.raw\n"
-            "Output format unknown plain.raw\n",
-            r.err) << "once per frame";
-  EXPECT_TRUE(Exists("plain.raw"));
-  EXPECT_TRUE(Read("plain.raw").empty());
-  EXPECT_EQ(3u * 8 * 8 * 4, Read("a_ARGB.raw").size()) << "other outputs proceed";
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("Output format unknown plain.raw\n", r.err);
+  EXPECT_FALSE(Exists("plain.raw"));
+  EXPECT_FALSE(Exists("a_ARGB.raw"));
 
   r = Run({"missing.8x8_ARGB.raw", "x_ARGB.raw"});
   EXPECT_EQ(1, r.status);
@@ -327,6 +379,11 @@ TEST_F(ConverterPipeline, RefusalsComeBeforeAnyOutputIsTouched) {
     text("rate.y4m", "YUV4MPEG2 W8 H8 F25:0\n");
     text("empty.y4m", "");
     text("frame.y4m", "YUV4MPEG2 W2 H2\nFRAMX\n" + std::string(6, 'x'));
+    text("bare.y4m", "YUV4MPEG2 W8 H8 F25:1\n");
+    text("binary.y4m", std::string("YUV4MPEG2 W8 H8 C4\x01\x7f\\\t", 22) + std::string(200, 'y') +
+                           "\nFRAME\n");
+    write("empty.8x8_ARGB.raw", {});
+    write("short.8x8_ARGB.raw", NumberedFrames(8 * 8 * 4 - 1, 1));
     ASSERT_EQ(0, mkdir((d + "/dir.8x8_ARGB.raw").c_str(), 0755));
     ASSERT_EQ(0, link((d + "/in.8x8_ARGB.raw").c_str(), (d + "/hard.8x8_ARGB.raw").c_str()));
     ASSERT_EQ(0, symlink("in.8x8_ARGB.raw", (d + "/sym_P420.yuv").c_str()));
@@ -335,14 +392,6 @@ TEST_F(ConverterPipeline, RefusalsComeBeforeAnyOutputIsTouched) {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
-      // RGB to YUV has BT.601 only.
-      {{"-matrix", "bt709", "in.8x8_ARGB.raw", "keep_ARGB.raw", "new_P420.yuv"},
-       "Matrix bt709 is not available from ARGB input to I420 output new_P420.yuv\n"},
-      // The I420 scaler refuses a negative (mirrored) width.
-      {{"-s", "-8", "8", "in.8x8_P420.yuv", "keep_ARGB.raw"},
-       "Mirroring (negative width -8) needs ARGB input\n"},
-      {{"-s", "-8", "8", "in.8x8_P420.yuv", "new_P420.yuv", "keep_P420.yuv"},
-       "Mirroring (negative width -8) needs ARGB input\n"},
       // Filters outside 0..3 (this I420 one faulted), whatever the input.
       {{"-f", "6", "-d", "2", "36", "t.1x18_P420.yuv", "new_P420.yuv", "keep_P420.yuv"},
        "Filter must be 0 to 3: 6\n"},
@@ -392,6 +441,33 @@ TEST_F(ConverterPipeline, RefusalsComeBeforeAnyOutputIsTouched) {
       {{"-s", "4", "4", "good.y4m", "keep_P420.yuv"},
        "Size 4x4 does not match the Y4M header of good.y4m: YUV4MPEG2 W8 H8 F25:1\n"},
       {{"-j", "0", "in.8x8_ARGB.raw", "new_ARGB.raw"}, "Threads must be 1 to 64: 0\n"},
+      // A header's bytes are quoted escaped, and a long one cut.
+      {{"binary.y4m", "new_P420.yuv"},
+       "Bad Y4M header in binary.y4m (unsupported chroma 4\\x01\\x7f\\\\\\x09" +
+           std::string(56, 'y') + "...): YUV4MPEG2 W8 H8 C4\\x01\\x7f\\\\\\x09" +
+           std::string(58, 'y') + "...\n"},
+      // Inputs with no whole frame to convert.
+      {{"empty.8x8_ARGB.raw", "new_ARGB.raw", "keep_ARGB.raw"},
+       "No whole frame to convert in empty.8x8_ARGB.raw\n"},
+      {{"short.8x8_ARGB.raw", "keep_P420.yuv"}, "No whole frame to convert in short.8x8_ARGB.raw\n"},
+      {{"-skip", "2", "in.8x8_ARGB.raw", "keep_ARGB.raw"},
+       "No whole frame to convert in in.8x8_ARGB.raw\n"},
+      {{"bare.y4m", "new_P420.yuv", "keep_P420.yuv"}, "No whole frame to convert in bare.y4m\n"},
+      // Each output's size: from its name, else -d; a name and -d that disagree are refused.
+      {{"-d", "4", "4", "in.8x8_ARGB.raw", "new_ARGB.raw", "keep.2x2_ARGB.raw"},
+       "Output keep.2x2_ARGB.raw holds the size 2x2, not the -d size 4x4\n"},
+      {{"in.8x8_ARGB.raw", "new_ARGB.raw", "b.2x-2_ARGB.raw"},
+       "Destination size must be positive: 2x-2\n"},
+      {{"in.8x8_ARGB.raw", "new_ARGB.raw", "b.2x99999999999_ARGB.raw"},
+       "Size out of range in file name: b.2x99999999999_ARGB.raw\n"},
+      // Layouts by option, and standard output once at most.
+      {{"-if", "NV13", "in.8x8_raw.bin", "new_ARGB.raw"},
+       "Unknown layout for -if: NV13 (tarvex-convert -formats lists them)\n"},
+      {{"-of", "ARGBX", "in.8x8_ARGB.raw", "new.bin"},
+       "Unknown layout for -of: ARGBX (tarvex-convert -formats lists them)\n"},
+      {{"-of", "NV12", "in.8x8_ARGB.raw", "new.y4m"}, "Y4M output new.y4m cannot hold NV12\n"},
+      {{"in.8x8_ARGB.raw", "-", "new_ARGB.raw", "-"},
+       "Only one output can be standard output (-)\n"},
       // P010 chroma rows are a little longer than its luma rows: both strides must fit an int.
       {{"-s", "1073741823", "1", "x_P010.yuv", "new_P010.yuv"},
        "Frame size 1073741823x1 to 1073741823x1 is too large\n"},
@@ -464,8 +540,16 @@ TEST_F(ConverterPipeline, SkipOnAPipeReadsPastTheSkippedFrames) {
   for (const auto& c : cases) {
     std::vector<std::string> args = c.options;
     args.insert(args.end(), {"pipe.8x8_ARGB.raw", "out_ARGB.raw"});
+    remove(Path("out_ARGB.raw").c_str());
     const Outcome r = RunConverterOnPipe(args, dir_, input);
     SCOPED_TRACE(c.options[1]);
+    if (c.count == 0) {
+      // Skipped past the end: nothing to convert.
+      EXPECT_EQ(1, r.status);
+      EXPECT_EQ("No whole frame to convert in pipe.8x8_ARGB.raw\n", r.err);
+      EXPECT_FALSE(Exists("out_ARGB.raw"));
+      continue;
+    }
     EXPECT_EQ(0, r.status) << r.err;
     EXPECT_EQ(Slice(input, c.first * frame, c.count * frame), Read("out_ARGB.raw"));
   }
@@ -482,18 +566,15 @@ TEST_F(ConverterPipeline, TheLargestGeometriesStillScale) {
                                  tarvex::kScaleFilterLinear));
   EXPECT_EQ(whole, Read("o_ARGB.raw"));
 
-  // ARGB sources and destinations beyond 32768 scale tile by tile, as they always did.
-  const Bytes wide = NumberedFrames(40000 * 2 * 4, 1);
-  Write("w.40000x2_ARGB.raw", wide);
+  // Beyond the scalers' largest side the run is refused at start-up, ARGB too, touching no file.
+  Write("w.40000x2_ARGB.raw", NumberedFrames(40000 * 2 * 4, 1));
   const Outcome down = Run({"-f", "2", "-d", "20000", "1", "w.40000x2_ARGB.raw", "d_ARGB.raw"});
-  ASSERT_EQ(0, down.status) << down.err;
-  Bytes halved(20000 * 4);
-  ASSERT_EQ(0, tarvex::ARGBScaleClip(wide.data(), 40000 * 4, 40000, 2, halved.data(), 20000 * 4,
-                                     20000, 1, 0, 0, 20000, 1, tarvex::kScaleFilterBilinear));
-  EXPECT_EQ(halved, Read("d_ARGB.raw"));
+  EXPECT_EQ(1, down.status);
+  EXPECT_EQ("Source size 40000x2 is too large to scale (at most 32768)\n", down.err);
+  EXPECT_FALSE(Exists("d_ARGB.raw"));
   const Outcome up = Run({"-d", "40000", "1", "r.32768x2_ARGB.raw", "u_ARGB.raw"});
-  ASSERT_EQ(0, up.status) << up.err;
-  EXPECT_EQ(Bytes::size_type{40000 * 4}, Read("u_ARGB.raw").size());
+  EXPECT_EQ(1, up.status);
+  EXPECT_FALSE(Exists("u_ARGB.raw"));
 }
 
 TEST_F(ConverterPipeline, WriteErrorsAreReportedOnce) {

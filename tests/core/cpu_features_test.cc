@@ -104,12 +104,12 @@ TEST_F(CpuMask, Rules) {
   const int probed = InitCpuFlags();
   EXPECT_EQ(probed, cpu_info_);
   EXPECT_TRUE(probed & kFeatureReady);
-#if TARVEX_HAS_X86
-  EXPECT_TRUE(probed & kFeatureX86);
-#endif
+  // Exactly one instruction-set family is reported: the one this build targets.
+  EXPECT_EQ(TARVEX_HAS_X86 ? kFeatureX86 : 0, probed & kFeatureX86);
+  EXPECT_EQ(TARVEX_HAS_NEON ? kFeatureNeon : 0, probed & kFeatureNeon);
   EXPECT_EQ(kFeatureReady, MaskCpuFlags(1));
   EXPECT_EQ(kFeatureReady, cpu_info_);
-  EXPECT_EQ(0, CpuFeatureEnabled(kFeatureSse2 | kFeatureSsse3 | kFeatureAvx2));
+  EXPECT_EQ(0, CpuFeatureEnabled(kFeatureSse2 | kFeatureSsse3 | kFeatureAvx2 | kFeatureNeon));
 
   // A new mask is applied to a fresh probe, not to the previous mask.
   EXPECT_EQ(probed, MaskCpuFlags(-1));

@@ -4,10 +4,13 @@
 // misbehave on them.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <vector>
 
 #include "harness/conformance.h"
-#include "core/row_tails.h"
+#include "core/row_tails_plane.h"
+#include "core/wrapped_forms.h"
 
 namespace tarvex_test {
 namespace {
@@ -228,6 +231,41 @@ RowSpec Pair(RowBytes bytes) {
   return layout;
 }
 
+// A 512-bit kernel's ARGB step, 64 pixels (256 bytes): wrappers built from table rows, whose
+// temporaries must hold a whole step of every row.
+void InvertRow_C(const uint8_t* src, uint8_t* dst, int width) {
+  for (int i = 0; i < 4 * width; ++i) dst[i] = static_cast<uint8_t>(~src[i]);
+}
+void InvertRow_Step64(const uint8_t* src, uint8_t* dst, int width) {
+  if (WholeSteps<64>(width)) InvertRow_C(src, dst, width);
+}
+void ReverseARGBRow_C(const uint8_t* src, uint8_t* dst, int width) {
+  for (int i = 0; i < width; ++i) memcpy(dst + 4 * i, src + 4 * (width - 1 - i), 4);
+}
+void ReverseARGBRow_Step64(const uint8_t* src, uint8_t* dst, int width) {
+  if (WholeSteps<64>(width)) ReverseARGBRow_C(src, dst, width);
+}
+// Channel 0 of each 2x2 block of 4-byte pixels, as BlockRow, 64 pixels a step.
+void BlockRow_Step64(const uint8_t* src, int stride, uint8_t* dst, int width) {
+  if (WholeSteps<64>(width)) BlockRow_C(src, stride, dst, width);
+}
+using InvertRowFn = void (*)(const uint8_t*, uint8_t*, int);
+using BlockRowFn = void (*)(const uint8_t*, int, uint8_t*, int);
+constexpr RowForm<InvertRowFn> kInvertRowForms[] = {
+    TARVEX_REFERENCE_FORM(InvertRow),
+    TARVEX_WRAPPED_FORM(tarvex::kFeatureSse2, 64, InvertRow, Step64,
+                        Temporary<PixelRow<4>, PixelRow<4>>),
+};
+constexpr RowForm<InvertRowFn> kReverseARGBRowForms[] = {
+    TARVEX_REFERENCE_FORM(ReverseARGBRow),
+    TARVEX_WRAPPED_FORM(tarvex::kFeatureSse2, 64, ReverseARGBRow, Step64, Mirrored<4>),
+};
+constexpr RowForm<BlockRowFn> kBlockRowForms[] = {
+    TARVEX_REFERENCE_FORM(BlockRow),
+    TARVEX_WRAPPED_FORM(tarvex::kFeatureSse2, 64, BlockRow, Step64,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>>, true>),
+};
+
 KernelCase Case(const char* name, int step, std::vector<RowSpec> in, std::vector<RowSpec> out,
                 KernelCall kernel, KernelCall reference) {
   KernelCase c;
@@ -295,6 +333,22 @@ std::vector<KernelCase> ShapeCases() {
         FillTail<FillRow_Step4, 4>::Run(r.out[0], static_cast<uint8_t>(r.param), w);
       },
       [](const Rows& r, int w) { FillRow_C(r.out[0], static_cast<uint8_t>(r.param), w); }));
+  cases.push_back(Case(
+      "TableRow_TemporaryTail_64ARGBPixels", 64, {{PerPixel(4)}}, {{PerPixel(4)}},
+      [](const Rows& r, int w) { kInvertRowForms[1].any(r.in[0], r.out[0], w); },
+      [](const Rows& r, int w) { InvertRow_C(r.in[0], r.out[0], w); }));
+  cases.push_back(Case(
+      "TableRow_MirrorTail_64ARGBPixels", 64, {{PerPixel(4)}}, {{PerPixel(4)}},
+      [](const Rows& r, int w) { kReverseARGBRowForms[1].any(r.in[0], r.out[0], w); },
+      [](const Rows& r, int w) { ReverseARGBRow_C(r.in[0], r.out[0], w); }));
+  cases.push_back(Case(
+      "TableRow_RowPairTail_64ARGBPixels", 64, {Pair(PerPixel(4))}, {{PerPixelPair(1)}},
+      [](const Rows& r, int w) {
+        kBlockRowForms[1].any(r.in[0], static_cast<int>(r.in_stride[0]), r.out[0], w);
+      },
+      [](const Rows& r, int w) {
+        BlockRow_C(r.in[0], static_cast<int>(r.in_stride[0]), r.out[0], w);
+      }));
   cases.push_back(Case(
       "TiledTail", 16, {{TiledBytes}}, {{PerPixel(1)}},
       [](const Rows& r, int w) {

@@ -1,7 +1,6 @@
 #include "harness/driver_sweep.h"
 
 #include <gtest/gtest.h>
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -156,31 +155,7 @@ std::vector<int> SweepWidths(const DriverCase& c) {
   return std::vector<int>(widths.begin(), widths.end());
 }
 
-// The masks of kFlagMasks after the first that choose a flag set of their own on this
-// processor; those that repeat the one before (AVX-512 masks where it is missing) are named
-// once and skipped.
-const std::vector<int>& DistinctMasks() {
-  static const std::vector<int> masks = [] {
-    std::vector<int> kept;
-    int previous = tarvex::MaskCpuFlags(kFlagMasks[0]);
-    for (size_t m = 1; m < sizeof(kFlagMasks) / sizeof(kFlagMasks[0]); ++m) {
-      const int flags = tarvex::MaskCpuFlags(kFlagMasks[m]);
-      if (flags == previous) {
-        printf("driver sweeps: mask 0x%x skipped, it enables no flag beyond the one before on "
-               "this processor\n", static_cast<unsigned>(kFlagMasks[m]));
-      } else {
-        kept.push_back(kFlagMasks[m]);
-      }
-      previous = flags;
-    }
-    tarvex::MaskCpuFlags(-1);
-    return kept;
-  }();
-  return masks;
-}
-
 void RunDriverSweep(const DriverCase& c) {
-  const std::vector<int>& masks = DistinctMasks();
   const std::vector<int> heights = c.heights.empty() ? std::vector<int>{1, 2, 3, 17} : c.heights;
   const uint32_t base = ConformanceSeed() ^ static_cast<uint32_t>(std::hash<std::string>()(c.name));
   for (int width : SweepWidths(c)) {
@@ -192,10 +167,10 @@ void RunDriverSweep(const DriverCase& c) {
           const Outcome want = RunOne(c, seed, padded, width, height);
           bool ok = want.fault.empty();
           if (!ok) ADD_FAILURE() << Where(c, width, height, padded, kFlagMasks[0]) << ": " << want.fault;
-          for (size_t m = 0; ok && m < masks.size(); ++m) {
-            tarvex::MaskCpuFlags(masks[m]);
+          for (size_t m = 1; ok && m < kFlagMasks.size(); ++m) {
+            tarvex::MaskCpuFlags(kFlagMasks[m]);
             const Outcome got = RunOne(c, seed, padded, width, height);
-            ok = Compare(want, got, c.tolerance, Where(c, width, height, padded, masks[m]));
+            ok = Compare(want, got, c.tolerance, Where(c, width, height, padded, kFlagMasks[m]));
           }
           tarvex::MaskCpuFlags(-1);
           if (!ok) return;

@@ -18,7 +18,6 @@ namespace {
 using namespace tarvex;  // NOLINT
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
 using UnaryRow = void (*)(const uint8_t*, uint8_t*, int);
 
 // The x86 unattenuation: colour widened to 16 bits by repetition, times the reciprocal, high
@@ -103,6 +102,8 @@ std::string CaseName(const ::testing::TestParamInfo<KernelCase>& info) {
 class AlphaConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(AlphaConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(AlphaConformance);
 
 INSTANTIATE_TEST_SUITE_P(
     Kernels, AlphaConformance,
@@ -115,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                               UnaryCases(kARGBCopyYToAlphaRowForms, 1, 4, true)})),
     CaseName);
 
+#if TARVEX_HAS_X86  // these name x86 kernels
 // Every (colour, alpha) pair in one row, colour in all three channels: the x86 result is the
 // reference or one above it, never below, and one above for exactly 15,605 pairs.
 struct UnattenuateForm {
@@ -162,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnattenuateForm{"SSE2", kFeatureSse2, ARGBUnattenuateRow_SSE2},
                       UnattenuateForm{"AVX2", kFeatureAvx2, ARGBUnattenuateRow_AVX2}),
     [](const ::testing::TestParamInfo<UnattenuateForm>& info) { return info.param.name; });
-#endif
+#endif  // TARVEX_HAS_X86
 
 }  // namespace
 }  // namespace tarvex_test

@@ -17,7 +17,6 @@ namespace {
 using namespace tarvex;  // NOLINT
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
 using tarvex::detail::ARGBSetRowFn;
 using tarvex::detail::Convert16To8RowFn;
 using tarvex::detail::Convert8To16RowFn;
@@ -41,8 +40,10 @@ std::vector<KernelCase> CopyCases() {
                               [](CopyRowFn k, const Rows& r, int w) { k(r.in[0], r.out[0], w); });
 }
 
-// The harness's rows start 16-byte aligned for whole steps; this runs the unaligned path.
-KernelCase UnalignedCopyCase() {
+// The harness's rows start 16-byte aligned for whole steps; this runs the unaligned path of
+// the x86 copy (a kernel, not a table form: x86 builds only).
+std::vector<KernelCase> UnalignedCopyCases() {
+#if TARVEX_HAS_X86
   KernelCase c = Shape({{PerPixel(1)}}, {{PerPixel(1)}}, "CopyRow_SSE2_Unaligned");
   c.flag = kFeatureSse2;
   c.step = 32;
@@ -54,7 +55,10 @@ KernelCase UnalignedCopyCase() {
     memcpy(r.out[0], dst.data() + 3, w);
   };
   c.reference = [](const Rows& r, int w) { CopyRow_C(r.in[0], r.out[0], w); };
-  return c;
+  return {c};
+#else
+  return {};
+#endif
 }
 
 std::vector<KernelCase> SetCases() {
@@ -106,11 +110,13 @@ int Depth16Divisor(uint32_t) { return 65536; }
 class CopyConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(CopyConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CopyConformance);
 
 INSTANTIATE_TEST_SUITE_P(
     Kernels, CopyConformance,
     ::testing::ValuesIn(Join({CopyCases(),
-                              {UnalignedCopyCase()},
+                              UnalignedCopyCases(),
                               SetCases(),
                               To8Cases("", AnyTo8Scale),
                               To8Cases("_Scale32768", MaxTo8Scale),
@@ -122,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                               Cases16(kDivideRow16Forms, "_Depth16", Depth16Divisor)})),
     [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
 
+#if TARVEX_HAS_X86  // these name x86 kernels
 // Width 0 reaches no kernel step and no tail copy.
 TEST(CopyWrappers, WidthZeroWritesNothing) {
   const int flags = tarvex::detail::ProbeCpuFeatures();
@@ -152,7 +159,7 @@ TEST(CopyWrappers, WidthZeroWritesNothing) {
   }
   for (uint8_t b : out) ASSERT_EQ(b, 0xA5);
 }
-#endif
+#endif  // TARVEX_HAS_X86
 
 }  // namespace
 }  // namespace tarvex_test

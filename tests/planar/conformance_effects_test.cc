@@ -20,7 +20,6 @@ namespace {
 using namespace tarvex;          // NOLINT
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
 
 
 KernelCase Shape(std::vector<RowSpec> in, std::vector<RowSpec> out, const char* suffix = "") {
@@ -297,6 +296,8 @@ std::vector<KernelCase> GaussF32Cases() {
 class EffectsConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(EffectsConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EffectsConformance);
 
 INSTANTIATE_TEST_SUITE_P(
     Kernels, EffectsConformance,
@@ -306,6 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                               AverageCases(), SobelCases(), AffineCases(), GaussF32Cases()})),
     [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
 
+#if TARVEX_HAS_X86  // these name x86 kernels
 // Width 0 reaches no kernel step and no tail copy.
 TEST(EffectsWrappers, WidthZeroWritesNothing) {
   const int flags = tarvex::detail::ProbeCpuFeatures();
@@ -348,7 +350,7 @@ TEST(ClampFloatToZero, ClampsNegativesAndNaN) {
     ASSERT_EQ(dst[n], 7.0f) << "count " << n;
   }
 }
-#endif
+#endif  // TARVEX_HAS_X86
 
 }  // namespace
 }  // namespace tarvex_test

@@ -15,7 +15,6 @@ namespace {
 using namespace tarvex;          // NOLINT
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
 
 
 RowSpec Bytes(int per_pixel) { return RowSpec{PerPixel(per_pixel)}; }
@@ -183,6 +182,8 @@ std::vector<KernelCase> DetileCases() {
 class SplitMergeConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(SplitMergeConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SplitMergeConformance);
 
 INSTANTIATE_TEST_SUITE_P(
     Kernels, SplitMergeConformance,
@@ -190,7 +191,6 @@ INSTANTIATE_TEST_SUITE_P(
         Join({UVCases(), HalfMergeCases(), RGBCases(), HighDepthCases(), DetileCases()})),
     [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
 
-#endif  // TARVEX_HAS_X86
 
 }  // namespace
 }  // namespace tarvex_test

@@ -15,7 +15,6 @@ namespace {
 using namespace tarvex;          // NOLINT
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
 
 KernelCase Shape(std::vector<RowSpec> in, std::vector<RowSpec> out) {
   KernelCase c;
@@ -67,6 +66,8 @@ std::vector<KernelCase> TransposeARGBCases() {
 class RotateConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(RotateConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RotateConformance);
 
 INSTANTIATE_TEST_SUITE_P(
     Kernels, RotateConformance,
@@ -75,7 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
                               SplitMirrorCases(), TransposeCases(), TransposeARGBCases()})),
     [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
 
-#endif  // TARVEX_HAS_X86
 
 }  // namespace
 }  // namespace tarvex_test

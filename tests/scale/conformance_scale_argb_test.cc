@@ -18,7 +18,6 @@ namespace {
 using namespace tarvex;  // NOLINT
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
 using EvenRow = void (*)(const uint8_t*, ptrdiff_t, int, uint8_t*, int);
 
 // Two source pixels per destination pixel, two rows for the box. The 2 x 2 box kernels may
@@ -79,9 +78,12 @@ std::vector<KernelCase> Cases() {
 class ScaleArgbConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(ScaleArgbConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScaleArgbConformance);
 
 INSTANTIATE_TEST_SUITE_P(Kernels, ScaleArgbConformance, ::testing::ValuesIn(Cases()), CaseName);
 
+#if TARVEX_HAS_X86  // these name x86 kernels
 // The x86 box kernels' own rounding, written out: avg(avg(a, c), avg(b, d)) with
 // avg(p, q) = (p + q + 1) >> 1, a and b the pixel pair of the upper row, c and d the lower.
 // It never falls below the reference and exceeds it by at most 1.
@@ -134,7 +136,7 @@ TEST(ScaleArgbBoxRounding, Avx2BoxEqualsSse2Box) {
     EXPECT_EQ(sse2, avx2) << width;
   }
 }
-#endif
+#endif  // TARVEX_HAS_X86
 
 }  // namespace
 }  // namespace tarvex_test

@@ -54,7 +54,6 @@ TEST(ScaleRowDown2BoxReference, RoundingOfFlatAndHalfwayBoxes) {
   EXPECT_EQ(d[1], 5);  // (4 + 5 + 1) >> 1
 }
 
-#if TARVEX_HAS_X86
 // Row pairs of 2 * width source columns, or 2 * width - 1 for the odd forms (any width).
 std::vector<KernelCase> BoxCases() {
   KernelCase odd = Shape({RowsOf([](int w) { return static_cast<size_t>(2 * w - 1); }, 2)},
@@ -68,10 +67,11 @@ std::vector<KernelCase> BoxCases() {
 class ScaleDown2BoxConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(ScaleDown2BoxConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScaleDown2BoxConformance);
 
 INSTANTIATE_TEST_SUITE_P(Kernels, ScaleDown2BoxConformance, ::testing::ValuesIn(BoxCases()),
                          CaseName);
-#endif
 
 }  // namespace
 }  // namespace tarvex_test

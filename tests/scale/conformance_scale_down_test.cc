@@ -21,7 +21,6 @@ using namespace tarvex::detail;  // NOLINT: the forms tables
 
 using DownRow = void (*)(const uint8_t*, ptrdiff_t, uint8_t*, int);
 
-#if TARVEX_HAS_X86
 // The x86 arithmetic of the kernels that differ from the reference.
 inline int Avg(int a, int b) { return (a + b + 1) >> 1; }
 
@@ -78,7 +77,6 @@ std::vector<int> MultiplesOf3(int up_to) {
   return w;
 }
 
-#endif  // TARVEX_HAS_X86
 
 // The kernels stop the process on widths the ratio tests exclude.
 TEST(ScaleDownAssertions, StateTheirConditions) {
@@ -94,7 +92,6 @@ TEST(ScaleDownAssertions, StateTheirConditions) {
   EXPECT_DEATH(ScaleAddRow_C(src, sums, 0), "assertion failed: src_width > 0");
 }
 
-#if TARVEX_HAS_X86
 // Source rows of `num` / `den` bytes per destination sample, `rows` of them.
 KernelCase DownShape(int num, int den, int rows) {
   return Shape({RowsOf(Scaled(num, den), rows)}, {RowsOf(PerPixel(1))});
@@ -143,8 +140,10 @@ std::vector<KernelCase> AddRowCases() {
   return SignatureCases(kScaleAddRowForms, shape);
 }
 
-// Columns doubled; no driver selects the x86 form, so it has no table and only whole steps.
-KernelCase ColsUp2Case() {
+// Columns doubled; no driver selects the x86 form, so it has no table and only whole steps
+// (x86 builds only).
+std::vector<KernelCase> ColsUp2Cases() {
+#if TARVEX_HAS_X86
   KernelCase c = Shape({RowsOf(PerPixelPair(1))}, {RowsOf(PerPixel(1))}, "ScaleColsUp2_SSE2");
   c.flag = kFeatureSse2;
   c.step = 32;
@@ -155,18 +154,24 @@ KernelCase ColsUp2Case() {
   c.reference = [](const Rows& r, int w) {
     ScaleColsUp2_C(r.out[0], r.in[0], w, static_cast<int>(r.param & 0x7FFF), 32768);
   };
-  return c;
+  return {c};
+#else
+  return {};
+#endif
 }
 
-std::vector<KernelCase> AllCases() { return Join({DownCases(), AddRowCases(), {ColsUp2Case()}}); }
+std::vector<KernelCase> AllCases() { return Join({DownCases(), AddRowCases(), ColsUp2Cases()}); }
 
 class ScaleDownConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(ScaleDownConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScaleDownConformance);
 
 INSTANTIATE_TEST_SUITE_P(Kernels, ScaleDownConformance, ::testing::ValuesIn(AllCases()),
                          CaseName);
 
+#if TARVEX_HAS_X86  // these name x86 kernels
 bool Has(int flag) { return (cpu_info_ == 0 ? InitCpuFlags() : cpu_info_) & flag; }
 
 // The blended-row arithmetic really differs from the reference, by the amounts written out.
@@ -214,7 +219,7 @@ TEST(ScaleDownDifferences, AccumulatorsSaturate) {
     EXPECT_EQ(65535, avx2[31]);
   }
 }
-#endif
+#endif  // TARVEX_HAS_X86
 
 }  // namespace
 }  // namespace tarvex_test

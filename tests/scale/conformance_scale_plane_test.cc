@@ -10,7 +10,6 @@ namespace {
 
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
 // Half the calls take a fraction with its own code path (0 copies, 128 averages) or an
 // extreme weight; the others any fraction.
 int BlendFraction(uint32_t param) {
@@ -63,12 +62,13 @@ std::vector<KernelCase> ColsCases(const RowForm<Cols8> (&forms)[N]) {
 class ScalePlaneConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(ScalePlaneConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScalePlaneConformance);
 
 INSTANTIATE_TEST_SUITE_P(Kernels, ScalePlaneConformance,
                          ::testing::ValuesIn(Join({BlendCases(), ColsCases(kScaleFilterColsForms),
                                                    ColsCases(kScaleColsForms)})),
                          CaseName);
-#endif
 
 }  // namespace
 }  // namespace tarvex_test

@@ -11,10 +11,11 @@ namespace {
 
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
 class ScaleUp2Conformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(ScaleUp2Conformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScaleUp2Conformance);
 
 // One channel; 8-bit, 12-bit (samples below 4096) and 16-bit samples; one row (linear) or a
 // row pair (bilinear).
@@ -27,7 +28,6 @@ INSTANTIATE_TEST_SUITE_P(
                               Up2FormCases(kScaleRowUp2Bilinear12Forms, 2, 1, 2, 0x0FFF),
                               Up2FormCases(kScaleRowUp2Bilinear16Forms, 2, 1, 2)})),
     CaseName);
-#endif
 
 }  // namespace
 }  // namespace tarvex_test

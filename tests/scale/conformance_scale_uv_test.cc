@@ -15,10 +15,11 @@ namespace {
 
 using namespace tarvex::detail;  // NOLINT: the forms tables
 
-#if TARVEX_HAS_X86
 class ScaleUVConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(ScaleUVConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScaleUVConformance);
 
 std::vector<KernelCase> Cases() {
   // Two source pixels of two bytes per destination pixel, two rows.
@@ -51,7 +52,6 @@ std::vector<KernelCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, ScaleUVConformance, ::testing::ValuesIn(Cases()), CaseName);
-#endif
 
 }  // namespace
 }  // namespace tarvex_test

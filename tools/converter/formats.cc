@@ -8,6 +8,7 @@
 
 #include "layouts.h"
 #include "options.h"
+#include "tarvex/frame.h"
 
 namespace {
 
@@ -30,22 +31,30 @@ void Line(const std::string& label, const char* text) {
   printf("%s %s\n", prefix.c_str(), body.c_str());
 }
 
+// True when the frame layer converts `from` frames to `to` frames of the same size.
+bool Converts(Layout from, Layout to) {
+  tarvex::Frame src = {}, dst = {};
+  src.layout = FrameLayoutOf(from);
+  dst.layout = FrameLayoutOf(to);
+  src.width = dst.width = src.height = dst.height = 64;
+  return tarvex::FrameExplain(&src, &dst, nullptr, nullptr, 0) == 0;
+}
+
 }  // namespace
 
 void PrintFormats() {
   printf("Layouts, by a marker in the file name (input and output):\n");
   for (int i = 0; i < kLayoutCount; ++i) {
-    const LayoutInfo& info = InfoOf(static_cast<Layout>(i));
-    std::string label = info.marker;
-    if (static_cast<Layout>(i) == Layout::kI420) label = "_P420. _I420.";
-    // What the library's converters reach: from this layout to where it is scaled, and into
-    // it from any other.
     const Layout layout = static_cast<Layout>(i);
-    std::vector<const Step*> route;
-    const bool in = FindRoute(layout, info.working, Matrix::kBt601, &route);
-    bool out = false;
-    for (int j = 0; j < kLayoutCount && !out; ++j) {
-      out = j != i && FindRoute(static_cast<Layout>(j), layout, Matrix::kBt601, &route);
+    const LayoutInfo& info = InfoOf(layout);
+    std::string label = info.marker;
+    if (layout == Layout::kI420) label = "_P420. _I420.";
+    // What the library converts: from this layout to any other, and into it from any other.
+    bool in = false, out = false;
+    for (int j = 0; j < kLayoutCount; ++j) {
+      if (j == i) continue;
+      in = in || Converts(layout, static_cast<Layout>(j));
+      out = out || Converts(static_cast<Layout>(j), layout);
     }
     const char* use = in && out ? "" : in ? "; input only" : out ? "; output only" : "; neither";
     const std::string text = std::string(info.name) + ": " + info.contents + "\nscaled as " +
@@ -61,12 +70,27 @@ void PrintFormats() {
        "parameters pass to .y4m outputs where they still hold.");
   printf("Markers: \"_P420.\" decides, then \"_ARGB.\", then the others in this order; a name\n"
          "with \"_P420.\" or \"_ARGB.\" is a raw file whatever it ends with.\n");
+  printf("Each output is written at the size its name holds, else the -d size, else the\n"
+         "source's.\n");
   printf("More options:\n");
   Line("-matrix <name>",
-       "YUV to RGB: bt601 (default), bt601-full (or jpeg),\n"
-       "bt709, bt709-full, bt2020, bt2020-full.\n"
-       "RGB to YUV: bt601 (bt601-full where the library has it).");
-  Line("-j <threads>", "Frames converted at a time (1 to 64, default 1).");
+       "Colours between YUV and RGB, both ways: bt601\n"
+       "(default), bt601-full (or jpeg), bt709, bt709-full,\n"
+       "bt2020, bt2020-full; limited ranges by the standards.");
+  Line("-j <threads>",
+       "Threads, 1 to 64 (default 1): frames converted at a\n"
+       "time, or for frames of 1280x720 and more, bands of\n"
+       "rows of one frame.");
+  Line("-if <layout>",
+       "Layout of a raw input \"-\" or of an input name\n"
+       "without a marker (a name above: NV12, ARGB, ...).");
+  Line("-of <layout>",
+       "Layout of outputs whose names have no marker; an\n"
+       "output \"-\" is then raw frames of it.");
+  Line("-plan", "Print each output's chain of library calls; stop.");
+  Line("-", "As the input: standard input, Y4M (raw with -s and\n"
+            "-if). As an output: standard output, Y4M (raw with\n"
+            "-of); the -v lines then go to standard error.");
   Line("-formats", "this list");
   printf("A terminal standard error shows progress (not with -v).\n");
   exit(0);

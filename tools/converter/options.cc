@@ -54,7 +54,7 @@ Decimal ReadDecimal(const char* text) {
   return d;
 }
 
-enum class NameSize { kNone, kFound, kOutOfRange };
+}  // namespace
 
 // Finds the first "<digits>x<integer>" that follows a '.' or '_'. The second integer may carry
 // white space and a sign, as "%dx%d" scanning allows. A match whose numbers do not fit an int is
@@ -74,11 +74,26 @@ NameSize ScanNameSize(const char* name, int* width, int* height) {
   return NameSize::kNone;
 }
 
-// Reads an option value; remembers the first one that does not fit so the scan can finish
-// (a later "-h" still wins) before the run is refused.
-int ReadOptionValue(const char* text, const char** first_out_of_range) {
+namespace {
+
+// The first option value the run cannot use, kept so the scan can finish (a later "-h" still
+// wins) before the run is refused.
+struct BadValue {
+  const char* option = nullptr;
+  const char* text = nullptr;
+  bool out_of_range = false;
+};
+
+// Reads an option value: a whole base-10 number, an optional sign and digits and nothing else
+// ("2x" or "abc" would otherwise run with a value nobody typed).
+int ReadOptionValue(const char* option, const char* text, BadValue* bad) {
   const Decimal d = ReadDecimal(text);
-  if (!d.in_range && *first_out_of_range == nullptr) *first_out_of_range = text;
+  const bool whole = d.has_digits && *d.end == '\0' && !IsSpace(text[0]);
+  if ((!whole || !d.in_range) && bad->text == nullptr) {
+    bad->option = option;
+    bad->text = text;
+    bad->out_of_range = whole;
+  }
   return d.value;
 }
 
@@ -107,14 +122,17 @@ bool ReadMatrix(const char* name, Matrix* matrix) {
   return false;
 }
 
+// A line that cannot run: the message, the help, and status 1.
 [[noreturn]] void FailWithHelp(const char* message, const char* program) {
   fputs(message, stderr);
-  PrintHelp(program);
+  PrintHelp(program, 1);
 }
 
 }  // namespace
 
 const char* MatrixName(Matrix matrix) { return kMatrixNames[static_cast<int>(matrix)]; }
+
+bool IsStdioName(const char* name) { return strcmp(name, "-") == 0; }
 
 bool IsY4mName(const char* name) {
   const size_t n = strlen(name);
@@ -122,7 +140,7 @@ bool IsY4mName(const char* name) {
          strstr(name, "_ARGB.") == nullptr;
 }
 
-void PrintHelp(const char* program) {
+void PrintHelp(const char* program, int status) {
   static const char* const kLines[] = {
       " -s <width> <height> .... specify source resolution.  Optional if name contains\n"
       "                          resolution (ie. name.1920x800_24Hz_P420.yuv)\n"
@@ -139,7 +157,7 @@ void PrintHelp(const char* program) {
   // An exec with an empty argument vector leaves no program name.
   printf("%s [-options] src_argb.raw dst_yuv.raw\n", program != nullptr ? program : "tarvex-convert");
   for (const char* line : kLines) printf("%s\n", line);
-  exit(0);
+  exit(status);
 }
 
 bool ExtractResolutionFromFilename(const char* name, int* width, int* height) {
@@ -151,7 +169,7 @@ Options ParseOptions(int argc, const char** argv) {
   const char* program = argc > 0 ? argv[0] : nullptr;
   if (argc < 2) PrintHelp(program);
 
-  const char* out_of_range = nullptr;
+  BadValue bad;
   for (int c = 1; c < argc; ++c) {
     const char* arg = argv[c];
     const bool two_follow = c + 2 < argc;
@@ -165,17 +183,17 @@ Options ParseOptions(int argc, const char** argv) {
     } else if (strcmp(arg, "-h") == 0 || strcmp(arg, "-help") == 0) {
       PrintHelp(program);
     } else if (strcmp(arg, "-s") == 0 && two_follow) {
-      o.image_width = ReadOptionValue(argv[++c], &out_of_range);
-      o.image_height = ReadOptionValue(argv[++c], &out_of_range);
+      o.image_width = ReadOptionValue(arg, argv[++c], &bad);
+      o.image_height = ReadOptionValue(arg, argv[++c], &bad);
     } else if (strcmp(arg, "-d") == 0 && two_follow) {
-      o.dst_width = ReadOptionValue(argv[++c], &out_of_range);
-      o.dst_height = ReadOptionValue(argv[++c], &out_of_range);
+      o.dst_width = ReadOptionValue(arg, argv[++c], &bad);
+      o.dst_height = ReadOptionValue(arg, argv[++c], &bad);
     } else if (strcmp(arg, "-skip") == 0 && one_follows) {
-      o.num_skip_org = ReadOptionValue(argv[++c], &out_of_range);
+      o.num_skip_org = ReadOptionValue(arg, argv[++c], &bad);
     } else if (strcmp(arg, "-frames") == 0 && one_follows) {
-      o.num_frames = ReadOptionValue(argv[++c], &out_of_range);
+      o.num_frames = ReadOptionValue(arg, argv[++c], &bad);
     } else if (strcmp(arg, "-f") == 0 && one_follows) {
-      o.filter = ReadOptionValue(argv[++c], &out_of_range);
+      o.filter = ReadOptionValue(arg, argv[++c], &bad);
     } else if (strcmp(arg, "-formats") == 0) {
       PrintFormats();
     } else if (strcmp(arg, "-matrix") == 0 && one_follows) {
@@ -185,12 +203,20 @@ Options ParseOptions(int argc, const char** argv) {
       }
       o.matrix_given = true;
     } else if (strcmp(arg, "-j") == 0 && one_follows) {
-      o.threads = ReadOptionValue(argv[++c], &out_of_range);
-      if (o.threads < 1 || o.threads > kMaxThreads) {
+      const char* before = bad.text;
+      o.threads = ReadOptionValue(arg, argv[++c], &bad);
+      // A value that is no number is refused with the others, naming the option.
+      if (bad.text == before && (o.threads < 1 || o.threads > kMaxThreads)) {
         fprintf(stderr, "Threads must be 1 to %d: %s\n", kMaxThreads, argv[c]);
         exit(1);
       }
-    } else if (arg[0] == '-') {
+    } else if (strcmp(arg, "-plan") == 0) {
+      o.show_plan = true;
+    } else if (strcmp(arg, "-if") == 0 && one_follows) {
+      o.input_layout = argv[++c];
+    } else if (strcmp(arg, "-of") == 0 && one_follows) {
+      o.output_layout = argv[++c];
+    } else if (arg[0] == '-' && !IsStdioName(arg)) {
       fprintf(stderr, "Unknown option. %s\n", arg);
     } else if (o.fileindex_org == 0) {
       o.fileindex_org = c;
@@ -203,12 +229,18 @@ Options ParseOptions(int argc, const char** argv) {
   }
 
   // A value that does not fit would otherwise be silently truncated.
-  if (out_of_range != nullptr) Refuse("Value out of range: %s\n", out_of_range);
+  if (bad.text != nullptr && bad.out_of_range) Refuse("Value out of range: %s\n", bad.text);
+  if (bad.text != nullptr) {
+    fprintf(stderr, "Option %s needs a whole number: %s\n", bad.option, bad.text);
+    exit(1);
+  }
 
   if (o.fileindex_org == 0 || o.fileindex_rec == 0) FailWithHelp("Missing filenames\n", program);
   if (o.num_skip_org < 0) FailWithHelp("Skipped frames incorrect\n", program);
   if (o.num_frames < 0) FailWithHelp("Number of frames incorrect\n", program);
 
+  // "-d 320 0" counts as no destination size.
+  o.dst_given = o.dst_width != 0 && o.dst_height != 0;
   const char* org_name = argv[o.fileindex_org];
   const char* rec_name = argv[o.fileindex_rec];
   int org_width = 0, org_height = 0, rec_width = 0, rec_height = 0;
@@ -217,7 +249,7 @@ Options ParseOptions(int argc, const char** argv) {
 
   // A YUV4MPEG2 input's header gives its size (and a size in a name does not count); the
   // destination then comes from the first output's name or the header.
-  if (IsY4mName(org_name)) {
+  if (IsY4mName(org_name) || (IsStdioName(org_name) && o.input_layout == nullptr)) {
     o.y4m_input = true;
     if (o.image_width == kIntMin || o.image_height == kIntMin) {
       RefuseSize("Source size out of range: %dx%d\n", o.image_width, o.image_height);

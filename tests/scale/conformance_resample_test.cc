@@ -1,0 +1,109 @@
+// Conformance of the resamplers' x86 passes against the reference passes, from the tables of
+// forms: the horizontal forms on windows scattered over a source row (the first at its start,
+// the last against its end, so the guard pages catch a read past a window), with several tap
+// counts, the vertical forms over several row counts, and the ARGB 2:1 area rows. Weights are random within the
+// passes' range (magnitudes of a window summing to at most twice the unit), extremes included.
+#include <gtest/gtest.h>
+#include <stdint.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "harness/scale_cases.h"
+#include "scale/resample_forms.h"
+#include "scale/resample_weights.h"
+
+namespace tarvex_test {
+namespace {
+
+using namespace tarvex::detail;  // NOLINT: the forms tables
+
+class ResampleConformance : public ::testing::TestWithParam<KernelCase> {};
+
+TEST_P(ResampleConformance, MatchesReference) { RunConformance(GetParam()); }
+// A build without forms for its processor has no cases here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ResampleConformance);
+
+// Source pixels a horizontal row of `width` outputs reads from.
+int SourcePixels(int width) { return 2 * width + 40; }
+
+// Weights of `count` windows of `taps`: random, or (every fourth call) the largest magnitudes
+// the passes take, all of one sign.
+std::vector<int16_t> Weights(std::mt19937& rng, int count, int taps) {
+  std::vector<int16_t> w(static_cast<size_t>(count) * taps);
+  const int limit = 2 * kResampleUnit;
+  const bool extreme = rng() % 4 == 0;
+  const int sign = rng() % 2 ? 1 : -1;
+  for (int i = 0; i < count; ++i) {
+    int left = limit;
+    for (int t = 0; t < taps; ++t) {
+      int v;
+      if (extreme) {
+        v = sign * (t + 1 == taps ? left : limit / taps);
+      } else {
+        const int reach = limit / taps;
+        v = static_cast<int>(rng() % (2 * reach + 1)) - reach;
+      }
+      left -= v < 0 ? -v : v;
+      w[static_cast<size_t>(i) * taps + t] = static_cast<int16_t>(v);
+    }
+  }
+  return w;
+}
+
+// Horizontal cases with `taps` a window; `channels` bytes a pixel.
+template <size_t N>
+std::vector<KernelCase> HorizontalCases(const RowForm<ResampleRowHFn> (&forms)[N], int channels,
+                                        int taps) {
+  KernelCase shape = Shape({RowsOf([channels](int w) { return size_t(SourcePixels(w)) * channels; })},
+                           {RowsOf(PerPixel(2 * channels), 1, 2)}, "_Taps" + std::to_string(taps));
+  for (int w = 1; w <= 35; ++w) shape.widths.push_back(w);
+  for (int w : {64, 101, 641}) shape.widths.push_back(w);
+  return FormCases<ResampleRowHFn>(forms, shape, [taps](ResampleRowHFn k, const Rows& r, int width) {
+    std::mt19937 rng(r.param ^ static_cast<uint32_t>(width * 31 + taps));
+    const int last = SourcePixels(width) - taps;
+    std::vector<int32_t> starts(width);
+    for (int i = 0; i < width; ++i) starts[i] = static_cast<int32_t>(rng() % (last + 1));
+    starts[0] = 0;
+    starts[width - 1] = last;
+    const std::vector<int16_t> w = Weights(rng, width, taps);
+    k(r.in[0], starts.data(), w.data(), taps, reinterpret_cast<int16_t*>(r.out[0]), width);
+  });
+}
+
+// Vertical cases over `taps` rows of 16-bit samples, any values.
+std::vector<KernelCase> VerticalCases(int taps) {
+  std::vector<RowSpec> rows;
+  for (int t = 0; t < taps; ++t) rows.push_back(RowsOf(PerPixel(2), 1, 2));
+  KernelCase shape = Shape(rows, {RowsOf(PerPixel(1))}, "_Taps" + std::to_string(taps));
+  for (int w = 1; w <= 40; ++w) shape.widths.push_back(w);
+  for (int w : {64, 100, 641, 1920}) shape.widths.push_back(w);
+  return FormCases<ResampleRowVFn>(kResampleRowVForms, shape, [taps](ResampleRowVFn k,
+                                                                     const Rows& r, int width) {
+    std::mt19937 rng(r.param ^ static_cast<uint32_t>(taps));
+    std::vector<const int16_t*> in(taps);
+    for (int t = 0; t < taps; ++t) in[t] = reinterpret_cast<const int16_t*>(r.in[t]);
+    const std::vector<int16_t> w = Weights(rng, 1, taps);
+    k(in.data(), w.data(), taps, r.out[0], width);
+  });
+}
+
+std::vector<KernelCase> Cases() {
+  std::vector<KernelCase> cases;
+  for (int taps : {4, 8, 12, 20}) cases = Join({cases, HorizontalCases(kResampleRowHForms, 1, taps)});
+  for (int taps : {2, 4, 6, 14}) {
+    cases = Join({cases, HorizontalCases(kResampleARGBRowHForms, 4, taps),
+                   HorizontalCases(kResampleUVRowHForms, 2, taps)});
+  }
+  for (int taps : {1, 2, 3, 4, 7}) cases = Join({cases, VerticalCases(taps)});
+  // ARGB area at 2:1: two source pixels of two rows per destination pixel.
+  cases = Join({cases, SignatureCases(kResampleARGBRowDown2BoxForms,
+                                      Shape({RowsOf(PerPixel(8), 2)}, {RowsOf(PerPixel(4))}))});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, ResampleConformance, ::testing::ValuesIn(Cases()), CaseName);
+
+}  // namespace
+}  // namespace tarvex_test
