@@ -73,7 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Frame src = Description(in), dst = Description(in);
   FrameOptions o;
   FrameOptionsInit(&o);
-  o.filter = static_cast<FilterMode>(in.Mode());
+  // The four modes (and values beyond them), or now and then a resampling filter (the last
+  // value past them), with lobes in and out of range.
+  const uint8_t resample = in.Byte();
+  o.filter = static_cast<FilterMode>(resample < 48 ? kFrameFilterResample + resample % 8
+                                                   : in.Mode());
+  if (resample < 8) o.resample.lobes = in.Byte() % 6;
   o.chroma = static_cast<FrameChroma>(in.Byte() % 4);
   static const int kRotations[] = {0, 90, 180, 270, 0, 0, 45, -90};
   o.rotation = kRotations[in.Byte() % 8];

@@ -12,7 +12,9 @@ typedef enum TarvexError {
   kTarvexOk = 0,
   kTarvexErrorNullPointer = 1, /* a required plane, table or matrix pointer is null */
   kTarvexErrorSize = 2,        /* width or height <= 0, INT_MIN, or beyond the operation's limit */
-  kTarvexErrorStride = 3,      /* a stride the operation cannot use */
+  kTarvexErrorStride = 3,      /* a stride the operation cannot use (among them INT_MIN on a
+                                * plane of more than one row that a negative height walks
+                                * bottom-up: it has no negation) */
   kTarvexErrorMode = 4,        /* a filter, rotation, depth, tile or other mode value */
   kTarvexErrorMatrix = 5,      /* a colour-matrix record the operation cannot use */
   kTarvexErrorMemory = 6,      /* scratch memory could not be allocated */

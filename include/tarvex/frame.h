@@ -25,6 +25,7 @@
 #include <stdint.h>
 
 #include "tarvex/export.h"
+#include "tarvex/resample.h"
 #include "tarvex/scale.h"
 
 TARVEX_BEGIN_DECLS
@@ -164,11 +165,28 @@ typedef enum FrameAlpha TARVEX_FRAME_ENUM_BASE {
   kFrameUnattenuate = 2  /* undo the premultiplication */
 } FrameAlpha;
 
-#define TARVEX_FRAME_OPTIONS_VERSION 1
+/* The resampler's filters (tarvex/resample.h) as values of FrameOptions.filter, beyond the four
+ * FilterModes: kFrameFilterResample plus a ResampleFilter. Their parameters (bicubic's B and C,
+ * Lanczos's lobes) are FrameOptions.resample. In C++ a value is cast to the field's type:
+ * options.filter = static_cast<FilterMode>(kFrameFilterLanczos). */
+typedef enum FrameFilter TARVEX_FRAME_ENUM_BASE {
+  kFrameFilterResample = 16,
+  kFrameFilterBicubic = kFrameFilterResample + kResampleBicubic,
+  kFrameFilterCatmullRom = kFrameFilterResample + kResampleCatmullRom,
+  kFrameFilterMitchell = kFrameFilterResample + kResampleMitchell,
+  kFrameFilterLanczos = kFrameFilterResample + kResampleLanczos,
+  kFrameFilterSpline16 = kFrameFilterResample + kResampleSpline16,
+  kFrameFilterSpline36 = kFrameFilterResample + kResampleSpline36,
+  kFrameFilterArea = kFrameFilterResample + kResampleArea
+} FrameFilter;
+
+/* Version 2 added `resample`; options of version 1 (without it) are still taken, their
+ * resampling parameters the defaults. */
+#define TARVEX_FRAME_OPTIONS_VERSION 2
 
 /* How a plan converts. Fill with FrameOptionsInit, then change fields: a struct whose version
- * is not TARVEX_FRAME_OPTIONS_VERSION (a zeroed one, say) is refused with kFrameErrorOption
- * rather than read as point sampling. NULL options mean the defaults.
+ * is neither TARVEX_FRAME_OPTIONS_VERSION nor 1 (a zeroed one, say) is refused with
+ * kFrameErrorOption rather than read as point sampling. NULL options mean the defaults.
  *
  * The order of operations: the source converted to the layout it is scaled in, scaled to the
  * destination's size (before the quarter turn: with 90 or 270 the image is scaled to
@@ -180,20 +198,34 @@ typedef enum FrameAlpha TARVEX_FRAME_ENUM_BASE {
  * AYUV; I422 for NV16, YUY2 and UYVY (I420 for a quarter turn, which 4:2:2 cannot keep); I444
  * for NV24; I010, I210, I410 for their 10-bit forms and P010, P210, P410; ARGB for every RGB
  * layout. Mirror works in 8-bit planar YUV and ARGB; quarter turns in I420, I444, I400 and
- * ARGB, half turns in I422 too; other chains refuse them with kFrameErrorUnsupported. */
+ * ARGB, half turns in I422 too; other chains refuse them with kFrameErrorUnsupported.
+ * A FrameFilter scales with the resampler in that form: I420Resample for I420 (chroma sited as
+ * it states), I444Resample for I444, ARGBResample for ARGB, and ResamplePlane (ResamplePlane_16
+ * at the layout's bit depth for the 16-bit forms) plane by plane for I400, I422 and the 16-bit
+ * forms, whose chroma planes are then resampled as planes of their own, centre on centre. The
+ * resampler scales a whole image at once: with threads, such a scale runs on one thread (one
+ * a plane where it goes plane by plane), as FramePlanDescribe says. */
 typedef struct FrameOptions {
   int version;            /* TARVEX_FRAME_OPTIONS_VERSION */
-  FilterMode filter;      /* scaling filter; default kScaleFilterBilinear */
+  FilterMode filter;      /* scaling filter: a FilterMode or a FrameFilter; default
+                           * kScaleFilterBilinear */
   FrameChroma chroma;     /* YUV to RGB chroma upsampling; default kFrameChromaRepeat */
   int rotation;           /* clockwise quarter turns in degrees: 0, 90, 180, 270; default 0 */
   int mirror;             /* nonzero: mirror left to right; default 0 */
   FrameAlpha alpha;       /* default kFrameAlphaKeep */
   int threads;            /* 1 to 64 (0 means 1): bands of rows on that many threads; the
                            * bytes are the same for every count */
+  ResampleParams resample; /* the FrameFilters' parameters, checked as ResamplePlane checks
+                            * them; default b 0, c 0.5 (bicubic is Catmull-Rom), lobes 3 */
 } FrameOptions;
 
-/* The defaults: bilinear scaling, chroma repeated, no turn, no mirror, alpha kept, one thread. */
+/* The defaults: bilinear scaling, chroma repeated, no turn, no mirror, alpha kept, one thread,
+ * the resampling parameters as above. FrameOptionsInit fills options of this header's version;
+ * the function of that name (which programs built against version 1 call) fills the fields of
+ * version 1 only, so a struct of that size is never written past. */
+TARVEX_API void FrameOptionsInitVersion(FrameOptions* options, int version);
 TARVEX_API void FrameOptionsInit(FrameOptions* options);
+#define FrameOptionsInit(options) FrameOptionsInitVersion((options), TARVEX_FRAME_OPTIONS_VERSION)
 
 /* ---- Errors ------------------------------------------------------------------------------- */
 typedef enum FrameError TARVEX_FRAME_ENUM_BASE {

@@ -79,8 +79,8 @@ TARVEX_API void ScalePlaneVertical_16(int src_height, int dst_width, int dst_hei
  * box average, the two-times enlargers, point sampling or the bilinear scalers. A negative
  * src_height reads the source bottom-up; a negative src_width mirrors (general ratios only).
  * Checks nothing else (sources up to 32768 a side), but refuses (-1, nothing written) a mode
- * outside the four and a source dimension of INT_MIN. Returns 0, or -1 when scratch memory runs
- * out. */
+ * outside the four, a source dimension of INT_MIN and a flipped source's stride of INT_MIN.
+ * Returns 0, or -1 when scratch memory runs out. */
 TARVEX_API int ScalePlane(const uint8_t* src, int src_stride, int src_width, int src_height,
                           uint8_t* dst, int dst_stride, int dst_width, int dst_height,
                           FilterMode filtering);

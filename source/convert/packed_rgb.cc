@@ -31,9 +31,8 @@ int PackFromARGB(const uint8_t* src_argb, int src_stride_argb, D* dst, int dst_s
   // The 16-bit destinations count their stride in samples; ConvertRows walks bytes.
   const int64_t stride_bytes = static_cast<int64_t>(dst_stride) * static_cast<int>(sizeof(D));
   if (stride_bytes < INT_MIN || stride_bytes > INT_MAX) return detail::Refuse(kTarvexErrorStride);
-  if (height < 0) {
-    height = -height;
-    detail::StartAtLastRow(src_argb, src_stride_argb, height);
+  if (!detail::FlipPlanes(height, detail::Plane(src_argb, src_stride_argb, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   auto* out = reinterpret_cast<uint8_t*>(dst);
   int out_stride = static_cast<int>(stride_bytes);

@@ -22,9 +22,8 @@ int ConvertRows(const S* src, int src_stride, uint8_t* dst, int dst_stride, int 
                 int src_units, int dst_bytes, const RowForm<Fn> (&forms)[N]) {
   if (!src || !dst) return Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return Refuse(kTarvexErrorSize);
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(src, src_stride, height);
+  if (!detail::FlipPlanes(height, detail::Plane(src, src_stride, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   // Both strides must be packed; the merged width must fit an int (else row by row).
   if (dst_stride == static_cast<int64_t>(width) * dst_bytes &&

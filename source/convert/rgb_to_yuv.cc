@@ -38,9 +38,8 @@ int InPlace(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_y
   if (const TarvexError why = Refused(src, dst_y, dst_u, dst_v, width, height)) {
     return detail::Refuse(why);
   }
-  if (height < 0) {
-    height = -height;
-    detail::StartAtLastRow(src, src_stride, height);
+  if (!detail::FlipPlanes(height, detail::Plane(src, src_stride, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   const YRowFn luma = ChooseRowKernel(luma_forms, width);
   const UVRowFn chroma = ChooseRowKernel(chroma_forms, width);
@@ -73,9 +72,8 @@ int TwoStage(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_stride_
   }
   const uint64_t row_bytes = (4 * static_cast<uint64_t>(width) + 31) & ~uint64_t{31};
   if (row_bytes > INT_MAX || 2 * row_bytes > SIZE_MAX - 64) return detail::Refuse(kTarvexErrorSize);
-  if (height < 0) {
-    height = -height;
-    detail::StartAtLastRow(src, src_stride, height);
+  if (!detail::FlipPlanes(height, detail::Plane(src, src_stride, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   const detail::PackedRowFn unpack = ChooseRowKernel(unpack_forms, width);
   const YRowFn luma = ChooseRowKernel(luma_forms, width);

@@ -16,7 +16,6 @@ namespace tarvex {
 using detail::AbsHeight;
 using detail::BadHeight;
 using detail::ChooseRowKernel;
-using detail::StartAtLastRow;
 
 namespace {
 
@@ -46,9 +45,8 @@ int PlanarToARGB(const detail::RowForm<detail::PlanarToARGBRowFn> (&forms)[N],
     return detail::Refuse(kTarvexErrorNullPointer);
   }
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst_argb, dst_stride_argb, height);
+  if (!detail::FlipPlanes(height, detail::Plane(dst_argb, dst_stride_argb, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   if (!vertical_half) {
     const int64_t w = width;
@@ -79,9 +77,8 @@ int BiplanarToARGB(const detail::RowForm<detail::BiplanarToARGBRowFn> (&forms)[N
                    int width, int height) {
   if (!src_y || !src_uv || !dst_argb || !matrix) return detail::Refuse(kTarvexErrorNullPointer);
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst_argb, dst_stride_argb, height);
+  if (!detail::FlipPlanes(height, detail::Plane(dst_argb, dst_stride_argb, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   auto row = ChooseRowKernel(forms, width);
   for (int y = 0; y < height; ++y) {
@@ -101,14 +98,10 @@ int SinglePlaneToARGB(const detail::RowForm<Fn> (&forms)[N], bool flip_source, i
                       int width, int height, Matrix... matrix) {
   if (!src || !dst_argb) return detail::Refuse(kTarvexErrorNullPointer);
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
-  if (height < 0) {
-    height = -height;
-    if (flip_source) {
-      StartAtLastRow(src, src_stride, height);
-    } else {
-      StartAtLastRow(dst_argb, dst_stride_argb, height);
-    }
-  }
+  const bool flipped =
+      flip_source ? detail::FlipPlanes(height, detail::Plane(src, src_stride, -height))
+                  : detail::FlipPlanes(height, detail::Plane(dst_argb, dst_stride_argb, -height));
+  if (!flipped) return detail::Refuse(kTarvexErrorStride);
   // A packed 4:2:2 row of odd width holds a whole last group, so it is never contiguous.
   const int64_t w = width;
   MergeRowsIf(Is(src_stride, src_bytes * w) && Is(dst_stride_argb, 4 * w) &&
@@ -203,9 +196,8 @@ int Android420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t
   }
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   if (src_pixel_stride_uv <= 0) return detail::Refuse(kTarvexErrorStride);
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst_argb, dst_stride_argb, height);
+  if (!detail::FlipPlanes(height, detail::Plane(dst_argb, dst_stride_argb, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   const uintptr_t u = reinterpret_cast<uintptr_t>(src_u);
   const uintptr_t v = reinterpret_cast<uintptr_t>(src_v);

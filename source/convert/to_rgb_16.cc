@@ -12,7 +12,6 @@ namespace tarvex {
 
 using detail::BadHeight;
 using detail::ChooseRowKernel;
-using detail::StartAtLastRow;
 
 namespace {
 
@@ -29,9 +28,8 @@ int Planar16ToRGB(const detail::RowForm<detail::Planar16ToRGBRowFn> (&forms)[N],
                   int height) {
   if (!src_y || !src_u || !src_v || !dst || !matrix) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst, dst_stride, height);
+  if (!detail::FlipPlanes(height, detail::Plane(dst, dst_stride, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   auto row = ChooseRowKernel(forms, width);
   for (int y = 0; y < height; ++y) {
@@ -54,9 +52,8 @@ int Biplanar16ToRGB(const detail::RowForm<detail::Biplanar16ToRGBRowFn> (&forms)
                     M matrix, int width, int height) {
   if (!src_y || !src_uv || !dst || !matrix) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst, dst_stride, height);
+  if (!detail::FlipPlanes(height, detail::Plane(dst, dst_stride, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   auto row = ChooseRowKernel(forms, width);
   for (int y = 0; y < height; ++y) {

@@ -18,7 +18,6 @@ namespace tarvex {
 
 using detail::BadHeight;
 using detail::ChooseRowKernel;
-using detail::StartAtLastRow;
 
 namespace {
 
@@ -131,9 +130,8 @@ int Planar10Filter(const detail::RowForm<detail::Planar16ToRGBRowFn> (&forms)[N]
   if (!src_y || !src_u || !src_v || !dst || !matrix) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   if (!Accepted(filter, vertical_half)) return detail::Refuse(kTarvexErrorMode);
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst, dst_stride, height);
+  if (!detail::FlipPlanes(height, detail::Plane(dst, dst_stride, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   auto row = ChooseRowKernel(forms, width);
   const bool done = Planar10Walk(vertical_half, src_u, src_stride_u, src_v, src_stride_v, width,
@@ -157,9 +155,8 @@ int Planar10AlphaFilter(bool vertical_half, const uint16_t* src_y, int src_strid
   }
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   if (!Accepted(filter, vertical_half)) return detail::Refuse(kTarvexErrorMode);
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst, dst_stride, height);
+  if (!detail::FlipPlanes(height, detail::Plane(dst, dst_stride, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   const auto attenuate_row = ChooseRowKernel(detail::kARGBAttenuateRowForms, width);
   const bool done = Planar10Walk(vertical_half, src_u, src_stride_u, src_v, src_stride_v, width,
@@ -182,9 +179,8 @@ int Biplanar16Filter(const detail::RowForm<detail::Biplanar16ToRGBRowFn> (&forms
   if (!src_y || !src_uv || !dst || !matrix) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   if (!Accepted(filter, vertical_half)) return detail::Refuse(kTarvexErrorMode);
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst, dst_stride, height);
+  if (!detail::FlipPlanes(height, detail::Plane(dst, dst_stride, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   auto row = ChooseRowKernel(forms, width);
   ScratchRows scratch(2 * static_cast<int64_t>(width), vertical_half ? 2 : 1);

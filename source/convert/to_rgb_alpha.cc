@@ -15,7 +15,6 @@ namespace tarvex {
 
 using detail::BadHeight;
 using detail::ChooseRowKernel;
-using detail::StartAtLastRow;
 
 namespace {
 
@@ -32,9 +31,8 @@ int AlphaToARGB(Row row, bool chroma_rows_halved, const T* src_y, int src_stride
   }
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   auto attenuate_row = ChooseRowKernel(detail::kARGBAttenuateRowForms, width);
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst_argb, dst_stride_argb, height);
+  if (!detail::FlipPlanes(height, detail::Plane(dst_argb, dst_stride_argb, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   for (int y = 0; y < height; ++y) {
     row(src_y, src_u, src_v, src_a, dst_argb, matrix, width);

@@ -19,7 +19,6 @@ namespace tarvex {
 
 using detail::BadHeight;
 using detail::ChooseRowKernel;
-using detail::StartAtLastRow;
 
 namespace {
 
@@ -117,9 +116,8 @@ int Filtered(bool vertical_half, const uint8_t* src_y, int src_stride_y, const u
   }
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   if (!Accepted(filter, vertical_half)) return detail::Refuse(kTarvexErrorMode);
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst_argb, dst_stride_argb, height);
+  if (!detail::FlipPlanes(height, detail::Plane(dst_argb, dst_stride_argb, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   const auto row = ChooseRowKernel(detail::kI444ToARGBRowForms, width);
   auto convert = [&](int i, const uint8_t* u, const uint8_t* v) {
@@ -141,9 +139,8 @@ int AlphaFiltered(bool vertical_half, const uint8_t* src_y, int src_stride_y,
   }
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   if (!Accepted(filter, vertical_half)) return detail::Refuse(kTarvexErrorMode);
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst_argb, dst_stride_argb, height);
+  if (!detail::FlipPlanes(height, detail::Plane(dst_argb, dst_stride_argb, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   const auto attenuate_row = ChooseRowKernel(detail::kARGBAttenuateRowForms, width);
   auto convert = [&](int i, const uint8_t* u, const uint8_t* v) {

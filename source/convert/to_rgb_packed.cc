@@ -18,7 +18,6 @@ namespace tarvex {
 
 using detail::BadHeight;
 using detail::ChooseRowKernel;
-using detail::StartAtLastRow;
 
 namespace {
 
@@ -36,9 +35,8 @@ int PlanarToPacked(const detail::RowForm<detail::PlanarToPackedRowFn> (&forms)[N
                    int height) {
   if (!src_y || !src_u || !src_v || !dst || !matrix) return detail::Refuse(kTarvexErrorNullPointer);
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst, dst_stride, height);
+  if (!detail::FlipPlanes(height, detail::Plane(dst, dst_stride, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   auto row = ChooseRowKernel(forms, width);
   for (int y = 0; y < height; ++y) {
@@ -60,9 +58,8 @@ int BiplanarToPacked(const detail::RowForm<Fn> (&forms)[N], const uint8_t* src_y
                      int dst_stride, int width, int height, Matrix... matrix) {
   if (!src_y || !src_uv || !dst) return detail::Refuse(kTarvexErrorNullPointer);
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst, dst_stride, height);
+  if (!detail::FlipPlanes(height, detail::Plane(dst, dst_stride, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   auto row = ChooseRowKernel(forms, width);
   for (int y = 0; y < height; ++y) {
@@ -129,9 +126,8 @@ int I420ToRGB565Dither(const uint8_t* src_y, int src_stride_y, const uint8_t* sr
   detail::AlignedBuffer scratch(static_cast<size_t>(row_bytes));
   if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   uint8_t* argb = scratch.get<uint8_t>();
-  if (height < 0) {
-    height = -height;
-    StartAtLastRow(dst_rgb565, dst_stride_rgb565, height);
+  if (!detail::FlipPlanes(height, detail::Plane(dst_rgb565, dst_stride_rgb565, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   const uint8_t* table = dither4x4 ? dither4x4 : kDither565Default;
   auto to_argb = ChooseRowKernel(detail::kI422ToARGBRowForms, width);

@@ -22,7 +22,9 @@ int ARGBToI420(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y, int
                int height) {
   if (!src_argb || !dst_y || !dst_u || !dst_v) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
-  FlipPlanes(height, Plane(src_argb, src_stride_argb, AbsHeight(height)));
+  if (!FlipPlanes(height, Plane(src_argb, src_stride_argb, AbsHeight(height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   auto ARGBToYRow = ChooseRowKernel(detail::kARGBToYRowForms, width);
   auto ARGBToUVRow = ChooseRowKernel(detail::kARGBToUVRowForms, width);
 

@@ -45,7 +45,9 @@ int ToYuv(const uint8_t* src, int src_stride, RgbOrder order, ChooseUnpack choos
   }
   if (width <= 0 || detail::BadHeight(height)) return Refuse(kTarvexErrorSize);
   // Read bottom-up, the source's stride is negated.
-  if (height < -1 && src_stride == INT_MIN) return Refuse(kTarvexErrorStride);
+  if (detail::FlipUnwalkable(height, detail::Plane(src, src_stride, -height))) {
+    return Refuse(kTarvexErrorStride);
+  }
   if (!detail::RgbToYuvUsable(rgbconstants)) return Refuse(kTarvexErrorMatrix);
 
   // Scratch: two ARGB rows for a three-byte source, a U and a V row to interleave for NV12/NV21.
@@ -61,9 +63,8 @@ int ToYuv(const uint8_t* src, int src_stride, RgbOrder order, ChooseUnpack choos
 
   // The weights in the byte order the kernels read: the source's, or ARGB after unpacking.
   const RgbToYuvConstants m = detail::ReorderedFor(rgbconstants, order);
-  if (height < 0) {
-    height = -height;
-    detail::StartAtLastRow(src, src_stride, height);
+  if (!detail::FlipPlanes(height, detail::Plane(src, src_stride, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   const PackedRowFn unpack = choose_unpack ? choose_unpack(width) : nullptr;
   const auto luma = ChooseRowKernel(detail::kARGBToYMatrixRowForms, width);

@@ -47,13 +47,24 @@ PlaneRef<T, Stride> Plane(T*& data, Stride& stride, int rows) {
   return PlaneRef<T, Stride>{data, stride, rows};
 }
 
+// Whether a negative height would walk a plane bottom-up whose stride has no negation: INT_MIN
+// with more than one row. Drivers refuse that with kTarvexErrorStride before writing anything;
+// the multi-plane ones ask before their first plane, FlipPlanes asks for the planes it is given.
+template <typename... P>
+constexpr bool FlipUnwalkable(int height, const P&... planes) {
+  return height < 0 && ((planes.rows > 1 && planes.stride == INT_MIN) || ...);
+}
+
 // The negative-height rule for any number of planes: with height < 0 every plane is walked
 // from its last row (`rows` each; null planes stay null), and height becomes |height|.
+// False, with nothing changed, when a plane cannot be walked so (FlipUnwalkable).
 template <typename... P>
-inline void FlipPlanes(int& height, P... planes) {
-  if (height >= 0) return;
+[[nodiscard]] inline bool FlipPlanes(int& height, P... planes) {
+  if (height >= 0) return true;
+  if (FlipUnwalkable(height, planes...)) return false;
   height = -height;
   (StartAtLastRow(planes.data, planes.stride, planes.rows), ...);
+  return true;
 }
 
 // The scalers' largest source and destination dimension: their 16.16 positions and steps

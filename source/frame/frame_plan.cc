@@ -1,6 +1,7 @@
 // Plans: descriptions checked, the chain decided, scratch allocated and workers started once;
 // then frames run stage by stage, each stage in bands of rows (or planes) on the workers.
 #include <limits.h>
+#include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -18,6 +19,8 @@
 #include "frame/frame_layouts.h"
 #include "frame/frame_steps.h"
 #include "frame/frame_workers.h"
+#include "scale/resample_forms.h"
+#include "scale/resample_weights.h"
 #include "scale/scale_plane_range.h"
 #include "tarvex.h"
 
@@ -54,10 +57,35 @@ struct FramePlan {
 namespace detail {
 namespace {
 
-bool IsFilter(int f) { return f >= kScaleFilterPoint && f <= kScaleFilterBox; }
+bool IsResampling(int f) { return f >= kFrameFilterBicubic && f <= kFrameFilterArea; }
+bool IsFilter(int f) { return (f >= kScaleFilterPoint && f <= kScaleFilterBox) || IsResampling(f); }
+ResampleFilter ResamplerFilter(int f) {
+  return static_cast<ResampleFilter>(f - kFrameFilterResample);
+}
+
+// A resampling filter's kernel; false when its parameters are out of range.
+bool ResampleKernelOf(const FrameOptions& o, ResampleKernel* kernel) {
+  return MakeResampleKernel(ResamplerFilter(o.filter), &o.resample, kernel);
+}
+
+// The options as this version reads them: version 1 lacks the resampling parameters, which
+// then keep their defaults. A version this library does not know stays as it is, refused below.
+FrameOptions ReadOptions(const FrameOptions* options) {
+  FrameOptions o;
+  FrameOptionsInitVersion(&o, TARVEX_FRAME_OPTIONS_VERSION);
+  if (!options) return o;
+  if (options->version == 1) {
+    memcpy(&o, options, offsetof(FrameOptions, resample));
+  } else {
+    o = *options;
+  }
+  return o;
+}
 
 int CheckOptions(const FrameOptions& o) {
-  if (o.version != TARVEX_FRAME_OPTIONS_VERSION || !IsFilter(o.filter) ||
+  ResampleKernel kernel;
+  if ((o.version != TARVEX_FRAME_OPTIONS_VERSION && o.version != 1) || !IsFilter(o.filter) ||
+      (IsResampling(o.filter) && !ResampleKernelOf(o, &kernel)) ||
       o.chroma < kFrameChromaRepeat || o.chroma > kFrameChromaBilinear ||
       (o.rotation != 0 && o.rotation != 90 && o.rotation != 180 && o.rotation != 270) ||
       o.alpha < kFrameAlphaKeep || o.alpha > kFrameUnattenuate || o.threads < 0 ||
@@ -80,7 +108,22 @@ int CheckDescription(const Frame& f, bool destination) {
 
 bool SameColour(FrameColour a, FrameColour b) { return a.matrix == b.matrix && a.range == b.range; }
 
-const char* ScaleEntry(FrameLayout w) {
+// Layouts the resampler scales plane by plane (the others with one multi-plane entry point).
+bool ResampleByPlanes(FrameLayout w) {
+  return w != kFrameARGB && w != kFrameI420 && w != kFrameI444;
+}
+const char* ResampleEntry(FrameLayout w) {
+  switch (w) {
+    case kFrameARGB: return "ARGBResample";
+    case kFrameI420: return "I420Resample";
+    case kFrameI444: return "I444Resample";
+    case kFrameI400:
+    case kFrameI422: return "ResamplePlane";
+    default: return "ResamplePlane_16";
+  }
+}
+const char* ScaleEntry(FrameLayout w, int filter) {
+  if (IsResampling(filter)) return ResampleEntry(w);
   switch (w) {
     case kFrameARGB: return "ARGBScaleClip";
     case kFrameI420: return "I420Scale";
@@ -111,13 +154,13 @@ const char* RotateEntry(FrameLayout w) {
 
 std::string Describe(const std::vector<Stage>& stages, const FrameOptions& o) {
   std::string text;
-  char line[160];
+  char line[192];
   for (const Stage& s : stages) {
     const char* entry = "CopyPlane";
     switch (s.kind) {
       case StageKind::kCopy: break;
       case StageKind::kConvert: entry = s.filtered ? s.step->entry_filtered : s.step->entry; break;
-      case StageKind::kScale: entry = ScaleEntry(s.from); break;
+      case StageKind::kScale: entry = ScaleEntry(s.from, o.filter); break;
       case StageKind::kMirror: entry = MirrorEntry(s.from); break;
       case StageKind::kRotate: entry = RotateEntry(s.from); break;
       case StageKind::kAlpha:
@@ -127,8 +170,13 @@ std::string Describe(const std::vector<Stage>& stages, const FrameOptions& o) {
     const bool resized = s.to_width != s.from_width || s.to_height != s.from_height;
     char size[32] = "";
     if (resized) snprintf(size, sizeof(size), " %dx%d", s.to_width, s.to_height);
-    snprintf(line, sizeof(line), "%s %dx%d -> %s%s (%s)\n", FrameLayoutName(s.from),
-             s.from_width, s.from_height, FrameLayoutName(s.to), size, entry);
+    // The resampler has no row-range form: with threads its scale takes one thread (a plane).
+    const char* alone = "";
+    if (s.kind == StageKind::kScale && IsResampling(o.filter) && o.threads > 1) {
+      alone = ResampleByPlanes(s.from) ? ", one thread a plane" : ", one thread";
+    }
+    snprintf(line, sizeof(line), "%s %dx%d -> %s%s (%s%s)\n", FrameLayoutName(s.from),
+             s.from_width, s.from_height, FrameLayoutName(s.to), size, entry, alone);
     text += line;
   }
   return text;
@@ -258,12 +306,61 @@ int WholeRatio(const Stage& s) {
   return 0;
 }
 
+// Destination plane p resampled whole (task p of a plane-by-plane layout), or the whole image
+// with the layout's multi-plane entry point.
+int Resample(const StageRun& r, int p) {
+  const Stage& s = *r.stage;
+  const FrameOptions& o = r.plan->options;
+  const ResampleFilter filter = ResamplerFilter(o.filter);
+  const FrameView& in = r.in.view;
+  const FrameView& out = r.out.view;
+  switch (s.from) {
+    case kFrameARGB:
+      return ARGBResample(in.plane[0], in.stride[0], r.in.width, r.in.height, out.plane[0],
+                          out.stride[0], r.out.width, r.out.height, filter, &o.resample);
+    case kFrameI420:
+    case kFrameI444:
+      return (s.from == kFrameI420 ? I420Resample : I444Resample)(
+          in.plane[0], in.stride[0], in.plane[1], in.stride[1], in.plane[2], in.stride[2],
+          r.in.width, r.in.height, out.plane[0], out.stride[0], out.plane[1], out.stride[1],
+          out.plane[2], out.stride[2], r.out.width, r.out.height, filter, &o.resample);
+    default: break;
+  }
+  const PlaneSizes z = SizesOf(s, p);
+  if (FormOf(s.from).sample_bytes == 1) {
+    return ResamplePlane(in.plane[p], in.stride[p], z.sw, z.sh, out.plane[p], out.stride[p], z.dw,
+                         z.dh, filter, &o.resample);
+  }
+  return ResamplePlane_16(reinterpret_cast<const uint16_t*>(in.plane[p]), in.stride[p] / 2, z.sw,
+                          z.sh, reinterpret_cast<uint16_t*>(out.plane[p]), out.stride[p] / 2,
+                          z.dw, z.dh, s.from == kFrameI012 ? 12 : 10, filter, &o.resample);
+}
+
+// Whether every plane's windows of a resampling scale fit the resampler's widest window.
+bool ResampleWindowsFit(const Stage& s, const FrameOptions& o) {
+  ResampleKernel kernel;
+  if (!ResampleKernelOf(o, &kernel)) return false;
+  const int across = s.from == kFrameARGB ? kResamplePackedTapMultiple : kResamplePlaneTapMultiple;
+  for (int p = 0; p < FormOf(s.from).planes; ++p) {
+    const PlaneSizes z = SizesOf(s, p);
+    ResampleAxis h{z.sw, z.dw, z.sw, z.dw, 2}, v{z.sh, z.dh, z.sh, z.dh, 2};
+    if (s.from == kFrameI420 && p > 0) {  // sited as I420Resample sites its chroma
+      h = ResampleAxis{z.sw, z.dw, s.from_width, s.to_width, 1};
+      v = ResampleAxis{z.sh, z.dh, s.from_height, s.to_height, 2};
+    }
+    if (ResampleTaps(kernel, h, across) == 0 || ResampleTaps(kernel, v, 1) == 0) return false;
+  }
+  return true;
+}
+
 void RunBand(void* context, int task) {
   StageRun& r = *static_cast<StageRun*>(context);
   const Stage& s = *r.stage;
   const FrameOptions& o = r.plan->options;
   int status = 0;
-  if (s.kind == StageKind::kScale) {
+  if (s.kind == StageKind::kScale && IsResampling(o.filter)) {
+    status = Resample(r, task);
+  } else if (s.kind == StageKind::kScale) {
     if (s.from == kFrameARGB) {
       const int y0 = BandStart(r, task), y1 = BandEnd(r, task, r.out.height);
       if (y0 < y1) {
@@ -355,6 +452,9 @@ void RunBand(void* context, int task) {
 // Tasks of a stage: one a plane for the plane-by-plane stages, one a band of rows for the
 // others, or one for a step that must see the whole frame.
 int TasksOf(const FramePlan& plan, const Stage& s, StageRun* r) {
+  if (s.kind == StageKind::kScale && IsResampling(plan.options.filter)) {
+    return ResampleByPlanes(s.from) ? FormOf(s.from).planes : 1;
+  }
   if (s.kind == StageKind::kScale && s.from != kFrameARGB) {
     r->ratio = WholeRatio(s);
     r->row_range = r->ratio == 0 && ScalesByRows(s, plan.options.filter);
@@ -441,9 +541,7 @@ int CreatePlan(const Frame* src_desc, const Frame* dst_desc, const FrameOptions*
                bool build, FramePlan** out) {
   *out = nullptr;
   if (!src_desc || !dst_desc) return kFrameErrorNull;
-  FrameOptions o;
-  FrameOptionsInit(&o);
-  if (options) o = *options;
+  const FrameOptions o = ReadOptions(options);
   const Frame& s = *src_desc;
   const Frame& d = *dst_desc;
   int error = CheckDescription(s, false);
@@ -485,6 +583,7 @@ int CreatePlan(const Frame* src_desc, const Frame* dst_desc, const FrameOptions*
           st.from_height >= limit * st.to_height) {
         return kFrameErrorScaleLimit;
       }
+      if (IsResampling(o.filter) && !ResampleWindowsFit(st, o)) return kFrameErrorScaleLimit;
     }
     if (i + 1 < stages.size()) {
       FrameSizeInfo info;
@@ -533,15 +632,23 @@ int CreatePlan(const Frame* src_desc, const Frame* dst_desc, const FrameOptions*
 
 extern "C" {
 
-void FrameOptionsInit(FrameOptions* options) {
+void FrameOptionsInitVersion(FrameOptions* options, int version) {
   if (!options) return;
-  memset(options, 0, sizeof(*options));
-  options->version = TARVEX_FRAME_OPTIONS_VERSION;
+  const bool first = version == 1;
+  memset(options, 0, first ? offsetof(FrameOptions, resample) : sizeof(*options));
+  options->version = first ? 1 : TARVEX_FRAME_OPTIONS_VERSION;
   options->filter = kScaleFilterBilinear;
   options->chroma = kFrameChromaRepeat;
   options->alpha = kFrameAlphaKeep;
   options->threads = 1;
+  if (first) return;
+  options->resample.b = 0.0;
+  options->resample.c = 0.5;
+  options->resample.lobes = 3;
 }
+
+// The symbol of programs built against options of version 1.
+void(FrameOptionsInit)(FrameOptions* options) { FrameOptionsInitVersion(options, 1); }
 
 FramePlan* FramePlanCreate(const Frame* src_desc, const Frame* dst_desc,
                            const FrameOptions* options, int* error) {

@@ -33,7 +33,9 @@ int ForEachRow(const RowForm<AlphaRowFn> (&forms)[N], const uint8_t* src, int sr
                int height) {
   if (!src || !dst) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
-  FlipPlanes(height, Plane(src, src_stride, AbsHeight(height)));
+  if (!FlipPlanes(height, Plane(src, src_stride, AbsHeight(height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   MergeContiguousPlanes(width, height, Packed(src_stride, src_pixel_bytes),
                         Packed(dst_stride, dst_pixel_bytes));
   const AlphaRowFn row = ChooseRowKernel(forms, width);
@@ -81,7 +83,9 @@ int ARGBBlend(const uint8_t* src_argb, int src_stride_argb, const uint8_t* src_a
   const ARGBBlendRowFunction row = GetARGBBlend();
   if (!src_argb || !src_argb1 || !dst_argb) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
-  FlipPlanes(height, Plane(dst_argb, dst_stride_argb, AbsHeight(height)));
+  if (!FlipPlanes(height, Plane(dst_argb, dst_stride_argb, AbsHeight(height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   MergeContiguousRows(4 * static_cast<int64_t>(width), width, height, src_stride_argb,
                       src_stride_argb1, dst_stride_argb);
   for (int y = 0; y < height; ++y) {
@@ -98,7 +102,9 @@ int BlendPlane(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_y1,
                int dst_stride_y, int width, int height) {
   if (!src_y0 || !src_y1 || !alpha || !dst_y) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
-  FlipPlanes(height, Plane(dst_y, dst_stride_y, AbsHeight(height)));
+  if (!FlipPlanes(height, Plane(dst_y, dst_stride_y, AbsHeight(height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   MergeContiguousRows(width, width, height, src_stride_y0, src_stride_y1, alpha_stride,
                       dst_stride_y);
   const detail::BlendPlaneRowFn row = ChooseRowKernel(detail::kBlendPlaneRowForms, width);
@@ -136,8 +142,10 @@ int I420Blend(const uint8_t* src_y0, int src_stride_y0, const uint8_t* src_u0, i
       ChooseRowKernel(detail::kBlendPlaneRowForms, halfwidth);
   const detail::BoxRowFn box_row = ChooseBoxRow(width, halfwidth);
   const int rows = AbsHeight(height);
-  FlipPlanes(height, Plane(dst_u, dst_stride_u, ChromaHalf(rows)),
-             Plane(dst_v, dst_stride_v, ChromaHalf(rows)));
+  if (!FlipPlanes(height, Plane(dst_u, dst_stride_u, ChromaHalf(rows)),
+                  Plane(dst_v, dst_stride_v, ChromaHalf(rows)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   for (int64_t y = 0; y < rows; y += 2) {  // 64-bit: y + 2 passes INT_MAX on the tallest
     // The last row of an odd height is averaged with itself.
     const ptrdiff_t pair_stride = y + 1 < rows ? alpha_stride : 0;

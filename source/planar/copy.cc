@@ -50,9 +50,11 @@ int CopyThreePlanes(const T* src_y, int src_stride_y, const T* src_u, int src_st
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   if (!dst_y) src_y = nullptr;  // not read
   const ImageRows size = SizeOf(width, height, sx, sy);
-  FlipPlanes(height, Plane(src_y, src_stride_y, size.rows),
-             Plane(src_u, src_stride_u, size.chroma_rows),
-             Plane(src_v, src_stride_v, size.chroma_rows));
+  if (!FlipPlanes(height, Plane(src_y, src_stride_y, size.rows),
+                  Plane(src_u, src_stride_u, size.chroma_rows),
+                  Plane(src_v, src_stride_v, size.chroma_rows))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   if (dst_y) Copy(src_y, src_stride_y, dst_y, dst_stride_y, width, size.rows);
   Copy(src_u, src_stride_u, dst_u, dst_stride_u, size.chroma_width, size.chroma_rows);
   Copy(src_v, src_stride_v, dst_v, dst_stride_v, size.chroma_width, size.chroma_rows);
@@ -69,9 +71,11 @@ int Convert16To8Image(const uint16_t* src_y, int src_stride_y, const uint16_t* s
   }
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   const ImageRows size = SizeOf(width, height, sx, sy);
-  FlipPlanes(height, Plane(src_y, src_stride_y, size.rows),
-             Plane(src_u, src_stride_u, size.chroma_rows),
-             Plane(src_v, src_stride_v, size.chroma_rows));
+  if (!FlipPlanes(height, Plane(src_y, src_stride_y, size.rows),
+                  Plane(src_u, src_stride_u, size.chroma_rows),
+                  Plane(src_v, src_stride_v, size.chroma_rows))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   const int scale = 1 << (24 - depth);
   Convert16To8Plane(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, size.rows);
   Convert16To8Plane(src_u, src_stride_u, dst_u, dst_stride_u, scale, size.chroma_width,
@@ -82,11 +86,16 @@ int Convert16To8Image(const uint16_t* src_y, int src_stride_y, const uint16_t* s
 }
 
 // The single-plane drivers' common start: a negative height walks the destination bottom-up,
-// then a contiguous image becomes one row.
+// then a contiguous image becomes one row. False, with nothing done, for a destination the flip
+// cannot walk (the void drivers then write nothing).
 template <typename T>
-void FlipDestinationAndMerge(int& width, int& height, int& src_stride, T*& dst, int& dst_stride) {
-  FlipPlanes(height, Plane(dst, dst_stride, AbsHeight(height)));
+bool FlipDestinationAndMerge(int& width, int& height, int& src_stride, T*& dst, int& dst_stride) {
+  if (!FlipPlanes(height, Plane(dst, dst_stride, AbsHeight(height)))) {
+    detail::Refuse(kTarvexErrorStride);
+    return false;
+  }
   MergeContiguousRows(width, width, height, src_stride, dst_stride);
+  return true;
 }
 
 // Row loop of the bit-depth drivers.
@@ -106,7 +115,7 @@ extern "C" {
 
 void CopyPlane(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_stride_y,
                int width, int height) {
-  FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y);
+  if (!FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y)) return;
   if (src_y == dst_y && src_stride_y == dst_stride_y) return;
   auto CopyRow = ChooseRowKernel(detail::kCopyRowForms, width);
   for (int y = 0; y < height; ++y) {
@@ -128,7 +137,10 @@ void CopyPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y, int 
 }
 
 void SetPlane(uint8_t* dst_y, int dst_stride_y, int width, int height, uint32_t value) {
-  FlipPlanes(height, Plane(dst_y, dst_stride_y, AbsHeight(height)));
+  if (!FlipPlanes(height, Plane(dst_y, dst_stride_y, AbsHeight(height)))) {
+    detail::Refuse(kTarvexErrorStride);
+    return;
+  }
   MergeContiguousRows(width, width, height, dst_stride_y);
   auto SetRow = ChooseRowKernel(detail::kSetRowForms, width);
   const uint8_t v8 = static_cast<uint8_t>(value);
@@ -143,14 +155,14 @@ void Convert16To8Plane(const uint16_t* src_y, int src_stride_y, uint8_t* dst_y,
   // The x86 kernels do not check the range; checking here keeps every flag mask alike.
   TARVEX_ASSERT(scale >= 256);
   TARVEX_ASSERT(scale <= 32768);
-  FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y);
+  if (!FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y)) return;
   auto Convert16To8Row = ChooseRowKernel(detail::kConvert16To8RowForms, width);
   ConvertRows(src_y, src_stride_y, dst_y, dst_stride_y, scale, width, height, Convert16To8Row);
 }
 
 void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* dst_y,
                        int dst_stride_y, int scale, int width, int height) {
-  FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y);
+  if (!FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y)) return;
   // Forms that hold the scale in 16 bits declare its limit; other factors take the reference.
   auto Convert8To16Row = ChooseRowKernel(detail::kConvert8To16RowForms, width,
                                          detail::Reach{scale < 0 ? detail::kAnyReach : scale});
@@ -160,7 +172,7 @@ void Convert8To16Plane(const uint8_t* src_y, int src_stride_y, uint16_t* dst_y,
 void ConvertToMSBPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y,
                           int dst_stride_y, int width, int height, int depth) {
   if (depth < 1 || depth > 16) return;  // no shift to make
-  FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y);
+  if (!FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y)) return;
   auto MultiplyRow = ChooseRowKernel(detail::kMultiplyRow16Forms, width);
   ConvertRows(src_y, src_stride_y, dst_y, dst_stride_y, 1 << (16 - depth), width, height,
               MultiplyRow);
@@ -169,7 +181,7 @@ void ConvertToMSBPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst
 void ConvertToLSBPlane_16(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y,
                           int dst_stride_y, int width, int height, int depth) {
   if (depth < 1 || depth > 16) return;  // no shift to make
-  FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y);
+  if (!FlipDestinationAndMerge(width, height, src_stride_y, dst_y, dst_stride_y)) return;
   auto DivideRow = ChooseRowKernel(detail::kDivideRow16Forms, width);
   ConvertRows(src_y, src_stride_y, dst_y, dst_stride_y, 1 << depth, width, height, DivideRow);
 }
@@ -185,6 +197,11 @@ int I420Rect(uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u, int dst_stride_u,
   }
   const int chroma_width = ChromaHalf(width);
   const int chroma_height = ChromaHalf(height);  // keeps a flip
+  if (detail::FlipUnwalkable(height, Plane(dst_y, dst_stride_y, -height),
+                             Plane(dst_u, dst_stride_u, -chroma_height),
+                             Plane(dst_v, dst_stride_v, -chroma_height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   SetPlane(dst_y + static_cast<ptrdiff_t>(y) * dst_stride_y + x, dst_stride_y, width, height,
            static_cast<uint32_t>(value_y));
   SetPlane(dst_u + static_cast<ptrdiff_t>(y / 2) * dst_stride_u + x / 2, dst_stride_u,
@@ -199,7 +216,9 @@ int ARGBRect(uint8_t* dst_argb, int dst_stride_argb, int x, int y, int width, in
   if (!dst_argb) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height) || x < 0 || y < 0) return detail::Refuse(kTarvexErrorSize);
   dst_argb += static_cast<ptrdiff_t>(y) * dst_stride_argb + 4 * static_cast<ptrdiff_t>(x);
-  FlipPlanes(height, Plane(dst_argb, dst_stride_argb, AbsHeight(height)));
+  if (!FlipPlanes(height, Plane(dst_argb, dst_stride_argb, AbsHeight(height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   MergeContiguousRows(4 * static_cast<int64_t>(width), width, height, dst_stride_argb);
   auto ARGBSetRow = ChooseRowKernel(detail::kARGBSetRowForms, width);
   for (int row = 0; row < height; ++row) {
@@ -227,7 +246,9 @@ int I400ToI400(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_s
                int width, int height) {
   if (!src_y || !dst_y) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
-  FlipPlanes(height, Plane(src_y, src_stride_y, AbsHeight(height)));
+  if (!FlipPlanes(height, Plane(src_y, src_stride_y, AbsHeight(height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   return 0;
 }
@@ -249,7 +270,9 @@ int ARGBCopy(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
   if (width <= 0 || width > INT_MAX / 4 || BadHeight(height)) {
     return detail::Refuse(kTarvexErrorSize);
   }
-  FlipPlanes(height, Plane(src_argb, src_stride_argb, AbsHeight(height)));
+  if (!FlipPlanes(height, Plane(src_argb, src_stride_argb, AbsHeight(height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   CopyPlane(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width * 4, height);
   return 0;
 }

@@ -20,7 +20,6 @@ using detail::ChooseRowKernel;
 using detail::MergeContiguousRows;
 using detail::Plane;
 using detail::RowForm;
-using detail::StartAtLastRow;
 
 namespace {
 
@@ -48,11 +47,13 @@ TarvexError RectRefusal(uint8_t* image, int stride, int x, int y, int width, int
 
 // Source-to-destination ARGB drivers: a negative height walks the source bottom-up, then a
 // contiguous image becomes one row.
+// False, with nothing done, for a source the flip cannot walk.
 template <typename S>
-void FlipSourceAndMerge(S*& src, int& src_stride, int& dst_stride, int& width, int& height,
-                        int64_t row_units) {
-  detail::FlipPlanes(height, Plane(src, src_stride, AbsHeight(height)));
+[[nodiscard]] bool FlipSourceAndMerge(S*& src, int& src_stride, int& dst_stride, int& width,
+                                      int& height, int64_t row_units) {
+  if (!detail::FlipPlanes(height, Plane(src, src_stride, AbsHeight(height)))) return false;
   MergeContiguousRows(row_units, width, height, src_stride, dst_stride);
+  return true;
 }
 
 using TwoImageRow = detail::ARGBTwoImageRowFn;
@@ -63,7 +64,9 @@ int TwoImageDriver(const RowForm<TwoImageRow> (&forms)[N], const uint8_t* src0, 
                    int height) {
   if (!src0 || !src1 || !dst) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
-  detail::FlipPlanes(height, Plane(dst, dst_stride, AbsHeight(height)));
+  if (!detail::FlipPlanes(height, Plane(dst, dst_stride, AbsHeight(height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   MergeContiguousRows(ARGBRowBytes(width), width, height, stride0, stride1, dst_stride);
   auto row = ChooseRowKernel(forms, width);
   for (int y = 0; y < height; ++y) {
@@ -88,7 +91,9 @@ template <typename Fn, size_t N, typename Param>
 int ParamDriver(const RowForm<Fn> (&forms)[N], const uint8_t* src, int src_stride, uint8_t* dst,
                 int dst_stride, Param param, int width, int height,
                 detail::Reach reach = detail::Reach{0}) {
-  FlipSourceAndMerge(src, src_stride, dst_stride, width, height, ARGBRowBytes(width));
+  if (!FlipSourceAndMerge(src, src_stride, dst_stride, width, height, ARGBRowBytes(width))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   auto row = ChooseRowKernel(forms, width, reach);
   for (int y = 0; y < height; ++y) {
     row(src, dst, param, width);
@@ -140,8 +145,10 @@ int ARGBGrayTo(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                int dst_stride_argb, int width, int height) {
   if (!src_argb || !dst_argb) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
-  FlipSourceAndMerge(src_argb, src_stride_argb, dst_stride_argb, width, height,
-                     ARGBRowBytes(width));
+  if (!FlipSourceAndMerge(src_argb, src_stride_argb, dst_stride_argb, width, height,
+                          ARGBRowBytes(width))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   auto row = ChooseRowKernel(detail::kARGBGrayRowForms, width);
   for (int y = 0; y < height; ++y) {
     row(src_argb, dst_argb, width);
@@ -287,8 +294,10 @@ int AR64Shuffle(const uint16_t* src_ar64, int src_stride_ar64, uint16_t* dst_ar6
                 int dst_stride_ar64, const uint8_t* shuffler, int width, int height) {
   if (!src_ar64 || !dst_ar64 || !shuffler) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
-  FlipSourceAndMerge(src_ar64, src_stride_ar64, dst_stride_ar64, width, height,
-                     ARGBRowBytes(width));
+  if (!FlipSourceAndMerge(src_ar64, src_stride_ar64, dst_stride_ar64, width, height,
+                          ARGBRowBytes(width))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   // The byte shuffles serve 8-byte pixels as pairs of 4-byte ones; rows too long for that
   // count, masks that split samples, and the reference choice take the 8-byte reference.
   const bool pairs_fit = width <= INT_MAX / 2 && PixelShuffle(shuffler, 8);
@@ -328,7 +337,9 @@ int InterpolatePlane(const uint8_t* src0, int src_stride0, const uint8_t* src1, 
                      uint8_t* dst, int dst_stride, int width, int height, int interpolation) {
   if (!src0 || !src1 || !dst) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
-  detail::FlipPlanes(height, Plane(dst, dst_stride, AbsHeight(height)));
+  if (!detail::FlipPlanes(height, Plane(dst, dst_stride, AbsHeight(height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   MergeContiguousRows(width, width, height, src_stride0, src_stride1, dst_stride);
   // The blend kernels take fractions 0..255: the second plane's full weight is a copy of it.
   int fraction = interpolation < 0 ? 0 : (interpolation > 256 ? 256 : interpolation);
@@ -375,6 +386,11 @@ int I420Interpolate(const uint8_t* src0_y, int src0_stride_y, const uint8_t* src
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   const int chroma_width = detail::Subsampled(width, 1);
   const int chroma_height = detail::ChromaHalf(height);
+  if (detail::FlipUnwalkable(height, Plane(dst_y, dst_stride_y, -height),
+                             Plane(dst_u, dst_stride_u, -chroma_height),
+                             Plane(dst_v, dst_stride_v, -chroma_height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   InterpolatePlane(src0_y, src0_stride_y, src1_y, src1_stride_y, dst_y, dst_stride_y, width,
                    height, interpolation);
   InterpolatePlane(src0_u, src0_stride_u, src1_u, src1_stride_u, dst_u, dst_stride_u,
@@ -391,7 +407,9 @@ int HalfFloatPlane(const uint16_t* src_y, int src_stride_y, uint16_t* dst_y, int
   // Byte strides, rounded down to whole samples.
   src_stride_y = (src_stride_y & ~1) / 2;
   dst_stride_y = (dst_stride_y & ~1) / 2;
-  FlipSourceAndMerge(src_y, src_stride_y, dst_stride_y, width, height, width);
+  if (!FlipSourceAndMerge(src_y, src_stride_y, dst_stride_y, width, height, width)) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   auto row = ChooseRowKernel(detail::kHalfFloatRowForms, width);
   for (int y = 0; y < height; ++y) {
     row(src_y, dst_y, scale, width);

@@ -37,7 +37,9 @@ int SobelWorker(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst, int 
                 int width, int height, detail::SobelFinalRowFn final_row) {
   if (!src_argb || !dst) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
-  detail::FlipPlanes(height, Plane(src_argb, src_stride_argb, AbsHeight(height)));
+  if (!detail::FlipPlanes(height, Plane(src_argb, src_stride_argb, AbsHeight(height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   // Rows of at least width + 16 bytes, so the 8-pixel Sobel steps and the edge copies stay
   // inside them.
   const int64_t row_size = (static_cast<int64_t>(width) + 47) & ~int64_t{31};
@@ -201,7 +203,9 @@ int GaussPlane_F32(const float* src, int src_stride, float* dst, int dst_stride,
   if ((static_cast<int64_t>(width) + 8) * 4 > static_cast<int64_t>(PTRDIFF_MAX) - 64) {
     return detail::Refuse(kTarvexErrorSize);
   }
-  detail::FlipPlanes(height, Plane(src, src_stride, AbsHeight(height)));
+  if (!detail::FlipPlanes(height, Plane(src, src_stride, AbsHeight(height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   AlignedBuffer scratch((static_cast<size_t>(width) + 8) * sizeof(float));
   if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   float* padded = scratch.get<float>();

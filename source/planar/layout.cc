@@ -66,6 +66,11 @@ int PlanarToI420(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, i
                  int height, int src_chroma_width) {
   const int dst_chroma_width = Subsampled(width, 1);
   const int dst_chroma_rows = Subsampled(AbsHeight(height), 1);
+  if (detail::FlipUnwalkable(height, Plane(src_y, src_stride_y, dst_y ? -height : 0),
+                             Plane(src_u, src_stride_u, -height),
+                             Plane(src_v, src_stride_v, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   // Chroma first: its scaler is the step that may fail (scratch memory).
   if (ScalePlane(src_u, src_stride_u, src_chroma_width, height, dst_u, dst_stride_u,
                  dst_chroma_width, dst_chroma_rows, kScaleFilterBilinear) != 0 ||
@@ -99,7 +104,10 @@ int SemiPlanarToPlanar(const uint8_t* src_y, int src_stride_y, const uint8_t* sr
   }
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   const int chroma_rows = Subsampled(AbsHeight(height), 1);
-  FlipPlanes(height, Plane(src_y, src_stride_y, -height), Plane(src_uv, src_stride_uv, chroma_rows));
+  if (!FlipPlanes(height, Plane(src_y, src_stride_y, -height),
+                  Plane(src_uv, src_stride_uv, chroma_rows))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   SplitUVPlane(src_uv, src_stride_uv, dst_first, dst_stride_first, dst_second,
                dst_stride_second, Subsampled(width, 1), chroma_rows);
@@ -112,7 +120,10 @@ int CopySemiPlanar(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv
   if (!src_y || !src_uv || !dst_y || !dst_uv) return detail::Refuse(kTarvexErrorNullPointer);
   if (BadSize(width, height) || width == INT_MAX) return detail::Refuse(kTarvexErrorSize);
   const int chroma_rows = Subsampled(AbsHeight(height), 1);
-  FlipPlanes(height, Plane(src_y, src_stride_y, -height), Plane(src_uv, src_stride_uv, chroma_rows));
+  if (!FlipPlanes(height, Plane(src_y, src_stride_y, -height),
+                  Plane(src_uv, src_stride_uv, chroma_rows))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   CopyPlane(src_uv, src_stride_uv, dst_uv, dst_stride_uv, static_cast<int>(PairBytes(width)),
             chroma_rows);
@@ -127,9 +138,11 @@ int I444ToSemiPlanar(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
     return detail::Refuse(kTarvexErrorNullPointer);
   }
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
-  FlipPlanes(height, Plane(src_y, src_stride_y, -height),
-             Plane(src_first, src_stride_first, -height),
-             Plane(src_second, src_stride_second, -height));
+  if (!FlipPlanes(height, Plane(src_y, src_stride_y, -height),
+                  Plane(src_first, src_stride_first, -height),
+                  Plane(src_second, src_stride_second, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   HalfMergeUVPlane(src_first, src_stride_first, src_second, src_stride_second, dst_uv,
                    dst_stride_uv, width, height);
@@ -145,7 +158,9 @@ int Packed422ToNV12(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_
   const int pairs_bytes = static_cast<int>(PairBytes(width));  // e: luma or chroma bytes a row
   detail::AlignedBuffer scratch(3 * static_cast<size_t>(pairs_bytes));
   if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
-  FlipPlanes(height, Plane(src, src_stride, -height));
+  if (!FlipPlanes(height, Plane(src, src_stride, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   uint8_t* luma = scratch.get<uint8_t>();
   uint8_t* chroma0 = luma + pairs_bytes;
   uint8_t* chroma1 = chroma0 + pairs_bytes;
@@ -187,7 +202,9 @@ int Packed422ToI422(const uint8_t* src, int src_stride, uint8_t* dst_y, int dst_
                     const detail::RowForm<detail::UVOneRowFn> (&chroma_forms)[NUV]) {
   if (!src || !dst_y || !dst_u || !dst_v) return detail::Refuse(kTarvexErrorNullPointer);
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
-  FlipPlanes(height, Plane(src, src_stride, -height));
+  if (!FlipPlanes(height, Plane(src, src_stride, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   // One long row only when every row follows the last without a gap; an odd width ends each
   // row on half a pair, so it keeps its rows.
   if (width % 2 == 0 && src_stride == 2 * static_cast<int64_t>(width) && dst_stride_y == width &&
@@ -214,7 +231,9 @@ int AYUVToSemiPlanar(const uint8_t* src_ayuv, int src_stride_ayuv, uint8_t* dst_
                      void (*chroma)(const uint8_t*, int, uint8_t*, int)) {
   if (!src_ayuv || !dst_y || !dst_uv) return detail::Refuse(kTarvexErrorNullPointer);
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
-  FlipPlanes(height, Plane(src_ayuv, src_stride_ayuv, -height));
+  if (!FlipPlanes(height, Plane(src_ayuv, src_stride_ayuv, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   int y = 0;
   for (; y < height - 1; y += 2) {
     chroma(src_ayuv, src_stride_ayuv, dst_uv, width);
@@ -265,8 +284,11 @@ int PlanarToP0xx(const uint16_t* src_y, int src_stride_y, const uint16_t* src_u,
   }
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   const int chroma_rows = half_height ? Subsampled(AbsHeight(height), 1) : AbsHeight(height);
-  FlipPlanes(height, Plane(src_y, src_stride_y, -height), Plane(src_u, src_stride_u, chroma_rows),
-             Plane(src_v, src_stride_v, chroma_rows));
+  if (!FlipPlanes(height, Plane(src_y, src_stride_y, -height),
+                  Plane(src_u, src_stride_u, chroma_rows),
+                  Plane(src_v, src_stride_v, chroma_rows))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   ConvertToMSBPlane_16(src_y, src_stride_y, dst_y, dst_stride_y, width, height, depth);
   MergeUVPlane_16(src_u, src_stride_u, src_v, src_stride_v, dst_uv, dst_stride_uv,
                   Subsampled(width, 1), chroma_rows, depth);
@@ -382,7 +404,10 @@ int NV21ToNV12(const uint8_t* src_y, int src_stride_y, const uint8_t* src_vu, in
   }
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   const int chroma_rows = Subsampled(AbsHeight(height), 1);
-  FlipPlanes(height, Plane(src_y, src_stride_y, -height), Plane(src_vu, src_stride_vu, chroma_rows));
+  if (!FlipPlanes(height, Plane(src_y, src_stride_y, -height),
+                  Plane(src_vu, src_stride_vu, chroma_rows))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   SwapUVPlane(src_vu, src_stride_vu, dst_uv, dst_stride_uv, Subsampled(width, 1), chroma_rows);
   return 0;
@@ -420,7 +445,9 @@ int YUY2ToY(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_y, int ds
             int width, int height) {
   if (!src_yuy2 || !dst_y) return detail::Refuse(kTarvexErrorNullPointer);
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
-  FlipPlanes(height, Plane(src_yuy2, src_stride_yuy2, -height));
+  if (!FlipPlanes(height, Plane(src_yuy2, src_stride_yuy2, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   // An odd width ends each row on half a pair: such rows cannot follow one another.
   if (width % 2 == 0) {
     detail::MergeContiguousPlanes(width, height, detail::Packed(src_stride_yuy2, 2),
@@ -495,7 +522,9 @@ int I400ToI420(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_s
   if (!dst_u || !dst_v || LumaMissing(src_y, dst_y)) return detail::Refuse(kTarvexErrorNullPointer);
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   const int chroma_rows = Subsampled(AbsHeight(height), 1);
-  FlipPlanes(height, Plane(src_y, src_stride_y, -height));
+  if (!FlipPlanes(height, Plane(src_y, src_stride_y, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   SetPlane(dst_u, dst_stride_u, Subsampled(width, 1), chroma_rows, 128);
   SetPlane(dst_v, dst_stride_v, Subsampled(width, 1), chroma_rows, 128);
@@ -507,7 +536,9 @@ int I400ToNV21(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_s
   if (!dst_vu || LumaMissing(src_y, dst_y)) return detail::Refuse(kTarvexErrorNullPointer);
   if (BadSize(width, height) || width == INT_MAX) return detail::Refuse(kTarvexErrorSize);
   const int chroma_rows = Subsampled(AbsHeight(height), 1);
-  FlipPlanes(height, Plane(src_y, src_stride_y, -height));
+  if (!FlipPlanes(height, Plane(src_y, src_stride_y, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   SetPlane(dst_vu, dst_stride_vu, static_cast<int>(PairBytes(width)), chroma_rows, 128);
   return 0;

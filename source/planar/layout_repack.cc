@@ -49,9 +49,11 @@ int I420ToSemiPlanar(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
       CheckI420Like(src_y, src_first, src_second, dst_y, width, height);
   if (why != kTarvexOk) return Refuse(why);
   const int chroma_rows = Subsampled(AbsHeight(height), 1);
-  FlipPlanes(height, Plane(src_y, src_stride_y, -height),
-             Plane(src_first, src_stride_first, chroma_rows),
-             Plane(src_second, src_stride_second, chroma_rows));
+  if (!FlipPlanes(height, Plane(src_y, src_stride_y, -height),
+                  Plane(src_first, src_stride_first, chroma_rows),
+                  Plane(src_second, src_stride_second, chroma_rows))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   MergeUVPlane(src_first, src_stride_first, src_second, src_stride_second, dst_uv,
                dst_stride_uv, Subsampled(width, 1), chroma_rows);
@@ -89,8 +91,11 @@ int I420ToLarger(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, i
   if (why != kTarvexOk) return Refuse(why);
   const int chroma_width = Subsampled(width, 1);
   const int chroma_rows = Subsampled(AbsHeight(height), 1);
-  FlipPlanes(height, Plane(src_y, src_stride_y, -height), Plane(src_u, src_stride_u, chroma_rows),
-             Plane(src_v, src_stride_v, chroma_rows));
+  if (!FlipPlanes(height, Plane(src_y, src_stride_y, -height),
+                  Plane(src_u, src_stride_u, chroma_rows),
+                  Plane(src_v, src_stride_v, chroma_rows))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   if (dst_y) CopyPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   if (kFullWidth) {
     ScalePlaneUp2_Bilinear(chroma_width, chroma_rows, width, height, src_stride_u, dst_stride_u,
@@ -117,8 +122,11 @@ int PackI4xx(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int s
   if (PackedPairBytes(width) > INT_MAX) return Refuse(kTarvexErrorSize);
   const int rows = AbsHeight(height);
   const int chroma_rows = kRowsPerChroma == 2 ? Subsampled(rows, 1) : rows;
-  FlipPlanes(height, Plane(src_y, src_stride_y, -height), Plane(src_u, src_stride_u, chroma_rows),
-             Plane(src_v, src_stride_v, chroma_rows));
+  if (!FlipPlanes(height, Plane(src_y, src_stride_y, -height),
+                  Plane(src_u, src_stride_u, chroma_rows),
+                  Plane(src_v, src_stride_v, chroma_rows))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   // A contiguous I422 image of even width is one long row.
   if (kRowsPerChroma == 1 && (width & 1) == 0 && src_stride_y == width &&
       src_stride_u == width / 2 && src_stride_v == width / 2 &&

@@ -42,11 +42,14 @@ void MergeRows(int& width, int& height, S... strides) {
 }
 
 // A negative height walks the destinations bottom-up; false for a height with no magnitude
-// (INT_MIN), which does nothing.
+// (INT_MIN) or a destination the flip cannot walk, which do nothing.
 template <typename... P>
 bool FlipDestinations(int& height, P... planes) {
   if (height == INT_MIN) return false;
-  detail::FlipPlanes(height, planes...);
+  if (!detail::FlipPlanes(height, planes...)) {
+    detail::Refuse(kTarvexErrorStride);
+    return false;
+  }
   return true;
 }
 
@@ -180,8 +183,11 @@ void HalfMergeUVPlane(const uint8_t* src_u, int src_stride_u, const uint8_t* src
                       int src_stride_v, uint8_t* dst_uv, int dst_stride_uv, int width,
                       int height) {
   if (height == INT_MIN) return;
-  detail::FlipPlanes(height, Plane(src_u, src_stride_u, FlipRows(height)),
-                     Plane(src_v, src_stride_v, FlipRows(height)));
+  if (!detail::FlipPlanes(height, Plane(src_u, src_stride_u, FlipRows(height)),
+                          Plane(src_v, src_stride_v, FlipRows(height)))) {
+    detail::Refuse(kTarvexErrorStride);
+    return;
+  }
   auto row = ChooseRowKernel(detail::kHalfMergeUVRowForms, width);
   int y = 0;
   for (; y < height - 1; y += 2) {

@@ -27,16 +27,20 @@ namespace {
 bool BadMode(int mode) { return mode != 0 && mode != 90 && mode != 180 && mode != 270; }
 bool BadSize(int width, int height) { return width <= 0 || BadHeight(height); }
 
-// The mirror drivers' loop: a negative height reads the source bottom-up.
-void MirrorRows(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
-                int height, detail::MirrorRowFn row) {
-  if (height == INT_MIN) return;
-  FlipPlanes(height, Plane(src, src_stride, height < 0 ? -height : 0));
+// The mirror drivers' loop: a negative height reads the source bottom-up. -1, with nothing
+// written, for a source the flip cannot walk.
+int MirrorRows(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+               int height, detail::MirrorRowFn row) {
+  if (height == INT_MIN) return 0;
+  if (!FlipPlanes(height, Plane(src, src_stride, height < 0 ? -height : 0))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   for (int y = 0; y < height; ++y) {
     row(src, dst, width);
     src += src_stride;
     dst += dst_stride;
   }
+  return 0;
 }
 
 // Runs `body` with the scratch row a half turn needs (width bytes, 64-byte aligned; null for the
@@ -250,8 +254,8 @@ int I400Mirror(const uint8_t* src_y, int src_stride_y, uint8_t* dst_y, int dst_s
                int width, int height) {
   if (!src_y || !dst_y) return detail::Refuse(kTarvexErrorNullPointer);
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
-  MirrorPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
-  return 0;
+  return MirrorRows(src_y, src_stride_y, dst_y, dst_stride_y, width, height,
+                    ChooseRowKernel(detail::kMirrorRowForms, width));
 }
 
 int I420Mirror(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
@@ -264,6 +268,11 @@ int I420Mirror(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   const int chroma_width = Subsampled(width, 1);
   const int chroma_height = detail::ChromaHalf(height);
+  if (detail::FlipUnwalkable(height, Plane(src_y, src_stride_y, dst_y ? -height : 0),
+                             Plane(src_u, src_stride_u, -chroma_height),
+                             Plane(src_v, src_stride_v, -chroma_height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   if (dst_y) MirrorPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   MirrorPlane(src_u, src_stride_u, dst_u, dst_stride_u, chroma_width, chroma_height);
   MirrorPlane(src_v, src_stride_v, dst_v, dst_stride_v, chroma_width, chroma_height);
@@ -276,6 +285,10 @@ int NV12Mirror(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, in
   // The mirror wrappers address rows in int bytes: 2 x (width + 1) / 2 must fit.
   if (!src_y || !src_uv || !dst_uv) return detail::Refuse(kTarvexErrorNullPointer);
   if (BadSize(width, height) || width == INT_MAX) return detail::Refuse(kTarvexErrorSize);
+  if (detail::FlipUnwalkable(height, Plane(src_y, src_stride_y, dst_y ? -height : 0),
+                             Plane(src_uv, src_stride_uv, -detail::ChromaHalf(height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   if (dst_y) MirrorPlane(src_y, src_stride_y, dst_y, dst_stride_y, width, height);
   MirrorUVPlane(src_uv, src_stride_uv, dst_uv, dst_stride_uv, Subsampled(width, 1),
                 detail::ChromaHalf(height));
@@ -286,18 +299,16 @@ int ARGBMirror(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                int dst_stride_argb, int width, int height) {
   if (!src_argb || !dst_argb) return detail::Refuse(kTarvexErrorNullPointer);
   if (BadSize(width, height) || width > INT_MAX / 4) return detail::Refuse(kTarvexErrorSize);
-  MirrorRows(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
-             ChooseRowKernel(detail::kARGBMirrorRowForms, width));
-  return 0;
+  return MirrorRows(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
+                    ChooseRowKernel(detail::kARGBMirrorRowForms, width));
 }
 
 int RGB24Mirror(const uint8_t* src_rgb24, int src_stride_rgb24, uint8_t* dst_rgb24,
                 int dst_stride_rgb24, int width, int height) {
   if (!src_rgb24 || !dst_rgb24) return detail::Refuse(kTarvexErrorNullPointer);
   if (BadSize(width, height) || width > INT_MAX / 3) return detail::Refuse(kTarvexErrorSize);
-  MirrorRows(src_rgb24, src_stride_rgb24, dst_rgb24, dst_stride_rgb24, width, height,
-             ChooseRowKernel(detail::kRGB24MirrorRowForms, width));
-  return 0;
+  return MirrorRows(src_rgb24, src_stride_rgb24, dst_rgb24, dst_stride_rgb24, width, height,
+                    ChooseRowKernel(detail::kRGB24MirrorRowForms, width));
 }
 
 int RotatePlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
@@ -305,7 +316,9 @@ int RotatePlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride
   if (!src || !dst) return detail::Refuse(kTarvexErrorNullPointer);
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   if (BadMode(mode)) return detail::Refuse(kTarvexErrorMode);
-  FlipPlanes(height, Plane(src, src_stride, -height));
+  if (!FlipPlanes(height, Plane(src, src_stride, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   return WithHalfTurnRow(mode, width, [&](uint8_t* scratch) {
     RotateWith(src, src_stride, dst, dst_stride, width, height, mode, scratch);
   });
@@ -316,7 +329,9 @@ int SplitRotateUV(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_u, int 
   if (!src_uv || !dst_u || !dst_v) return detail::Refuse(kTarvexErrorNullPointer);
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   if (BadMode(mode)) return detail::Refuse(kTarvexErrorMode);
-  FlipPlanes(height, Plane(src_uv, src_stride_uv, -height));
+  if (!FlipPlanes(height, Plane(src_uv, src_stride_uv, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   SplitRotateWith(src_uv, src_stride_uv, dst_u, dst_stride_u, dst_v, dst_stride_v, width,
                   height, mode);
   return 0;
@@ -337,8 +352,11 @@ int I420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
   }
   const int chroma_width = Subsampled(width, 1);
   const int chroma_height = Subsampled(AbsHeight(height), 1);
-  FlipPlanes(height, Plane(src_y, src_stride_y, -height),
-             Plane(src_u, src_stride_u, chroma_height), Plane(src_v, src_stride_v, chroma_height));
+  if (!FlipPlanes(height, Plane(src_y, src_stride_y, -height),
+                  Plane(src_u, src_stride_u, chroma_height),
+                  Plane(src_v, src_stride_v, chroma_height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   return RotateThreePlanes(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y,
                            dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height,
                            chroma_width, chroma_height, mode);
@@ -353,8 +371,10 @@ int I444Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int
   }
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   if (BadMode(mode)) return detail::Refuse(kTarvexErrorMode);
-  FlipPlanes(height, Plane(src_y, src_stride_y, -height), Plane(src_u, src_stride_u, -height),
-             Plane(src_v, src_stride_v, -height));
+  if (!FlipPlanes(height, Plane(src_y, src_stride_y, -height), Plane(src_u, src_stride_u, -height),
+                  Plane(src_v, src_stride_v, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   return RotateThreePlanes(src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v, dst_y,
                            dst_stride_y, dst_u, dst_stride_u, dst_v, dst_stride_v, width, height,
                            width, height, mode);
@@ -375,8 +395,10 @@ int NV12ToI420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
   }
   const int chroma_width = Subsampled(width, 1);
   const int chroma_height = Subsampled(AbsHeight(height), 1);
-  FlipPlanes(height, Plane(src_y, src_stride_y, -height),
-             Plane(src_uv, src_stride_uv, chroma_height));
+  if (!FlipPlanes(height, Plane(src_y, src_stride_y, -height),
+                  Plane(src_uv, src_stride_uv, chroma_height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   return WithHalfTurnRow(mode, width, [&](uint8_t* scratch) {
     RotateWith(src_y, src_stride_y, dst_y, dst_stride_y, width, height, mode, scratch);
     SplitRotateWith(src_uv, src_stride_uv, dst_u, dst_stride_u, dst_v, dst_stride_v,
@@ -395,7 +417,9 @@ int Android420ToI420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t
   }
   if (BadSize(width, height)) return detail::Refuse(kTarvexErrorSize);
   if (BadMode(mode)) return detail::Refuse(kTarvexErrorMode);
-  if (src_pixel_stride_uv <= 0) return detail::Refuse(kTarvexErrorStride);
+  if (src_pixel_stride_uv <= 0) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   const AndroidChroma layout =
       ClassifyAndroidChroma(src_u, src_stride_u, src_v, src_stride_v, src_pixel_stride_uv);
   // Chroma of no layout that the rotators walk is copied only, never turned.
@@ -407,8 +431,11 @@ int Android420ToI420Rotate(const uint8_t* src_y, int src_stride_y, const uint8_t
     return detail::Refuse(kTarvexErrorStride);
   }
   const int chroma_height = Subsampled(AbsHeight(height), 1);
-  FlipPlanes(height, Plane(src_y, src_stride_y, -height),
-             Plane(src_u, src_stride_u, chroma_height), Plane(src_v, src_stride_v, chroma_height));
+  if (!FlipPlanes(height, Plane(src_y, src_stride_y, -height),
+                  Plane(src_u, src_stride_u, chroma_height),
+                  Plane(src_v, src_stride_v, chroma_height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   return WithHalfTurnRow(mode, width, [&](uint8_t* scratch) {
     if (dst_y) {
       RotateWith(src_y, src_stride_y, dst_y, dst_stride_y, width, height, mode, scratch);
@@ -466,13 +493,16 @@ int ARGBRotate(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
   }
   // A stride walked backwards is negated (the source's by a flip or a quarter turn clockwise,
   // the destination's by a quarter turn counter-clockwise): INT_MIN has no negation.
-  const bool src_backwards = AbsHeight(height) > 1 && (height < 0 || mode == 90);
+  const bool src_backwards = AbsHeight(height) > 1 && mode == 90;
   const bool dst_backwards = width > 1 && mode == 270;
   if ((src_backwards && src_stride_argb == INT_MIN) ||
-      (dst_backwards && dst_stride_argb == INT_MIN)) {
+      (dst_backwards && dst_stride_argb == INT_MIN) ||
+      detail::FlipUnwalkable(height, Plane(src_argb, src_stride_argb, -height))) {
     return detail::Refuse(kTarvexErrorStride);
   }
-  FlipPlanes(height, Plane(src_argb, src_stride_argb, -height));
+  if (!FlipPlanes(height, Plane(src_argb, src_stride_argb, -height))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   const int result = WithHalfTurnRow(
       mode, width,
       [&](uint8_t* scratch) {

@@ -288,7 +288,10 @@ int ResamplePacked(const uint8_t* src, int src_stride, int src_width, int src_he
   if (!detail::MakeResampleKernel(filter, params, &kernel)) {
     return detail::Refuse(kTarvexErrorMode);
   }
-  detail::FlipPlanes(src_height, detail::Plane(src, src_stride, detail::AbsHeight(src_height)));
+  if (!detail::FlipPlanes(src_height,
+                          detail::Plane(src, src_stride, detail::AbsHeight(src_height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   if (IsHalvingArea(kernel, src_width, src_height, dst_width, dst_height)) {
     if (channels == 1) {
       HalvePlane(src, src_stride, dst, dst_stride, dst_width, dst_height);
@@ -339,9 +342,11 @@ int ResampleYuv(bool subsampled, const uint8_t* src_y, int src_stride_y, const u
   }
   const int rows = detail::AbsHeight(src_height);
   const int chroma_rows = subsampled ? detail::ChromaHalf(rows) : rows;
-  detail::FlipPlanes(src_height, detail::Plane(src_y, src_stride_y, rows),
-                     detail::Plane(src_u, src_stride_u, chroma_rows),
-                     detail::Plane(src_v, src_stride_v, chroma_rows));
+  if (!detail::FlipPlanes(src_height, detail::Plane(src_y, src_stride_y, rows),
+                          detail::Plane(src_u, src_stride_u, chroma_rows),
+                          detail::Plane(src_v, src_stride_v, chroma_rows))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   ResampleAxis axes[2][2] = {{Centred(src_width, dst_width), Centred(src_height, dst_height)}};
   ChromaAxes(subsampled, src_width, src_height, dst_width, dst_height, axes[1]);
   const PlaneJob<uint8_t> jobs[3] = {{src_y, src_stride_y, dst_y, dst_stride_y, 0},
@@ -394,7 +399,10 @@ int ResamplePlane_16(const uint16_t* src, int src_stride, int src_width, int src
   if (depth < 1 || depth > 16 || !detail::MakeResampleKernel(filter, params, &kernel)) {
     return detail::Refuse(kTarvexErrorMode);
   }
-  detail::FlipPlanes(src_height, detail::Plane(src, src_stride, detail::AbsHeight(src_height)));
+  if (!detail::FlipPlanes(src_height,
+                          detail::Plane(src, src_stride, detail::AbsHeight(src_height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   const ResampleAxis axes[2][2] = {
       {Centred(src_width, dst_width), Centred(src_height, dst_height)}, {}};
   Passes<uint16_t> passes;
@@ -438,8 +446,10 @@ int NV12Resample(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
     return detail::Refuse(kTarvexErrorMode);
   }
   const int rows = detail::AbsHeight(src_height);
-  detail::FlipPlanes(src_height, detail::Plane(src_y, src_stride_y, rows),
-                     detail::Plane(src_uv, src_stride_uv, detail::ChromaHalf(rows)));
+  if (!detail::FlipPlanes(src_height, detail::Plane(src_y, src_stride_y, rows),
+                          detail::Plane(src_uv, src_stride_uv, detail::ChromaHalf(rows)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   ScratchLayout layout;
   PlaneGeometry luma, chroma;
   ResampleAxis chroma_axes[2];

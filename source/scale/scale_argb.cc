@@ -243,7 +243,8 @@ bool ClipSourceComputable(int src_width, int src_height, int dst_width, int dst_
 }
 
 // The rectangle (rect_x, rect_y, rect_width, rect_height) of the dst_width x dst_height scale.
-// Returns -1 only when scratch memory is unavailable; nothing is written then.
+// Returns -1, with nothing written, when scratch memory is unavailable or a flipped source's
+// stride has no negation (INT_MIN).
 int ScaleARGBRect(const uint8_t* src_argb, int src_stride, int src_width, int src_height,
                   uint8_t* dst_argb, int dst_stride, int dst_width, int dst_height, int rect_x,
                   int rect_y, int rect_width, int rect_height, FilterMode filtering) {
@@ -251,8 +252,10 @@ int ScaleARGBRect(const uint8_t* src_argb, int src_stride, int src_width, int sr
   filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height,
                                 detail::KnownFilterMode(filtering));
   ptrdiff_t stride = src_stride;
-  detail::FlipPlanes(src_height,
-                     detail::Plane(src_argb, stride, detail::AbsHeight(src_height)));
+  if (!detail::FlipPlanes(src_height,
+                          detail::Plane(src_argb, stride, detail::AbsHeight(src_height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(src_width, src_height, dst_width, dst_height, filtering, &x, &y, &dx, &dy);
   src_width = abs(src_width);

@@ -42,6 +42,12 @@ int ScaleThreePlanes(PlaneScaler<T> scale_plane, int (*chroma)(int), const T* sr
   if (!detail::IsFilterMode(filtering)) return detail::Refuse(kTarvexErrorMode);
   const int src_cw = chroma(src_width), src_ch = chroma(src_height);
   const int dst_cw = chroma(dst_width), dst_ch = chroma(dst_height);
+  const int rows = -src_height, chroma_rows = -src_ch;
+  if (detail::FlipUnwalkable(src_height, detail::Plane(src_y, src_stride_y, rows),
+                             detail::Plane(src_u, src_stride_u, chroma_rows),
+                             detail::Plane(src_v, src_stride_v, chroma_rows))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   if (scale_plane(src_y, src_stride_y, src_width, src_height, dst_y, dst_stride_y, dst_width,
                   dst_height, filtering) != 0 ||
       scale_plane(src_u, src_stride_u, src_cw, src_ch, dst_u, dst_stride_u, dst_cw, dst_ch,
@@ -65,6 +71,12 @@ int Scale10BitTo420(const uint16_t* src_y, int src_stride_y, const uint16_t* src
   }
   if (width <= 0 || height == 0 || height == INT32_MIN) return detail::Refuse(kTarvexErrorSize);
   const int64_t rows = height < 0 ? -static_cast<int64_t>(height) : height;
+  const int flipped_rows = -height;
+  if (detail::FlipUnwalkable(height, detail::Plane(src_y, src_stride_y, dst_y ? flipped_rows : 0),
+                             detail::Plane(src_u, src_stride_u, flipped_rows),
+                             detail::Plane(src_v, src_stride_v, flipped_rows))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   const int src_cw = detail::Subsampled(width, subsample_x);
   const int dst_cw = ChromaHalf(width);
   const int dst_ch = static_cast<int>((rows + 1) >> 1);
@@ -157,6 +169,10 @@ int NV12Scale(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv, int
     return detail::Refuse(kTarvexErrorSize);
   }
   if (!detail::IsFilterMode(filtering)) return detail::Refuse(kTarvexErrorMode);
+  if (detail::FlipUnwalkable(src_height, detail::Plane(src_y, src_stride_y, -src_height),
+                             detail::Plane(src_uv, src_stride_uv, -ChromaHalf(src_height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   if (ScalePlane(src_y, src_stride_y, src_width, src_height, dst_y, dst_stride_y, dst_width,
                  dst_height, filtering) != 0) {
     return -1;

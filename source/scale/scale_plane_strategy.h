@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "core/image.h"
+#include "core/last_error.h"
 #include "tarvex/scale.h"
 
 namespace tarvex {
@@ -63,7 +64,9 @@ int ScalePlaneStrategy(const typename Ops::Sample* src, int src_stride, int src_
                        int src_height, typename Ops::Sample* dst, int dst_stride, int dst_width,
                        int dst_height, FilterMode filtering) {
   filtering = ScaleFilterReduce(src_width, src_height, dst_width, dst_height, filtering);
-  FlipPlanes(src_height, Plane(src, src_stride, AbsHeight(src_height)));
+  if (!FlipPlanes(src_height, Plane(src, src_stride, AbsHeight(src_height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   switch (ChoosePlaneStrategy(src_width, src_height, dst_width, dst_height, filtering)) {
     case PlaneStrategy::kCopy:
       Ops::Copy(src, src_stride, dst, dst_stride, dst_width, dst_height);

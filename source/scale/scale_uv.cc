@@ -200,13 +200,16 @@ void ScaleUVPoint(const UVJob& j) {
   }
 }
 
-// Returns -1 only when scratch memory is unavailable; nothing is written then.
+// Returns -1, with nothing written, when scratch memory is unavailable or a flipped source's
+// stride has no negation (INT_MIN).
 int ScaleUV(const uint8_t* src_uv, int src_stride, int src_width, int src_height,
             uint8_t* dst_uv, int dst_stride, int dst_width, int dst_height,
             FilterMode filtering) {
   const FilterMode mode = ReduceMode(src_width, src_height, dst_width, dst_height, filtering);
-  detail::FlipPlanes(src_height,
-                     detail::Plane(src_uv, src_stride, detail::AbsHeight(src_height)));
+  if (!detail::FlipPlanes(src_height,
+                          detail::Plane(src_uv, src_stride, detail::AbsHeight(src_height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   int x = 0, y = 0, dx = 0, dy = 0;
   ScaleSlope(src_width, src_height, dst_width, dst_height, mode, &x, &y, &dx, &dy);
   UVJob j{src_uv, src_stride, src_width, src_height, dst_uv, dst_stride, dst_width, dst_height,
@@ -284,8 +287,10 @@ int UVScale_16(const uint16_t* src_uv, int src_stride_uv, int src_width, int src
     return detail::Refuse(why);
   }
   const FilterMode mode = ReduceMode(src_width, src_height, dst_width, dst_height, filtering);
-  detail::FlipPlanes(src_height,
-                     detail::Plane(src_uv, src_stride_uv, detail::AbsHeight(src_height)));
+  if (!detail::FlipPlanes(src_height,
+                          detail::Plane(src_uv, src_stride_uv, detail::AbsHeight(src_height)))) {
+    return detail::Refuse(kTarvexErrorStride);
+  }
   if (mode != kScaleFilterPoint) {
     if (src_width != (dst_width + 1) / 2) return detail::Refuse(kTarvexErrorSize);
     ScaleUVLinearUp2_16(src_width, src_height, dst_width, dst_height, src_stride_uv,

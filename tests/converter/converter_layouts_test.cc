@@ -441,7 +441,7 @@ TEST_F(ConverterLayouts, ThreadsWriteTheSameBytes) {
     }
   }
   EXPECT_EQ(7u * 60 * 30 * 4, Read("one.a.60x30_ARGB.raw").size());
-  EXPECT_EQ(7u * 40 * 24 * 4 / 2, Read("one.c_RGB565.rgb").size()) << "the source's size";
+  EXPECT_EQ(7u * 60 * 30 * 2, Read("one.c_RGB565.rgb").size()) << "the first output's size";
   EXPECT_EQ(std::string::npos, one.first.find("    7\t")) << one.first;
   EXPECT_EQ("", one.second);
 }

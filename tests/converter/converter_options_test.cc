@@ -122,9 +122,11 @@ const ProcessCase kProcessCases[] = {
     {{"-skip", "1e3", "-skip", "2", "in", "out"}, 1, false,
      "Option -skip needs a whole number: 1e3\n"},
     {{"-f", "x", "-h"}, 0, true, ""},
-    // A value that looks like a name is still the option's value, and refused as one.
+    // A value that looks like a file name is still the option's value, and refused as one: a
+    // word that names no filter, with the names.
     {{"-f", "in", "-skip", "out", "in.8x8_ARGB.raw", "out_P420.yuv"}, 1, false,
-     "Option -f needs a whole number: in\n"},
+     "Unknown filter in (0 to 3, point, linear, bilinear, box, bicubic, catmull-rom, mitchell, "
+     "lanczos, lanczos2, lanczos3, lanczos4, spline16, spline36, area)\n"},
     {{"-f", kBig, "-f", "1", "in"}, 1, false, "Value out of range: 99999999999\n"},  // before names
     {{"in_99999999999x360_ARGB.raw", "out_P420.yuv"}, 1, false,
      "Size out of range in file name: in_99999999999x360_ARGB.raw\n"},

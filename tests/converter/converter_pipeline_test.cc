@@ -259,6 +259,69 @@ TEST_F(ConverterPipeline, TiledScalingEqualsOneWholeScale) {
   }
 }
 
+// -f takes the resampler's filters by name: each output is the resampler's scale of the
+// input (I420 ones from planar 4:2:0 scaled by I420Resample), and a word that names no filter
+// is refused with the names before any output is touched.
+TEST_F(ConverterPipeline, FilterNamesScaleWithTheResampler) {
+  const int sw = 40, sh = 30, dw = 25, dh = 17;
+  const Bytes input = NumberedFrames(sw * sh * 4, 1);
+  Write("in.40x30_ARGB.raw", input);
+  const Bytes i420 = ExpectedI420(input, sw, sh);
+  Write("in.40x30_P420.yuv", i420);
+  struct Name {
+    const char* name;
+    tarvex::ResampleFilter filter;
+    int lobes;
+  };
+  const Name names[] = {{"bicubic", tarvex::kResampleCatmullRom, 3},
+                        {"catmull-rom", tarvex::kResampleCatmullRom, 3},
+                        {"mitchell", tarvex::kResampleMitchell, 3},
+                        {"lanczos", tarvex::kResampleLanczos, 3},
+                        {"lanczos2", tarvex::kResampleLanczos, 2},
+                        {"lanczos3", tarvex::kResampleLanczos, 3},
+                        {"lanczos4", tarvex::kResampleLanczos, 4},
+                        {"spline16", tarvex::kResampleSpline16, 3},
+                        {"spline36", tarvex::kResampleSpline36, 3},
+                        {"area", tarvex::kResampleArea, 3}};
+  for (const Name& n : names) {
+    SCOPED_TRACE(n.name);
+    const Outcome r = Run({"-f", n.name, "in.40x30_ARGB.raw", "o.25x17_ARGB.raw"});
+    ASSERT_EQ(0, r.status) << r.err;
+    const tarvex::ResampleParams params = {0.0, 0.5, n.lobes};
+    Bytes want(static_cast<size_t>(dw) * dh * 4);
+    ASSERT_EQ(0, tarvex::ARGBResample(input.data(), sw * 4, sw, sh, want.data(), dw * 4, dw, dh,
+                                      n.filter, &params));
+    EXPECT_EQ(want, Read("o.25x17_ARGB.raw"));
+
+    ASSERT_EQ(0, Run({"-f", n.name, "in.40x30_P420.yuv", "o.25x17_P420.yuv"}).status);
+    Bytes yuv(I420Bytes(dw, dh));
+    const int scw = (sw + 1) / 2, sch = (sh + 1) / 2, dcw = (dw + 1) / 2, dch = (dh + 1) / 2;
+    const uint8_t* su = i420.data() + sw * sh;
+    uint8_t* du = yuv.data() + dw * dh;
+    ASSERT_EQ(0, tarvex::I420Resample(i420.data(), sw, su, scw, su + scw * sch, scw, sw, sh,
+                                      yuv.data(), dw, du, dcw, du + dcw * dch, dcw, dw, dh,
+                                      n.filter, &params));
+    EXPECT_EQ(yuv, Read("o.25x17_P420.yuv"));
+  }
+  // -plan names the resampler; the numbers keep their filters.
+  Outcome r = Run({"-plan", "-f", "spline36", "in.40x30_P420.yuv", "p.25x17_P420.yuv"});
+  EXPECT_NE(std::string::npos, r.out.find("(I420Resample)")) << r.out;
+  r = Run({"-plan", "-f", "3", "in.40x30_P420.yuv", "p.25x17_P420.yuv"});
+  EXPECT_NE(std::string::npos, r.out.find("(I420Scale)")) << r.out;
+
+  Write("keep.25x17_ARGB.raw", {1, 2, 3});
+  r = Run({"-f", "sinc", "in.40x30_ARGB.raw", "keep.25x17_ARGB.raw"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("Unknown filter sinc (0 to 3, point, linear, bilinear, box, bicubic, catmull-rom, "
+            "mitchell, lanczos, lanczos2, lanczos3, lanczos4, spline16, spline36, area)\n",
+            r.err);
+  EXPECT_EQ(Bytes({1, 2, 3}), Read("keep.25x17_ARGB.raw"));
+  // The names of the four modes are their numbers.
+  ASSERT_EQ(0, Run({"-f", "box", "in.40x30_ARGB.raw", "box.25x17_ARGB.raw"}).status);
+  ASSERT_EQ(0, Run({"-f", "3", "in.40x30_ARGB.raw", "three.25x17_ARGB.raw"}).status);
+  EXPECT_EQ(Read("three.25x17_ARGB.raw"), Read("box.25x17_ARGB.raw"));
+}
+
 TEST_F(ConverterPipeline, TwoOutputsAndVerboseLines) {
   const Bytes input = NumberedFrames(64 * 36 * 4, 2);
   Write("in.64x36_ARGB.raw", input);
@@ -287,16 +350,21 @@ TEST_F(ConverterPipeline, EachOutputTakesTheSizeItsNameHolds) {
   ASSERT_EQ(0, Run({"in.64x36_ARGB.raw", "alone.32x18_ARGB.raw"}).status);
   ASSERT_EQ(0, Run({"-d", "16", "8", "in.64x36_ARGB.raw", "alone_P420.yuv"}).status);
 
-  // Outputs of several sizes in one run; one without a size is the source's size.
-  Outcome r = Run({"-v", "in.64x36_ARGB.raw", "a.32x18_ARGB.raw", "b_ARGB.raw", "c.32x18_P420.yuv"});
+  // Outputs of several sizes in one run; one without a size takes the first output name's
+  // size, and only when that holds none, the source's.
+  Outcome r = Run({"-v", "in.64x36_ARGB.raw", "a.32x18_ARGB.raw", "b_ARGB.raw", "c.16x8_P420.yuv"});
   ASSERT_EQ(0, r.status) << r.err;
-  EXPECT_EQ("Size: 64x36 to 32x18, 64x36\n"
-            "    0\ta.32x18_ARGB.raw\n    0\tb_ARGB.raw\n    0\tc.32x18_P420.yuv\n"
-            "    1\ta.32x18_ARGB.raw\n    1\tb_ARGB.raw\n    1\tc.32x18_P420.yuv\n",
+  EXPECT_EQ("Size: 64x36 to 32x18, 16x8\n"
+            "    0\ta.32x18_ARGB.raw\n    0\tb_ARGB.raw\n    0\tc.16x8_P420.yuv\n"
+            "    1\ta.32x18_ARGB.raw\n    1\tb_ARGB.raw\n    1\tc.16x8_P420.yuv\n",
             r.out);
   EXPECT_EQ(Read("alone.32x18_ARGB.raw"), Read("a.32x18_ARGB.raw"));
-  EXPECT_EQ(input, Read("b_ARGB.raw"));
-  EXPECT_EQ(2 * I420Bytes(32, 18), Read("c.32x18_P420.yuv").size());
+  EXPECT_EQ(Read("alone.32x18_ARGB.raw"), Read("b_ARGB.raw"));
+  EXPECT_EQ(2 * I420Bytes(16, 8), Read("c.16x8_P420.yuv").size());
+  r = Run({"in.64x36_ARGB.raw", "g_ARGB.raw", "h.32x18_ARGB.raw"});
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(input, Read("g_ARGB.raw"));
+  EXPECT_EQ(Read("alone.32x18_ARGB.raw"), Read("h.32x18_ARGB.raw"));
 
   // -d sizes the outputs whose names hold none; a name that agrees with it is fine.
   r = Run({"-d", "16", "8", "in.64x36_ARGB.raw", "d_P420.yuv", "e.16x8_P420.yuv", "f.32x18_ARGB.raw"});

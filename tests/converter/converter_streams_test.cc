@@ -126,7 +126,7 @@ TEST_F(ConverterStreams, PlanPrintsEachChainAndConvertsNothing) {
     return text;
   };
   EXPECT_EQ("a.8x4_ARGB.raw\n" + chain(16, 8, tarvex::kFrameARGB, 8, 4) + "b_NV12.yuv\n" +
-                chain(16, 8, tarvex::kFrameNV12, 16, 8),
+                chain(16, 8, tarvex::kFrameNV12, 8, 4),
             r.out);
   EXPECT_NE(std::string::npos, r.out.find("  NV12 16x8 -> ")) << r.out;
   EXPECT_FALSE(Exists("a.8x4_ARGB.raw"));

@@ -118,6 +118,13 @@ std::string PlanConversion::Refusal(int code, const Frame& from, const Frame& to
         return Format("Source size %dx%d cannot be reduced to %dx%d (ratio %d or more)\n",
                       src_.width, src_.height, dst_.width, dst_.height, kMaxScaleSide);
       }
+      const bool sides_fit = sw <= kMaxScaleSide && sh <= kMaxScaleSide &&
+                             dst_.width <= kMaxScaleSide && dst_.height <= kMaxScaleSide;
+      if (sides_fit && o_.filter >= kFrameFilterResample) {
+        return Format("Source size %dx%d cannot be reduced to %dx%d with this filter (its window "
+                      "would span more than 256 source pixels)\n",
+                      src_.width, src_.height, dst_.width, dst_.height);
+      }
       return Format("Source size %dx%d is too large to scale (at most %d)\n", src_.width,
                     src_.height, kMaxScaleSide);
     }
@@ -158,6 +165,7 @@ bool PlanConversion::Prepare(const char* name, std::string* why) {
   FrameOptions options;
   FrameOptionsInit(&options);
   options.filter = static_cast<FilterMode>(o_.filter);
+  options.resample.lobes = o_.lobes;
   options.threads = o_.threads;
   // A negative source width mirrors, a negative height flips (rows stored bottom-up).
   const Frame src = Description(src_.layout, o_.matrix, abs(src_.width), src_.height);

@@ -19,7 +19,8 @@ struct FrameShape {
 };
 
 struct ConversionOptions {
-  int filter = 1;
+  int filter = 1;            // a FilterMode or a FrameFilter
+  int lobes = 3;             // of kFrameFilterLanczos
   Matrix matrix = Matrix::kBt601;
   bool attenuate = false;    // premultiply an RGB source by its alpha before scaling
   bool unattenuate = false;  // undo it (after -attenuate when both are given)

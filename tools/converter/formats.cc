@@ -71,7 +71,7 @@ void PrintFormats() {
   printf("Markers: \"_P420.\" decides, then \"_ARGB.\", then the others in this order; a name\n"
          "with \"_P420.\" or \"_ARGB.\" is a raw file whatever it ends with.\n");
   printf("Each output is written at the size its name holds, else the -d size, else the\n"
-         "source's.\n");
+         "first output name's size, else the source's.\n");
   printf("More options:\n");
   Line("-matrix <name>",
        "Colours between YUV and RGB, both ways: bt601\n"
@@ -91,6 +91,13 @@ void PrintFormats() {
   Line("-", "As the input: standard input, Y4M (raw with -s and\n"
             "-if). As an output: standard output, Y4M (raw with\n"
             "-of); the -v lines then go to standard error.");
+  std::string names =
+      "Scaling filter: 0 = point, 1 = linear,\n2 = bilinear (default), 3 = box, or a name:";
+  for (int i = 0; i < kFilterNameCount; ++i) {
+    names += (i % 5 == 0 ? "\n" : " ") + std::string(kFilterNames[i].name);
+  }
+  names += "\n(lanczos has 3 lobes; bicubic is Catmull-Rom).";
+  Line("-f <filter>", names.c_str());
   Line("-formats", "this list");
   printf("A terminal standard error shows progress (not with -v).\n");
   exit(0);

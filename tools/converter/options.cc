@@ -7,6 +7,9 @@
 #include <string.h>
 
 #include <limits>
+#include <string>
+
+#include "tarvex/frame.h"
 
 namespace {
 
@@ -82,6 +85,7 @@ struct BadValue {
   const char* option = nullptr;
   const char* text = nullptr;
   bool out_of_range = false;
+  bool filter_name = false;  // a word that names no filter
 };
 
 // Reads an option value: a whole base-10 number, an optional sign and digits and nothing else
@@ -95,6 +99,29 @@ int ReadOptionValue(const char* option, const char* text, BadValue* bad) {
     bad->out_of_range = whole;
   }
   return d.value;
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Reads -f's value: a filter's name, else a number as every option value is read. A word that
+// names no filter is kept to be refused (after the scan) with the names.
+void ReadFilter(const char* text, Options* o, BadValue* bad) {
+  for (int i = 0; i < kFilterNameCount; ++i) {
+    if (strcmp(text, kFilterNames[i].name) == 0) {
+      o->filter = kFilterNames[i].filter;
+      o->lobes = kFilterNames[i].lobes;
+      o->filter_named = true;
+      return;
+    }
+  }
+  o->filter_named = false;
+  if (IsLetter(text[0]) && bad->text == nullptr) {
+    bad->option = "-f";
+    bad->text = text;
+    bad->filter_name = true;
+    return;
+  }
+  o->filter = ReadOptionValue("-f", text, bad);
 }
 
 [[noreturn]] void Refuse(const char* format, const char* text) {
@@ -129,6 +156,24 @@ bool ReadMatrix(const char* name, Matrix* matrix) {
 }
 
 }  // namespace
+
+const FilterName kFilterNames[] = {
+    {"point", tarvex::kScaleFilterPoint, 3},
+    {"linear", tarvex::kScaleFilterLinear, 3},
+    {"bilinear", tarvex::kScaleFilterBilinear, 3},
+    {"box", tarvex::kScaleFilterBox, 3},
+    {"bicubic", tarvex::kFrameFilterBicubic, 3},  // Catmull-Rom, the default B and C
+    {"catmull-rom", tarvex::kFrameFilterCatmullRom, 3},
+    {"mitchell", tarvex::kFrameFilterMitchell, 3},
+    {"lanczos", tarvex::kFrameFilterLanczos, 3},
+    {"lanczos2", tarvex::kFrameFilterLanczos, 2},
+    {"lanczos3", tarvex::kFrameFilterLanczos, 3},
+    {"lanczos4", tarvex::kFrameFilterLanczos, 4},
+    {"spline16", tarvex::kFrameFilterSpline16, 3},
+    {"spline36", tarvex::kFrameFilterSpline36, 3},
+    {"area", tarvex::kFrameFilterArea, 3},
+};
+const int kFilterNameCount = static_cast<int>(sizeof(kFilterNames) / sizeof(kFilterNames[0]));
 
 const char* MatrixName(Matrix matrix) { return kMatrixNames[static_cast<int>(matrix)]; }
 
@@ -193,7 +238,7 @@ Options ParseOptions(int argc, const char** argv) {
     } else if (strcmp(arg, "-frames") == 0 && one_follows) {
       o.num_frames = ReadOptionValue(arg, argv[++c], &bad);
     } else if (strcmp(arg, "-f") == 0 && one_follows) {
-      o.filter = ReadOptionValue(arg, argv[++c], &bad);
+      ReadFilter(argv[++c], &o, &bad);
     } else if (strcmp(arg, "-formats") == 0) {
       PrintFormats();
     } else if (strcmp(arg, "-matrix") == 0 && one_follows) {
@@ -230,6 +275,12 @@ Options ParseOptions(int argc, const char** argv) {
 
   // A value that does not fit would otherwise be silently truncated.
   if (bad.text != nullptr && bad.out_of_range) Refuse("Value out of range: %s\n", bad.text);
+  if (bad.text != nullptr && bad.filter_name) {
+    std::string names;
+    for (int i = 0; i < kFilterNameCount; ++i) names += std::string(", ") + kFilterNames[i].name;
+    fprintf(stderr, "Unknown filter %s (0 to 3%s)\n", bad.text, names.c_str());
+    exit(1);
+  }
   if (bad.text != nullptr) {
     fprintf(stderr, "Option %s needs a whole number: %s\n", bad.option, bad.text);
     exit(1);

@@ -19,7 +19,10 @@ struct Options {
   int dst_height = 0;
   int num_skip_org = 0;   // input frames to skip
   int num_frames = 0;     // frames to convert; 0 = all
-  int filter = 1;         // FilterMode, passed on unchecked by the parser
+  int filter = 1;         // -f: a FilterMode as a number, passed on unchecked by the parser,
+                          // or a named filter (FilterMode or FrameFilter value)
+  bool filter_named = false;  // -f gave a name
+  int lobes = 3;          // Lanczos lobes of a named filter
   bool attenuate = false;
   bool unattenuate = false;
   bool verbose = false;
@@ -37,6 +40,16 @@ struct Options {
   // sizes the parser could not complete stay 0 until the header is read.
   bool y4m_input = false;
 };
+
+// The names -f takes: the frame layer's filter value (a FilterMode or a FrameFilter) and, for
+// Lanczos, its lobes.
+struct FilterName {
+  const char* name;
+  int filter;
+  int lobes;
+};
+extern const FilterName kFilterNames[];
+extern const int kFilterNameCount;
 
 // The largest -j.
 constexpr int kMaxThreads = 64;

@@ -66,7 +66,8 @@ bool ResolveOutput(const Options& o, const InputPlan& in, Layout by_option, cons
     return Refuse("Y4M output %s cannot hold %s\n", name, InfoOf(out->layout).name);
   }
 
-  // The size its name holds, else -d's, else the source's.
+  // The size its name holds, else -d's, else the first output name's (both completed by the
+  // parser into dst_width, dst_height), else the source's.
   int w = 0, h = 0;
   const NameSize named = out->is_stdout ? NameSize::kNone : ScanNameSize(name, &w, &h);
   if (named == NameSize::kOutOfRange) return Refuse("Size out of range in file name: %s\n", name);
@@ -75,8 +76,9 @@ bool ResolveOutput(const Options& o, const InputPlan& in, Layout by_option, cons
                   o.dst_width, o.dst_height);
   }
   if (named != NameSize::kFound) {
-    w = o.dst_given ? o.dst_width : abs(in.width);
-    h = o.dst_given ? o.dst_height : abs(in.height);
+    const bool completed = o.dst_width > 0 && o.dst_height > 0;
+    w = completed ? o.dst_width : abs(in.width);
+    h = completed ? o.dst_height : abs(in.height);
   }
   if (w <= 0 || h <= 0) return Refuse("Destination size must be positive: %dx%d\n", w, h);
   out->width = w;
@@ -99,7 +101,7 @@ bool ResolvePlan(const Options& o, const char** argv, const Y4mHeader* input_hea
   if (!OptionLayout("-of", o.output_layout, &by_option)) return false;
 
   // Other modes reach the filtered kernels with point-sampling positions, outside the frame.
-  if (o.filter < 0 || o.filter > kLastFilter) {
+  if (!o.filter_named && (o.filter < 0 || o.filter > kLastFilter)) {
     return Refuse("Filter must be 0 to %d: %d\n", kLastFilter, o.filter);
   }
   // Premultiplying works on ARGB: a YUV frame has no alpha to apply.
@@ -119,6 +121,7 @@ bool ResolvePlan(const Options& o, const char** argv, const Y4mHeader* input_hea
   if (on_stdout > 1) return Refuse("Only one output can be standard output (-)\n");
 
   plan->conversion.filter = o.filter;
+  plan->conversion.lobes = o.lobes;
   plan->conversion.matrix = o.matrix;
   plan->conversion.attenuate = o.attenuate;
   plan->conversion.unattenuate = o.unattenuate;
