@@ -101,6 +101,7 @@ inline constexpr Path kPaths[] = {
 
 // The widest kernel family the flags returned by MaskCpuFlags allow.
 inline const char* KernelName(int flags) {
+  if (flags & tarvex::kFeatureNeon) return "NEON";
   if ((flags & tarvex::kFeatureAvx512Bw) && (flags & tarvex::kFeatureAvx512Vl)) return "AVX-512";
   if (flags & tarvex::kFeatureAvx2) return "AVX2";
   if (flags & tarvex::kFeatureSsse3) return "SSSE3";

@@ -756,15 +756,20 @@ std::string Ratio(double value) {
   return text;
 }
 
+// x86 listings name the model; Arm ones give the implementer and part numbers instead.
 std::string ProcessorName() {
   std::ifstream cpuinfo("/proc/cpuinfo");
-  std::string line;
+  std::string line, implementer, part;
+  auto value = [&line]() {
+    const size_t colon = line.find(':');
+    return colon == std::string::npos ? std::string() : line.substr(colon + 2);
+  };
   while (std::getline(cpuinfo, line)) {
-    if (line.compare(0, 10, "model name") == 0) {
-      const size_t colon = line.find(':');
-      if (colon != std::string::npos) return line.substr(colon + 2);
-    }
+    if (line.compare(0, 10, "model name") == 0) return value();
+    if (implementer.empty() && line.compare(0, 15, "CPU implementer") == 0) implementer = value();
+    if (part.empty() && line.compare(0, 8, "CPU part") == 0) part = value();
   }
+  if (!part.empty()) return "Arm CPU implementer " + implementer + ", part " + part;
   return "unknown";
 }
 
@@ -774,7 +779,8 @@ std::string TarvexFlags() {
   const struct {
     int bit;
     const char* name;
-  } names[] = {{tarvex::kFeatureSse2, "SSE2"},   {tarvex::kFeatureSsse3, "SSSE3"},
+  } names[] = {{tarvex::kFeatureNeon, "NEON"},   {tarvex::kFeatureSse2, "SSE2"},
+               {tarvex::kFeatureSsse3, "SSSE3"},
                {tarvex::kFeatureAvx, "AVX"},     {tarvex::kFeatureAvx2, "AVX2"},
                {tarvex::kFeatureErms, "ERMS"},   {tarvex::kFeatureAvx512Bw, "AVX512BW"}};
   for (const auto& n : names) {

@@ -124,5 +124,44 @@ void ARGBToRGB565DitherRow_Any_AVX2(const uint8_t* s, uint8_t* d, uint32_t dithe
 
 #endif  // TARVEX_HAS_X86
 
+#if TARVEX_HAS_NEON
+void RGB24ToARGBRow_Any_NEON(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kRGB24ToARGBRowForms, RGB24ToARGBRow_Any_NEON)(s, d, w);
+}
+void RAWToARGBRow_Any_NEON(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kRAWToARGBRowForms, RAWToARGBRow_Any_NEON)(s, d, w);
+}
+void RAWToRGBARow_Any_NEON(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kRAWToRGBARowForms, RAWToRGBARow_Any_NEON)(s, d, w);
+}
+void RAWToRGB24Row_Any_NEON(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kRAWToRGB24RowForms, RAWToRGB24Row_Any_NEON)(s, d, w);
+}
+void RGB565ToARGBRow_Any_NEON(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kRGB565ToARGBRowForms, RGB565ToARGBRow_Any_NEON)(s, d, w);
+}
+void ARGB1555ToARGBRow_Any_NEON(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kARGB1555ToARGBRowForms, ARGB1555ToARGBRow_Any_NEON)(s, d, w);
+}
+void ARGB4444ToARGBRow_Any_NEON(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kARGB4444ToARGBRowForms, ARGB4444ToARGBRow_Any_NEON)(s, d, w);
+}
+void ARGBToRGB24Row_Any_NEON(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToRGB24RowForms, ARGBToRGB24Row_Any_NEON)(s, d, w);
+}
+void ARGBToRAWRow_Any_NEON(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToRAWRowForms, ARGBToRAWRow_Any_NEON)(s, d, w);
+}
+void ARGBToRGB565Row_Any_NEON(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToRGB565RowForms, ARGBToRGB565Row_Any_NEON)(s, d, w);
+}
+void ARGBToARGB1555Row_Any_NEON(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToARGB1555RowForms, ARGBToARGB1555Row_Any_NEON)(s, d, w);
+}
+void ARGBToARGB4444Row_Any_NEON(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToARGB4444RowForms, ARGBToARGB4444Row_Any_NEON)(s, d, w);
+}
+#endif  // TARVEX_HAS_NEON
+
 }  // extern "C"
 }  // namespace tarvex

@@ -26,6 +26,10 @@ inline constexpr RowForm<PackedRowFn> kRGB24ToARGBRowForms[] = {
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 32, RGB24ToARGBRow, AVX512VBMI,
                              Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGB24ToARGBRow, NEON,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kRAWToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToARGBRow),
@@ -35,6 +39,10 @@ inline constexpr RowForm<PackedRowFn> kRAWToARGBRowForms[] = {
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 32, RAWToARGBRow, AVX512VBMI,
                              Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RAWToARGBRow, NEON,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kRAWToRGBARowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToRGBARow),
@@ -42,11 +50,19 @@ inline constexpr RowForm<PackedRowFn> kRAWToRGBARowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, RAWToRGBARow, SSSE3,
                         Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RAWToRGBARow, NEON,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kRAWToRGB24RowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToRGB24Row),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, RAWToRGB24Row, SSSE3,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<3>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RAWToRGB24Row, NEON,
                         Temporary<Planes<PixelRow<3>>, Planes<PixelRow<3>>>),
 #endif
 };
@@ -58,6 +74,10 @@ inline constexpr RowForm<PackedRowFn> kRGB565ToARGBRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, RGB565ToARGBRow, AVX2,
                         Temporary<Planes<PixelRow<2>>, Planes<PixelRow<4>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGB565ToARGBRow, NEON,
+                        Temporary<Planes<PixelRow<2>>, Planes<PixelRow<4>>>),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kARGB1555ToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGB1555ToARGBRow),
@@ -67,11 +87,19 @@ inline constexpr RowForm<PackedRowFn> kARGB1555ToARGBRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ARGB1555ToARGBRow, AVX2,
                         Temporary<Planes<PixelRow<2>>, Planes<PixelRow<4>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGB1555ToARGBRow, NEON,
+                        Temporary<Planes<PixelRow<2>>, Planes<PixelRow<4>>>),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kARGB4444ToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGB4444ToARGBRow),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSse2, 8, ARGB4444ToARGBRow, SSE2,
+                        Temporary<Planes<PixelRow<2>>, Planes<PixelRow<4>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGB4444ToARGBRow, NEON,
                         Temporary<Planes<PixelRow<2>>, Planes<PixelRow<4>>>),
 #endif
 };
@@ -113,6 +141,10 @@ inline constexpr RowForm<PackedRowFn> kARGBToRGB24RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ARGBToRGB24Row, AVX2,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<3>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToRGB24Row, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<3>>>),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kARGBToRAWRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToRAWRow),
@@ -120,6 +152,10 @@ inline constexpr RowForm<PackedRowFn> kARGBToRAWRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ARGBToRAWRow, SSSE3,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<3>>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ARGBToRAWRow, AVX2,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<3>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToRAWRow, NEON,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<3>>>),
 #endif
 };
@@ -131,6 +167,10 @@ inline constexpr RowForm<PackedRowFn> kARGBToRGB565RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ARGBToRGB565Row, AVX2,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToRGB565Row, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>>>),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kARGBToARGB1555RowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToARGB1555Row),
@@ -140,6 +180,10 @@ inline constexpr RowForm<PackedRowFn> kARGBToARGB1555RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ARGBToARGB1555Row, AVX2,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToARGB1555Row, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>>>),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kARGBToARGB4444RowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToARGB4444Row),
@@ -147,6 +191,10 @@ inline constexpr RowForm<PackedRowFn> kARGBToARGB4444RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ARGBToARGB4444Row, SSE2,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ARGBToARGB4444Row, AVX2,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToARGB4444Row, NEON,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>>>),
 #endif
 };

@@ -27,6 +27,10 @@ inline constexpr RowForm<YRowFn> kBGRAToYRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, BGRAToYRow, SSSE3,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, BGRAToYRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+#endif
 };
 inline constexpr RowForm<YRowFn> kABGRToYRowForms[] = {
     TARVEX_REFERENCE_FORM(ABGRToYRow),
@@ -38,11 +42,19 @@ inline constexpr RowForm<YRowFn> kABGRToYRowForms[] = {
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ABGRToYRow, AVX512VNNI,
                              Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ABGRToYRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+#endif
 };
 inline constexpr RowForm<YRowFn> kRGBAToYRowForms[] = {
     TARVEX_REFERENCE_FORM(RGBAToYRow),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, RGBAToYRow, SSSE3,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGBAToYRow, NEON,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 };
@@ -58,6 +70,10 @@ inline constexpr RowForm<YRowFn> kARGBToYJRowForms[] = {
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToYJRow, AVX512VNNI,
                              Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToYJRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+#endif
 };
 inline constexpr RowForm<YRowFn> kRGBAToYJRowForms[] = {
     TARVEX_REFERENCE_FORM(RGBAToYJRow),
@@ -69,6 +85,10 @@ inline constexpr RowForm<YRowFn> kRGBAToYJRowForms[] = {
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, RGBAToYJRow, AVX512VNNI,
                              Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGBAToYJRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+#endif
 };
 // Unpack through the SSSE3 unpacker into a stack row, 2048 pixels at a time.
 inline constexpr RowForm<YRowFn> kRGB24ToYJRowForms[] = {
@@ -79,6 +99,10 @@ inline constexpr RowForm<YRowFn> kRGB24ToYJRowForms[] = {
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx2, kFeatureSsse3, 32, RGB24ToYJRow, AVX2,
                              Temporary<Planes<PixelRow<3>>, Planes<PixelRow<1>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGB24ToYJRow, NEON,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<1>>>),
+#endif
 };
 inline constexpr RowForm<YRowFn> kRAWToYJRowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToYJRow),
@@ -88,12 +112,24 @@ inline constexpr RowForm<YRowFn> kRAWToYJRowForms[] = {
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx2, kFeatureSsse3, 32, RAWToYJRow, AVX2,
                              Temporary<Planes<PixelRow<3>>, Planes<PixelRow<1>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RAWToYJRow, NEON,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<1>>>),
+#endif
 };
 inline constexpr RowForm<YRowFn> kRGB24ToYRowForms[] = {
     TARVEX_REFERENCE_FORM(RGB24ToYRow),
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGB24ToYRow, NEON,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<1>>>),
+#endif
 };
 inline constexpr RowForm<YRowFn> kRAWToYRowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToYRow),
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RAWToYRow, NEON,
+                        Temporary<Planes<PixelRow<3>>, Planes<PixelRow<1>>>),
+#endif
 };
 inline constexpr RowForm<YRowFn> kRGB565ToYRowForms[] = {
     TARVEX_REFERENCE_FORM(RGB565ToYRow),
@@ -129,6 +165,10 @@ inline constexpr RowForm<UVRowFn> kBGRAToUVRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, BGRAToUVRow, SSSE3,
                         RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, BGRAToUVRow, NEON,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+#endif
 };
 inline constexpr RowForm<UVRowFn> kABGRToUVRowForms[] = {
     TARVEX_REFERENCE_FORM(ABGRToUVRow),
@@ -140,11 +180,19 @@ inline constexpr RowForm<UVRowFn> kABGRToUVRowForms[] = {
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ABGRToUVRow, AVX512VNNI,
                              RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ABGRToUVRow, NEON,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+#endif
 };
 inline constexpr RowForm<UVRowFn> kRGBAToUVRowForms[] = {
     TARVEX_REFERENCE_FORM(RGBAToUVRow),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, RGBAToUVRow, SSSE3,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGBAToUVRow, NEON,
                         RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 };
@@ -160,21 +208,45 @@ inline constexpr RowForm<UVRowFn> kARGBToUVJRowForms[] = {
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUVJRow, AVX512VNNI,
                              RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToUVJRow, NEON,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+#endif
 };
 inline constexpr RowForm<UVRowFn> kRGBAToUVJRowForms[] = {
     TARVEX_REFERENCE_FORM(RGBAToUVJRow),
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGBAToUVJRow, NEON,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+#endif
 };
 inline constexpr RowForm<UVRowFn> kRGB24ToUVJRowForms[] = {
     TARVEX_REFERENCE_FORM(RGB24ToUVJRow),
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGB24ToUVJRow, NEON,
+                        RowPair<PixelRow<3>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+#endif
 };
 inline constexpr RowForm<UVRowFn> kRAWToUVJRowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToUVJRow),
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RAWToUVJRow, NEON,
+                        RowPair<PixelRow<3>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+#endif
 };
 inline constexpr RowForm<UVRowFn> kRGB24ToUVRowForms[] = {
     TARVEX_REFERENCE_FORM(RGB24ToUVRow),
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGB24ToUVRow, NEON,
+                        RowPair<PixelRow<3>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+#endif
 };
 inline constexpr RowForm<UVRowFn> kRAWToUVRowForms[] = {
     TARVEX_REFERENCE_FORM(RAWToUVRow),
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RAWToUVRow, NEON,
+                        RowPair<PixelRow<3>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+#endif
 };
 inline constexpr RowForm<UVRowFn> kRGB565ToUVRowForms[] = {
     TARVEX_REFERENCE_FORM(RGB565ToUVRow),
@@ -208,6 +280,10 @@ inline constexpr RowForm<UVOneRowFn> kARGBToUV444RowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToUV444Row),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ARGBToUV444Row, SSSE3,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>, PixelRow<1>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToUV444Row, NEON,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>, PixelRow<1>>>),
 #endif
 };

@@ -21,8 +21,6 @@ using Out = Planes<Plane<4>>;
 
 extern "C" {
 
-#if TARVEX_HAS_X86
-
 #define TARVEX_PLANAR16_ANY(op, isa, chroma)                                                  \
   void op##_Any_##isa(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,   \
                       M m, int w) {                                                            \
@@ -35,26 +33,30 @@ extern "C" {
                   Out>::Run(y, uv, dst, m, w);                                                 \
   }
 
-#define TARVEX_BOTH_ISAS(macro, op, chroma) \
+#if TARVEX_HAS_X86
+#define TARVEX_EACH_FORM(macro, op, chroma) \
   macro(op, SSSE3, chroma)                  \
   macro(op, AVX2, chroma)
+#elif TARVEX_HAS_NEON
+#define TARVEX_EACH_FORM(macro, op, chroma) macro(op, NEON, chroma)
+#else
+#define TARVEX_EACH_FORM(macro, op, chroma)
+#endif
 
-TARVEX_BOTH_ISAS(TARVEX_PLANAR16_ANY, I210ToARGBRow, HalfSamples)
-TARVEX_BOTH_ISAS(TARVEX_PLANAR16_ANY, I210ToAR30Row, HalfSamples)
-TARVEX_BOTH_ISAS(TARVEX_PLANAR16_ANY, I212ToARGBRow, HalfSamples)
-TARVEX_BOTH_ISAS(TARVEX_PLANAR16_ANY, I212ToAR30Row, HalfSamples)
-TARVEX_BOTH_ISAS(TARVEX_PLANAR16_ANY, I410ToARGBRow, Samples)
-TARVEX_BOTH_ISAS(TARVEX_PLANAR16_ANY, I410ToAR30Row, Samples)
-TARVEX_BOTH_ISAS(TARVEX_BIPLANAR16_ANY, P210ToARGBRow, HalfPairs)
-TARVEX_BOTH_ISAS(TARVEX_BIPLANAR16_ANY, P210ToAR30Row, HalfPairs)
-TARVEX_BOTH_ISAS(TARVEX_BIPLANAR16_ANY, P410ToARGBRow, Pairs)
-TARVEX_BOTH_ISAS(TARVEX_BIPLANAR16_ANY, P410ToAR30Row, Pairs)
+TARVEX_EACH_FORM(TARVEX_PLANAR16_ANY, I210ToARGBRow, HalfSamples)
+TARVEX_EACH_FORM(TARVEX_PLANAR16_ANY, I210ToAR30Row, HalfSamples)
+TARVEX_EACH_FORM(TARVEX_PLANAR16_ANY, I212ToARGBRow, HalfSamples)
+TARVEX_EACH_FORM(TARVEX_PLANAR16_ANY, I212ToAR30Row, HalfSamples)
+TARVEX_EACH_FORM(TARVEX_PLANAR16_ANY, I410ToARGBRow, Samples)
+TARVEX_EACH_FORM(TARVEX_PLANAR16_ANY, I410ToAR30Row, Samples)
+TARVEX_EACH_FORM(TARVEX_BIPLANAR16_ANY, P210ToARGBRow, HalfPairs)
+TARVEX_EACH_FORM(TARVEX_BIPLANAR16_ANY, P210ToAR30Row, HalfPairs)
+TARVEX_EACH_FORM(TARVEX_BIPLANAR16_ANY, P410ToARGBRow, Pairs)
+TARVEX_EACH_FORM(TARVEX_BIPLANAR16_ANY, P410ToAR30Row, Pairs)
 
-#undef TARVEX_BOTH_ISAS
+#undef TARVEX_EACH_FORM
 #undef TARVEX_PLANAR16_ANY
 #undef TARVEX_BIPLANAR16_ANY
-
-#endif  // TARVEX_HAS_X86
 
 }  // extern "C"
 }  // namespace tarvex

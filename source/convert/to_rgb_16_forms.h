@@ -23,6 +23,12 @@ using Biplanar16ToRGBRowFn = void (*)(const uint16_t*, const uint16_t*, uint8_t*
       TARVEX_ROW_FORM(kFeatureSsse3, 8, op, SSSE3),         \
       TARVEX_ROW_FORM(kFeatureAvx2, 16, op, AVX2),          \
   };
+#elif TARVEX_HAS_NEON
+#define TARVEX_YUV16_FORMS(type, op)                        \
+  inline constexpr RowForm<type> k##op##Forms[] = {         \
+      TARVEX_REFERENCE_FORM(op),                            \
+      TARVEX_ROW_FORM(kFeatureNeon, 16, op, NEON),          \
+  };
 #else
 #define TARVEX_YUV16_FORMS(type, op) \
   inline constexpr RowForm<type> k##op##Forms[] = {TARVEX_REFERENCE_FORM(op)};

@@ -20,8 +20,6 @@ using ARGB = Planes<Plane<4>>;
 
 extern "C" {
 
-#if TARVEX_HAS_X86
-
 #define TARVEX_PLANAR_ANY(op, isa, table, chroma)                                          \
   void op##_Any_##isa(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* argb,  \
                       M m, int w) {                                                         \
@@ -39,6 +37,7 @@ extern "C" {
                                                                                 m, w);      \
   }
 
+#if TARVEX_HAS_X86
 TARVEX_PLANAR_ANY(I444ToARGBRow, SSSE3, kI444ToARGBRowForms, Y)
 TARVEX_PLANAR_ANY(I444ToARGBRow, AVX2, kI444ToARGBRowForms, Y)
 TARVEX_PLANAR_ANY(I422ToARGBRow, SSSE3, kI422ToARGBRowForms, HalfChroma)
@@ -63,11 +62,26 @@ void J400ToARGBRow_Any_SSE2(const uint8_t* y, uint8_t* argb, int w) {
                 Planes<Y>, ARGB>::Run(y, argb, w);
 }
 
+#endif  // TARVEX_HAS_X86
+
+#if TARVEX_HAS_NEON
+TARVEX_PLANAR_ANY(I444ToARGBRow, NEON, kI444ToARGBRowForms, Y)
+TARVEX_PLANAR_ANY(I422ToARGBRow, NEON, kI422ToARGBRowForms, HalfChroma)
+TARVEX_BIPLANAR_ANY(NV12ToARGBRow, NEON, kNV12ToARGBRowForms)
+TARVEX_BIPLANAR_ANY(NV21ToARGBRow, NEON, kNV21ToARGBRowForms)
+TARVEX_PACKED_ANY(YUY2ToARGBRow, NEON, kYUY2ToARGBRowForms, Packed422)
+TARVEX_PACKED_ANY(UYVYToARGBRow, NEON, kUYVYToARGBRowForms, Packed422)
+TARVEX_PACKED_ANY(I400ToARGBRow, NEON, kI400ToARGBRowForms, Y)
+
+void J400ToARGBRow_Any_NEON(const uint8_t* y, uint8_t* argb, int w) {
+  TemporaryTail<J400ToARGBRow_NEON, TARVEX_STEP_OF(kJ400ToARGBRowForms, J400ToARGBRow_NEON),
+                Planes<Y>, ARGB>::Run(y, argb, w);
+}
+#endif  // TARVEX_HAS_NEON
+
 #undef TARVEX_PLANAR_ANY
 #undef TARVEX_BIPLANAR_ANY
 #undef TARVEX_PACKED_ANY
-
-#endif  // TARVEX_HAS_X86
 
 }  // extern "C"
 }  // namespace tarvex

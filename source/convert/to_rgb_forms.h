@@ -25,6 +25,9 @@ inline constexpr RowForm<PlanarToARGBRowFn> kI444ToARGBRowForms[] = {
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I444ToARGBRow, AVX2),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I444ToARGBRow, AVX512BW),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, I444ToARGBRow, NEON),
+#endif
 };
 
 inline constexpr RowForm<PlanarToARGBRowFn> kI422ToARGBRowForms[] = {
@@ -33,6 +36,9 @@ inline constexpr RowForm<PlanarToARGBRowFn> kI422ToARGBRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToARGBRow, AVX2),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I422ToARGBRow, AVX512BW),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, I422ToARGBRow, NEON),
 #endif
 };
 
@@ -43,6 +49,9 @@ inline constexpr RowForm<BiplanarToARGBRowFn> kNV12ToARGBRowForms[] = {
     TARVEX_ROW_FORM(kFeatureAvx2, 16, NV12ToARGBRow, AVX2),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, NV12ToARGBRow, AVX512BW),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, NV12ToARGBRow, NEON),
+#endif
 };
 
 inline constexpr RowForm<BiplanarToARGBRowFn> kNV21ToARGBRowForms[] = {
@@ -51,6 +60,9 @@ inline constexpr RowForm<BiplanarToARGBRowFn> kNV21ToARGBRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 8, NV21ToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, NV21ToARGBRow, AVX2),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, NV21ToARGBRow, AVX512BW),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, NV21ToARGBRow, NEON),
 #endif
 };
 
@@ -61,6 +73,9 @@ inline constexpr RowForm<PackedToARGBRowFn> kYUY2ToARGBRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, YUY2ToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, YUY2ToARGBRow, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, YUY2ToARGBRow, NEON),
+#endif
 };
 
 inline constexpr RowForm<PackedToARGBRowFn> kUYVYToARGBRowForms[] = {
@@ -68,6 +83,9 @@ inline constexpr RowForm<PackedToARGBRowFn> kUYVYToARGBRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, UYVYToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, UYVYToARGBRow, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, UYVYToARGBRow, NEON),
 #endif
 };
 
@@ -77,12 +95,18 @@ inline constexpr RowForm<PackedToARGBRowFn> kI400ToARGBRowForms[] = {
     TARVEX_ROW_FORM(kFeatureSse2, 8, I400ToARGBRow, SSE2),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I400ToARGBRow, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, I400ToARGBRow, NEON),
+#endif
 };
 
 inline constexpr RowForm<GreyToARGBRowFn> kJ400ToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(J400ToARGBRow),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSse2, 8, J400ToARGBRow, SSE2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, J400ToARGBRow, NEON),
 #endif
 };
 

@@ -64,5 +64,14 @@ TARVEX_MATRIX_ANY(AVX512VNNI)
 
 #endif  // TARVEX_HAS_X86
 
+#if TARVEX_HAS_NEON
+void ARGBToYRow_Any_NEON(const uint8_t* s, uint8_t* y, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToYRowForms, ARGBToYRow_Any_NEON)(s, y, w);
+}
+void ARGBToUVRow_Any_NEON(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToUVRowForms, ARGBToUVRow_Any_NEON)(s, ss, u, v, w);
+}
+#endif  // TARVEX_HAS_NEON
+
 }  // extern "C"
 }  // namespace tarvex

@@ -27,6 +27,10 @@ inline constexpr RowForm<ARGBToYRowFn> kARGBToYRowForms[] = {
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToYRow, AVX512VNNI,
                              Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToYRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+#endif
 };
 
 // Width counts luma pixels; the kernels write ceil(width / 2) chroma samples from a row pair.
@@ -41,6 +45,10 @@ inline constexpr RowForm<ARGBToUVRowFn> kARGBToUVRowForms[] = {
                              RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUVRow, AVX512VNNI,
                              RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToUVRow, NEON,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 };
 

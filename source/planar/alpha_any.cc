@@ -53,5 +53,11 @@ void ARGBCopyYToAlphaRow_Any_AVX2(const uint8_t* y, uint8_t* d, int w) {
 
 #endif  // TARVEX_HAS_X86
 
+#if TARVEX_HAS_NEON
+void ARGBAttenuateRow_Any_NEON(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBAttenuateRowForms, ARGBAttenuateRow_Any_NEON)(s, d, w);
+}
+#endif  // TARVEX_HAS_NEON
+
 }  // extern "C"
 }  // namespace tarvex

@@ -29,6 +29,10 @@ inline constexpr RowForm<AlphaRowFn> kARGBAttenuateRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ARGBAttenuateRow, AVX2,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBAttenuateRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
+#endif
 };
 
 // The x86 forms round up by one for some (colour, alpha) pairs.

@@ -102,8 +102,39 @@ void ScaleARGBRowDownEvenBox_Any_SSE2(const uint8_t* s, ptrdiff_t ss, int sx, ui
       s, ss, sx, d, w);
 }
 
-// ---- Two-times enlargement --------------------------------------------------------------------
 #endif  // TARVEX_HAS_X86: the whole-row reference forms exist on every target
+#if TARVEX_HAS_NEON
+void ScaleRowDown2_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown2Forms, ScaleRowDown2_Any_NEON)(s, ss, d, w);
+}
+void ScaleRowDown2Linear_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown2LinearForms, ScaleRowDown2Linear_Any_NEON)(s, ss, d, w);
+}
+void ScaleRowDown2Box_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown2BoxForms, ScaleRowDown2Box_Any_NEON)(s, ss, d, w);
+}
+void ScaleRowDown4_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown4Forms, ScaleRowDown4_Any_NEON)(s, ss, d, w);
+}
+void ScaleRowDown4Box_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown4BoxForms, ScaleRowDown4Box_Any_NEON)(s, ss, d, w);
+}
+void InterpolateRow_Any_NEON(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) {
+  TARVEX_TABLE_WRAPPER(kInterpolateRowForms, InterpolateRow_Any_NEON)(d, s, ss, w, f);
+}
+void ScaleARGBRowDown2_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2Forms, ScaleARGBRowDown2_Any_NEON)(s, ss, d, w);
+}
+void ScaleARGBRowDown2Linear_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2LinearForms, ScaleARGBRowDown2Linear_Any_NEON)(
+      s, ss, d, w);
+}
+void ScaleARGBRowDown2Box_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2BoxForms, ScaleARGBRowDown2Box_Any_NEON)(s, ss, d, w);
+}
+#endif  // TARVEX_HAS_NEON
+
+// ---- Two-times enlargement --------------------------------------------------------------------
 void ScaleRowUp2_Linear_Any_C(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_C, ScaleRowUp2_Linear_C, 2, 1>::Run(s, d, w); }
 void ScaleRowUp2_Linear_16_Any_C(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_16_C, ScaleRowUp2_Linear_16_C, 2, 1>::Run(s, d, w); }
 void ScaleRowUp2_Bilinear_Any_C(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_C, ScaleRowUp2_Bilinear_C, 2, 1>::Run(s, ss, d, ds, w); }

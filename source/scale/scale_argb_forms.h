@@ -24,12 +24,20 @@ inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2Forms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ScaleARGBRowDown2, SSE2,
                         WithReference<ScaleARGBRowDown2_C, AdvanceRows<2, 8, 1, 4>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 8, ScaleARGBRowDown2, NEON,
+                        WithReference<ScaleARGBRowDown2_C, AdvanceRows<2, 8, 1, 4>>),
+#endif
 };
 
 inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2LinearForms[] = {
     TARVEX_REFERENCE_FORM(ScaleARGBRowDown2Linear),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ScaleARGBRowDown2Linear, SSE2,
+                        WithReference<ScaleARGBRowDown2Linear_C, AdvanceRows<2, 8, 1, 4>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 8, ScaleARGBRowDown2Linear, NEON,
                         WithReference<ScaleARGBRowDown2Linear_C, AdvanceRows<2, 8, 1, 4>>),
 #endif
 };
@@ -42,6 +50,10 @@ inline constexpr RowForm<ScaleARGBRowDown2Fn> kScaleARGBRowDown2BoxForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ScaleARGBRowDown2Box, SSE2,
                         WithReference<ScaleARGBRowDown2Box_C, AdvanceRows<2, 8, 1, 4>>),
     TARVEX_FULL_FORM_ALSO(kFeatureAvx2, kFeatureSse2, 4, ScaleARGBRowDown2Box, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 8, ScaleARGBRowDown2Box, NEON,
+                        WithReference<ScaleARGBRowDown2Box_C, AdvanceRows<2, 8, 1, 4>>),
 #endif
 };
 

@@ -28,6 +28,10 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2Forms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ScaleRowDown2, AVX2,
                         WithReference<ScaleRowDown2_C, AdvanceRows<2, 2, 1, 1>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, ScaleRowDown2, NEON,
+                        WithReference<ScaleRowDown2_C, AdvanceRows<2, 2, 1, 1>>),
+#endif
 };
 
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2LinearForms[] = {
@@ -36,6 +40,10 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2LinearForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ScaleRowDown2Linear, SSSE3,
                         WithReference<ScaleRowDown2Linear_C, AdvanceRows<2, 2, 1, 1>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ScaleRowDown2Linear, AVX2,
+                        WithReference<ScaleRowDown2Linear_C, AdvanceRows<2, 2, 1, 1>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, ScaleRowDown2Linear, NEON,
                         WithReference<ScaleRowDown2Linear_C, AdvanceRows<2, 2, 1, 1>>),
 #endif
 };
@@ -47,6 +55,10 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown2BoxForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ScaleRowDown2Box, SSSE3,
                         WithReference<ScaleRowDown2Box_C, AdvanceRows<2, 2, 1, 1>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ScaleRowDown2Box, AVX2,
+                        WithReference<ScaleRowDown2Box_C, AdvanceRows<2, 2, 1, 1>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleRowDown2Box, NEON,
                         WithReference<ScaleRowDown2Box_C, AdvanceRows<2, 2, 1, 1>>),
 #endif
 };
@@ -69,6 +81,10 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown4Forms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ScaleRowDown4, AVX2,
                         WithReference<ScaleRowDown4_C, AdvanceRows<2, 4, 1, 1>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, ScaleRowDown4, NEON,
+                        WithReference<ScaleRowDown4_C, AdvanceRows<2, 4, 1, 1>>),
+#endif
 };
 
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown4BoxForms[] = {
@@ -77,6 +93,10 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown4BoxForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, ScaleRowDown4Box, SSSE3,
                         WithReference<ScaleRowDown4Box_C, AdvanceRows<2, 4, 1, 1>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ScaleRowDown4Box, AVX2,
+                        WithReference<ScaleRowDown4Box_C, AdvanceRows<2, 4, 1, 1>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleRowDown4Box, NEON,
                         WithReference<ScaleRowDown4Box_C, AdvanceRows<2, 4, 1, 1>>),
 #endif
 };
@@ -150,6 +170,10 @@ inline constexpr RowForm<InterpolateRowFn> kInterpolateRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, InterpolateRow, AVX2, Interpolated<1>),
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 64, InterpolateRow, AVX512BW,
                              Interpolated<1>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, InterpolateRow, NEON,
+                        Interpolated<1>),
 #endif
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -91,8 +92,11 @@ TEST(Yuv16ToRgbKernels, RangeEdgesMatchReferenceForEveryMatrix) {
     size_t count;
     int max;
   };
-  const Depth depths[] = {{kI410ToARGBRowForms, 3, 1023}, {kI410ToAR30RowForms, 3, 1023},
-                          {kI212ToARGBRowForms, 3, 4095}, {kI212ToAR30RowForms, 3, 4095}};
+#define TARVEX_TABLE(forms) forms, std::size(forms)
+  const Depth depths[] = {{TARVEX_TABLE(kI410ToARGBRowForms), 1023},
+                          {TARVEX_TABLE(kI410ToAR30RowForms), 1023},
+                          {TARVEX_TABLE(kI212ToARGBRowForms), 4095},
+                          {TARVEX_TABLE(kI212ToAR30RowForms), 4095}};
   alignas(32) uint16_t y[32], u[32], v[32];
   alignas(32) uint8_t got[128], want[128];
   for (const Depth& d : depths) {
@@ -121,10 +125,10 @@ TEST(Yuv16ToRgbKernels, RangeEdgesMatchReferenceForEveryMatrix) {
 }
 
 // Samples with bits above the planar depth: the reference keeps them (luma scaled in 32 bits,
-// chroma clamped after the shift), the x86 kernels drop luma bits shifted out of 16 bits and
-// read chroma as signed (bit 15 set: chroma 0). So an x86 kernel's bytes for any words are the
-// reference's bytes for the words as the x86 kernel reads them.
-uint16_t AsX86Reads(uint16_t word, bool luma, int depth_max) {
+// chroma clamped after the shift), the x86 and NEON kernels drop luma bits shifted out of 16
+// bits and read chroma as signed (bit 15 set: chroma 0). So such a kernel's bytes for any words
+// are the reference's bytes for the words as the kernel reads them.
+uint16_t AsLanesRead(uint16_t word, bool luma, int depth_max) {
   if (luma) return static_cast<uint16_t>(word & depth_max);
   if (word & 0x8000) return 0;
   return static_cast<uint16_t>(word > depth_max ? depth_max : word);
@@ -135,12 +139,14 @@ TEST(Yuv16ToRgbKernels, OutOfRangeSamplesFollowEachPathsRule) {
   std::mt19937 rng(ConformanceSeed());
   struct Table {
     const RowForm<Planar16ToRGBRowFn>* forms;
-    bool half;
+    size_t count;
     int max;
   };
-  const Table tables[] = {{kI210ToARGBRowForms, true, 1023}, {kI210ToAR30RowForms, true, 1023},
-                          {kI212ToARGBRowForms, true, 4095}, {kI212ToAR30RowForms, true, 4095},
-                          {kI410ToARGBRowForms, false, 1023}, {kI410ToAR30RowForms, false, 1023}};
+  const Table tables[] = {
+      {TARVEX_TABLE(kI210ToARGBRowForms), 1023}, {TARVEX_TABLE(kI210ToAR30RowForms), 1023},
+      {TARVEX_TABLE(kI212ToARGBRowForms), 4095}, {TARVEX_TABLE(kI212ToAR30RowForms), 4095},
+      {TARVEX_TABLE(kI410ToARGBRowForms), 1023}, {TARVEX_TABLE(kI410ToAR30RowForms), 1023}};
+#undef TARVEX_TABLE
   alignas(32) uint16_t y[64], u[64], v[64], ry[64], ru[64], rv[64];
   alignas(32) uint8_t got[256], want[256];
   for (const Table& t : tables) {
@@ -149,12 +155,12 @@ TEST(Yuv16ToRgbKernels, OutOfRangeSamplesFollowEachPathsRule) {
         y[i] = static_cast<uint16_t>(rng());
         u[i] = static_cast<uint16_t>(rng());
         v[i] = static_cast<uint16_t>(rng());
-        ry[i] = AsX86Reads(y[i], true, t.max);
-        ru[i] = AsX86Reads(u[i], false, t.max);
-        rv[i] = AsX86Reads(v[i], false, t.max);
+        ry[i] = AsLanesRead(y[i], true, t.max);
+        ru[i] = AsLanesRead(u[i], false, t.max);
+        rv[i] = AsLanesRead(v[i], false, t.max);
       }
       t.forms[0].full(ry, ru, rv, want, &kYuvI601Constants, 64);
-      for (int k = 1; k < 3; ++k) {
+      for (size_t k = 1; k < t.count; ++k) {
         if ((flags & t.forms[k].flag) == 0) continue;
         t.forms[k].full(y, u, v, got, &kYuvI601Constants, 64);
         ASSERT_EQ(memcmp(got, want, sizeof(got)), 0) << t.forms[k].name;

@@ -102,38 +102,33 @@ TEST(YuvToRgbKernels, ExtremesMatchReferenceForEveryMatrix) {
   }
 }
 
-#if TARVEX_HAS_X86  // these name x86 kernels
-// Width 0 reaches no kernel step and no tail copy.
-TEST(YuvToRgbWrappers, WidthZeroWritesNothing) {
+// Width 0 reaches no kernel step and no tail copy, through every enabled wrapper.
+template <typename Fn, size_t N, typename Call>
+void CallWrappersAtWidthZero(const RowForm<Fn> (&forms)[N], Call call) {
   const int flags = ProbeCpuFeatures();
+  for (const auto& form : forms) {
+    if (form.any != nullptr && (flags & form.flag) != 0) call(form.any);
+  }
+}
+
+TEST(YuvToRgbWrappers, WidthZeroWritesNothing) {
   alignas(32) uint8_t src[64] = {1, 2, 3};
   alignas(32) uint8_t out[64];
   memset(out, 0xA5, sizeof(out));
   const YuvMatrixConstants* m = &kYuvI601Constants;
-  if (flags & kFeatureSse2) {
-    I400ToARGBRow_Any_SSE2(src, out, m, 0);
-    J400ToARGBRow_Any_SSE2(src, out, 0);
-  }
-  if (flags & kFeatureSsse3) {
-    I444ToARGBRow_Any_SSSE3(src, src, src, out, m, 0);
-    I422ToARGBRow_Any_SSSE3(src, src, src, out, m, 0);
-    NV12ToARGBRow_Any_SSSE3(src, src, out, m, 0);
-    NV21ToARGBRow_Any_SSSE3(src, src, out, m, 0);
-    YUY2ToARGBRow_Any_SSSE3(src, out, m, 0);
-    UYVYToARGBRow_Any_SSSE3(src, out, m, 0);
-  }
-  if (flags & kFeatureAvx2) {
-    I444ToARGBRow_Any_AVX2(src, src, src, out, m, 0);
-    I422ToARGBRow_Any_AVX2(src, src, src, out, m, 0);
-    NV12ToARGBRow_Any_AVX2(src, src, out, m, 0);
-    NV21ToARGBRow_Any_AVX2(src, src, out, m, 0);
-    YUY2ToARGBRow_Any_AVX2(src, out, m, 0);
-    UYVYToARGBRow_Any_AVX2(src, out, m, 0);
-    I400ToARGBRow_Any_AVX2(src, out, m, 0);
-  }
+  auto planar = [&](PlanarToARGBRowFn k) { k(src, src, src, out, m, 0); };
+  auto biplanar = [&](BiplanarToARGBRowFn k) { k(src, src, out, m, 0); };
+  auto packed = [&](PackedToARGBRowFn k) { k(src, out, m, 0); };
+  CallWrappersAtWidthZero(kI444ToARGBRowForms, planar);
+  CallWrappersAtWidthZero(kI422ToARGBRowForms, planar);
+  CallWrappersAtWidthZero(kNV12ToARGBRowForms, biplanar);
+  CallWrappersAtWidthZero(kNV21ToARGBRowForms, biplanar);
+  CallWrappersAtWidthZero(kYUY2ToARGBRowForms, packed);
+  CallWrappersAtWidthZero(kUYVYToARGBRowForms, packed);
+  CallWrappersAtWidthZero(kI400ToARGBRowForms, packed);
+  CallWrappersAtWidthZero(kJ400ToARGBRowForms, [&](GreyToARGBRowFn k) { k(src, out, 0); });
   for (uint8_t b : out) ASSERT_EQ(b, 0xA5);
 }
-#endif  // TARVEX_HAS_X86
 
 
 }  // namespace

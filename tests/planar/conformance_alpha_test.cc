@@ -116,6 +116,27 @@ INSTANTIATE_TEST_SUITE_P(
                               UnaryCases(kARGBCopyYToAlphaRowForms, 1, 4, true)})),
     CaseName);
 
+// Every (colour, alpha) pair in one row, colour in all three channels, through each enabled
+// attenuate form: the NEON form computes the product in 16 bits by an identity that must hold
+// for every pair.
+TEST(AttenuateEveryPair, EveryFormMatchesTheReference) {
+  const int width = 256 * 256;
+  std::vector<uint8_t> src(4 * width), want(4 * width), got(4 * width);
+  for (int v = 0; v < 256; ++v) {
+    for (int a = 0; a < 256; ++a) {
+      uint8_t* p = &src[4 * (v * 256 + a)];
+      p[0] = p[1] = p[2] = static_cast<uint8_t>(v);
+      p[3] = static_cast<uint8_t>(a);
+    }
+  }
+  ARGBAttenuateRow_C(src.data(), want.data(), width);
+  for (const auto& form : kARGBAttenuateRowForms) {
+    if (form.flag == 0 || !FormEnabled(form)) continue;
+    form.full(src.data(), got.data(), width);
+    EXPECT_EQ(got, want) << form.name;
+  }
+}
+
 #if TARVEX_HAS_X86  // these name x86 kernels
 // Every (colour, alpha) pair in one row, colour in all three channels: the x86 result is the
 // reference or one above it, never below, and one above for exactly 15,605 pairs.

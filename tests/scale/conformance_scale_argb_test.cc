@@ -83,6 +83,22 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ScaleArgbConformance);
 
 INSTANTIATE_TEST_SUITE_P(Kernels, ScaleArgbConformance, ::testing::ValuesIn(Cases()), CaseName);
 
+#if TARVEX_HAS_NEON
+// The NEON 2 x 2 box sums the four samples before it rounds: the reference's bytes exactly,
+// where the suite above allows the x86 kernels' upward rounding.
+TEST(ScaleArgbBoxRounding, NeonBoxEqualsReference) {
+  std::mt19937 rng(ConformanceSeed());
+  const int width = 40;  // five steps
+  const ptrdiff_t stride = width * 8 + 16;
+  std::vector<uint8_t> src(2 * stride);
+  for (uint8_t& v : src) v = static_cast<uint8_t>(rng());
+  std::vector<uint8_t> want(width * 4), got(width * 4);
+  ScaleARGBRowDown2Box_C(src.data(), stride, want.data(), width);
+  ScaleARGBRowDown2Box_NEON(src.data(), stride, got.data(), width);
+  EXPECT_EQ(want, got);
+}
+#endif
+
 #if TARVEX_HAS_X86  // these name x86 kernels
 // The x86 box kernels' own rounding, written out: avg(avg(a, c), avg(b, d)) with
 // avg(p, q) = (p + q + 1) >> 1, a and b the pixel pair of the upper row, c and d the lower.

@@ -123,6 +123,32 @@ TARVEX_API void ARGBToRGB565DitherRow_AVX2(const uint8_t* src_argb, uint8_t* dst
 TARVEX_API void ARGBToRGB565DitherRow_Any_AVX2(const uint8_t* src_argb, uint8_t* dst_rgb565,
                                                uint32_t dither4, int width);
 #endif
+#if TARVEX_HAS_NEON
+TARVEX_API void RGB24ToARGBRow_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void RGB24ToARGBRow_Any_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void RAWToARGBRow_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void RAWToARGBRow_Any_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void RAWToRGBARow_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void RAWToRGBARow_Any_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void RAWToRGB24Row_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void RAWToRGB24Row_Any_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void RGB565ToARGBRow_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void RGB565ToARGBRow_Any_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void ARGB1555ToARGBRow_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void ARGB1555ToARGBRow_Any_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void ARGB4444ToARGBRow_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void ARGB4444ToARGBRow_Any_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void ARGBToRGB24Row_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void ARGBToRGB24Row_Any_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void ARGBToRAWRow_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void ARGBToRAWRow_Any_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void ARGBToRGB565Row_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void ARGBToRGB565Row_Any_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void ARGBToARGB1555Row_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void ARGBToARGB1555Row_Any_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void ARGBToARGB4444Row_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void ARGBToARGB4444Row_Any_NEON(const uint8_t* src, uint8_t* dst, int width);
+#endif
 
 TARVEX_END_DECLS
 

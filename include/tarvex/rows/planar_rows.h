@@ -113,6 +113,11 @@ TARVEX_API void ARGBCopyYToAlphaRow_Any_SSE2(const uint8_t* src_y, uint8_t* dst_
 TARVEX_API void ARGBCopyYToAlphaRow_Any_AVX2(const uint8_t* src_y, uint8_t* dst_argb, int width);
 #endif
 
+#if TARVEX_HAS_NEON
+TARVEX_API void ARGBAttenuateRow_NEON(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBAttenuateRow_Any_NEON(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+#endif
+
 TARVEX_END_DECLS
 
 #endif /* TARVEX_ROWS_PLANAR_ROWS_H_ */

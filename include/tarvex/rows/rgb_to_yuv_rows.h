@@ -176,6 +176,66 @@ TARVEX_API void UYVYToUV422Row_AVX2(const uint8_t* src_uyvy, uint8_t* dst_u, uin
 TARVEX_API void UYVYToUV422Row_Any_AVX2(const uint8_t* src_uyvy, uint8_t* dst_u, uint8_t* dst_v,
                                         int width);
 #endif
+#if TARVEX_HAS_NEON
+TARVEX_API void BGRAToYRow_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void BGRAToYRow_Any_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void ABGRToYRow_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void ABGRToYRow_Any_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void RGBAToYRow_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void RGBAToYRow_Any_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void RGB24ToYRow_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void RGB24ToYRow_Any_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void RAWToYRow_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void RAWToYRow_Any_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void ARGBToYJRow_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void ARGBToYJRow_Any_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void RGBAToYJRow_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void RGBAToYJRow_Any_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void RGB24ToYJRow_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void RGB24ToYJRow_Any_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void RAWToYJRow_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void RAWToYJRow_Any_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void BGRAToUVRow_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u, uint8_t* dst_v,
+                                 int width);
+TARVEX_API void BGRAToUVRow_Any_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u,
+                                     uint8_t* dst_v, int width);
+TARVEX_API void ABGRToUVRow_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u, uint8_t* dst_v,
+                                 int width);
+TARVEX_API void ABGRToUVRow_Any_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u,
+                                     uint8_t* dst_v, int width);
+TARVEX_API void RGBAToUVRow_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u, uint8_t* dst_v,
+                                 int width);
+TARVEX_API void RGBAToUVRow_Any_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u,
+                                     uint8_t* dst_v, int width);
+TARVEX_API void RGB24ToUVRow_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u,
+                                  uint8_t* dst_v, int width);
+TARVEX_API void RGB24ToUVRow_Any_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u,
+                                      uint8_t* dst_v, int width);
+TARVEX_API void RAWToUVRow_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u, uint8_t* dst_v,
+                                int width);
+TARVEX_API void RAWToUVRow_Any_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u,
+                                    uint8_t* dst_v, int width);
+TARVEX_API void ARGBToUVJRow_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u,
+                                  uint8_t* dst_v, int width);
+TARVEX_API void ARGBToUVJRow_Any_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u,
+                                      uint8_t* dst_v, int width);
+TARVEX_API void RGBAToUVJRow_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u,
+                                  uint8_t* dst_v, int width);
+TARVEX_API void RGBAToUVJRow_Any_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u,
+                                      uint8_t* dst_v, int width);
+TARVEX_API void RGB24ToUVJRow_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u,
+                                   uint8_t* dst_v, int width);
+TARVEX_API void RGB24ToUVJRow_Any_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u,
+                                       uint8_t* dst_v, int width);
+TARVEX_API void RAWToUVJRow_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u, uint8_t* dst_v,
+                                 int width);
+TARVEX_API void RAWToUVJRow_Any_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u,
+                                     uint8_t* dst_v, int width);
+TARVEX_API void ARGBToUV444Row_NEON(const uint8_t* src_argb, uint8_t* dst_u, uint8_t* dst_v,
+                                    int width);
+TARVEX_API void ARGBToUV444Row_Any_NEON(const uint8_t* src_argb, uint8_t* dst_u, uint8_t* dst_v,
+                                        int width);
+#endif
 
 TARVEX_END_DECLS
 

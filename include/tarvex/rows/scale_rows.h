@@ -507,6 +507,45 @@ TARVEX_API void ScaleUVRowUp2_Bilinear_16_Any_AVX2(const uint16_t* src_ptr,
                                                    ptrdiff_t dst_stride, int dst_width);
 #endif
 
+#if TARVEX_HAS_NEON
+TARVEX_API void ScaleRowDown2_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                   int dst_width);
+TARVEX_API void ScaleRowDown2_Any_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                       int dst_width);
+TARVEX_API void ScaleRowDown2Linear_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                         int dst_width);
+TARVEX_API void ScaleRowDown2Linear_Any_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                             uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown2Box_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                      int dst_width);
+TARVEX_API void ScaleRowDown2Box_Any_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                          uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown4_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                   int dst_width);
+TARVEX_API void ScaleRowDown4_Any_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                       int dst_width);
+TARVEX_API void ScaleRowDown4Box_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                      int dst_width);
+TARVEX_API void ScaleRowDown4Box_Any_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                          uint8_t* dst, int dst_width);
+TARVEX_API void InterpolateRow_NEON(uint8_t* dst_ptr, const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                    int width, int source_y_fraction);
+TARVEX_API void InterpolateRow_Any_NEON(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                        ptrdiff_t src_stride, int width, int source_y_fraction);
+TARVEX_API void ScaleARGBRowDown2_NEON(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                       uint8_t* dst_argb, int dst_width);
+TARVEX_API void ScaleARGBRowDown2_Any_NEON(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                           uint8_t* dst_argb, int dst_width);
+TARVEX_API void ScaleARGBRowDown2Linear_NEON(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                             uint8_t* dst_argb, int dst_width);
+TARVEX_API void ScaleARGBRowDown2Linear_Any_NEON(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                                 uint8_t* dst_argb, int dst_width);
+TARVEX_API void ScaleARGBRowDown2Box_NEON(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                          uint8_t* dst_argb, int dst_width);
+TARVEX_API void ScaleARGBRowDown2Box_Any_NEON(const uint8_t* src_argb, ptrdiff_t src_stride,
+                                              uint8_t* dst_argb, int dst_width);
+#endif
+
 TARVEX_END_DECLS
 
 #endif /* TARVEX_ROWS_SCALE_ROWS_H_ */

@@ -140,6 +140,60 @@ TARVEX_API void P410ToAR30Row_AVX2(const uint16_t* src_y, const uint16_t* src_uv
 TARVEX_API void P410ToAR30Row_Any_AVX2(const uint16_t* src_y, const uint16_t* src_uv, uint8_t* dst,
                                        const YuvMatrixConstants* yuvconstants, int width);
 #endif
+#if TARVEX_HAS_NEON
+TARVEX_API void I210ToARGBRow_NEON(const uint16_t* src_y, const uint16_t* src_u,
+                                   const uint16_t* src_v, uint8_t* dst,
+                                   const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I210ToARGBRow_Any_NEON(const uint16_t* src_y, const uint16_t* src_u,
+                                       const uint16_t* src_v, uint8_t* dst,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I210ToAR30Row_NEON(const uint16_t* src_y, const uint16_t* src_u,
+                                   const uint16_t* src_v, uint8_t* dst,
+                                   const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I210ToAR30Row_Any_NEON(const uint16_t* src_y, const uint16_t* src_u,
+                                       const uint16_t* src_v, uint8_t* dst,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I212ToARGBRow_NEON(const uint16_t* src_y, const uint16_t* src_u,
+                                   const uint16_t* src_v, uint8_t* dst,
+                                   const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I212ToARGBRow_Any_NEON(const uint16_t* src_y, const uint16_t* src_u,
+                                       const uint16_t* src_v, uint8_t* dst,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I212ToAR30Row_NEON(const uint16_t* src_y, const uint16_t* src_u,
+                                   const uint16_t* src_v, uint8_t* dst,
+                                   const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I212ToAR30Row_Any_NEON(const uint16_t* src_y, const uint16_t* src_u,
+                                       const uint16_t* src_v, uint8_t* dst,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I410ToARGBRow_NEON(const uint16_t* src_y, const uint16_t* src_u,
+                                   const uint16_t* src_v, uint8_t* dst,
+                                   const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I410ToARGBRow_Any_NEON(const uint16_t* src_y, const uint16_t* src_u,
+                                       const uint16_t* src_v, uint8_t* dst,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I410ToAR30Row_NEON(const uint16_t* src_y, const uint16_t* src_u,
+                                   const uint16_t* src_v, uint8_t* dst,
+                                   const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I410ToAR30Row_Any_NEON(const uint16_t* src_y, const uint16_t* src_u,
+                                       const uint16_t* src_v, uint8_t* dst,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void P210ToARGBRow_NEON(const uint16_t* src_y, const uint16_t* src_uv, uint8_t* dst,
+                                   const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void P210ToARGBRow_Any_NEON(const uint16_t* src_y, const uint16_t* src_uv, uint8_t* dst,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void P210ToAR30Row_NEON(const uint16_t* src_y, const uint16_t* src_uv, uint8_t* dst,
+                                   const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void P210ToAR30Row_Any_NEON(const uint16_t* src_y, const uint16_t* src_uv, uint8_t* dst,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void P410ToARGBRow_NEON(const uint16_t* src_y, const uint16_t* src_uv, uint8_t* dst,
+                                   const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void P410ToARGBRow_Any_NEON(const uint16_t* src_y, const uint16_t* src_uv, uint8_t* dst,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void P410ToAR30Row_NEON(const uint16_t* src_y, const uint16_t* src_uv, uint8_t* dst,
+                                   const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void P410ToAR30Row_Any_NEON(const uint16_t* src_y, const uint16_t* src_uv, uint8_t* dst,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+#endif
 
 TARVEX_END_DECLS
 

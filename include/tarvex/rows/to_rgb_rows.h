@@ -1,6 +1,6 @@
 /* YUV to RGB: every exported row kernel and tail wrapper of the 8-bit YUV to ARGB family.
- * Kernels take the colour matrix just before the width; x86 forms and wrappers give the
- * reference's bytes. */
+ * Kernels take the colour matrix just before the width; x86 and NEON forms and wrappers
+ * give the reference's bytes. */
 #ifndef TARVEX_ROWS_TO_RGB_ROWS_H_
 #define TARVEX_ROWS_TO_RGB_ROWS_H_
 
@@ -126,6 +126,45 @@ TARVEX_API void I400ToARGBRow_Any_AVX2(const uint8_t* src_y, uint8_t* dst_argb,
                                        const YuvMatrixConstants* yuvconstants, int width);
 TARVEX_API void J400ToARGBRow_SSE2(const uint8_t* src_y, uint8_t* dst_argb, int width);
 TARVEX_API void J400ToARGBRow_Any_SSE2(const uint8_t* src_y, uint8_t* dst_argb, int width);
+#endif
+
+#if TARVEX_HAS_NEON
+TARVEX_API void I444ToARGBRow_NEON(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
+                                   uint8_t* dst_argb, const YuvMatrixConstants* yuvconstants,
+                                   int width);
+TARVEX_API void I444ToARGBRow_Any_NEON(const uint8_t* src_y, const uint8_t* src_u,
+                                       const uint8_t* src_v, uint8_t* dst_argb,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I422ToARGBRow_NEON(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,
+                                   uint8_t* dst_argb, const YuvMatrixConstants* yuvconstants,
+                                   int width);
+TARVEX_API void I422ToARGBRow_Any_NEON(const uint8_t* src_y, const uint8_t* src_u,
+                                       const uint8_t* src_v, uint8_t* dst_argb,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void NV12ToARGBRow_NEON(const uint8_t* src_y, const uint8_t* src_uv, uint8_t* dst_argb,
+                                   const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void NV12ToARGBRow_Any_NEON(const uint8_t* src_y, const uint8_t* src_uv,
+                                       uint8_t* dst_argb, const YuvMatrixConstants* yuvconstants,
+                                       int width);
+TARVEX_API void NV21ToARGBRow_NEON(const uint8_t* src_y, const uint8_t* src_uv, uint8_t* dst_argb,
+                                   const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void NV21ToARGBRow_Any_NEON(const uint8_t* src_y, const uint8_t* src_uv,
+                                       uint8_t* dst_argb, const YuvMatrixConstants* yuvconstants,
+                                       int width);
+TARVEX_API void YUY2ToARGBRow_NEON(const uint8_t* src, uint8_t* dst_argb,
+                                   const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void YUY2ToARGBRow_Any_NEON(const uint8_t* src, uint8_t* dst_argb,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void UYVYToARGBRow_NEON(const uint8_t* src, uint8_t* dst_argb,
+                                   const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void UYVYToARGBRow_Any_NEON(const uint8_t* src, uint8_t* dst_argb,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I400ToARGBRow_NEON(const uint8_t* src, uint8_t* dst_argb,
+                                   const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I400ToARGBRow_Any_NEON(const uint8_t* src, uint8_t* dst_argb,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void J400ToARGBRow_NEON(const uint8_t* src_y, uint8_t* dst_argb, int width);
+TARVEX_API void J400ToARGBRow_Any_NEON(const uint8_t* src_y, uint8_t* dst_argb, int width);
 #endif
 
 TARVEX_END_DECLS

@@ -40,6 +40,14 @@ TARVEX_API void ARGBToUVRow_AVX512VNNI(const uint8_t* src_argb, int src_stride_a
 TARVEX_API void ARGBToUVRow_Any_AVX512VNNI(const uint8_t* src_argb, int src_stride_argb,
                                            uint8_t* dst_u, uint8_t* dst_v, int width);
 #endif
+#if TARVEX_HAS_NEON
+TARVEX_API void ARGBToYRow_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void ARGBToYRow_Any_NEON(const uint8_t* src, uint8_t* dst_y, int width);
+TARVEX_API void ARGBToUVRow_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u, uint8_t* dst_v,
+                                 int width);
+TARVEX_API void ARGBToUVRow_Any_NEON(const uint8_t* src, int src_stride, uint8_t* dst_u,
+                                     uint8_t* dst_v, int width);
+#endif
 
 /* ---- Four-byte pixels to YUV under a record (tarvex/to_yuv.h) -------------------------------
  * The weights apply to the bytes of a pixel in memory order, so one kernel serves every byte
