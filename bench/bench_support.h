@@ -78,6 +78,11 @@ constexpr int kMaskReference = 1;  // kFeatureReady alone: reference kernels onl
 constexpr int kMaskSse2 = tarvex::kFeatureReady | tarvex::kFeatureX86 | tarvex::kFeatureSse2;
 constexpr int kMaskSsse3 = kMaskSse2 | tarvex::kFeatureSsse3;
 constexpr int kMaskAll = -1;
+// Everything but AVX-512: the AVX2 forms, beside which the AVX-512 ones are measured.
+constexpr int kMaskNoAvx512 =
+    ~(tarvex::kFeatureAvx512Bw | tarvex::kFeatureAvx512Vl | tarvex::kFeatureAvx512Vnni |
+      tarvex::kFeatureAvx512Vbmi | tarvex::kFeatureAvx512Vbmi2 | tarvex::kFeatureAvx512Bitalg |
+      tarvex::kFeatureAvx512Vpopcntdq);
 
 // A set of kernels to time, by the mask that selects it.
 struct Path {
@@ -90,6 +95,7 @@ inline constexpr Path kPaths[] = {
     {"reference", kMaskReference},
 #if TARVEX_HAS_X86
     {"ssse3", kMaskSsse3},
+    {"avx2", kMaskNoAvx512},
 #endif
     {"all", kMaskAll},
 };
@@ -97,6 +103,7 @@ inline constexpr Path kPaths[] = {
 // The widest kernel family the flags returned by MaskCpuFlags allow.
 inline const char* KernelName(int flags) {
   if (flags & tarvex::kFeatureNeon) return "NEON";
+  if ((flags & tarvex::kFeatureAvx512Bw) && (flags & tarvex::kFeatureAvx512Vl)) return "AVX-512";
   if (flags & tarvex::kFeatureAvx2) return "AVX2";
   if (flags & tarvex::kFeatureSsse3) return "SSSE3";
   return "C";

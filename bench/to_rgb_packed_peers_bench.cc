@@ -223,6 +223,7 @@ const Impl kImpls[] = {
     {"tarvex_reference", tarvex_bench::kMaskReference},
 #if TARVEX_HAS_X86
     {"tarvex_ssse3", tarvex_bench::kMaskSsse3},
+    {"tarvex_avx2", tarvex_bench::kMaskNoAvx512},
 #endif
     {"tarvex_all", tarvex_bench::kMaskAll},
 #if TARVEX_BENCH_SWSCALE

@@ -246,6 +246,7 @@ const Impl kImpls[] = {
     {"tarvex_reference", tarvex_bench::kMaskReference},
 #if TARVEX_HAS_X86
     {"tarvex_ssse3", tarvex_bench::kMaskSsse3},
+    {"tarvex_avx2", tarvex_bench::kMaskNoAvx512},
 #endif
     {"tarvex_all", tarvex_bench::kMaskAll},
 #if TARVEX_BENCH_SWSCALE
@@ -307,9 +308,9 @@ std::string Agreement(Case& c, const char* peer) {
 
 void PrintTable(const std::vector<std::string>& agreement) {
   std::printf("### YUV to ARGB, single thread (fastest of the repetitions, microseconds)\n\n");
-  std::printf("| Conversion | tarvex C | tarvex SSSE3 | tarvex all | libswscale | OpenCV | "
-              "memcpy | all vs fastest peer | all vs memcpy |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|\n");
+  std::printf("| Conversion | tarvex C | tarvex SSSE3 | tarvex AVX2 | tarvex all | libswscale | "
+              "OpenCV | memcpy | all vs fastest peer | all vs memcpy |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
   for (const Case& c : Cases()) {
     auto cell = [&](const char* impl) {
       const double s = tarvex_bench::BestSeconds(Key(c, impl));
@@ -328,16 +329,17 @@ void PrintTable(const std::vector<std::string>& agreement) {
     char ratio[32] = "—", vs_copy[32] = "—";
     if (all > 0 && peer > 0) std::snprintf(ratio, sizeof(ratio), "%.2fx", peer / all);
     if (all > 0 && copy > 0) std::snprintf(vs_copy, sizeof(vs_copy), "%.2fx", copy / all);
-    std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", c.Name().c_str(),
+    std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", c.Name().c_str(),
                 cell("tarvex_reference").c_str(), cell("tarvex_ssse3").c_str(),
-                cell("tarvex_all").c_str(), cell("swscale").c_str(), cell("opencv").c_str(),
+                cell("tarvex_avx2").c_str(), cell("tarvex_all").c_str(),
+                cell("swscale").c_str(), cell("opencv").c_str(),
                 cell("memcpy").c_str(), ratio, vs_copy);
   }
-  std::printf("\nKernels: %s. libswscale: sws_scale, threads=1, SWS_BILINEAR, BT.601 "
-              "limited-range source, BGRA destination. OpenCV: cvtColor, setNumThreads(1); its "
-              "I444 column converts interleaved YUV to 3-channel BGR (no planar 4:4:4 source "
-              "exists) and is left out of the ratio. memcpy moves half the source plus "
-              "destination bytes each way.\n",
+  std::printf("\nKernels of \"all\": %s (\"AVX2\": every flag but AVX-512). libswscale: "
+              "sws_scale, threads=1, SWS_BILINEAR, BT.601 limited-range source, BGRA "
+              "destination. OpenCV: cvtColor, setNumThreads(1); its I444 column converts "
+              "interleaved YUV to 3-channel BGR (no planar 4:4:4 source exists) and is left out "
+              "of the ratio. memcpy moves half the source plus destination bytes each way.\n",
               tarvex_bench::KernelName(tarvex::MaskCpuFlags(-1)));
   if (!agreement.empty()) {
     std::printf("\nAgreement with tarvex's bytes:\n\n");

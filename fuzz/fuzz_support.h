@@ -187,26 +187,32 @@ inline void Fail(const char* what) {
   abort();
 }
 
-// Runs `call` on copies of `dsts` twice, with the reference kernels only and with every kernel,
-// and checks: the same result; a refusal (-1) records a reason, the same for both, and leaves
-// every destination as it was; a success records none; accepted results agree within
-// `tolerance` per sample of `sample_bytes` bytes.
+// On a processor with AVX-512, calls also run without it and with BW and VL alone, so the forms
+// the wider ones replace are fuzzed as well.
+constexpr int kAvx512ExtraFlags = tarvex::kFeatureAvx512Vnni | tarvex::kFeatureAvx512Vbmi |
+                                  tarvex::kFeatureAvx512Vbmi2;
+constexpr int kAvx512Flags = tarvex::kFeatureAvx512Bw | tarvex::kFeatureAvx512Vl |
+                             kAvx512ExtraFlags | tarvex::kFeatureAvx512Bitalg |
+                             tarvex::kFeatureAvx512Vpopcntdq;
+
+// Runs `call` on copies of `dsts` with the reference kernels only and with every kernel (and,
+// where the processor has AVX-512, the two narrower sets above), and checks: the same result;
+// a refusal (-1) records a reason, the same under every set, and leaves every destination as
+// it was; a success records none; accepted results agree within `tolerance` per sample of
+// `sample_bytes` bytes.
 using Call = std::function<int(std::vector<Plane>& dsts)>;
-inline void RunBoth(const std::vector<Plane>& dsts, const Call& call, int tolerance = 0,
-                    int sample_bytes = 1, bool may_fail = false) {
-  std::vector<Plane> ref(dsts), all(dsts);
-  tarvex::MaskCpuFlags(tarvex::kFeatureReady);
-  tarvex::TarvexClearError();
-  const int r_ref = call(ref);
-  const int why_ref = tarvex::TarvexLastError();
-  tarvex::MaskCpuFlags(-1);
+
+// One run of `call` under `mask` against the reference run (`ref`, its result and reason).
+inline void CheckUnderMask(const std::vector<Plane>& dsts, const Call& call, int mask,
+                           const std::vector<Plane>& ref, int r_ref, int why_ref, int tolerance,
+                           int sample_bytes, bool may_fail) {
+  std::vector<Plane> all(dsts);
+  tarvex::MaskCpuFlags(mask);
   tarvex::TarvexClearError();
   const int r_all = call(all);
   const int why_all = tarvex::TarvexLastError();
+  tarvex::MaskCpuFlags(-1);
   if (r_ref != r_all) Fail("results differ between kernel sets");
-  if (r_ref != 0 && r_ref != -1) Fail("result neither 0 nor -1");
-  if (r_ref == -1 && why_ref == tarvex::kTarvexOk) Fail("a refusal recorded no reason");
-  if (r_ref == 0 && why_ref != tarvex::kTarvexOk) Fail("a success recorded a reason");
   if (why_ref != why_all) Fail("reasons differ between kernel sets");
   for (size_t p = 0; p < dsts.size(); ++p) {
     const uint8_t* a = ref[p].mem();
@@ -234,6 +240,28 @@ inline void RunBoth(const std::vector<Plane>& dsts, const Call& call, int tolera
       }
       if (abs(va - vb) > tolerance) Fail("reference and x86 kernels differ beyond the tolerance");
     }
+  }
+}
+
+inline void RunBoth(const std::vector<Plane>& dsts, const Call& call, int tolerance = 0,
+                    int sample_bytes = 1, bool may_fail = false) {
+  std::vector<Plane> ref(dsts);
+  tarvex::MaskCpuFlags(tarvex::kFeatureReady);
+  tarvex::TarvexClearError();
+  const int r_ref = call(ref);
+  const int why_ref = tarvex::TarvexLastError();
+  if (r_ref != 0 && r_ref != -1) Fail("result neither 0 nor -1");
+  if (r_ref == -1 && why_ref == tarvex::kTarvexOk) Fail("a refusal recorded no reason");
+  if (r_ref == 0 && why_ref != tarvex::kTarvexOk) Fail("a success recorded a reason");
+  const int every = tarvex::MaskCpuFlags(-1);
+  CheckUnderMask(dsts, call, -1, ref, r_ref, why_ref, tolerance, sample_bytes, may_fail);
+  if ((every & kAvx512Flags) != 0) {
+    CheckUnderMask(dsts, call, ~kAvx512Flags, ref, r_ref, why_ref, tolerance, sample_bytes,
+                   may_fail);
+  }
+  if ((every & kAvx512ExtraFlags) != 0) {
+    CheckUnderMask(dsts, call, ~kAvx512ExtraFlags, ref, r_ref, why_ref, tolerance, sample_bytes,
+                   may_fail);
   }
 }
 

@@ -17,6 +17,9 @@ extern "C" {
 void RGB24ToARGBRow_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) {
   TARVEX_TABLE_WRAPPER(kRGB24ToARGBRowForms, RGB24ToARGBRow_Any_SSSE3)(s, d, w);
 }
+void RGB24ToARGBRow_Any_AVX512VBMI(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kRGB24ToARGBRowForms, RGB24ToARGBRow_Any_AVX512VBMI)(s, d, w);
+}
 void RAWToARGBRow_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) {
   TARVEX_TABLE_WRAPPER(kRAWToARGBRowForms, RAWToARGBRow_Any_SSSE3)(s, d, w);
 }
@@ -25,6 +28,9 @@ void RGB24ToARGBRow_Any_AVX2(const uint8_t* s, uint8_t* d, int w) {
 }
 void RAWToARGBRow_Any_AVX2(const uint8_t* s, uint8_t* d, int w) {
   TARVEX_TABLE_WRAPPER(kRAWToARGBRowForms, RAWToARGBRow_Any_AVX2)(s, d, w);
+}
+void RAWToARGBRow_Any_AVX512VBMI(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kRAWToARGBRowForms, RAWToARGBRow_Any_AVX512VBMI)(s, d, w);
 }
 void RAWToRGBARow_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) {
   TARVEX_TABLE_WRAPPER(kRAWToRGBARowForms, RAWToRGBARow_Any_SSSE3)(s, d, w);

@@ -25,6 +25,8 @@ inline constexpr RowForm<PackedRowFn> kRGB24ToARGBRowForms[] = {
                         Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, RGB24ToARGBRow, AVX2,
                         Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 32, RGB24ToARGBRow, AVX512VBMI,
+                             Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGB24ToARGBRow, NEON,
@@ -38,6 +40,8 @@ inline constexpr RowForm<PackedRowFn> kRAWToARGBRowForms[] = {
                         Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, RAWToARGBRow, AVX2,
                         Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 32, RAWToARGBRow, AVX512VBMI,
+                             Temporary<Planes<PixelRow<3>>, Planes<PixelRow<4>>>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RAWToARGBRow, NEON,

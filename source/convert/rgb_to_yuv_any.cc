@@ -24,6 +24,9 @@ void ABGRToYRow_Any_SSSE3(const uint8_t* s, uint8_t* y, int w) {
 void ABGRToYRow_Any_AVX2(const uint8_t* s, uint8_t* y, int w) {
   TARVEX_TABLE_WRAPPER(kABGRToYRowForms, ABGRToYRow_Any_AVX2)(s, y, w);
 }
+void ABGRToYRow_Any_AVX512VNNI(const uint8_t* s, uint8_t* y, int w) {
+  TARVEX_TABLE_WRAPPER(kABGRToYRowForms, ABGRToYRow_Any_AVX512VNNI)(s, y, w);
+}
 void RGBAToYRow_Any_SSSE3(const uint8_t* s, uint8_t* y, int w) {
   TARVEX_TABLE_WRAPPER(kRGBAToYRowForms, RGBAToYRow_Any_SSSE3)(s, y, w);
 }
@@ -33,11 +36,20 @@ void ARGBToYJRow_Any_SSSE3(const uint8_t* s, uint8_t* y, int w) {
 void ARGBToYJRow_Any_AVX2(const uint8_t* s, uint8_t* y, int w) {
   TARVEX_TABLE_WRAPPER(kARGBToYJRowForms, ARGBToYJRow_Any_AVX2)(s, y, w);
 }
+void ARGBToYJRow_Any_AVX512BW(const uint8_t* s, uint8_t* y, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToYJRowForms, ARGBToYJRow_Any_AVX512BW)(s, y, w);
+}
+void ARGBToYJRow_Any_AVX512VNNI(const uint8_t* s, uint8_t* y, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToYJRowForms, ARGBToYJRow_Any_AVX512VNNI)(s, y, w);
+}
 void RGBAToYJRow_Any_SSSE3(const uint8_t* s, uint8_t* y, int w) {
   TARVEX_TABLE_WRAPPER(kRGBAToYJRowForms, RGBAToYJRow_Any_SSSE3)(s, y, w);
 }
 void RGBAToYJRow_Any_AVX2(const uint8_t* s, uint8_t* y, int w) {
   TARVEX_TABLE_WRAPPER(kRGBAToYJRowForms, RGBAToYJRow_Any_AVX2)(s, y, w);
+}
+void RGBAToYJRow_Any_AVX512VNNI(const uint8_t* s, uint8_t* y, int w) {
+  TARVEX_TABLE_WRAPPER(kRGBAToYJRowForms, RGBAToYJRow_Any_AVX512VNNI)(s, y, w);
 }
 void RGB24ToYJRow_Any_SSSE3(const uint8_t* s, uint8_t* y, int w) {
   TARVEX_TABLE_WRAPPER(kRGB24ToYJRowForms, RGB24ToYJRow_Any_SSSE3)(s, y, w);
@@ -72,6 +84,9 @@ void ABGRToUVRow_Any_SSSE3(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int
 void ABGRToUVRow_Any_AVX2(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) {
   TARVEX_TABLE_WRAPPER(kABGRToUVRowForms, ABGRToUVRow_Any_AVX2)(s, ss, u, v, w);
 }
+void ABGRToUVRow_Any_AVX512VNNI(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) {
+  TARVEX_TABLE_WRAPPER(kABGRToUVRowForms, ABGRToUVRow_Any_AVX512VNNI)(s, ss, u, v, w);
+}
 void RGBAToUVRow_Any_SSSE3(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) {
   TARVEX_TABLE_WRAPPER(kRGBAToUVRowForms, RGBAToUVRow_Any_SSSE3)(s, ss, u, v, w);
 }
@@ -80,6 +95,12 @@ void ARGBToUVJRow_Any_SSSE3(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, in
 }
 void ARGBToUVJRow_Any_AVX2(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) {
   TARVEX_TABLE_WRAPPER(kARGBToUVJRowForms, ARGBToUVJRow_Any_AVX2)(s, ss, u, v, w);
+}
+void ARGBToUVJRow_Any_AVX512BW(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToUVJRowForms, ARGBToUVJRow_Any_AVX512BW)(s, ss, u, v, w);
+}
+void ARGBToUVJRow_Any_AVX512VNNI(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToUVJRowForms, ARGBToUVJRow_Any_AVX512VNNI)(s, ss, u, v, w);
 }
 void YUY2ToUVRow_Any_SSE2(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) {
   TARVEX_TABLE_WRAPPER(kYUY2ToUVRowForms, YUY2ToUVRow_Any_SSE2)(s, ss, u, v, w);

@@ -39,6 +39,8 @@ inline constexpr RowForm<YRowFn> kABGRToYRowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ABGRToYRow, AVX2,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ABGRToYRow, AVX512VNNI,
+                             Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ABGRToYRow, NEON,
@@ -63,6 +65,10 @@ inline constexpr RowForm<YRowFn> kARGBToYJRowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ARGBToYJRow, AVX2,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToYJRow, AVX512BW,
+                             Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToYJRow, AVX512VNNI,
+                             Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToYJRow, NEON,
@@ -76,6 +82,8 @@ inline constexpr RowForm<YRowFn> kRGBAToYJRowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, RGBAToYJRow, AVX2,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, RGBAToYJRow, AVX512VNNI,
+                             Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGBAToYJRow, NEON,
@@ -169,6 +177,8 @@ inline constexpr RowForm<UVRowFn> kABGRToUVRowForms[] = {
                         RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ABGRToUVRow, AVX2,
                         RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ABGRToUVRow, AVX512VNNI,
+                             RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ABGRToUVRow, NEON,
@@ -193,6 +203,10 @@ inline constexpr RowForm<UVRowFn> kARGBToUVJRowForms[] = {
                         RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ARGBToUVJRow, AVX2,
                         RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUVJRow, AVX512BW,
+                             RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUVJRow, AVX512VNNI,
+                             RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToUVJRow, NEON,

@@ -24,6 +24,7 @@ inline constexpr RowForm<PlanarToARGBRowFn> kI444ToARGBRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, I444ToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I444ToARGBRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I444ToARGBRow, AVX512BW),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_ROW_FORM(kFeatureNeon, 16, I444ToARGBRow, NEON),
@@ -35,6 +36,7 @@ inline constexpr RowForm<PlanarToARGBRowFn> kI422ToARGBRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToARGBRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I422ToARGBRow, AVX512BW),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_ROW_FORM(kFeatureNeon, 16, I422ToARGBRow, NEON),
@@ -57,6 +59,7 @@ inline constexpr RowForm<BiplanarToARGBRowFn> kNV12ToARGBRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, NV12ToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, NV12ToARGBRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, NV12ToARGBRow, AVX512BW),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_ROW_FORM(kFeatureNeon, 16, NV12ToARGBRow, NEON),
@@ -68,6 +71,7 @@ inline constexpr RowForm<BiplanarToARGBRowFn> kNV21ToARGBRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, NV21ToARGBRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, NV21ToARGBRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, NV21ToARGBRow, AVX512BW),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_ROW_FORM(kFeatureNeon, 16, NV21ToARGBRow, NEON),

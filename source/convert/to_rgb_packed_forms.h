@@ -33,6 +33,7 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB24RowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, I422ToRGB24Row, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, I422ToRGB24Row, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 32, I422ToRGB24Row, AVX512VBMI),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB565RowForms[] = {
@@ -40,6 +41,7 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB565RowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToRGB565Row, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToRGB565Row, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I422ToRGB565Row, AVX512BW),
 #endif
 };
 // Both rows of a 4:2:0 pair at once; drivers take them only when a vector form is chosen.
@@ -96,6 +98,7 @@ inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB565RowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, NV12ToRGB565Row, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, NV12ToRGB565Row, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, NV12ToRGB565Row, AVX512BW),
 #endif
 };
 inline constexpr RowForm<NV21ToYUV24RowFn> kNV21ToYUV24RowForms[] = {

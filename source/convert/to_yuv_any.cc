@@ -20,11 +20,23 @@ void ARGBToYRow_Any_SSSE3(const uint8_t* s, uint8_t* y, int w) {
 void ARGBToYRow_Any_AVX2(const uint8_t* s, uint8_t* y, int w) {
   TARVEX_TABLE_WRAPPER(kARGBToYRowForms, ARGBToYRow_Any_AVX2)(s, y, w);
 }
+void ARGBToYRow_Any_AVX512BW(const uint8_t* s, uint8_t* y, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToYRowForms, ARGBToYRow_Any_AVX512BW)(s, y, w);
+}
+void ARGBToYRow_Any_AVX512VNNI(const uint8_t* s, uint8_t* y, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToYRowForms, ARGBToYRow_Any_AVX512VNNI)(s, y, w);
+}
 void ARGBToUVRow_Any_SSSE3(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) {
   TARVEX_TABLE_WRAPPER(kARGBToUVRowForms, ARGBToUVRow_Any_SSSE3)(s, ss, u, v, w);
 }
 void ARGBToUVRow_Any_AVX2(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) {
   TARVEX_TABLE_WRAPPER(kARGBToUVRowForms, ARGBToUVRow_Any_AVX2)(s, ss, u, v, w);
+}
+void ARGBToUVRow_Any_AVX512BW(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToUVRowForms, ARGBToUVRow_Any_AVX512BW)(s, ss, u, v, w);
+}
+void ARGBToUVRow_Any_AVX512VNNI(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToUVRowForms, ARGBToUVRow_Any_AVX512VNNI)(s, ss, u, v, w);
 }
 
 using M = const RgbToYuvConstants*;
@@ -46,6 +58,8 @@ using M = const RgbToYuvConstants*;
   }
 TARVEX_MATRIX_ANY(SSSE3)
 TARVEX_MATRIX_ANY(AVX2)
+TARVEX_MATRIX_ANY(AVX512BW)
+TARVEX_MATRIX_ANY(AVX512VNNI)
 #undef TARVEX_MATRIX_ANY
 
 #endif  // TARVEX_HAS_X86

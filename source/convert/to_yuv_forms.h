@@ -22,6 +22,10 @@ inline constexpr RowForm<ARGBToYRowFn> kARGBToYRowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ARGBToYRow, AVX2,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToYRow, AVX512BW,
+                             Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToYRow, AVX512VNNI,
+                             Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToYRow, NEON,
@@ -37,6 +41,10 @@ inline constexpr RowForm<ARGBToUVRowFn> kARGBToUVRowForms[] = {
                         RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ARGBToUVRow, AVX2,
                         RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUVRow, AVX512BW,
+                             RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUVRow, AVX512VNNI,
+                             RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToUVRow, NEON,
@@ -56,6 +64,8 @@ inline constexpr RowForm<ARGBToYMatrixRowFn> kARGBToYMatrixRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToYMatrixRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToYMatrixRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToYMatrixRow, AVX512BW),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToYMatrixRow, AVX512VNNI),
 #endif
 };
 // Width counts luma pixels, as for kARGBToUVRowForms.
@@ -64,6 +74,8 @@ inline constexpr RowForm<ARGBToUVMatrixRowFn> kARGBToUVMatrixRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUVMatrixRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUVMatrixRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUVMatrixRow, AVX512BW),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUVMatrixRow, AVX512VNNI),
 #endif
 };
 inline constexpr RowForm<ARGBToUV444MatrixRowFn> kARGBToUV444MatrixRowForms[] = {
@@ -71,6 +83,8 @@ inline constexpr RowForm<ARGBToUV444MatrixRowFn> kARGBToUV444MatrixRowForms[] = 
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUV444MatrixRow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUV444MatrixRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUV444MatrixRow, AVX512BW),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUV444MatrixRow, AVX512VNNI),
 #endif
 };
 

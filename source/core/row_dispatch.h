@@ -87,6 +87,9 @@ constexpr RowForm<Fn> MakeRowForm(int flag, int step, Fn full, typename Identity
                                 #op "_Any_" #isa, 0, limit)
 #define TARVEX_FULL_FORM_LIMIT(flag, step, op, isa, limit) \
   ::tarvex::detail::MakeRowForm(flag, step, op##_##isa, nullptr, #op "_" #isa, nullptr, 0, limit)
+#define TARVEX_FULL_FORM_ALSO_LIMIT(flag, also, step, op, isa, limit)                        \
+  ::tarvex::detail::MakeRowForm(flag, step, op##_##isa, nullptr, #op "_" #isa, nullptr, also, \
+                                limit)
 
 template <typename Fn>
 inline bool FormEnabled(const RowForm<Fn>& form) {

@@ -19,6 +19,9 @@ void CopyRow_Any_SSE2(const uint8_t* s, uint8_t* d, int w) {
 void CopyRow_Any_AVX(const uint8_t* s, uint8_t* d, int w) {
   TARVEX_TABLE_WRAPPER(kCopyRowForms, CopyRow_Any_AVX)(s, d, w);
 }
+void CopyRow_Any_AVX512BW(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kCopyRowForms, CopyRow_Any_AVX512BW)(s, d, w);
+}
 void SetRow_Any_X86(uint8_t* d, uint8_t v8, int w) {
   TARVEX_TABLE_WRAPPER(kSetRowForms, SetRow_Any_X86)(d, v8, w);
 }

@@ -19,11 +19,16 @@ using Convert16To8RowFn = void (*)(const uint16_t*, uint8_t*, int, int);
 using Convert8To16RowFn = void (*)(const uint8_t*, uint16_t*, int, int);
 using Row16Fn = void (*)(const uint16_t*, uint16_t*, int, int);
 
+// ERMS stays last: a contiguous plane merged into one long row copies faster with the string
+// move than with 64-byte moves (docs/performance.md), so the AVX-512 form serves processors
+// without fast string moves.
 inline constexpr RowForm<CopyRowFn> kCopyRowForms[] = {
     TARVEX_REFERENCE_FORM(CopyRow),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSse2, 32, CopyRow, SSE2, Temporary<PixelRow<1>, PixelRow<1>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx, 64, CopyRow, AVX, Temporary<PixelRow<1>, PixelRow<1>>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 128, CopyRow, AVX512BW,
+                             Temporary<PixelRow<1>, PixelRow<1>>),
     TARVEX_FULL_FORM(kFeatureErms, 0, CopyRow, ERMS),
 #endif
 };

@@ -79,6 +79,9 @@ void InterpolateRow_Any_SSSE3(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w,
 void InterpolateRow_Any_AVX2(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) {
   TARVEX_TABLE_WRAPPER(kInterpolateRowForms, InterpolateRow_Any_AVX2)(d, s, ss, w, f);
 }
+void InterpolateRow_Any_AVX512BW(uint8_t* d, const uint8_t* s, ptrdiff_t ss, int w, int f) {
+  TARVEX_TABLE_WRAPPER(kInterpolateRowForms, InterpolateRow_Any_AVX512BW)(d, s, ss, w, f);
+}
 
 // ---- ARGB scaling -----------------------------------------------------------------------------
 void ScaleARGBRowDown2_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {

@@ -91,6 +91,8 @@ inline constexpr RowForm<ScaleARGBColsFn> kScaleARGBFilterColsForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM_LIMIT(kFeatureSsse3, 0, ScaleARGBFilterCols, SSSE3, kMax16BitColumnSource),
     TARVEX_FULL_FORM_LIMIT(kFeatureAvx2, 0, ScaleARGBFilterCols, AVX2, kMax16BitColumnSource),
+    TARVEX_FULL_FORM_ALSO_LIMIT(kFeatureAvx512Bw, kFeatureAvx512Vl, 0, ScaleARGBFilterCols,
+                                AVX512BW, kMax16BitColumnSource),
 #endif
 };
 static_assert(EveryFormLimitedTo(kScaleARGBFilterColsForms, kMax16BitColumnSource),

@@ -168,6 +168,8 @@ inline constexpr RowForm<InterpolateRowFn> kInterpolateRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, InterpolateRow, SSSE3, Interpolated<1>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, InterpolateRow, AVX2, Interpolated<1>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 64, InterpolateRow, AVX512BW,
+                             Interpolated<1>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_WRAPPED_FORM(kFeatureNeon, 16, InterpolateRow, NEON,
@@ -192,6 +194,8 @@ inline constexpr RowForm<ScaleColsFn> kScaleFilterColsForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM_LIMIT(kFeatureSsse3, 0, ScaleFilterCols, SSSE3, kMax16BitColumnSource),
     TARVEX_FULL_FORM_LIMIT(kFeatureAvx2, 0, ScaleFilterCols, AVX2, kMax16BitColumnSource),
+    TARVEX_FULL_FORM_ALSO_LIMIT(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 0, ScaleFilterCols,
+                                AVX512VBMI, kMax16BitColumnSource),
 #endif
 };
 static_assert(EveryFormLimitedTo(kScaleFilterColsForms, kMax16BitColumnSource),

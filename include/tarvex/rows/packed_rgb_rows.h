@@ -39,6 +39,13 @@ TARVEX_API void ARGBToRGB565DitherRow_C(const uint8_t* src_argb, uint8_t* dst_rg
 #if TARVEX_HAS_X86
 TARVEX_API void RGB24ToARGBRow_SSSE3(const uint8_t* src_rgb24, uint8_t* dst_argb, int width);
 TARVEX_API void RGB24ToARGBRow_Any_SSSE3(const uint8_t* src_rgb24, uint8_t* dst_argb, int width);
+TARVEX_API void RGB24ToARGBRow_AVX512VBMI(const uint8_t* src_rgb24, uint8_t* dst_argb,
+                                          int width);
+TARVEX_API void RGB24ToARGBRow_Any_AVX512VBMI(const uint8_t* src_rgb24, uint8_t* dst_argb,
+                                              int width);
+TARVEX_API void RAWToARGBRow_AVX512VBMI(const uint8_t* src_raw, uint8_t* dst_argb, int width);
+TARVEX_API void RAWToARGBRow_Any_AVX512VBMI(const uint8_t* src_raw, uint8_t* dst_argb,
+                                            int width);
 TARVEX_API void RAWToARGBRow_SSSE3(const uint8_t* src_raw, uint8_t* dst_argb, int width);
 TARVEX_API void RAWToARGBRow_Any_SSSE3(const uint8_t* src_raw, uint8_t* dst_argb, int width);
 TARVEX_API void RGB24ToARGBRow_AVX2(const uint8_t* src_rgb24, uint8_t* dst_argb, int width);

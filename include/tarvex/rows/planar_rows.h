@@ -30,6 +30,8 @@ TARVEX_API void CopyRow_AVX(const uint8_t* src, uint8_t* dst, int width);
 TARVEX_API void CopyRow_ERMS(const uint8_t* src, uint8_t* dst, int width);
 TARVEX_API void CopyRow_Any_SSE2(const uint8_t* src, uint8_t* dst, int width);
 TARVEX_API void CopyRow_Any_AVX(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void CopyRow_AVX512BW(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void CopyRow_Any_AVX512BW(const uint8_t* src, uint8_t* dst, int width);
 TARVEX_API void SetRow_X86(uint8_t* dst, uint8_t v8, int width);
 TARVEX_API void SetRow_ERMS(uint8_t* dst, uint8_t v8, int width);
 TARVEX_API void SetRow_Any_X86(uint8_t* dst, uint8_t v8, int width);

@@ -69,6 +69,8 @@ TARVEX_API void ABGRToYRow_SSSE3(const uint8_t* src_abgr, uint8_t* dst_y, int wi
 TARVEX_API void ABGRToYRow_Any_SSSE3(const uint8_t* src_abgr, uint8_t* dst_y, int width);
 TARVEX_API void ABGRToYRow_AVX2(const uint8_t* src_abgr, uint8_t* dst_y, int width);
 TARVEX_API void ABGRToYRow_Any_AVX2(const uint8_t* src_abgr, uint8_t* dst_y, int width);
+TARVEX_API void ABGRToYRow_AVX512VNNI(const uint8_t* src_abgr, uint8_t* dst_y, int width);
+TARVEX_API void ABGRToYRow_Any_AVX512VNNI(const uint8_t* src_abgr, uint8_t* dst_y, int width);
 TARVEX_API void RGBAToYRow_SSSE3(const uint8_t* src_rgba, uint8_t* dst_y, int width);
 TARVEX_API void RGBAToYRow_Any_SSSE3(const uint8_t* src_rgba, uint8_t* dst_y, int width);
 TARVEX_API void BGRAToUVRow_SSSE3(const uint8_t* src_bgra, int src_stride_bgra, uint8_t* dst_u,
@@ -83,6 +85,10 @@ TARVEX_API void ABGRToUVRow_AVX2(const uint8_t* src_abgr, int src_stride_abgr, u
                                  uint8_t* dst_v, int width);
 TARVEX_API void ABGRToUVRow_Any_AVX2(const uint8_t* src_abgr, int src_stride_abgr, uint8_t* dst_u,
                                      uint8_t* dst_v, int width);
+TARVEX_API void ABGRToUVRow_AVX512VNNI(const uint8_t* src_abgr, int src_stride_abgr,
+                                       uint8_t* dst_u, uint8_t* dst_v, int width);
+TARVEX_API void ABGRToUVRow_Any_AVX512VNNI(const uint8_t* src_abgr, int src_stride_abgr,
+                                           uint8_t* dst_u, uint8_t* dst_v, int width);
 TARVEX_API void RGBAToUVRow_SSSE3(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_u,
                                   uint8_t* dst_v, int width);
 TARVEX_API void RGBAToUVRow_Any_SSSE3(const uint8_t* src_rgba, int src_stride_rgba, uint8_t* dst_u,
@@ -91,10 +97,16 @@ TARVEX_API void ARGBToYJRow_SSSE3(const uint8_t* src_argb, uint8_t* dst_yj, int 
 TARVEX_API void ARGBToYJRow_Any_SSSE3(const uint8_t* src_argb, uint8_t* dst_yj, int width);
 TARVEX_API void ARGBToYJRow_AVX2(const uint8_t* src_argb, uint8_t* dst_yj, int width);
 TARVEX_API void ARGBToYJRow_Any_AVX2(const uint8_t* src_argb, uint8_t* dst_yj, int width);
+TARVEX_API void ARGBToYJRow_AVX512BW(const uint8_t* src_argb, uint8_t* dst_yj, int width);
+TARVEX_API void ARGBToYJRow_Any_AVX512BW(const uint8_t* src_argb, uint8_t* dst_yj, int width);
+TARVEX_API void ARGBToYJRow_AVX512VNNI(const uint8_t* src_argb, uint8_t* dst_yj, int width);
+TARVEX_API void ARGBToYJRow_Any_AVX512VNNI(const uint8_t* src_argb, uint8_t* dst_yj, int width);
 TARVEX_API void RGBAToYJRow_SSSE3(const uint8_t* src_rgba, uint8_t* dst_yj, int width);
 TARVEX_API void RGBAToYJRow_Any_SSSE3(const uint8_t* src_rgba, uint8_t* dst_yj, int width);
 TARVEX_API void RGBAToYJRow_AVX2(const uint8_t* src_rgba, uint8_t* dst_yj, int width);
 TARVEX_API void RGBAToYJRow_Any_AVX2(const uint8_t* src_rgba, uint8_t* dst_yj, int width);
+TARVEX_API void RGBAToYJRow_AVX512VNNI(const uint8_t* src_rgba, uint8_t* dst_yj, int width);
+TARVEX_API void RGBAToYJRow_Any_AVX512VNNI(const uint8_t* src_rgba, uint8_t* dst_yj, int width);
 TARVEX_API void ARGBToUVJRow_SSSE3(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_u,
                                    uint8_t* dst_v, int width);
 TARVEX_API void ARGBToUVJRow_Any_SSSE3(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_u,
@@ -103,6 +115,14 @@ TARVEX_API void ARGBToUVJRow_AVX2(const uint8_t* src_argb, int src_stride_argb, 
                                   uint8_t* dst_v, int width);
 TARVEX_API void ARGBToUVJRow_Any_AVX2(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_u,
                                       uint8_t* dst_v, int width);
+TARVEX_API void ARGBToUVJRow_AVX512BW(const uint8_t* src_argb, int src_stride_argb,
+                                      uint8_t* dst_u, uint8_t* dst_v, int width);
+TARVEX_API void ARGBToUVJRow_Any_AVX512BW(const uint8_t* src_argb, int src_stride_argb,
+                                          uint8_t* dst_u, uint8_t* dst_v, int width);
+TARVEX_API void ARGBToUVJRow_AVX512VNNI(const uint8_t* src_argb, int src_stride_argb,
+                                        uint8_t* dst_u, uint8_t* dst_v, int width);
+TARVEX_API void ARGBToUVJRow_Any_AVX512VNNI(const uint8_t* src_argb, int src_stride_argb,
+                                            uint8_t* dst_u, uint8_t* dst_v, int width);
 TARVEX_API void RGB24ToYJRow_SSSE3(const uint8_t* src_rgb24, uint8_t* dst_yj, int width);
 TARVEX_API void RGB24ToYJRow_Any_SSSE3(const uint8_t* src_rgb24, uint8_t* dst_yj, int width);
 TARVEX_API void RGB24ToYJRow_AVX2(const uint8_t* src_rgb24, uint8_t* dst_yj, int width);

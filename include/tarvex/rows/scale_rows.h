@@ -173,11 +173,18 @@ TARVEX_API void InterpolateRow_Any_SSSE3(uint8_t* dst_ptr, const uint8_t* src_pt
                                          ptrdiff_t src_stride, int width, int source_y_fraction);
 TARVEX_API void InterpolateRow_Any_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr,
                                         ptrdiff_t src_stride, int width, int source_y_fraction);
+TARVEX_API void InterpolateRow_AVX512BW(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                        ptrdiff_t src_stride, int width, int source_y_fraction);
+TARVEX_API void InterpolateRow_Any_AVX512BW(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                            ptrdiff_t src_stride, int width,
+                                            int source_y_fraction);
 /* Any width; the source row is at most 32767 samples wide. */
 TARVEX_API void ScaleFilterCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
                                       int x, int dx);
 TARVEX_API void ScaleFilterCols_AVX2(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
                                      int x, int dx);
+TARVEX_API void ScaleFilterCols_AVX512VBMI(uint8_t* dst_ptr, const uint8_t* src_ptr,
+                                           int dst_width, int x, int dx);
 /* Point columns, any width and walk, equal to ScaleCols_C. */
 TARVEX_API void ScaleCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
                                 int dx);
@@ -276,6 +283,8 @@ TARVEX_API void ScaleARGBCols_AVX2(uint8_t* dst_argb, const uint8_t* src_argb, i
                                    int x, int dx);
 TARVEX_API void ScaleARGBFilterCols_AVX2(uint8_t* dst_argb, const uint8_t* src_argb,
                                          int dst_width, int x, int dx);
+TARVEX_API void ScaleARGBFilterCols_AVX512BW(uint8_t* dst_argb, const uint8_t* src_argb,
+                                             int dst_width, int x, int dx);
 #endif
 
 

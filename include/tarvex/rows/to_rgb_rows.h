@@ -98,6 +98,31 @@ TARVEX_API void NV21ToARGBRow_AVX2(const uint8_t* src_y, const uint8_t* src_vu, 
 TARVEX_API void NV21ToARGBRow_Any_AVX2(const uint8_t* src_y, const uint8_t* src_vu,
                                        uint8_t* dst_argb, const YuvMatrixConstants* yuvconstants,
                                        int width);
+/* AVX-512BW/VL forms, 32 pixels a step. */
+TARVEX_API void I444ToARGBRow_AVX512BW(const uint8_t* src_y, const uint8_t* src_u,
+                                       const uint8_t* src_v, uint8_t* dst_argb,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I444ToARGBRow_Any_AVX512BW(const uint8_t* src_y, const uint8_t* src_u,
+                                           const uint8_t* src_v, uint8_t* dst_argb,
+                                           const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I422ToARGBRow_AVX512BW(const uint8_t* src_y, const uint8_t* src_u,
+                                       const uint8_t* src_v, uint8_t* dst_argb,
+                                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I422ToARGBRow_Any_AVX512BW(const uint8_t* src_y, const uint8_t* src_u,
+                                           const uint8_t* src_v, uint8_t* dst_argb,
+                                           const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void NV12ToARGBRow_AVX512BW(const uint8_t* src_y, const uint8_t* src_uv,
+                                       uint8_t* dst_argb, const YuvMatrixConstants* yuvconstants,
+                                       int width);
+TARVEX_API void NV12ToARGBRow_Any_AVX512BW(const uint8_t* src_y, const uint8_t* src_uv,
+                                           uint8_t* dst_argb,
+                                           const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void NV21ToARGBRow_AVX512BW(const uint8_t* src_y, const uint8_t* src_uv,
+                                       uint8_t* dst_argb, const YuvMatrixConstants* yuvconstants,
+                                       int width);
+TARVEX_API void NV21ToARGBRow_Any_AVX512BW(const uint8_t* src_y, const uint8_t* src_uv,
+                                           uint8_t* dst_argb,
+                                           const YuvMatrixConstants* yuvconstants, int width);
 TARVEX_API void YUY2ToARGBRow_SSSE3(const uint8_t* src_yuy2, uint8_t* dst_argb,
                                     const YuvMatrixConstants* yuvconstants, int width);
 TARVEX_API void YUY2ToARGBRow_Any_SSSE3(const uint8_t* src_yuy2, uint8_t* dst_argb,

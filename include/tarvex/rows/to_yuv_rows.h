@@ -27,6 +27,18 @@ TARVEX_API void ARGBToUVRow_Any_SSSE3(const uint8_t* src_argb, int src_stride_ar
                                       uint8_t* dst_u, uint8_t* dst_v, int width);
 TARVEX_API void ARGBToUVRow_Any_AVX2(const uint8_t* src_argb, int src_stride_argb,
                                      uint8_t* dst_u, uint8_t* dst_v, int width);
+TARVEX_API void ARGBToYRow_AVX512BW(const uint8_t* src_argb, uint8_t* dst_y, int width);
+TARVEX_API void ARGBToYRow_Any_AVX512BW(const uint8_t* src_argb, uint8_t* dst_y, int width);
+TARVEX_API void ARGBToUVRow_AVX512BW(const uint8_t* src_argb, int src_stride_argb,
+                                     uint8_t* dst_u, uint8_t* dst_v, int width);
+TARVEX_API void ARGBToUVRow_Any_AVX512BW(const uint8_t* src_argb, int src_stride_argb,
+                                         uint8_t* dst_u, uint8_t* dst_v, int width);
+TARVEX_API void ARGBToYRow_AVX512VNNI(const uint8_t* src_argb, uint8_t* dst_y, int width);
+TARVEX_API void ARGBToYRow_Any_AVX512VNNI(const uint8_t* src_argb, uint8_t* dst_y, int width);
+TARVEX_API void ARGBToUVRow_AVX512VNNI(const uint8_t* src_argb, int src_stride_argb,
+                                       uint8_t* dst_u, uint8_t* dst_v, int width);
+TARVEX_API void ARGBToUVRow_Any_AVX512VNNI(const uint8_t* src_argb, int src_stride_argb,
+                                           uint8_t* dst_u, uint8_t* dst_v, int width);
 #endif
 #if TARVEX_HAS_NEON
 TARVEX_API void ARGBToYRow_NEON(const uint8_t* src, uint8_t* dst_y, int width);
@@ -65,6 +77,10 @@ TARVEX_MATRIX_ROWS(SSSE3)
 TARVEX_MATRIX_ROWS(AVX2)
 TARVEX_MATRIX_ROWS(Any_SSSE3)
 TARVEX_MATRIX_ROWS(Any_AVX2)
+TARVEX_MATRIX_ROWS(AVX512BW)
+TARVEX_MATRIX_ROWS(Any_AVX512BW)
+TARVEX_MATRIX_ROWS(AVX512VNNI)
+TARVEX_MATRIX_ROWS(Any_AVX512VNNI)
 #undef TARVEX_MATRIX_ROWS
 #endif
 
