@@ -91,13 +91,15 @@ void PrintFormats() {
   Line("-", "As the input: standard input, Y4M (raw with -s and\n"
             "-if). As an output: standard output, Y4M (raw with\n"
             "-of); the -v lines then go to standard error.");
-  std::string names =
-      "Scaling filter: 0 = point, 1 = linear,\n2 = bilinear (default), 3 = box, or a name:";
-  for (int i = 0; i < kFilterNameCount; ++i) {
-    names += (i % 5 == 0 ? "\n" : " ") + std::string(kFilterNames[i].name);
+  {  // a block of its own: the text is freed before exit ends the run
+    std::string names =
+        "Scaling filter: 0 = point, 1 = linear (default),\n2 = bilinear, 3 = box, or a name:";
+    for (int i = 0; i < kFilterNameCount; ++i) {
+      names += (i % 5 == 0 ? "\n" : " ") + std::string(kFilterNames[i].name);
+    }
+    names += "\n(lanczos has 3 lobes; bicubic is Catmull-Rom).";
+    Line("-f <filter>", names.c_str());
   }
-  names += "\n(lanczos has 3 lobes; bicubic is Catmull-Rom).";
-  Line("-f <filter>", names.c_str());
   Line("-formats", "this list");
   printf("A terminal standard error shows progress (not with -v).\n");
   exit(0);

@@ -276,9 +276,10 @@ Options ParseOptions(int argc, const char** argv) {
   // A value that does not fit would otherwise be silently truncated.
   if (bad.text != nullptr && bad.out_of_range) Refuse("Value out of range: %s\n", bad.text);
   if (bad.text != nullptr && bad.filter_name) {
-    std::string names;
-    for (int i = 0; i < kFilterNameCount; ++i) names += std::string(", ") + kFilterNames[i].name;
-    fprintf(stderr, "Unknown filter %s (0 to 3%s)\n", bad.text, names.c_str());
+    // Written piece by piece: nothing may be left on the heap when exit ends the run.
+    fprintf(stderr, "Unknown filter %s (0 to 3", bad.text);
+    for (int i = 0; i < kFilterNameCount; ++i) fprintf(stderr, ", %s", kFilterNames[i].name);
+    fprintf(stderr, ")\n");
     exit(1);
   }
   if (bad.text != nullptr) {
