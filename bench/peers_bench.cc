@@ -261,6 +261,15 @@ std::vector<Operation>& Operations() {
         kScaleFilterPoint);
     add("I420Scale_bilinear", "I420Scale bilinear", Kind::kI420Scale, 960, 540, 1920, 1080,
         kScaleFilterBilinear);
+    // Large reductions: the source (50 MB at 8K) is larger than the last-level cache.
+    add("I420Scale_bilinear", "I420Scale bilinear", Kind::kI420Scale, 7680, 4320, 1920, 1080,
+        kScaleFilterBilinear);
+    add("I420Scale_linear", "I420Scale linear", Kind::kI420Scale, 7680, 4320, 1920, 1080,
+        tarvex::kScaleFilterLinear);
+    add("I420Scale_box", "I420Scale box", Kind::kI420Scale, 7680, 4320, 1920, 1080,
+        kScaleFilterBox);
+    add("I420Scale_box", "I420Scale box", Kind::kI420Scale, 5760, 3240, 1920, 1080,
+        kScaleFilterBox);
     add("ARGBScale_bilinear", "ARGBScale bilinear", Kind::kARGBScale, 1920, 1080, 1280, 720,
         kScaleFilterBilinear);
     add("ARGBScale_point", "ARGBScale point", Kind::kARGBScale, 1920, 1080, 1280, 720,
