@@ -83,6 +83,7 @@ void PrintTable() {
               "8K ÷ 1080p |\n|---|---:|---:|---:|---:|---:|\n");
   for (const Operation& op : Operations()) {
     const std::map<int, double>& f = Fastest()[op.name];
+    if (f.empty()) continue;  // filtered out
     auto at = [&f](int width) {
       const auto it = f.find(width);
       return it == f.end() ? 0.0 : it->second * 1e9;

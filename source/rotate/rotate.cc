@@ -258,10 +258,14 @@ void RotatePlane180(const uint8_t* src, int src_stride, uint8_t* dst, int dst_st
 void SplitTransposeUV(const uint8_t* src, int src_stride, uint8_t* dst_a, int dst_stride_a,
                       uint8_t* dst_b, int dst_stride_b, int width, int height) {
   const ptrdiff_t ss = src_stride, dsa = dst_stride_a, dsb = dst_stride_b;
-  ForEachTransposeTile(width, height, kTransposeTileColumns, [&](int row, int column,
-                                                                 int columns) {
-    TransposeUVWx8_C(src + row * ss + 2 * column, src_stride, dst_a + column * dsa + row,
-                     dst_stride_a, dst_b + column * dsb + row, dst_stride_b, columns);
+  const int tile = kTransposeTileColumns;
+  const auto whole = ChooseRowKernel(detail::kTransposeUVWx8Forms, width < tile ? width : tile);
+  const auto last =
+      ChooseRowKernel(detail::kTransposeUVWx8Forms, width % tile == 0 ? tile : width % tile);
+  ForEachTransposeTile(width, height, tile, [&](int row, int column, int columns) {
+    (columns == tile ? whole : last)(src + row * ss + 2 * column, src_stride,
+                                     dst_a + column * dsa + row, dst_stride_a,
+                                     dst_b + column * dsb + row, dst_stride_b, columns);
   });
   const int rows = height % 8;
   if (rows > 0) {
