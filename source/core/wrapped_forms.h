@@ -96,12 +96,13 @@ struct BilinearEdges {
   using Tail = BilinearUpTail<Kernel, Reference, Step, Channels, Overlap>;
 };
 
-// The wrapper as a function of the table's signature.
+// The wrapper as a function of the table's signature. Kept out of line, so that an exported
+// name forwarding to it jumps to the one copy the drivers call rather than carrying another.
 template <typename Fn, typename Tail>
 struct WrapperOf;
 template <typename... Args, typename Tail>
 struct WrapperOf<void (*)(Args...), Tail> {
-  static void Call(Args... args) { Tail::Run(args...); }
+  __attribute__((noinline)) static void Call(Args... args) { Tail::Run(args...); }
 };
 
 // The index of a table's form by its wrapper's name, -1 when no form of the table has that
