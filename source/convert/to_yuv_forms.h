@@ -67,6 +67,10 @@ inline constexpr RowForm<ARGBToYMatrixRowFn> kARGBToYMatrixRowForms[] = {
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToYMatrixRow, AVX512BW),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToYMatrixRow, AVX512VNNI),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToYMatrixRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+#endif
 };
 // Width counts luma pixels, as for kARGBToUVRowForms.
 inline constexpr RowForm<ARGBToUVMatrixRowFn> kARGBToUVMatrixRowForms[] = {
@@ -77,6 +81,10 @@ inline constexpr RowForm<ARGBToUVMatrixRowFn> kARGBToUVMatrixRowForms[] = {
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUVMatrixRow, AVX512BW),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUVMatrixRow, AVX512VNNI),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToUVMatrixRow, NEON,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+#endif
 };
 inline constexpr RowForm<ARGBToUV444MatrixRowFn> kARGBToUV444MatrixRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToUV444MatrixRow),
@@ -85,6 +93,10 @@ inline constexpr RowForm<ARGBToUV444MatrixRowFn> kARGBToUV444MatrixRowForms[] = 
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUV444MatrixRow, AVX2),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUV444MatrixRow, AVX512BW),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUV444MatrixRow, AVX512VNNI),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToUV444MatrixRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>, PixelRow<1>>>),
 #endif
 };
 
