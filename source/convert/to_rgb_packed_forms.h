@@ -7,6 +7,7 @@
 
 #include "convert/to_rgb_forms.h"
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "tarvex/rows/to_rgb_packed_rows.h"
 
 namespace tarvex {
@@ -27,6 +28,11 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGBARowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToRGBARow, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToRGBARow, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToRGBARow, NEON,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>,
+                                  Planes<PixelRow<4>>>),
+#endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB24RowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToRGB24Row),
@@ -35,6 +41,11 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB24RowForms[] = {
     TARVEX_ROW_FORM(kFeatureAvx2, 32, I422ToRGB24Row, AVX2),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 32, I422ToRGB24Row, AVX512VBMI),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToRGB24Row, NEON,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>,
+                                  Planes<PixelRow<3>>>),
+#endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB565RowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToRGB565Row),
@@ -42,6 +53,11 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB565RowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToRGB565Row, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToRGB565Row, AVX2),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I422ToRGB565Row, AVX512BW),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToRGB565Row, NEON,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>,
+                                  Planes<PixelRow<2>>>),
 #endif
 };
 // Both rows of a 4:2:0 pair at once; drivers take them only when a vector form is chosen.
@@ -64,12 +80,22 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToARGB1555RowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToARGB1555Row, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToARGB1555Row, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToARGB1555Row, NEON,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>,
+                                  Planes<PixelRow<2>>>),
+#endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToARGB4444RowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToARGB4444Row),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToARGB4444Row, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToARGB4444Row, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToARGB4444Row, NEON,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>,
+                                  Planes<PixelRow<2>>>),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToAR30RowForms[] = {
@@ -78,6 +104,11 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToAR30RowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToAR30Row, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToAR30Row, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToAR30Row, NEON,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>,
+                                  Planes<PixelRow<4>>>),
+#endif
 };
 inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB24RowForms[] = {
     TARVEX_REFERENCE_FORM(NV12ToRGB24Row),
@@ -85,12 +116,20 @@ inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB24RowForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, NV12ToRGB24Row, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, NV12ToRGB24Row, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, NV12ToRGB24Row, NEON,
+                        Temporary<Planes<PixelRow<1>, PixelRow<2, 2>>, Planes<PixelRow<3>>>),
+#endif
 };
 inline constexpr RowForm<BiplanarToPackedRowFn> kNV21ToRGB24RowForms[] = {
     TARVEX_REFERENCE_FORM(NV21ToRGB24Row),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, NV21ToRGB24Row, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, NV21ToRGB24Row, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, NV21ToRGB24Row, NEON,
+                        Temporary<Planes<PixelRow<1>, PixelRow<2, 2>>, Planes<PixelRow<3>>>),
 #endif
 };
 inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB565RowForms[] = {
@@ -100,12 +139,20 @@ inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB565RowForms[] = {
     TARVEX_ROW_FORM(kFeatureAvx2, 16, NV12ToRGB565Row, AVX2),
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, NV12ToRGB565Row, AVX512BW),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, NV12ToRGB565Row, NEON,
+                        Temporary<Planes<PixelRow<1>, PixelRow<2, 2>>, Planes<PixelRow<2>>>),
+#endif
 };
 inline constexpr RowForm<NV21ToYUV24RowFn> kNV21ToYUV24RowForms[] = {
     TARVEX_REFERENCE_FORM(NV21ToYUV24Row),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 16, NV21ToYUV24Row, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, NV21ToYUV24Row, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, NV21ToYUV24Row, NEON,
+                        Temporary<Planes<PixelRow<1>, PixelRow<2, 2>>, Planes<PixelRow<3>>>),
 #endif
 };
 inline constexpr RowForm<I422PackRowFn> kI422ToYUY2RowForms[] = {
@@ -114,12 +161,22 @@ inline constexpr RowForm<I422PackRowFn> kI422ToYUY2RowForms[] = {
     TARVEX_ROW_FORM(kFeatureSse2, 16, I422ToYUY2Row, SSE2),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, I422ToYUY2Row, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToYUY2Row, NEON,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>,
+                                  Planes<PixelRow<4, 2>>>),
+#endif
 };
 inline constexpr RowForm<I422PackRowFn> kI422ToUYVYRowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToUYVYRow),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSse2, 16, I422ToUYVYRow, SSE2),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, I422ToUYVYRow, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToUYVYRow, NEON,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>,
+                                  Planes<PixelRow<4, 2>>>),
 #endif
 };
 

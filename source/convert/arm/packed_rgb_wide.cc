@@ -48,7 +48,8 @@ TARVEX_TARGET_NEON inline Channels8 LoadAR30(const uint8_t* src) {
   const uint16x8x2_t w = vld2q_u16(reinterpret_cast<const uint16_t*>(src));
   return Channels8{vshrn_n_u16(w.val[0], 2),
                    vmovn_u16(vsliq_n_u16(vshrq_n_u16(w.val[0], 12), w.val[1], 4)),
-                   vshrn_n_u16(w.val[1], 6), vmul_u8(vmovn_u16(vshrq_n_u16(w.val[1], 14)), vdup_n_u8(85))};
+                   vshrn_n_u16(w.val[1], 6),
+                   vmul_u8(vmovn_u16(vshrq_n_u16(w.val[1], 14)), vdup_n_u8(85))};
 }
 
 template <bool kSwapRedBlue>
