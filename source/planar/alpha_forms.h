@@ -57,8 +57,7 @@ inline constexpr RowForm<ARGBBlendRowFn> kARGBBlendRowForms[] = {
     TARVEX_FULL_FORM(kFeatureSsse3, 0, ARGBBlendRow, SSSE3),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBBlendRow, NEON,
-                        Temporary<Planes<PixelRow<4>, PixelRow<4>>, Planes<PixelRow<4>>>),
+    TARVEX_FULL_FORM(kFeatureNeon, 0, ARGBBlendRow, NEON),
 #endif
 };
 

@@ -102,16 +102,22 @@ TARVEX_TARGET_NEON void ARGBUnattenuateRow_NEON(const uint8_t* src_argb, uint8_t
   }
 }
 
-// The first image over the second by the first's alpha; the result is opaque.
+// The first image over the second by the first's alpha; the result is opaque. Any width:
+// GetARGBBlend hands the row to callers, so the reference finishes what whole steps leave.
 TARVEX_TARGET_NEON void ARGBBlendRow_NEON(const uint8_t* src_argb, const uint8_t* src_argb1,
                                           uint8_t* dst_argb, int width) {
-  for (ptrdiff_t x = 0; x < width; x += 16) {
+  ptrdiff_t x = 0;
+  for (; x + 16 <= width; x += 16) {
     const uint8x16x4_t s = vld4q_u8(src_argb + 4 * x);
     const uint8x16x4_t d = vld4q_u8(src_argb1 + 4 * x);
     const uint8x16x4_t out = {{Over(s.val[0], d.val[0], s.val[3]),
                                Over(s.val[1], d.val[1], s.val[3]),
                                Over(s.val[2], d.val[2], s.val[3]), vdupq_n_u8(255)}};
     vst4q_u8(dst_argb + 4 * x, out);
+  }
+  if (x < width) {
+    ARGBBlendRow_C(src_argb + 4 * x, src_argb1 + 4 * x, dst_argb + 4 * x,
+                   width - static_cast<int>(x));
   }
 }
 
