@@ -49,7 +49,7 @@ inline constexpr RowForm<SplitUVRowFn> kSplitUVRowForms[] = {
                         Temporary<Planes<PixelRow<2>>, Planes<PixelRow<1>, PixelRow<1>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, SplitUVRow, NEON,
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, SplitUVRow, NEON,
                         Temporary<Planes<PixelRow<2>>, Planes<PixelRow<1>, PixelRow<1>>>),
 #endif
 };
@@ -63,7 +63,7 @@ inline constexpr RowForm<MergeUVRowFn> kMergeUVRowForms[] = {
                         Temporary<Planes<PixelRow<1>, PixelRow<1>>, Planes<PixelRow<2>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, MergeUVRow, NEON,
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, MergeUVRow, NEON,
                         Temporary<Planes<PixelRow<1>, PixelRow<1>>, Planes<PixelRow<2>>>),
 #endif
 };

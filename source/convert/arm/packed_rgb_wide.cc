@@ -144,10 +144,12 @@ TARVEX_TARGET_NEON void ARGBToAR64Row_NEON(const uint8_t* src_argb, uint16_t* ds
                                            int width) {
   for (ptrdiff_t x = 0; x < width; x += 16) {
     const uint8x16x4_t p = vld1q_u8_x4(src_argb + 4 * x);
-    for (int i = 0; i < 4; ++i) {
-      const uint16x8x2_t w = {{Times257Low(p.val[i]), Times257High(p.val[i])}};
-      vst1q_u16_x2(dst_ar64 + 4 * x + 16 * i, w);
-    }
+    const uint16x8x4_t lo = {{Times257Low(p.val[0]), Times257High(p.val[0]),
+                              Times257Low(p.val[1]), Times257High(p.val[1])}};
+    const uint16x8x4_t hi = {{Times257Low(p.val[2]), Times257High(p.val[2]),
+                              Times257Low(p.val[3]), Times257High(p.val[3])}};
+    vst1q_u16_x4(dst_ar64 + 4 * x, lo);
+    vst1q_u16_x4(dst_ar64 + 4 * x + 32, hi);
   }
 }
 

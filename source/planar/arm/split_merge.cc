@@ -1,7 +1,8 @@
 // NEON kernels: channel split and merge rows, the UV swap and half merge, the high-depth merges
-// and the tiled-plane rows, 16 pixels a step. The structured loads and stores part and join the
-// channels; depths arrive at run time, so their shifts are register shifts (a negative count
-// shifts right), and the clamps are minimums or saturating narrows, as the reference clamps.
+// and the tiled-plane rows, 16 pixels a step (the UV split and merge 32). The structured loads
+// and stores part and join the channels; depths arrive at run time, so their shifts are
+// register shifts (a negative count shifts right), and the clamps are minimums or saturating
+// narrows, as the reference clamps.
 #include <stddef.h>
 
 #include "core/arm_target.h"
@@ -49,20 +50,26 @@ TARVEX_TARGET_NEON inline void StoreXR30(uint16x8_t r, uint16x8_t g, uint16x8_t 
 
 extern "C" {
 
+// The UV rows take 32 pixels a step: two structured loads or stores in flight.
 TARVEX_TARGET_NEON void SplitUVRow_NEON(const uint8_t* src_uv, uint8_t* dst_u, uint8_t* dst_v,
                                         int width) {
-  for (ptrdiff_t x = 0; x < width; x += 16) {
-    const uint8x16x2_t uv = vld2q_u8(src_uv + 2 * x);
-    vst1q_u8(dst_u + x, uv.val[0]);
-    vst1q_u8(dst_v + x, uv.val[1]);
+  for (ptrdiff_t x = 0; x < width; x += 32) {
+    const uint8x16x2_t a = vld2q_u8(src_uv + 2 * x);
+    const uint8x16x2_t b = vld2q_u8(src_uv + 2 * x + 32);
+    vst1q_u8(dst_u + x, a.val[0]);
+    vst1q_u8(dst_u + x + 16, b.val[0]);
+    vst1q_u8(dst_v + x, a.val[1]);
+    vst1q_u8(dst_v + x + 16, b.val[1]);
   }
 }
 
 TARVEX_TARGET_NEON void MergeUVRow_NEON(const uint8_t* src_u, const uint8_t* src_v,
                                         uint8_t* dst_uv, int width) {
-  for (ptrdiff_t x = 0; x < width; x += 16) {
-    const uint8x16x2_t uv = {{vld1q_u8(src_u + x), vld1q_u8(src_v + x)}};
-    vst2q_u8(dst_uv + 2 * x, uv);
+  for (ptrdiff_t x = 0; x < width; x += 32) {
+    const uint8x16x2_t a = {{vld1q_u8(src_u + x), vld1q_u8(src_v + x)}};
+    const uint8x16x2_t b = {{vld1q_u8(src_u + x + 16), vld1q_u8(src_v + x + 16)}};
+    vst2q_u8(dst_uv + 2 * x, a);
+    vst2q_u8(dst_uv + 2 * x + 32, b);
   }
 }
 
