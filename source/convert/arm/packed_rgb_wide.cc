@@ -67,14 +67,6 @@ TARVEX_TARGET_NEON inline void FromAR30Row(const uint8_t* src, uint8_t* dst, int
   }
 }
 
-// Each byte doubled into a halfword: v x 257.
-TARVEX_TARGET_NEON inline uint16x8_t Times257Low(uint8x16_t v) {
-  return vreinterpretq_u16_u8(vzip1q_u8(v, v));
-}
-TARVEX_TARGET_NEON inline uint16x8_t Times257High(uint8x16_t v) {
-  return vreinterpretq_u16_u8(vzip2q_u8(v, v));
-}
-
 }  // namespace
 
 extern "C" {
@@ -140,29 +132,33 @@ TARVEX_TARGET_NEON void AB64ToARGBRow_NEON(const uint16_t* src_ab64, uint8_t* ds
   }
 }
 
+// A byte stored twice side by side is the halfword v x 257: the two-way store of a register
+// with itself writes the AR64 row straight from the ARGB bytes.
 TARVEX_TARGET_NEON void ARGBToAR64Row_NEON(const uint8_t* src_argb, uint16_t* dst_ar64,
                                            int width) {
+  uint8_t* dst = reinterpret_cast<uint8_t*>(dst_ar64);
   for (ptrdiff_t x = 0; x < width; x += 16) {
     const uint8x16x4_t p = vld1q_u8_x4(src_argb + 4 * x);
-    const uint16x8x4_t lo = {{Times257Low(p.val[0]), Times257High(p.val[0]),
-                              Times257Low(p.val[1]), Times257High(p.val[1])}};
-    const uint16x8x4_t hi = {{Times257Low(p.val[2]), Times257High(p.val[2]),
-                              Times257Low(p.val[3]), Times257High(p.val[3])}};
-    vst1q_u16_x4(dst_ar64 + 4 * x, lo);
-    vst1q_u16_x4(dst_ar64 + 4 * x + 32, hi);
+    for (int i = 0; i < 4; ++i) {
+      const uint8x16x2_t twice = {{p.val[i], p.val[i]}};
+      vst2q_u8(dst + 8 * x + 32 * i, twice);
+    }
   }
 }
 
+// Each pixel's bytes reordered to R, G, B, A, then stored twice side by side as for AR64.
 TARVEX_TARGET_NEON void ARGBToAB64Row_NEON(const uint8_t* src_argb, uint16_t* dst_ab64,
                                            int width) {
+  static const uint8_t kToRgba[16] = {2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15};
+  const uint8x16_t order = vld1q_u8(kToRgba);
+  uint8_t* dst = reinterpret_cast<uint8_t*>(dst_ab64);
   for (ptrdiff_t x = 0; x < width; x += 16) {
-    const uint8x16x4_t p = vld4q_u8(src_argb + 4 * x);
-    const uint16x8x4_t lo = {{Times257Low(p.val[2]), Times257Low(p.val[1]), Times257Low(p.val[0]),
-                              Times257Low(p.val[3])}};
-    const uint16x8x4_t hi = {{Times257High(p.val[2]), Times257High(p.val[1]),
-                              Times257High(p.val[0]), Times257High(p.val[3])}};
-    vst4q_u16(dst_ab64 + 4 * x, lo);
-    vst4q_u16(dst_ab64 + 4 * x + 32, hi);
+    const uint8x16x4_t p = vld1q_u8_x4(src_argb + 4 * x);
+    for (int i = 0; i < 4; ++i) {
+      const uint8x16_t rgba = vqtbl1q_u8(p.val[i], order);
+      const uint8x16x2_t twice = {{rgba, rgba}};
+      vst2q_u8(dst + 8 * x + 32 * i, twice);
+    }
   }
 }
 
