@@ -139,9 +139,9 @@ TARVEX_TARGET_NEON void ARGBToAR64Row_NEON(const uint8_t* src_argb, uint16_t* ds
   uint8_t* dst = reinterpret_cast<uint8_t*>(dst_ar64);
   for (ptrdiff_t x = 0; x < width; x += 16) {
     const uint8x16x4_t p = vld1q_u8_x4(src_argb + 4 * x);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i, dst += 32) {
       const uint8x16x2_t twice = {{p.val[i], p.val[i]}};
-      vst2q_u8(dst + 8 * x + 32 * i, twice);
+      vst2q_u8(dst, twice);
     }
   }
 }
@@ -154,10 +154,10 @@ TARVEX_TARGET_NEON void ARGBToAB64Row_NEON(const uint8_t* src_argb, uint16_t* ds
   uint8_t* dst = reinterpret_cast<uint8_t*>(dst_ab64);
   for (ptrdiff_t x = 0; x < width; x += 16) {
     const uint8x16x4_t p = vld1q_u8_x4(src_argb + 4 * x);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i, dst += 32) {
       const uint8x16_t rgba = vqtbl1q_u8(p.val[i], order);
       const uint8x16x2_t twice = {{rgba, rgba}};
-      vst2q_u8(dst + 8 * x + 32 * i, twice);
+      vst2q_u8(dst, twice);
     }
   }
 }
