@@ -107,7 +107,7 @@ inline constexpr RowForm<AlphaRowFn> kARGBExtractAlphaRowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBExtractAlphaRow, NEON,
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, ARGBExtractAlphaRow, NEON,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 };

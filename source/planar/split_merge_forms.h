@@ -197,7 +197,7 @@ inline constexpr RowForm<MergeARGBRowFn> kMergeARGBRowForms[] = {
                                   Planes<PixelRow<4>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, MergeARGBRow, NEON,
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, MergeARGBRow, NEON,
                         Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>, PixelRow<1>>,
                                   Planes<PixelRow<4>>>),
 #endif
@@ -214,7 +214,7 @@ inline constexpr RowForm<MergeRGBRowFn> kMergeXRGBRowForms[] = {
                                   Planes<PixelRow<4>>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, MergeXRGBRow, NEON,
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, MergeXRGBRow, NEON,
                         Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>,
                                   Planes<PixelRow<4>>>),
 #endif

@@ -142,8 +142,9 @@ TARVEX_TARGET_NEON void ARGBCopyAlphaRow_NEON(const uint8_t* src_argb, uint8_t* 
 
 TARVEX_TARGET_NEON void ARGBExtractAlphaRow_NEON(const uint8_t* src_argb, uint8_t* dst_a,
                                                  int width) {
-  for (ptrdiff_t x = 0; x < width; x += 16) {
+  for (ptrdiff_t x = 0; x < width; x += 32) {  // two loads in flight
     vst1q_u8(dst_a + x, vld4q_u8(src_argb + 4 * x).val[3]);
+    vst1q_u8(dst_a + x + 16, vld4q_u8(src_argb + 4 * x + 64).val[3]);
   }
 }
 

@@ -1,8 +1,9 @@
 // NEON kernels: channel split and merge rows, the UV swap and half merge, the high-depth merges
-// and the tiled-plane rows, 16 pixels a step (the UV split and merge 32). The structured loads
-// and stores part and join the channels; depths arrive at run time, so their shifts are
-// register shifts (a negative count shifts right), and the clamps are minimums or saturating
-// narrows, as the reference clamps.
+// and the tiled-plane rows, 16 pixels a step (32 for the UV split and merge and the ARGB
+// merges, two structured loads or stores in flight). The structured loads and stores part
+// and join the channels; depths arrive at run time, so their shifts are register shifts (a
+// negative count shifts right), and the clamps are minimums or saturating narrows, as the
+// reference clamps.
 #include <stddef.h>
 
 #include "core/arm_target.h"
@@ -50,7 +51,6 @@ TARVEX_TARGET_NEON inline void StoreXR30(uint16x8_t r, uint16x8_t g, uint16x8_t 
 
 extern "C" {
 
-// The UV rows take 32 pixels a step: two structured loads or stores in flight.
 TARVEX_TARGET_NEON void SplitUVRow_NEON(const uint8_t* src_uv, uint8_t* dst_u, uint8_t* dst_v,
                                         int width) {
   for (ptrdiff_t x = 0; x < width; x += 32) {
@@ -162,19 +162,25 @@ TARVEX_TARGET_NEON void SplitXRGBRow_NEON(const uint8_t* src_argb, uint8_t* dst_
 TARVEX_TARGET_NEON void MergeARGBRow_NEON(const uint8_t* src_r, const uint8_t* src_g,
                                           const uint8_t* src_b, const uint8_t* src_a,
                                           uint8_t* dst_argb, int width) {
-  for (ptrdiff_t x = 0; x < width; x += 16) {
+  for (ptrdiff_t x = 0; x < width; x += 32) {
     const uint8x16x4_t p = {{vld1q_u8(src_b + x), vld1q_u8(src_g + x), vld1q_u8(src_r + x),
                              vld1q_u8(src_a + x)}};
+    const uint8x16x4_t q = {{vld1q_u8(src_b + x + 16), vld1q_u8(src_g + x + 16),
+                             vld1q_u8(src_r + x + 16), vld1q_u8(src_a + x + 16)}};
     vst4q_u8(dst_argb + 4 * x, p);
+    vst4q_u8(dst_argb + 4 * x + 64, q);
   }
 }
 
 TARVEX_TARGET_NEON void MergeXRGBRow_NEON(const uint8_t* src_r, const uint8_t* src_g,
                                           const uint8_t* src_b, uint8_t* dst_argb, int width) {
-  for (ptrdiff_t x = 0; x < width; x += 16) {
+  for (ptrdiff_t x = 0; x < width; x += 32) {
     const uint8x16x4_t p = {{vld1q_u8(src_b + x), vld1q_u8(src_g + x), vld1q_u8(src_r + x),
                              vdupq_n_u8(255)}};
+    const uint8x16x4_t q = {{vld1q_u8(src_b + x + 16), vld1q_u8(src_g + x + 16),
+                             vld1q_u8(src_r + x + 16), vdupq_n_u8(255)}};
     vst4q_u8(dst_argb + 4 * x, p);
+    vst4q_u8(dst_argb + 4 * x + 64, q);
   }
 }
 
