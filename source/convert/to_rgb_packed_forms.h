@@ -60,18 +60,31 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB565RowForms[] = {
                                   Planes<PixelRow<2>>>),
 #endif
 };
-// Both rows of a 4:2:0 pair at once; drivers take them only when a vector form is chosen.
+// Both rows of a 4:2:0 pair at once; drivers take them only when a vector form is chosen. The
+// NEON rows' wrappers run whole steps, then the reference pair on the rest.
 using PlanarPairToPackedRowFn = PlanarPairToARGBRowFn;
 inline constexpr RowForm<PlanarPairToPackedRowFn> kI420ToRGB24RowPairForms[] = {
     TARVEX_REFERENCE_FORM(I420ToRGB24RowPair),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureAvx2, 32, I420ToRGB24RowPair, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I420ToRGB24RowPair, NEON,
+                        WithReference<I420ToRGB24RowPair_C,
+                                      AdvanceArgs<ArgBytes<0, 1>, ArgBytes<2, 1, 2>,
+                                                  ArgBytes<3, 1, 2>, ArgBytes<4, 3>>>),
+#endif
 };
 inline constexpr RowForm<PlanarPairToPackedRowFn> kI420ToRGB565RowPairForms[] = {
     TARVEX_REFERENCE_FORM(I420ToRGB565RowPair),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I420ToRGB565RowPair, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I420ToRGB565RowPair, NEON,
+                        WithReference<I420ToRGB565RowPair_C,
+                                      AdvanceArgs<ArgBytes<0, 1>, ArgBytes<2, 1, 2>,
+                                                  ArgBytes<3, 1, 2>, ArgBytes<4, 2>>>),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToARGB1555RowForms[] = {

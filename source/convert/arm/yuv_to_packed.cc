@@ -1,5 +1,6 @@
 // NEON kernels: 8-bit YUV rows to the packed RGB layouts other than ARGB (RGBA, RGB24, RGB565,
-// ARGB1555, ARGB4444, AR30), NV21 to YUV24 and the 4:2:2 packers, 16 pixels a step,
+// ARGB1555, ARGB4444, AR30; RGB24 and RGB565 also a 4:2:0 row pair at a time, the chroma terms
+// shared), NV21 to YUV24 and the 4:2:2 packers, 16 pixels a step,
 // byte-identical to the reference. The sums are those of the ARGB kernels (yuv_neon.h); each
 // layout only stores them its own way.
 #include <stddef.h>
@@ -112,6 +113,39 @@ struct Ar30 {
   }
 };
 
+// The chroma terms of 16 pixels, computed once for both rows of a 4:2:0 pair.
+struct Terms16 {
+  int16x8_t bu[2], gu[2], gv[2], rv[2];
+};
+TARVEX_TARGET_NEON inline Terms16 ChromaTerms(uint8x16_t u, uint8x16_t v, const Factors& f) {
+  return Terms16{{TermLow(u, f.bu, f.bu_bias), TermHigh(u, f.bu, f.bu_bias)},
+                 {TermLow(u, f.gu, f.gu_bias), TermHigh(u, f.gu, f.gu_bias)},
+                 {TermLow(v, f.gv, f.gv_bias), TermHigh(v, f.gv, f.gv_bias)},
+                 {TermLow(v, f.rv, f.rv_bias), TermHigh(v, f.rv, f.rv_bias)}};
+}
+// The sums YuvSums16 gives, from terms already computed.
+TARVEX_TARGET_NEON inline Sums16 RowSums(uint8x16_t y, const Terms16& t, const Factors& f) {
+  Sums16 s;
+  Sums8(ScaledLuma(LumaLow(y), f), t.bu[0], t.gu[0], t.gv[0], t.rv[0], s, 0);
+  Sums8(ScaledLuma(LumaHigh(y), f), t.bu[1], t.gu[1], t.gv[1], t.rv[1], s, 1);
+  return s;
+}
+
+template <typename Out>
+TARVEX_TARGET_NEON inline void I420PairRow(const uint8_t* src_y, ptrdiff_t src_stride_y,
+                                           const uint8_t* src_u, const uint8_t* src_v,
+                                           uint8_t* dst, ptrdiff_t dst_stride,
+                                           const YuvMatrixConstants* m, int width) {
+  const Factors f = LoadFactors(m);
+  for (ptrdiff_t x = 0; x < width; x += 16) {
+    const Terms16 t =
+        ChromaTerms(Doubled(vld1_u8(src_u + x / 2)), Doubled(vld1_u8(src_v + x / 2)), f);
+    Out::Store(RowSums(vld1q_u8(src_y + x), t, f), dst + Out::kBytes * x);
+    Out::Store(RowSums(vld1q_u8(src_y + src_stride_y + x), t, f),
+               dst + dst_stride + Out::kBytes * x);
+  }
+}
+
 template <typename Out>
 TARVEX_TARGET_NEON inline void I422Row(const uint8_t* src_y, const uint8_t* src_u,
                                        const uint8_t* src_v, uint8_t* dst,
@@ -154,6 +188,18 @@ TARVEX_I422_NEON(I422ToARGB1555Row, Argb1555)
 TARVEX_I422_NEON(I422ToARGB4444Row, Argb4444)
 TARVEX_I422_NEON(I422ToAR30Row, Ar30)
 #undef TARVEX_I422_NEON
+
+// Both rows of a 4:2:0 pair over one chroma row.
+#define TARVEX_PAIR_NEON(op, Out)                                                                  \
+  TARVEX_TARGET_NEON void op##_NEON(const uint8_t* src_y, ptrdiff_t src_stride_y,                  \
+                                    const uint8_t* src_u, const uint8_t* src_v, uint8_t* dst,      \
+                                    ptrdiff_t dst_stride, const YuvMatrixConstants* yuvconstants,  \
+                                    int width) {                                                   \
+    I420PairRow<Out>(src_y, src_stride_y, src_u, src_v, dst, dst_stride, yuvconstants, width);    \
+  }
+TARVEX_PAIR_NEON(I420ToRGB24RowPair, Rgb24)
+TARVEX_PAIR_NEON(I420ToRGB565RowPair, Rgb565)
+#undef TARVEX_PAIR_NEON
 
 #define TARVEX_BIPLANAR_NEON(op, Out, v_first)                                              \
   TARVEX_TARGET_NEON void op##_NEON(const uint8_t* src_y, const uint8_t* src_c, uint8_t* dst, \
