@@ -34,9 +34,7 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGBARowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I422ToRGBARow, AVX2, Yuv422ToPacked<4>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToRGBARow, NEON,
-                        Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>,
-                                  Planes<PixelRow<4>>>),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToRGBARow, NEON, Yuv422ToPacked<4>),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB24RowForms[] = {
@@ -48,9 +46,7 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB24RowForms[] = {
                              Yuv422ToPacked<3>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToRGB24Row, NEON,
-                        Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>,
-                                  Planes<PixelRow<3>>>),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToRGB24Row, NEON, Yuv422ToPacked<3>),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB565RowForms[] = {
@@ -62,13 +58,10 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB565RowForms[] = {
                              Yuv422ToPacked<2>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToRGB565Row, NEON,
-                        Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>,
-                                  Planes<PixelRow<2>>>),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToRGB565Row, NEON, Yuv422ToPacked<2>),
 #endif
 };
-// Both rows of a 4:2:0 pair at once; drivers take them only when a vector form is chosen. The
-// NEON rows' wrappers run whole steps, then the reference pair on the rest.
+// Both rows of a 4:2:0 pair at once; drivers take them only when a vector form is chosen.
 using PlanarPairToPackedRowFn = PlanarPairToARGBRowFn;
 inline constexpr RowForm<PlanarPairToPackedRowFn> kI420ToRGB24RowPairForms[] = {
     TARVEX_REFERENCE_FORM(I420ToRGB24RowPair),
@@ -78,9 +71,7 @@ inline constexpr RowForm<PlanarPairToPackedRowFn> kI420ToRGB24RowPairForms[] = {
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I420ToRGB24RowPair, NEON,
-                        WithReference<I420ToRGB24RowPair_C,
-                                      AdvanceArgs<ArgBytes<0, 1>, ArgBytes<2, 1, 2>,
-                                                  ArgBytes<3, 1, 2>, ArgBytes<4, 3>>>),
+                        PairWithReference<I420ToRGB24RowPair_C, 3>),
 #endif
 };
 inline constexpr RowForm<PlanarPairToPackedRowFn> kI420ToRGB565RowPairForms[] = {
@@ -91,9 +82,7 @@ inline constexpr RowForm<PlanarPairToPackedRowFn> kI420ToRGB565RowPairForms[] = 
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I420ToRGB565RowPair, NEON,
-                        WithReference<I420ToRGB565RowPair_C,
-                                      AdvanceArgs<ArgBytes<0, 1>, ArgBytes<2, 1, 2>,
-                                                  ArgBytes<3, 1, 2>, ArgBytes<4, 2>>>),
+                        PairWithReference<I420ToRGB565RowPair_C, 2>),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToARGB1555RowForms[] = {
@@ -103,9 +92,7 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToARGB1555RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I422ToARGB1555Row, AVX2, Yuv422ToPacked<2>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToARGB1555Row, NEON,
-                        Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>,
-                                  Planes<PixelRow<2>>>),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToARGB1555Row, NEON, Yuv422ToPacked<2>),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToARGB4444RowForms[] = {
@@ -115,9 +102,7 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToARGB4444RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I422ToARGB4444Row, AVX2, Yuv422ToPacked<2>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToARGB4444Row, NEON,
-                        Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>,
-                                  Planes<PixelRow<2>>>),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToARGB4444Row, NEON, Yuv422ToPacked<2>),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToAR30RowForms[] = {
@@ -127,9 +112,7 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToAR30RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I422ToAR30Row, AVX2, Yuv422ToPacked<4>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToAR30Row, NEON,
-                        Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>,
-                                  Planes<PixelRow<4>>>),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToAR30Row, NEON, Yuv422ToPacked<4>),
 #endif
 };
 inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB24RowForms[] = {
@@ -139,8 +122,7 @@ inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB24RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, NV12ToRGB24Row, AVX2, BiplanarToPacked<3>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, NV12ToRGB24Row, NEON,
-                        Temporary<Planes<PixelRow<1>, PixelRow<2, 2>>, Planes<PixelRow<3>>>),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, NV12ToRGB24Row, NEON, BiplanarToPacked<3>),
 #endif
 };
 inline constexpr RowForm<BiplanarToPackedRowFn> kNV21ToRGB24RowForms[] = {
@@ -150,8 +132,7 @@ inline constexpr RowForm<BiplanarToPackedRowFn> kNV21ToRGB24RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, NV21ToRGB24Row, AVX2, BiplanarToPacked<3>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, NV21ToRGB24Row, NEON,
-                        Temporary<Planes<PixelRow<1>, PixelRow<2, 2>>, Planes<PixelRow<3>>>),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, NV21ToRGB24Row, NEON, BiplanarToPacked<3>),
 #endif
 };
 inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB565RowForms[] = {
@@ -163,8 +144,7 @@ inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB565RowForms[] = {
                              BiplanarToPacked<2>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, NV12ToRGB565Row, NEON,
-                        Temporary<Planes<PixelRow<1>, PixelRow<2, 2>>, Planes<PixelRow<2>>>),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, NV12ToRGB565Row, NEON, BiplanarToPacked<2>),
 #endif
 };
 inline constexpr RowForm<NV21ToYUV24RowFn> kNV21ToYUV24RowForms[] = {
@@ -174,8 +154,7 @@ inline constexpr RowForm<NV21ToYUV24RowFn> kNV21ToYUV24RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, NV21ToYUV24Row, AVX2, BiplanarToPacked<3>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, NV21ToYUV24Row, NEON,
-                        Temporary<Planes<PixelRow<1>, PixelRow<2, 2>>, Planes<PixelRow<3>>>),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, NV21ToYUV24Row, NEON, BiplanarToPacked<3>),
 #endif
 };
 inline constexpr RowForm<I422PackRowFn> kI422ToYUY2RowForms[] = {
@@ -185,9 +164,7 @@ inline constexpr RowForm<I422PackRowFn> kI422ToYUY2RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, I422ToYUY2Row, AVX2, Yuv422ToPacked422),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToYUY2Row, NEON,
-                        Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>,
-                                  Planes<PixelRow<4, 2>>>),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToYUY2Row, NEON, Yuv422ToPacked422),
 #endif
 };
 inline constexpr RowForm<I422PackRowFn> kI422ToUYVYRowForms[] = {
@@ -197,9 +174,7 @@ inline constexpr RowForm<I422PackRowFn> kI422ToUYVYRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, I422ToUYVYRow, AVX2, Yuv422ToPacked422),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToUYVYRow, NEON,
-                        Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>,
-                                  Planes<PixelRow<4, 2>>>),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToUYVYRow, NEON, Yuv422ToPacked422),
 #endif
 };
 
