@@ -95,20 +95,19 @@ TARVEX_TARGET_AVX2 inline __m128i RoundFour(__m256i a, __m256i b, __m256i c, __m
   return _mm256_castsi256_si128(low);
 }
 
-// Eight 64-bit partial sums of one window: sixteen taps a step, the last step masked to the
-// window (masked lanes are not read).
+// Four 64-bit partial sums of one window: sixteen taps a step in 512 bits, then the AVX2
+// steps of eight and four.
 TARVEX_TARGET_AVX512BW inline __m256i Window16(const uint16_t* p, const int32_t* w, int taps) {
   __m512i acc = _mm512_setzero_si512();
-  for (int t = 0; t < taps; t += 16) {
-    const int left = taps - t;
-    const __mmask16 m = left >= 16 ? static_cast<__mmask16>(0xFFFF)
-                                   : static_cast<__mmask16>((1u << left) - 1);
-    const __m512i s = _mm512_cvtepu16_epi32(_mm256_maskz_loadu_epi16(m, p + t));
-    const __m512i wv = _mm512_maskz_loadu_epi32(m, w + t);
+  int t = 0;
+  for (; t + 16 <= taps; t += 16) {
+    const __m512i s = _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + t)));
+    const __m512i wv = _mm512_loadu_si512(w + t);
     acc = _mm512_add_epi64(acc, _mm512_mul_epi32(s, wv));
     acc = _mm512_add_epi64(acc, _mm512_mul_epi32(_mm512_srli_epi64(s, 32), _mm512_srli_epi64(wv, 32)));
   }
-  return _mm256_add_epi64(_mm512_castsi512_si256(acc), _mm512_extracti64x4_epi64(acc, 1));
+  const __m256i sums = _mm256_add_epi64(_mm512_castsi512_si256(acc), _mm512_extracti64x4_epi64(acc, 1));
+  return t < taps ? _mm256_add_epi64(sums, Window8(p + t, w + t, taps - t)) : sums;
 }
 
 // ---- Vertical -----------------------------------------------------------------------------
@@ -184,6 +183,27 @@ TARVEX_TARGET_AVX2 void ResampleRowH_16_AVX2(const uint16_t* src, const int32_t*
                                              const int32_t* weights, int taps, int32_t* dst,
                                              int dst_width) {
   int i = 0;
+  if (taps == 4) {
+    // Two windows a register, one a lane: the weights of pixels p and p + 1 are contiguous.
+    const __m256i round = _mm256_set1_epi64x(int64_t{1} << (kHorizontalShift - 1));
+    for (; i + 4 <= dst_width; i += 4) {
+      __m256i v[2];
+      for (int k = 0; k < 2; ++k) {
+        const int p = i + 2 * k;
+        const __m256i s = _mm256_cvtepu16_epi32(
+            _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + starts[p])),
+                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + starts[p + 1]))));
+        const __m256i wv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 4 * p));
+        v[k] = _mm256_add_epi64(_mm256_mul_epi32(s, wv),
+                                _mm256_mul_epi32(_mm256_srli_epi64(s, 32), _mm256_srli_epi64(wv, 32)));
+      }
+      // (i, i + 2 | i + 1, i + 3) summed, rounded and shifted, then in order.
+      __m256i sums = _mm256_add_epi64(_mm256_unpacklo_epi64(v[0], v[1]), _mm256_unpackhi_epi64(v[0], v[1]));
+      sums = _mm256_srli_epi64(_mm256_add_epi64(sums, round), kHorizontalShift);
+      const __m256i order = _mm256_permutevar8x32_epi32(sums, _mm256_setr_epi32(0, 4, 2, 6, 0, 4, 2, 6));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm256_castsi256_si128(order));
+    }
+  }
   for (; i + 4 <= dst_width; i += 4) {
     const int32_t* w = weights + static_cast<ptrdiff_t>(i) * taps;
     const __m256i a = Window8(src + starts[i], w, taps);
@@ -198,12 +218,42 @@ TARVEX_TARGET_AVX2 void ResampleRowH_16_AVX2(const uint16_t* src, const int32_t*
 TARVEX_TARGET_AVX512BW void ResampleRowH_16_AVX512BW(const uint16_t* src, const int32_t* starts,
                                                      const int32_t* weights, int taps,
                                                      int32_t* dst, int dst_width) {
-  // Up to eight taps fill no more than the AVX2 form's registers.
-  if (taps <= 8) {
+  int i = 0;
+  if (taps == 8) {
+    // Two windows a register, one a 256-bit half: pixels p and p + 1, whose 16 weights are
+    // contiguous.
+    const __m256i round = _mm256_set1_epi64x(int64_t{1} << (kHorizontalShift - 1));
+    for (; i + 4 <= dst_width; i += 4) {
+      __m512i v[2];
+      for (int k = 0; k < 2; ++k) {
+        const int p = i + 2 * k;
+        const __m256i px = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + starts[p]))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + starts[p + 1])), 1);
+        const __m512i s = _mm512_cvtepu16_epi32(px);
+        const __m512i wv = _mm512_loadu_si512(weights + 8 * p);
+        v[k] = _mm512_add_epi64(_mm512_mul_epi32(s, wv),
+                                _mm512_mul_epi32(_mm512_srli_epi64(s, 32), _mm512_srli_epi64(wv, 32)));
+      }
+      // Per 128-bit lane (i, i + 2) partial sums; lanes 0 + 1 and 2 + 3 added: (i, i + 2 | i + 1,
+      // i + 3), rounded and shifted, then in order.
+      const __m512i t = _mm512_add_epi64(_mm512_unpacklo_epi64(v[0], v[1]), _mm512_unpackhi_epi64(v[0], v[1]));
+      const __m512i lanes = _mm512_add_epi64(_mm512_shuffle_i64x2(t, t, _MM_SHUFFLE(2, 0, 2, 0)),
+                                             _mm512_shuffle_i64x2(t, t, _MM_SHUFFLE(3, 1, 3, 1)));
+      const __m256i sums = _mm256_srli_epi64(
+          _mm256_add_epi64(_mm512_castsi512_si256(lanes), round), kHorizontalShift);
+      const __m256i order = _mm256_permutevar8x32_epi32(sums, _mm256_setr_epi32(0, 4, 2, 6, 0, 4, 2, 6));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm256_castsi256_si128(order));
+    }
+    for (; i < dst_width; ++i) dst[i] = Pixel4(src, starts, weights, taps, i);
+    return;
+  }
+  // Other windows below sixteen taps would leave a 512-bit step half empty: the AVX2 form's
+  // steps serve.
+  if (taps < 16) {
     ResampleRowH_16_AVX2(src, starts, weights, taps, dst, dst_width);
     return;
   }
-  int i = 0;
   for (; i + 4 <= dst_width; i += 4) {
     const int32_t* w = weights + static_cast<ptrdiff_t>(i) * taps;
     const __m256i a = Window16(src + starts[i], w, taps);
