@@ -240,11 +240,11 @@ RGB), RGB24 is B, G, R (OpenCV's BGR).
 
 Names: filters "point", "linear", "bilinear", "box", and the resampler's "bicubic", "catmull-rom",
 "mitchell", "lanczos", "lanczos2", "lanczos3", "lanczos4", "spline16", "spline36", "area";
-matrices "bt601", "bt709", "bt2020"; ranges
-"limited", "full"; chroma upsampling "repeat", "linear", "bilinear"; alpha "keep", "attenuate",
-"unattenuate". Refusals raise tarvex.Error (a ValueError) with the library's text, wrong types
-and dtypes TypeError; nothing is written to a destination then. The GIL is released while a
-frame converts, so Python threads convert frames in parallel.)doc";
+matrices "bt601", "bt709", "bt2020"; ranges "limited", "full"; chroma upsampling "repeat",
+"linear", "bilinear"; alpha "keep", "attenuate", "unattenuate". Refusals raise tarvex.Error (a
+ValueError) with the library's text, wrong types and dtypes TypeError; nothing is written to a
+destination then. The GIL is released while a frame converts, so Python threads convert frames
+in parallel.)doc";
 
 const char kConvertDoc[] = R"doc(Converts (and scales, turns, mirrors) one frame and returns the result: a new array or tuple of
 planes, or `out` filled in place. The arguments after `size` are keywords only.
