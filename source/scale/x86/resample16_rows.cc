@@ -81,6 +81,31 @@ TARVEX_TARGET_AVX2 inline __m256i Window8(const uint16_t* p, const int32_t* w, i
   return acc;
 }
 
+// Four 64-bit partial sums of eight samples and their weights.
+TARVEX_TARGET_AVX2 inline __m256i Products8(__m256i s, __m256i w) {
+  return _mm256_add_epi64(_mm256_mul_epi32(s, w),
+                          _mm256_mul_epi32(_mm256_srli_epi64(s, 32), _mm256_srli_epi64(w, 32)));
+}
+
+// Partial sums of the 12-tap windows of pixels p and p + 1, whose 24 weights are contiguous:
+// p's first eight, then p's last four beside p + 1's first four, then p + 1's last eight.
+TARVEX_TARGET_AVX2 inline void Windows12(const uint16_t* a, const uint16_t* b, const int32_t* w,
+                                         __m256i* sum_a, __m256i* sum_b) {
+  const __m256i first = Products8(
+      _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a))),
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w)));
+  const __m256i middle = Products8(
+      _mm256_cvtepu16_epi32(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + 8)),
+                                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)))),
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + 8)));
+  const __m256i last = Products8(
+      _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 4))),
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + 16)));
+  const __m256i zero = _mm256_setzero_si256();
+  *sum_a = _mm256_add_epi64(first, _mm256_blend_epi32(middle, zero, 0xF0));
+  *sum_b = _mm256_add_epi64(last, _mm256_blend_epi32(zero, middle, 0xF0));
+}
+
 // The rounded, shifted sums of four windows' partial sums, in order.
 TARVEX_TARGET_AVX2 inline __m128i RoundFour(__m256i a, __m256i b, __m256i c, __m256i d) {
   // (a01 b01 | a23 b23) and (c01 d01 | c23 d23), then the lanes added: (a b | c d).
@@ -202,6 +227,13 @@ TARVEX_TARGET_AVX2 void ResampleRowH_16_AVX2(const uint16_t* src, const int32_t*
       sums = _mm256_srli_epi64(_mm256_add_epi64(sums, round), kHorizontalShift);
       const __m256i order = _mm256_permutevar8x32_epi32(sums, _mm256_setr_epi32(0, 4, 2, 6, 0, 4, 2, 6));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm256_castsi256_si128(order));
+    }
+  } else if (taps == 12) {
+    for (; i + 4 <= dst_width; i += 4) {
+      __m256i a, b, c, d;
+      Windows12(src + starts[i], src + starts[i + 1], weights + 12 * i, &a, &b);
+      Windows12(src + starts[i + 2], src + starts[i + 3], weights + 12 * (i + 2), &c, &d);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), RoundFour(a, b, c, d));
     }
   }
   for (; i + 4 <= dst_width; i += 4) {
