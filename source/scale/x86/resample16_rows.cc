@@ -251,6 +251,35 @@ TARVEX_TARGET_AVX512BW void ResampleRowH_16_AVX512BW(const uint16_t* src, const 
                                                      const int32_t* weights, int taps,
                                                      int32_t* dst, int dst_width) {
   int i = 0;
+  if (taps == 4) {
+    // Four windows a register, one a 128-bit lane: pixels p .. p + 3, whose 16 weights are
+    // contiguous.
+    const __m512i round = _mm512_set1_epi64(int64_t{1} << (kHorizontalShift - 1));
+    const __m512i order = _mm512_setr_epi32(0, 4, 8, 12, 2, 6, 10, 14, 0, 4, 8, 12, 2, 6, 10, 14);
+    for (; i + 8 <= dst_width; i += 8) {
+      __m512i v[2];
+      for (int k = 0; k < 2; ++k) {
+        const int p = i + 4 * k;
+        auto four = [&](int q) {
+          return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + starts[q]));
+        };
+        const __m256i px = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_unpacklo_epi64(four(p), four(p + 1))),
+            _mm_unpacklo_epi64(four(p + 2), four(p + 3)), 1);
+        const __m512i s = _mm512_cvtepu16_epi32(px);
+        const __m512i wv = _mm512_loadu_si512(weights + 4 * p);
+        v[k] = _mm512_add_epi64(_mm512_mul_epi32(s, wv),
+                                _mm512_mul_epi32(_mm512_srli_epi64(s, 32), _mm512_srli_epi64(wv, 32)));
+      }
+      // Per lane (p, p + 4) summed, rounded and shifted, then in order.
+      __m512i sums = _mm512_add_epi64(_mm512_unpacklo_epi64(v[0], v[1]), _mm512_unpackhi_epi64(v[0], v[1]));
+      sums = _mm512_srli_epi64(_mm512_add_epi64(sums, round), kHorizontalShift);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i),
+                          _mm512_castsi512_si256(_mm512_permutexvar_epi32(order, sums)));
+    }
+    for (; i < dst_width; ++i) dst[i] = Pixel4(src, starts, weights, taps, i);
+    return;
+  }
   if (taps == 8) {
     // Two windows a register, one a 256-bit half: pixels p and p + 1, whose 16 weights are
     // contiguous.
