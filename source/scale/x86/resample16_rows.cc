@@ -64,27 +64,25 @@ TARVEX_TARGET_SSE41 inline int32_t Pixel4(const uint16_t* src, const int32_t* st
   return _mm_cvtsi128_si32(RoundPair(a, a));
 }
 
+// Four 64-bit partial sums of eight samples and their weights.
+TARVEX_TARGET_AVX2 inline __m256i Products8(__m256i s, __m256i w) {
+  return _mm256_add_epi64(_mm256_mul_epi32(s, w),
+                          _mm256_mul_epi32(_mm256_srli_epi64(s, 32), _mm256_srli_epi64(w, 32)));
+}
+
 // Four 64-bit partial sums of one window: eight taps a step, then four.
 TARVEX_TARGET_AVX2 inline __m256i Window8(const uint16_t* p, const int32_t* w, int taps) {
   __m256i acc = _mm256_setzero_si256();
   int t = 0;
   for (; t + 8 <= taps; t += 8) {
     const __m256i s = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + t)));
-    const __m256i wv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + t));
-    acc = _mm256_add_epi64(acc, _mm256_mul_epi32(s, wv));
-    acc = _mm256_add_epi64(acc, _mm256_mul_epi32(_mm256_srli_epi64(s, 32), _mm256_srli_epi64(wv, 32)));
+    acc = _mm256_add_epi64(acc, Products8(s, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + t))));
   }
   if (t < taps) {
     const __m128i rest = Window4(p + t, w + t, 4);
     acc = _mm256_add_epi64(acc, _mm256_inserti128_si256(_mm256_setzero_si256(), rest, 0));
   }
   return acc;
-}
-
-// Four 64-bit partial sums of eight samples and their weights.
-TARVEX_TARGET_AVX2 inline __m256i Products8(__m256i s, __m256i w) {
-  return _mm256_add_epi64(_mm256_mul_epi32(s, w),
-                          _mm256_mul_epi32(_mm256_srli_epi64(s, 32), _mm256_srli_epi64(w, 32)));
 }
 
 // Partial sums of the 12-tap windows of pixels p and p + 1, whose 24 weights are contiguous:
@@ -218,9 +216,7 @@ TARVEX_TARGET_AVX2 void ResampleRowH_16_AVX2(const uint16_t* src, const int32_t*
         const __m256i s = _mm256_cvtepu16_epi32(
             _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + starts[p])),
                                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + starts[p + 1]))));
-        const __m256i wv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 4 * p));
-        v[k] = _mm256_add_epi64(_mm256_mul_epi32(s, wv),
-                                _mm256_mul_epi32(_mm256_srli_epi64(s, 32), _mm256_srli_epi64(wv, 32)));
+        v[k] = Products8(s, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 4 * p)));
       }
       // (i, i + 2 | i + 1, i + 3) summed, rounded and shifted, then in order.
       __m256i sums = _mm256_add_epi64(_mm256_unpacklo_epi64(v[0], v[1]), _mm256_unpackhi_epi64(v[0], v[1]));
