@@ -57,6 +57,10 @@ void BoxSumsToAverageRow_SSE2(const uint32_t* prefix, int box, int area, uint8_t
                               int count);
 void BoxSumsToAverageRow_AVX2(const uint32_t* prefix, int box, int area, uint8_t* dst_argb,
                               int count);
+void BlurColumnSumsRow_AVX512BW(const uint8_t* add_argb, const uint8_t* sub_argb,
+                                uint32_t* sums, uint32_t* prefix, int width);
+void BoxSumsToAverageRow_AVX512BW(const uint32_t* prefix, int box, int area, uint8_t* dst_argb,
+                                  int count);
 #endif
 
 // Sobel rows straight from three luma rows (addressed at element -1, elements -1 .. width),
@@ -122,6 +126,7 @@ inline constexpr RowForm<BlurColumnSumsRowFn> kBlurColumnSumsRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSse2, 0, BlurColumnSumsRow, SSE2),
     TARVEX_FULL_FORM(kFeatureAvx2, 0, BlurColumnSumsRow, AVX2),
+    TARVEX_FULL_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 0, BlurColumnSumsRow, AVX512BW),
 #endif
 };
 
@@ -131,6 +136,7 @@ inline constexpr RowForm<BoxSumsToAverageRowFn> kBoxSumsToAverageRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSse2, 0, BoxSumsToAverageRow, SSE2),
     TARVEX_FULL_FORM(kFeatureAvx2, 0, BoxSumsToAverageRow, AVX2),
+    TARVEX_FULL_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 0, BoxSumsToAverageRow, AVX512BW),
 #endif
 };
 

@@ -406,7 +406,10 @@ TEST(BoxSumsToAverage, X86FormsGiveTheIntegralAverageBytes) {
   const int wide = count_max + box_max;
   std::vector<int32_t> zeros(static_cast<size_t>(wide) * 4, 0);
   for (const auto& form : kBoxSumsToAverageRowForms) {
-    if (form.flag == 0 || !(tarvex::detail::ProbeCpuFeatures() & form.flag)) continue;
+    const int flags = tarvex::detail::ProbeCpuFeatures();
+    if (form.flag == 0 || !(flags & form.flag) || (form.also != 0 && !(flags & form.also))) {
+      continue;
+    }
     for (int rows : {1, 3, 5, 11, 200}) {
       for (int box = 1; box <= box_max; box += 1 + box / 4) {
         // Column sums of `rows` rows of random bytes, or all 255 (saturating the words).

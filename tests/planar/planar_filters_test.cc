@@ -209,8 +209,12 @@ TEST(Blur, ColumnSumsGiveTheIntegralImageBytesUnderEveryMask) {
     std::vector<uint8_t> src(static_cast<size_t>(width) * rows * 4);
     for (uint8_t& b : src) b = static_cast<uint8_t>(rng());
     std::vector<int32_t> work(static_cast<size_t>(2 * r + 2) * width * 4);
+    const int no_avx512 = ~(kFeatureAvx512Bw | kFeatureAvx512Vl | kFeatureAvx512Vnni |
+                            kFeatureAvx512Vbmi | kFeatureAvx512Vbmi2 | kFeatureAvx512Bitalg |
+                            kFeatureAvx512Vpopcntdq);
     for (int mask : {static_cast<int>(kFeatureReady),
-                     static_cast<int>(kFeatureReady | kFeatureX86 | kFeatureSse2), -1}) {
+                     static_cast<int>(kFeatureReady | kFeatureX86 | kFeatureSse2), no_avx512,
+                     -1}) {
       MaskCpuFlags(mask);
       const bool sse2 = has_sse2 && mask != kFeatureReady;
       const std::vector<uint8_t> want = IntegralBlur(src, width, rows, r, sse2);

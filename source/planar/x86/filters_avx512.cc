@@ -1,6 +1,10 @@
-// AVX-512 kernels of the float Gaussian: the reference's operations in its order, 16 columns a
-// pass, the last columns under a mask. This file is compiled without contraction of multiplies
-// and adds into fused multiply-adds, which AVX-512 has and the reference does not use.
+// AVX-512 kernels of the neighbourhood filters. The float Gaussian: the reference's operations
+// in its order, 16 columns a pass, the last columns under a mask; this file is compiled without
+// contraction of multiplies and adds into fused multiply-adds, which AVX-512 has and the
+// reference does not use. The blur: the x86 column sums and averages, 16 pixels a pass.
+#include <stddef.h>
+#include <string.h>
+
 #include "core/x86_target.h"
 #include "planar/filters_forms.h"
 
@@ -45,6 +49,102 @@ TARVEX_TARGET_AVX512BW void GaussRow_F32_AVX512BW(const float* src, float* dst, 
     sum = _mm512_add_ps(sum, _mm512_mul_ps(four, Load16(src + i + 3, m)));
     sum = _mm512_add_ps(sum, Load16(src + i + 4, m));
     _mm512_mask_storeu_ps(dst + i, m, _mm512_mul_ps(sum, scale));
+  }
+}
+
+// Four pixels a register, one a 128-bit lane: each register's running sums over its lanes
+// come from two lane shifts, apart from the carry, which takes one add per register.
+TARVEX_TARGET_AVX512BW void BlurColumnSumsRow_AVX512BW(const uint8_t* add_argb,
+                                                       const uint8_t* sub_argb, uint32_t* sums,
+                                                       uint32_t* prefix, int width) {
+  const __m512i zero = _mm512_setzero_si512();
+  __m512i carry = zero;
+  int x = 0;
+  for (; x + 4 <= width; x += 4) {
+    const ptrdiff_t at = 4 * static_cast<ptrdiff_t>(x);
+    const __m512i a =
+        _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(add_argb + at)));
+    const __m512i d =
+        _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sub_argb + at)));
+    const __m512i c = _mm512_sub_epi32(_mm512_add_epi32(_mm512_loadu_si512(sums + at), a), d);
+    _mm512_storeu_si512(sums + at, c);
+    // Lanes moved up by one, then by two, with zeros below.
+    const __m512i l1 = _mm512_add_epi32(c, _mm512_alignr_epi64(c, zero, 6));
+    const __m512i l2 = _mm512_add_epi32(l1, _mm512_alignr_epi64(l1, zero, 4));
+    _mm512_storeu_si512(prefix + at, _mm512_add_epi32(carry, l2));
+    carry = _mm512_add_epi32(carry, _mm512_shuffle_i32x4(l2, l2, 0xFF));
+  }
+  __m128i running = _mm512_castsi512_si128(carry);
+  for (; x < width; ++x) {
+    const ptrdiff_t at = 4 * static_cast<ptrdiff_t>(x);
+    int32_t add, sub;
+    memcpy(&add, add_argb + at, 4);
+    memcpy(&sub, sub_argb + at, 4);
+    __m128i* column = reinterpret_cast<__m128i*>(sums + at);
+    const __m128i c = _mm_sub_epi32(_mm_add_epi32(_mm_loadu_si128(column),
+                                                  _mm_cvtepu8_epi32(_mm_cvtsi32_si128(add))),
+                                    _mm_cvtepu8_epi32(_mm_cvtsi32_si128(sub)));
+    _mm_storeu_si128(column, c);
+    running = _mm_add_epi32(running, c);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(prefix + at), running);
+  }
+}
+
+namespace {
+
+TARVEX_TARGET_AVX512BW inline __m512i PrefixBoxSums4(const uint32_t* prefix, int box) {
+  return _mm512_sub_epi32(_mm512_loadu_si512(prefix + box), _mm512_loadu_si512(prefix));
+}
+
+// Pixels 0-15 from two packs of four registers of four pixels: lane i holds pixels i, 4 + i,
+// 8 + i and 12 + i.
+TARVEX_TARGET_AVX512BW inline void StoreAverages16(__m512i words, __m512i words_hi,
+                                                   uint8_t* dst_argb) {
+  const __m512i order =
+      _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+  _mm512_storeu_si512(dst_argb,
+                      _mm512_permutexvar_epi32(order, _mm512_packus_epi16(words, words_hi)));
+}
+
+}  // namespace
+
+// The SSE2 average's arithmetic (its reciprocal estimate, 16-bit factor and rounding) on 16
+// pixels a pass; the pixels after the last whole group of four take its rounded path, as there.
+TARVEX_TARGET_AVX512BW void BoxSumsToAverageRow_AVX512BW(const uint32_t* prefix, int box,
+                                                         int area, uint8_t* dst_argb,
+                                                         int count) {
+  const int groups = count / 4 * 4;
+  const int passes = groups / 16 * 16;
+  const __m128 r = _mm_rcp_ss(_mm_cvtsi32_ss(_mm_setzero_ps(), area));
+  if (area <= 128) {
+    float f = (static_cast<float>(area) + 65535.0f) * _mm_cvtss_f32(r);
+    if (f > 65535.0f) f = 65535.0f;
+    const __m512i factor = _mm512_set1_epi16(static_cast<short>(_mm_cvtss_si32(_mm_set_ss(f))));
+    for (int i = 0; i < passes; i += 16) {
+      const uint32_t* p = prefix + 4 * static_cast<ptrdiff_t>(i);
+      const __m512i s = _mm512_packs_epi32(PrefixBoxSums4(p, box), PrefixBoxSums4(p + 16, box));
+      const __m512i s_hi =
+          _mm512_packs_epi32(PrefixBoxSums4(p + 32, box), PrefixBoxSums4(p + 48, box));
+      StoreAverages16(_mm512_mulhi_epu16(s, factor), _mm512_mulhi_epu16(s_hi, factor),
+                      dst_argb + 4 * static_cast<ptrdiff_t>(i));
+    }
+  } else {
+    const __m512 reciprocal = _mm512_broadcastss_ps(r);
+    for (int i = 0; i < passes; i += 16) {
+      const uint32_t* p = prefix + 4 * static_cast<ptrdiff_t>(i);
+      __m512i a[4];
+      for (int k = 0; k < 4; ++k) {
+        a[k] = _mm512_cvtps_epi32(
+            _mm512_mul_ps(_mm512_cvtepi32_ps(PrefixBoxSums4(p + 16 * k, box)), reciprocal));
+      }
+      StoreAverages16(_mm512_packs_epi32(a[0], a[1]), _mm512_packs_epi32(a[2], a[3]),
+                      dst_argb + 4 * static_cast<ptrdiff_t>(i));
+    }
+  }
+  // The rest keeps its place in the call: whole groups of four and the last pixels.
+  if (passes < count) {
+    BoxSumsToAverageRow_AVX2(prefix + 4 * static_cast<ptrdiff_t>(passes), box, area,
+                             dst_argb + 4 * static_cast<ptrdiff_t>(passes), count - passes);
   }
 }
 
