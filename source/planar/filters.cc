@@ -1,5 +1,5 @@
-// Neighbourhood filter drivers: the integral image and the box blur on it, the Sobel family and
-// the Gaussian on float planes.
+// Neighbourhood filter drivers: the integral image, the box blur on running column sums, the
+// Sobel family and the Gaussian on float planes.
 #include <limits.h>
 #include <stddef.h>
 #include <stdint.h>
@@ -57,8 +57,8 @@ int SobelWorker(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst, int 
   if (!detail::FlipPlanes(height, Plane(src_argb, src_stride_argb, AbsHeight(height)))) {
     return detail::Refuse(kTarvexErrorStride);
   }
-  // Rows of at least width + 16 bytes, so the 8-pixel Sobel steps and the edge copies stay
-  // inside them.
+  // Three luma rows of at least width + 16 bytes, each with 16 spare bytes before element 0 (the
+  // Sobel rows read elements -1 .. width only).
   const int64_t row_size = (static_cast<int64_t>(width) + 47) & ~int64_t{31};
   if (row_size * 3 + 32 > static_cast<int64_t>(PTRDIFF_MAX) - 64) {
     return detail::Refuse(kTarvexErrorSize);
@@ -137,9 +137,8 @@ int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
           kMaxBoxArea) {
     return detail::Refuse(kTarvexErrorValue);
   }
-  if (height < 0) {
-    src_argb += static_cast<ptrdiff_t>(rows - 1) * src_stride_argb;
-    src_stride_argb = -src_stride_argb;
+  if (!detail::FlipPlanes(height, Plane(src_argb, src_stride_argb, rows))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
   // Running column sums: row 0 of the work buffer holds each column's sums over the box's
   // rows, row 1 their prefix along the row (the difference of the two integral rows the box
