@@ -241,29 +241,15 @@ int GaussPlane_F32(const float* src, int src_stride, float* dst, int dst_stride,
   if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   float* padded = scratch.get<float>();
   float* column = padded + 4;
-  auto col_row = ChooseRowKernel(detail::kGaussColF32Forms, width);
-  auto gauss_row = ChooseRowKernel(detail::kGaussRowF32Forms, width);
+  auto plane_row = ChooseRowKernel(detail::kGaussPlaneRowF32Forms, width);
   auto source_row = [&](int y) {
     y = y < 0 ? 0 : (y > height - 1 ? height - 1 : y);
     return src + static_cast<ptrdiff_t>(y) * src_stride;
   };
-  // Strips of columns, so the five source rows of a strip stay in the first-level cache while
-  // the strip is walked down; each strip's columns take two more on either side for the row
-  // pass. Every column value is the same wherever a strip starts.
-  constexpr int kStrip = 512;
-  for (int x0 = 0, x1 = 0; x0 < width; x0 = x1) {
-    x1 = width - x0 > kStrip ? x0 + kStrip : width;
-    const int c0 = x0 >= 2 ? x0 - 2 : 0;
-    const int c1 = width - x1 >= 2 ? x1 + 2 : width;
-    float* out = dst + x0;
-    for (int y = 0; y < height; ++y) {
-      col_row(source_row(y - 2) + c0, source_row(y - 1) + c0, source_row(y) + c0,
-              source_row(y + 1) + c0, source_row(y + 2) + c0, column + c0, c1 - c0);
-      if (x0 == 0) column[-2] = column[-1] = column[0];
-      if (x1 == width) column[width] = column[width + 1] = column[width - 1];
-      gauss_row(column + x0 - 2, out, x1 - x0);
-      out += dst_stride;
-    }
+  for (int y = 0; y < height; ++y) {
+    plane_row(source_row(y - 2), source_row(y - 1), source_row(y), source_row(y + 1),
+              source_row(y + 2), column, dst, width);
+    dst += dst_stride;
   }
   return 0;
 }

@@ -24,6 +24,23 @@ void GaussCol_F32_AVX512BW(const float* src0, const float* src1, const float* sr
 void GaussRow_F32_AVX512BW(const float* src, float* dst, int width);
 #endif
 
+// One output row of the float Gaussian from its five source rows: the column pass into
+// `column` (width entries, with two spare entries on either side), the edge columns repeated,
+// then the row pass; forms that keep the columns in registers do not touch `column`.
+using GaussPlaneRowF32Fn = void (*)(const float*, const float*, const float*, const float*,
+                                    const float*, float*, float*, int);
+void GaussPlaneRow_F32_C(const float* src0, const float* src1, const float* src2,
+                         const float* src3, const float* src4, float* column, float* dst,
+                         int width);
+#if TARVEX_HAS_X86
+void GaussPlaneRow_F32_AVX2(const float* src0, const float* src1, const float* src2,
+                            const float* src3, const float* src4, float* column, float* dst,
+                            int width);
+void GaussPlaneRow_F32_AVX512BW(const float* src0, const float* src1, const float* src2,
+                                const float* src3, const float* src4, float* column, float* dst,
+                                int width);
+#endif
+
 using GaussColF32Fn = void (*)(const float*, const float*, const float*, const float*,
                                const float*, float*, int);
 using GaussRowF32Fn = void (*)(const float*, float*, int);
@@ -89,6 +106,14 @@ void SobelToPlaneFromLumaRow_AVX2(const uint8_t* luma0, const uint8_t* luma1,
 void SobelXYFromLumaRow_AVX2(const uint8_t* luma0, const uint8_t* luma1, const uint8_t* luma2,
                              uint8_t* dst_argb, int width);
 #endif
+
+inline constexpr RowForm<GaussPlaneRowF32Fn> kGaussPlaneRowF32Forms[] = {
+    TARVEX_REFERENCE_FORM(GaussPlaneRow_F32),
+#if TARVEX_HAS_X86
+    TARVEX_FULL_FORM(kFeatureAvx2, 0, GaussPlaneRow_F32, AVX2),
+    TARVEX_FULL_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 0, GaussPlaneRow_F32, AVX512BW),
+#endif
+};
 
 inline constexpr RowForm<GaussColF32Fn> kGaussColF32Forms[] = {
     TARVEX_REFERENCE_FORM(GaussCol_F32),

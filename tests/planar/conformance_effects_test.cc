@@ -333,7 +333,19 @@ std::vector<KernelCase> GaussF32Cases() {
                                 [](GaussRowF32Fn k, const Rows& r, int w) {
                                   const std::vector<float> row = Floats(r.in[0], w + 4);
                                   k(row.data(), reinterpret_cast<float*>(r.out[0]), w);
-                                })});
+                                }),
+       // Whole output rows, the edge columns repeated (the scratch row is the call's own).
+       FormCases<GaussPlaneRowF32Fn>(
+           kGaussPlaneRowF32Forms,
+           Shape({column_input, column_input, column_input, column_input, column_input},
+                 {{PerPixel(4)}}),
+           [](GaussPlaneRowF32Fn k, const Rows& r, int w) {
+             std::vector<float> rows[5];
+             for (int i = 0; i < 5; ++i) rows[i] = Floats(r.in[i], w);
+             std::vector<float> column(static_cast<size_t>(w) + 4);
+             k(rows[0].data(), rows[1].data(), rows[2].data(), rows[3].data(), rows[4].data(),
+               column.data() + 2, reinterpret_cast<float*>(r.out[0]), w);
+           })});
 }
 
 class EffectsConformance : public ::testing::TestWithParam<KernelCase> {};

@@ -155,6 +155,15 @@ float ScaleMaxSamples_C(const float* src, float* dst, float scale, int width) {
 
 namespace detail {
 
+void GaussPlaneRow_F32_C(const float* src0, const float* src1, const float* src2,
+                         const float* src3, const float* src4, float* column, float* dst,
+                         int width) {
+  GaussCol_F32_C(src0, src1, src2, src3, src4, column, width);
+  column[-2] = column[-1] = column[0];
+  column[width] = column[width + 1] = column[width - 1];
+  GaussRow_F32_C(column - 2, dst, width);
+}
+
 void BlurColumnSumsRow_C(const uint8_t* add_argb, const uint8_t* sub_argb, uint32_t* sums,
                          uint32_t* prefix, int width) {
   uint32_t running[4] = {0, 0, 0, 0};

@@ -401,6 +401,15 @@ TARVEX_TARGET_AVX2 void GaussRow_F32_AVX2(const float* src, float* dst, int widt
   if (i < width) GaussRow_F32_C(src + i, dst + i, width - i);
 }
 
+void GaussPlaneRow_F32_AVX2(const float* src0, const float* src1, const float* src2,
+                            const float* src3, const float* src4, float* column, float* dst,
+                            int width) {
+  GaussCol_F32_AVX2(src0, src1, src2, src3, src4, column, width);
+  column[-2] = column[-1] = column[0];
+  column[width] = column[width + 1] = column[width - 1];
+  GaussRow_F32_AVX2(column - 2, dst, width);
+}
+
 }  // namespace detail
 
 extern "C" {

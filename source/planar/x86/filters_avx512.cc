@@ -14,14 +14,48 @@ namespace tarvex {
 namespace detail {
 namespace {
 
-// Columns i .. i + 15, or the `mask`ed ones of them.
+// Columns i .. i + 15, or the `mask`ed ones of them (the last columns of a row only: masked
+// stores are not forwarded to the next pass's loads).
 TARVEX_TARGET_AVX512BW inline __m512 Load16(const float* p, __mmask16 mask) {
   return _mm512_maskz_loadu_ps(mask, p);
 }
+TARVEX_TARGET_AVX512BW inline __m512 Load16(const float* p) { return _mm512_loadu_ps(p); }
 
 TARVEX_TARGET_AVX512BW inline __mmask16 ColumnsLeft(int left) {
-  return left >= 16 ? static_cast<__mmask16>(0xFFFF)
-                    : static_cast<__mmask16>((1u << left) - 1u);
+  return static_cast<__mmask16>((1u << left) - 1u);
+}
+
+template <typename... Mask>
+TARVEX_TARGET_AVX512BW inline __m512 GaussColumn16(const float* src0, const float* src1,
+                                                   const float* src2, const float* src3,
+                                                   const float* src4, Mask... m) {
+  const __m512 four = _mm512_set1_ps(4.0f), six = _mm512_set1_ps(6.0f);
+  __m512 sum = _mm512_add_ps(Load16(src0, m...), _mm512_mul_ps(four, Load16(src1, m...)));
+  sum = _mm512_add_ps(sum, _mm512_mul_ps(six, Load16(src2, m...)));
+  sum = _mm512_add_ps(sum, _mm512_mul_ps(four, Load16(src3, m...)));
+  return _mm512_add_ps(sum, Load16(src4, m...));
+}
+
+template <typename... Mask>
+TARVEX_TARGET_AVX512BW inline __m512 GaussRow16(const float* src, Mask... m) {
+  const __m512 four = _mm512_set1_ps(4.0f), six = _mm512_set1_ps(6.0f);
+  __m512 sum = _mm512_add_ps(Load16(src, m...), _mm512_mul_ps(four, Load16(src + 1, m...)));
+  sum = _mm512_add_ps(sum, _mm512_mul_ps(six, Load16(src + 2, m...)));
+  sum = _mm512_add_ps(sum, _mm512_mul_ps(four, Load16(src + 3, m...)));
+  sum = _mm512_add_ps(sum, Load16(src + 4, m...));
+  return _mm512_mul_ps(sum, _mm512_set1_ps(0.00390625f));
+}
+
+// Column values i .. i + 15, the lanes at width and beyond holding `last`.
+TARVEX_TARGET_AVX512BW inline __m512 ColumnsUpTo(const float* src0, const float* src1,
+                                                 const float* src2, const float* src3,
+                                                 const float* src4, int i, int width,
+                                                 __m512 last) {
+  if (i + 16 <= width) return GaussColumn16(src0 + i, src1 + i, src2 + i, src3 + i, src4 + i);
+  if (i >= width) return last;
+  const __mmask16 m = ColumnsLeft(width - i);
+  return _mm512_mask_blend_ps(
+      m, last, GaussColumn16(src0 + i, src1 + i, src2 + i, src3 + i, src4 + i, m));
 }
 
 }  // namespace
@@ -29,26 +63,60 @@ TARVEX_TARGET_AVX512BW inline __mmask16 ColumnsLeft(int left) {
 TARVEX_TARGET_AVX512BW void GaussCol_F32_AVX512BW(const float* src0, const float* src1,
                                                   const float* src2, const float* src3,
                                                   const float* src4, float* dst, int width) {
-  const __m512 four = _mm512_set1_ps(4.0f), six = _mm512_set1_ps(6.0f);
-  for (int i = 0; i < width; i += 16) {
+  int i = 0;
+  for (; i + 16 <= width; i += 16) {
+    _mm512_storeu_ps(dst + i, GaussColumn16(src0 + i, src1 + i, src2 + i, src3 + i, src4 + i));
+  }
+  if (i < width) {
     const __mmask16 m = ColumnsLeft(width - i);
-    __m512 sum = _mm512_add_ps(Load16(src0 + i, m), _mm512_mul_ps(four, Load16(src1 + i, m)));
-    sum = _mm512_add_ps(sum, _mm512_mul_ps(six, Load16(src2 + i, m)));
-    sum = _mm512_add_ps(sum, _mm512_mul_ps(four, Load16(src3 + i, m)));
-    _mm512_mask_storeu_ps(dst + i, m, _mm512_add_ps(sum, Load16(src4 + i, m)));
+    _mm512_mask_storeu_ps(dst + i, m,
+                          GaussColumn16(src0 + i, src1 + i, src2 + i, src3 + i, src4 + i, m));
   }
 }
 
 TARVEX_TARGET_AVX512BW void GaussRow_F32_AVX512BW(const float* src, float* dst, int width) {
-  const __m512 four = _mm512_set1_ps(4.0f), six = _mm512_set1_ps(6.0f);
-  const __m512 scale = _mm512_set1_ps(0.00390625f);
-  for (int i = 0; i < width; i += 16) {
+  int i = 0;
+  for (; i + 16 <= width; i += 16) _mm512_storeu_ps(dst + i, GaussRow16(src + i));
+  if (i < width) {
     const __mmask16 m = ColumnsLeft(width - i);
-    __m512 sum = _mm512_add_ps(Load16(src + i, m), _mm512_mul_ps(four, Load16(src + i + 1, m)));
-    sum = _mm512_add_ps(sum, _mm512_mul_ps(six, Load16(src + i + 2, m)));
-    sum = _mm512_add_ps(sum, _mm512_mul_ps(four, Load16(src + i + 3, m)));
-    sum = _mm512_add_ps(sum, Load16(src + i + 4, m));
-    _mm512_mask_storeu_ps(dst + i, m, _mm512_mul_ps(sum, scale));
+    _mm512_mask_storeu_ps(dst + i, m, GaussRow16(src + i, m));
+  }
+}
+
+// The column values stay in registers: the row pass takes its five neighbours of columns
+// i .. i + 15 from the column registers before (A), at (B) and after (C) them, with lanes moved
+// across registers; the columns left of 0 and right of width - 1 are the edge columns, the
+// scalar column value of an edge formed with the same operations in the same order.
+TARVEX_TARGET_AVX512BW void GaussPlaneRow_F32_AVX512BW(const float* src0, const float* src1,
+                                                       const float* src2, const float* src3,
+                                                       const float* src4, float* /*column*/,
+                                                       float* dst, int width) {
+  auto edge = [&](int x) {
+    return src0[x] + 4.0f * src1[x] + 6.0f * src2[x] + 4.0f * src3[x] + src4[x];
+  };
+  const __m512 last = _mm512_set1_ps(edge(width - 1));
+  __m512 a = _mm512_set1_ps(edge(0));
+  __m512 b = ColumnsUpTo(src0, src1, src2, src3, src4, 0, width, last);
+  for (int i = 0; i < width; i += 16) {
+    const __m512 c = ColumnsUpTo(src0, src1, src2, src3, src4, i + 16, width, last);
+    const __m512i ai = _mm512_castps_si512(a), bi = _mm512_castps_si512(b),
+                  ci = _mm512_castps_si512(c);
+    const __m512 left2 = _mm512_castsi512_ps(_mm512_alignr_epi32(bi, ai, 14));
+    const __m512 left1 = _mm512_castsi512_ps(_mm512_alignr_epi32(bi, ai, 15));
+    const __m512 right1 = _mm512_castsi512_ps(_mm512_alignr_epi32(ci, bi, 1));
+    const __m512 right2 = _mm512_castsi512_ps(_mm512_alignr_epi32(ci, bi, 2));
+    const __m512 four = _mm512_set1_ps(4.0f), six = _mm512_set1_ps(6.0f);
+    __m512 sum = _mm512_add_ps(left2, _mm512_mul_ps(four, left1));
+    sum = _mm512_add_ps(sum, _mm512_mul_ps(six, b));
+    sum = _mm512_add_ps(sum, _mm512_mul_ps(four, right1));
+    sum = _mm512_mul_ps(_mm512_add_ps(sum, right2), _mm512_set1_ps(0.00390625f));
+    if (i + 16 <= width) {
+      _mm512_storeu_ps(dst + i, sum);
+    } else {
+      _mm512_mask_storeu_ps(dst + i, ColumnsLeft(width - i), sum);
+    }
+    a = b;
+    b = c;
   }
 }
 
