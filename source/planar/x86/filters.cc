@@ -115,6 +115,39 @@ TARVEX_TARGET_AVX2 inline void StorePixels32(__m256i blue, __m256i green, __m256
                     _mm256_extracti128_si256(red, 1), dst_argb + 64);
 }
 
+// The column pass of columns i .. i + 7 (GaussCol_F32_AVX2's operations).
+TARVEX_TARGET_AVX2 inline __m256 GaussColumn8(const float* src0, const float* src1,
+                                              const float* src2, const float* src3,
+                                              const float* src4) {
+  const __m256 four = _mm256_set1_ps(4.0f), six = _mm256_set1_ps(6.0f);
+  __m256 sum = _mm256_add_ps(_mm256_loadu_ps(src0), _mm256_mul_ps(four, _mm256_loadu_ps(src1)));
+  sum = _mm256_add_ps(sum, _mm256_mul_ps(six, _mm256_loadu_ps(src2)));
+  sum = _mm256_add_ps(sum, _mm256_mul_ps(four, _mm256_loadu_ps(src3)));
+  return _mm256_add_ps(sum, _mm256_loadu_ps(src4));
+}
+
+// Column values i .. i + 7, those at width and beyond holding `last`; the last columns of a row
+// are formed one by one in the reference's order, through `part`.
+TARVEX_TARGET_AVX2 inline __m256 GaussColumnsUpTo(const float* src0, const float* src1,
+                                                  const float* src2, const float* src3,
+                                                  const float* src4, int i, int width, float last,
+                                                  float* part) {
+  if (i + 8 <= width) return GaussColumn8(src0 + i, src1 + i, src2 + i, src3 + i, src4 + i);
+  for (int k = 0; k < 8; ++k) {
+    const int x = i + k;
+    part[k] = x < width ? src0[x] + 4.0f * src1[x] + 6.0f * src2[x] + 4.0f * src3[x] + src4[x]
+                        : last;
+  }
+  return _mm256_loadu_ps(part);
+}
+
+// Within each lane, floats Shift .. 3 of lo followed by floats 0 .. Shift - 1 of hi.
+template <int Shift>
+TARVEX_TARGET_AVX2 inline __m256 AlignFloatsBy(__m256 hi, __m256 lo) {
+  return _mm256_castsi256_ps(
+      _mm256_alignr_epi8(_mm256_castps_si256(hi), _mm256_castps_si256(lo), 4 * Shift));
+}
+
 }  // namespace
 
 namespace detail {
@@ -401,13 +434,39 @@ TARVEX_TARGET_AVX2 void GaussRow_F32_AVX2(const float* src, float* dst, int widt
   if (i < width) GaussRow_F32_C(src + i, dst + i, width - i);
 }
 
-void GaussPlaneRow_F32_AVX2(const float* src0, const float* src1, const float* src2,
-                            const float* src3, const float* src4, float* column, float* dst,
-                            int width) {
-  GaussCol_F32_AVX2(src0, src1, src2, src3, src4, column, width);
-  column[-2] = column[-1] = column[0];
-  column[width] = column[width + 1] = column[width - 1];
-  GaussRow_F32_AVX2(column - 2, dst, width);
+// As the AVX-512 row: the column values stay in registers, the row pass's neighbours of
+// columns i .. i + 7 taken from the registers before (a), at (b) and after (c) them; the last
+// columns of a row and the edge columns are formed as scalars in the reference's order.
+TARVEX_TARGET_AVX2 void GaussPlaneRow_F32_AVX2(const float* src0, const float* src1,
+                                               const float* src2, const float* src3,
+                                               const float* src4, float* /*column*/, float* dst,
+                                               int width) {
+  const __m256 four = _mm256_set1_ps(4.0f), six = _mm256_set1_ps(6.0f);
+  auto edge = [&](int x) {
+    return src0[x] + 4.0f * src1[x] + 6.0f * src2[x] + 4.0f * src3[x] + src4[x];
+  };
+  const float last = edge(width - 1);
+  alignas(32) float part[8];
+  __m256 a = _mm256_set1_ps(edge(0));
+  __m256 b = GaussColumnsUpTo(src0, src1, src2, src3, src4, 0, width, last, part);
+  for (int i = 0; i < width; i += 8) {
+    const __m256 c = GaussColumnsUpTo(src0, src1, src2, src3, src4, i + 8, width, last, part);
+    const __m256 ab = _mm256_permute2f128_ps(a, b, 0x21), bc = _mm256_permute2f128_ps(b, c, 0x21);
+    const __m256 left2 = AlignFloatsBy<2>(b, ab), left1 = AlignFloatsBy<3>(b, ab);
+    const __m256 right1 = AlignFloatsBy<1>(bc, b), right2 = AlignFloatsBy<2>(bc, b);
+    __m256 sum = _mm256_add_ps(left2, _mm256_mul_ps(four, left1));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(six, b));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(four, right1));
+    sum = _mm256_mul_ps(_mm256_add_ps(sum, right2), _mm256_set1_ps(0.00390625f));
+    if (i + 8 <= width) {
+      _mm256_storeu_ps(dst + i, sum);
+    } else {
+      _mm256_store_ps(part, sum);
+      memcpy(dst + i, part, static_cast<size_t>(width - i) * sizeof(float));
+    }
+    a = b;
+    b = c;
+  }
 }
 
 }  // namespace detail
