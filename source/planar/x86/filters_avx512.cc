@@ -181,9 +181,23 @@ TARVEX_TARGET_AVX512BW inline void StoreAverages16(__m512i words, __m512i words_
 TARVEX_TARGET_AVX512BW void BoxSumsToAverageRow_AVX512BW(const uint32_t* prefix, int box,
                                                          int area, uint8_t* dst_argb,
                                                          int count) {
+  const __m128 r = _mm_rcp_ss(_mm_cvtsi32_ss(_mm_setzero_ps(), area));
+  if (count < 4) {
+    // The blur's edge pixels, one a call: the rounded path alone.
+    const __m128 reciprocal = _mm_shuffle_ps(r, r, 0);
+    for (int i = 0; i < count; ++i, prefix += 4, dst_argb += 4) {
+      const __m128i sum =
+          _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(prefix + box)),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(prefix)));
+      const __m128i a = _mm_cvtps_epi32(_mm_mul_ps(_mm_cvtepi32_ps(sum), reciprocal));
+      const __m128i words = _mm_packs_epi32(a, a);
+      const int32_t out = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+      memcpy(dst_argb, &out, 4);
+    }
+    return;
+  }
   const int groups = count / 4 * 4;
   const int passes = groups / 16 * 16;
-  const __m128 r = _mm_rcp_ss(_mm_cvtsi32_ss(_mm_setzero_ps(), area));
   if (area <= 128) {
     float f = (static_cast<float>(area) + 65535.0f) * _mm_cvtss_f32(r);
     if (f > 65535.0f) f = 65535.0f;
