@@ -148,7 +148,7 @@ int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
   auto average_row = ChooseRowKernel(detail::kBoxSumsToAverageRowForms, width);
   auto work_row = [&](int index) { return IntegralRow(dst_cumsum, dst_stride32_cumsum, index); };
   uint32_t* sums = reinterpret_cast<uint32_t*>(work_row(0));
-  const uint32_t* prefix = reinterpret_cast<const uint32_t*>(work_row(1));
+  uint32_t* prefix = reinterpret_cast<uint32_t*>(work_row(1));
   const uint8_t* zeros = reinterpret_cast<const uint8_t*>(work_row(2));
   const size_t row_bytes = 4 * static_cast<size_t>(width);
   memset(sums, 0, 4 * row_bytes);
@@ -177,7 +177,7 @@ int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
   // The box of output row y covers source rows top + 1 .. bottom: rows 1 .. radius for row 0
   // (source row 0 lies in no box).
   for (int y = 1; y <= radius && y < rows; ++y) {
-    column_row(added_row(y), zeros, sums, const_cast<uint32_t*>(prefix), width);
+    column_row(added_row(y), zeros, sums, prefix, width);
   }
   const int box = 2 * radius + 1;
   for (int y = 0; y < rows; ++y) {
@@ -188,7 +188,7 @@ int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
       const bool adds = y + radius < rows, takes = top > 0;
       if (adds || takes) {
         column_row(adds ? added_row(y + radius) : zeros, takes ? taken_row(top) : zeros, sums,
-                   const_cast<uint32_t*>(prefix), width);
+                   prefix, width);
       }
     }
     for (int x = 0; x <= radius; ++x) {
