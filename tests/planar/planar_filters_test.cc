@@ -173,7 +173,12 @@ std::vector<uint8_t> IntegralBlur(const std::vector<uint8_t>& src, int width, in
   EXPECT_EQ(ARGBComputeCumulativeSum(src.data(), width * 4, integral.data(), width * 4, width,
                                      rows),
             0);
+#if TARVEX_HAS_X86
   auto average = sse2 ? CumulativeSumToAverageRow_SSE2 : CumulativeSumToAverageRow_C;
+#else
+  static_cast<void>(sse2);
+  auto average = CumulativeSumToAverageRow_C;
+#endif
   std::vector<uint8_t> out(src.size());
   for (int y = 0; y < rows; ++y) {
     const int top = y - r - 1 > 0 ? y - r - 1 : 0;
