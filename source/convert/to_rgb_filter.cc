@@ -143,10 +143,11 @@ int AlphaFiltered(bool vertical_half, const uint8_t* src_y, int src_stride_y,
     return detail::Refuse(kTarvexErrorStride);
   }
   const auto attenuate_row = ChooseRowKernel(detail::kARGBAttenuateRowForms, width);
+  const auto alpha_row = ChooseRowKernel(detail::kI444AlphaToARGBRowForms, width);
   auto convert = [&](int i, const uint8_t* u, const uint8_t* v) {
     uint8_t* dst = dst_argb + static_cast<ptrdiff_t>(i) * dst_stride_argb;
-    I444AlphaToARGBRow_C(src_y + static_cast<ptrdiff_t>(i) * src_stride_y, u, v,
-                         src_a + static_cast<ptrdiff_t>(i) * src_stride_a, dst, matrix, width);
+    alpha_row(src_y + static_cast<ptrdiff_t>(i) * src_stride_y, u, v,
+              src_a + static_cast<ptrdiff_t>(i) * src_stride_a, dst, matrix, width);
     if (attenuate) attenuate_row(dst, dst, width);
   };
   return vertical_half

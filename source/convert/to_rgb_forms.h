@@ -51,6 +51,7 @@ inline constexpr RowForm<PlanarPairToARGBRowFn> kI420ToARGBRowPairForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, I420ToARGBRowPair, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I420ToARGBRowPair, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I420ToARGBRowPair, AVX512BW),
 #endif
 };
 

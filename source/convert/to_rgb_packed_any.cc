@@ -87,6 +87,21 @@ void NV21ToYUV24Row_Any_AVX2(const uint8_t* y, const uint8_t* vu, uint8_t* dst, 
                 Planes<Y, HalfPairs>, Planes<Plane<3>>>::Run(y, vu, dst, w);
 }
 
+// The alpha plane advances as the luma does.
+#define TARVEX_ALPHA_ANY(op, isa, table, chroma)                                              \
+  void op##_Any_##isa(const uint8_t* y, const uint8_t* u, const uint8_t* v, const uint8_t* a, \
+                      uint8_t* dst, M m, int w) {                                             \
+    TemporaryTail<op##_##isa, TARVEX_STEP_OF(table, op##_##isa),                              \
+                  Planes<Y, chroma, chroma, Y>, Planes<Plane<4>>>::Run(y, u, v, a, dst, m, w); \
+  }
+TARVEX_ALPHA_ANY(I422AlphaToARGBRow, SSSE3, kI422AlphaToARGBRowForms, HalfChroma)
+TARVEX_ALPHA_ANY(I422AlphaToARGBRow, AVX2, kI422AlphaToARGBRowForms, HalfChroma)
+TARVEX_ALPHA_ANY(I422AlphaToARGBRow, AVX512BW, kI422AlphaToARGBRowForms, HalfChroma)
+TARVEX_ALPHA_ANY(I444AlphaToARGBRow, SSSE3, kI444AlphaToARGBRowForms, Y)
+TARVEX_ALPHA_ANY(I444AlphaToARGBRow, AVX2, kI444AlphaToARGBRowForms, Y)
+TARVEX_ALPHA_ANY(I444AlphaToARGBRow, AVX512BW, kI444AlphaToARGBRowForms, Y)
+#undef TARVEX_ALPHA_ANY
+
 #undef TARVEX_PLANAR_ANY
 #undef TARVEX_BIPLANAR_ANY
 #undef TARVEX_PACK422_ANY

@@ -21,6 +21,24 @@ using AlphaToARGBRowFn = void (*)(const uint8_t*, const uint8_t*, const uint8_t*
 using Alpha16ToARGBRowFn = void (*)(const uint16_t*, const uint16_t*, const uint16_t*,
                                     const uint16_t*, uint8_t*, const YuvMatrixConstants*, int);
 
+// The planar rows with an alpha plane: each pixel's alpha where the plain rows put 255.
+inline constexpr RowForm<AlphaToARGBRowFn> kI422AlphaToARGBRowForms[] = {
+    TARVEX_REFERENCE_FORM(I422AlphaToARGBRow),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, I422AlphaToARGBRow, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, I422AlphaToARGBRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I422AlphaToARGBRow, AVX512BW),
+#endif
+};
+inline constexpr RowForm<AlphaToARGBRowFn> kI444AlphaToARGBRowForms[] = {
+    TARVEX_REFERENCE_FORM(I444AlphaToARGBRow),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, I444AlphaToARGBRow, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, I444AlphaToARGBRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I444AlphaToARGBRow, AVX512BW),
+#endif
+};
+
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGBARowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToRGBARow),
 #if TARVEX_HAS_X86

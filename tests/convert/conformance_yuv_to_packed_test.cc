@@ -73,6 +73,18 @@ std::vector<KernelCase> BiplanarCases() {
                    })});
 }
 
+// Planar rows with an alpha plane: the alpha bytes land in each pixel's fourth byte.
+std::vector<KernelCase> AlphaCases() {
+  auto call = [](AlphaToARGBRowFn k, const Rows& r, int w) {
+    k(r.in[0], r.in[1], r.in[2], r.in[3], r.out[0], MatrixOf(r.param), w);
+  };
+  const KernelCase half =
+      Shape({{PerPixel(1)}, {PerPixelPair(1)}, {PerPixelPair(1)}, {PerPixel(1)}}, 4);
+  const KernelCase full = Shape({{PerPixel(1)}, {PerPixel(1)}, {PerPixel(1)}, {PerPixel(1)}}, 4);
+  return Join({FormCases<AlphaToARGBRowFn>(kI422AlphaToARGBRowForms, half, call),
+               FormCases<AlphaToARGBRowFn>(kI444AlphaToARGBRowForms, full, call)});
+}
+
 std::vector<KernelCase> PackerCases() {
   auto call = [](I422PackRowFn k, const Rows& r, int w) {
     k(r.in[0], r.in[1], r.in[2], r.out[0], w);
@@ -90,7 +102,8 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(YuvToPackedConformance);
 
 INSTANTIATE_TEST_SUITE_P(Kernels, YuvToPackedConformance,
                          ::testing::ValuesIn(Join({PlanarCases(), PlanarPairCases(),
-                                                   BiplanarCases(), PackerCases()})),
+                                                   BiplanarCases(), AlphaCases(),
+                                                   PackerCases()})),
                          [](const ::testing::TestParamInfo<KernelCase>& info) {
                            return info.param.name;
                          });

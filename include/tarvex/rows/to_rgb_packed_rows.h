@@ -69,6 +69,23 @@ TARVEX_API void I410AlphaToARGBRow_C(const uint16_t* src_y, const uint16_t* src_
                                      int width);
 
 #if TARVEX_HAS_X86
+#define TARVEX_ALPHA_ROW(name)                                                              \
+  TARVEX_API void name(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,    \
+                       const uint8_t* src_a, uint8_t* dst_argb,                             \
+                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_ALPHA_ROW(I422AlphaToARGBRow_SSSE3)
+TARVEX_ALPHA_ROW(I422AlphaToARGBRow_Any_SSSE3)
+TARVEX_ALPHA_ROW(I422AlphaToARGBRow_AVX2)
+TARVEX_ALPHA_ROW(I422AlphaToARGBRow_Any_AVX2)
+TARVEX_ALPHA_ROW(I422AlphaToARGBRow_AVX512BW)
+TARVEX_ALPHA_ROW(I422AlphaToARGBRow_Any_AVX512BW)
+TARVEX_ALPHA_ROW(I444AlphaToARGBRow_SSSE3)
+TARVEX_ALPHA_ROW(I444AlphaToARGBRow_Any_SSSE3)
+TARVEX_ALPHA_ROW(I444AlphaToARGBRow_AVX2)
+TARVEX_ALPHA_ROW(I444AlphaToARGBRow_Any_AVX2)
+TARVEX_ALPHA_ROW(I444AlphaToARGBRow_AVX512BW)
+TARVEX_ALPHA_ROW(I444AlphaToARGBRow_Any_AVX512BW)
+#undef TARVEX_ALPHA_ROW
 TARVEX_PLANAR_PACKED_ROW(I422ToRGBARow_SSSE3)
 TARVEX_PLANAR_PACKED_ROW(I422ToRGBARow_Any_SSSE3)
 TARVEX_PLANAR_PACKED_ROW(I422ToRGBARow_AVX2)
