@@ -1,6 +1,7 @@
 // YUV to the other packed RGB layouts and the 4:2:2 packers: every `_Any_` wrapper, a one-line
 // use of the template of its shape.
 #include "convert/to_rgb_packed_forms.h"
+#include "core/row_tails.h"
 #include "core/row_tails_plane.h"
 #include "tarvex/rows/to_rgb_packed_rows.h"
 
@@ -18,6 +19,26 @@ using HalfPairs = Plane<2, 2>;   // one interleaved pair per two pixels
 }  // namespace
 
 extern "C" {
+
+// Filtered chroma: the whole row around the inner kernels; the reference form is the same
+// wrapper around the inner reference.
+#define TARVEX_FILTERED_CHROMA_ANY(op, isa, full, table, overlap)                              \
+  void op##_Any_##isa(const uint8_t* y, const uint8_t* u, const uint8_t* uf, const uint8_t* v, \
+                      const uint8_t* vf, uint8_t* dst, M m, int w) {                           \
+    FilteredChromaTail<full, op##_C, TARVEX_STEP_OF(table, full), 4, overlap>::Run(            \
+        y, u, uf, v, vf, dst, m, w);                                                           \
+  }
+TARVEX_FILTERED_CHROMA_ANY(FilteredChromaToARGBRow, C, FilteredChromaToARGBRow_C,
+                           kFilteredChromaToARGBRowForms, false)
+#if TARVEX_HAS_X86
+TARVEX_FILTERED_CHROMA_ANY(FilteredChromaToARGBRow, SSSE3, FilteredChromaToARGBRow_SSSE3,
+                           kFilteredChromaToARGBRowForms, true)
+TARVEX_FILTERED_CHROMA_ANY(FilteredChromaToARGBRow, AVX2, FilteredChromaToARGBRow_AVX2,
+                           kFilteredChromaToARGBRowForms, true)
+TARVEX_FILTERED_CHROMA_ANY(FilteredChromaToARGBRow, AVX512BW, FilteredChromaToARGBRow_AVX512BW,
+                           kFilteredChromaToARGBRowForms, true)
+#endif
+#undef TARVEX_FILTERED_CHROMA_ANY
 
 #if TARVEX_HAS_X86
 

@@ -39,6 +39,23 @@ inline constexpr RowForm<AlphaToARGBRowFn> kI444AlphaToARGBRowForms[] = {
 #endif
 };
 
+// Filtered chroma (see to_rgb_packed_rows.h): the inner kernels, each with its whole-row
+// wrapper; the reference carries the reference whole-row form as its wrapper. Drivers choose
+// among the wrappers only, as whole-row forms (WholeRowForms of scale/scale_up2_forms.h).
+using FilteredChromaToARGBRowFn = void (*)(const uint8_t*, const uint8_t*, const uint8_t*,
+                                           const uint8_t*, const uint8_t*, uint8_t*,
+                                           const YuvMatrixConstants*, int);
+inline constexpr RowForm<FilteredChromaToARGBRowFn> kFilteredChromaToARGBRowForms[] = {
+    MakeRowForm(0, 1, FilteredChromaToARGBRow_C, FilteredChromaToARGBRow_Any_C,
+                "FilteredChromaToARGBRow_C", "FilteredChromaToARGBRow_Any_C"),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, FilteredChromaToARGBRow, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, FilteredChromaToARGBRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, FilteredChromaToARGBRow,
+                         AVX512BW),
+#endif
+};
+
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGBARowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToRGBARow),
 #if TARVEX_HAS_X86

@@ -450,6 +450,48 @@ struct BilinearUpTail {
   }
 };
 
+// ---------------------------------------------------------------------------------------------
+// Shape 7, filtered-chroma row: kernel(y, u, u_far, v, v_far, dst, matrix, width) converts a row
+// whose chroma is enlarged twice across and blended 3:1 between a near and a far chroma row.
+// The inner kernels convert interior pixels, whose chroma mixes two neighbouring samples: inner
+// pixel i takes samples i / 2 and i / 2 + 1. The whole row runs them as the 2x tails above do
+// (pixels 1 .. (w - 1) rounded down to even, whole steps by `Full`, the rest by `Inner`, or with
+// `Overlap` one more whole step ending at the last of them), then writes the first and the last
+// pixel, whose chroma is their one nearest sample: an inner pixel over two-sample temporaries
+// holding that sample twice gives exactly the edge's 3:1 blend of the near and far samples.
+template <auto Full, auto Inner, int Step, int DstBytes, bool Overlap = false>
+struct FilteredChromaTail {
+  template <typename M>
+  static void Run(const uint8_t* y, const uint8_t* u, const uint8_t* u_far, const uint8_t* v,
+                  const uint8_t* v_far, uint8_t* dst, M matrix, int width) {
+    if (width <= 0) return;
+    const int e = (width - 1) & ~1;
+    const int n = e / Step * Step;
+    if (n > 0) Full(y + 1, u, u_far, v, v_far, dst + DstBytes, matrix, n);
+    if (Overlap && e > n && n > 0) {
+      const ptrdiff_t at = e - Step, k = at / 2;
+      Full(y + 1 + at, u + k, u_far + k, v + k, v_far + k, dst + DstBytes * (1 + at), matrix,
+           Step);
+    } else if (e > n) {
+      const ptrdiff_t k = n / 2;
+      Inner(y + 1 + n, u + k, u_far + k, v + k, v_far + k, dst + DstBytes * (1 + n), matrix,
+            e - n);
+    }
+    Edge(y, u[0], u_far[0], v[0], v_far[0], dst, matrix);
+    const ptrdiff_t last = width - 1, k = last / 2;
+    Edge(y + last, u[k], u_far[k], v[k], v_far[k], dst + DstBytes * last, matrix);
+  }
+
+ private:
+  template <typename M>
+  static void Edge(const uint8_t* y, uint8_t u, uint8_t u_far, uint8_t v, uint8_t v_far,
+                   uint8_t* dst, M matrix) {
+    const uint8_t tu[2] = {u, u}, tuf[2] = {u_far, u_far};
+    const uint8_t tv[2] = {v, v}, tvf[2] = {v_far, v_far};
+    Inner(y, tu, tuf, tv, tvf, dst, matrix, 1);
+  }
+};
+
 }  // namespace detail
 }  // namespace tarvex
 

@@ -85,6 +85,50 @@ std::vector<KernelCase> AlphaCases() {
                FormCases<AlphaToARGBRowFn>(kI444AlphaToARGBRowForms, full, call)});
 }
 
+// Filtered chroma: each inner kernel at whole steps against the inner reference (samples 0 ..
+// width / 2 of four chroma rows), each wrapper at every width against the reference whole row,
+// which the table's first entry carries as its wrapper.
+std::vector<KernelCase> FilteredChromaCases() {
+  using Fn = FilteredChromaToARGBRowFn;
+  auto call = [](Fn k, const Rows& r, int w) {
+    k(r.in[0], r.in[1], r.in[2], r.in[3], r.in[4], r.out[0], MatrixOf(r.param), w);
+  };
+  const RowBytes inner_chroma = [](int w) { return static_cast<size_t>(w / 2 + 1); };
+  const Fn inner_reference = kFilteredChromaToARGBRowForms[0].full;
+  const Fn whole_reference = kFilteredChromaToARGBRowForms[0].any;
+  std::vector<KernelCase> cases;
+  for (size_t i = 1; i < std::size(kFilteredChromaToARGBRowForms); ++i) {
+    const auto& form = kFilteredChromaToARGBRowForms[i];
+    const Fn full = form.full, any = form.any;
+    KernelCase inner = Shape({{PerPixel(1)}, {inner_chroma}, {inner_chroma}, {inner_chroma},
+                              {inner_chroma}},
+                             4);
+    inner.name = form.name;
+    inner.flag = form.flag;
+    inner.also_flag = form.also;
+    inner.step = form.step;
+    inner.any_width = false;
+    inner.kernel = [call, full](const Rows& r, int w) { call(full, r, w); };
+    inner.reference = [call, inner_reference](const Rows& r, int w) {
+      call(inner_reference, r, w);
+    };
+    cases.push_back(inner);
+    KernelCase whole = Shape({{PerPixel(1)}, {PerPixelPair(1)}, {PerPixelPair(1)},
+                              {PerPixelPair(1)}, {PerPixelPair(1)}},
+                             4);
+    whole.name = form.any_name;
+    whole.flag = form.flag;
+    whole.also_flag = form.also;
+    whole.step = form.step;
+    whole.kernel = [call, any](const Rows& r, int w) { call(any, r, w); };
+    whole.reference = [call, whole_reference](const Rows& r, int w) {
+      call(whole_reference, r, w);
+    };
+    cases.push_back(whole);
+  }
+  return cases;
+}
+
 std::vector<KernelCase> PackerCases() {
   auto call = [](I422PackRowFn k, const Rows& r, int w) {
     k(r.in[0], r.in[1], r.in[2], r.out[0], w);
@@ -103,7 +147,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(YuvToPackedConformance);
 INSTANTIATE_TEST_SUITE_P(Kernels, YuvToPackedConformance,
                          ::testing::ValuesIn(Join({PlanarCases(), PlanarPairCases(),
                                                    BiplanarCases(), AlphaCases(),
-                                                   PackerCases()})),
+                                                   FilteredChromaCases(), PackerCases()})),
                          [](const ::testing::TestParamInfo<KernelCase>& info) {
                            return info.param.name;
                          });

@@ -98,8 +98,11 @@ std::vector<DriverCase> Cases() {
   const std::vector<int> attenuate = StepsOf(kARGBAttenuateRowForms);
   const std::vector<int> alpha422 = Steps({StepsOf(kI422AlphaToARGBRowForms), attenuate});
   const std::vector<int> alpha444 = Steps({StepsOf(kI444AlphaToARGBRowForms), attenuate});
-  // The enlargers' whole-row forms step 16 (SSE2, SSSE3) and 32 (AVX2) inside.
-  const std::vector<int> filtered = Steps({StepsOf(kI444ToARGBRowForms), attenuate, {16, 32}});
+  // The enlargers' whole-row forms (the alpha converters') step 16 (SSE2, SSSE3) and 32 (AVX2)
+  // inside.
+  const std::vector<int> filtered =
+      Steps({StepsOf(kFilteredChromaToARGBRowForms), StepsOf(kI444AlphaToARGBRowForms),
+             attenuate, {16, 32}});
   std::vector<DriverCase> cases = {
       PlanarCase("I420ToRGBAMatrix", rgba, true, 4, I420ToRGBAMatrix, v2020),
       PlanarCase("I422ToRGBAMatrix", rgba, false, 4, I422ToRGBAMatrix, f709),

@@ -68,7 +68,25 @@ TARVEX_API void I410AlphaToARGBRow_C(const uint16_t* src_y, const uint16_t* src_
                                      uint8_t* dst_argb, const YuvMatrixConstants* yuvconstants,
                                      int width);
 
+/* Filtered chroma: one row of pixels with chroma enlarged twice across (3:1 between neighbouring
+ * samples) and blended 3:1 between a near row (u, v) and a far row (u_far, v_far); the far rows
+ * equal the near ones for 4:2:2. The `_C` form and the x86 full kernels convert inner pixels:
+ * pixel i from chroma samples i / 2 and i / 2 + 1 of each row. The `_Any_` forms convert the
+ * whole row from its first pixel, which with the last takes its one nearest sample. */
+#define TARVEX_FILTERED_CHROMA_ROW(name)                                                    \
+  TARVEX_API void name(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_u_far, \
+                       const uint8_t* src_v, const uint8_t* src_v_far, uint8_t* dst_argb,   \
+                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_C)
+TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_Any_C)
+
 #if TARVEX_HAS_X86
+TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_SSSE3)
+TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_Any_SSSE3)
+TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_AVX2)
+TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_Any_AVX2)
+TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_AVX512BW)
+TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_Any_AVX512BW)
 #define TARVEX_ALPHA_ROW(name)                                                              \
   TARVEX_API void name(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,    \
                        const uint8_t* src_a, uint8_t* dst_argb,                             \
@@ -151,6 +169,7 @@ TARVEX_I422_PACK_ROW(I422ToUYVYRow_Any_AVX2)
 #undef TARVEX_BIPLANAR_PACKED_ROW
 #undef TARVEX_NV21_YUV24_ROW
 #undef TARVEX_I422_PACK_ROW
+#undef TARVEX_FILTERED_CHROMA_ROW
 
 TARVEX_END_DECLS
 
