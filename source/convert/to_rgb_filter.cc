@@ -110,9 +110,11 @@ int Linear(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v, int src
   return 0;
 }
 
-// The filtered-chroma rows as whole-row forms.
+// The filtered-chroma rows and row pairs as whole-row forms.
 inline constexpr auto kFilteredChromaRows =
     detail::WholeRowForms(detail::kFilteredChromaToARGBRowForms);
+inline constexpr auto kFilteredChromaPairRows =
+    detail::WholeRowForms(detail::kFilteredChromaToARGBRowPairForms);
 
 int Filtered(bool vertical_half, const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
              int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb,
@@ -139,12 +141,23 @@ int Filtered(bool vertical_half, const uint8_t* src_y, int src_stride_y, const u
     return 0;
   }
   // 4:2:0: chroma row k lies between luma rows 2k and 2k + 1; the first row, and the last of an
-  // even height, use their nearest chroma row alone.
+  // even height, use their nearest chroma row alone. Rows 2k + 1 and 2k + 2, between chroma
+  // rows k and k + 1, go through the pair rows, which interleave the two rows' stores: rows
+  // that overlap (a stride under the row's bytes) go one by one, so the later row wins.
+  const auto pair = ChooseRowKernel(kFilteredChromaPairRows.forms, width);
+  const bool pairs = detail::RowsApart(dst_stride_argb, 4 * static_cast<int64_t>(width));
   convert(0, 0, 0);
   int i = 0, k = 0;
   for (; i < height - 2; i += 2, ++k) {
-    convert(i + 1, k, k + 1);
-    convert(i + 2, k + 1, k);
+    if (!pairs) {
+      convert(i + 1, k, k + 1);
+      convert(i + 2, k + 1, k);
+      continue;
+    }
+    const ptrdiff_t a = k, b = k + 1, y = i + 1;
+    pair(src_y + y * src_stride_y, src_stride_y, src_u + a * src_stride_u,
+         src_u + b * src_stride_u, src_v + a * src_stride_v, src_v + b * src_stride_v,
+         dst_argb + y * dst_stride_argb, dst_stride_argb, matrix, width);
   }
   if ((height & 1) == 0) convert(i + 1, k, k);
   return 0;

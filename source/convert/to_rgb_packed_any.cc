@@ -39,6 +39,27 @@ TARVEX_FILTERED_CHROMA_ANY(FilteredChromaToARGBRow, AVX512BW, FilteredChromaToAR
                            kFilteredChromaToARGBRowForms, true)
 #endif
 #undef TARVEX_FILTERED_CHROMA_ANY
+#define TARVEX_FILTERED_CHROMA_PAIR_ANY(op, isa, full, table, overlap)                         \
+  void op##_Any_##isa(const uint8_t* y, ptrdiff_t ys, const uint8_t* ua, const uint8_t* ub,    \
+                      const uint8_t* va, const uint8_t* vb, uint8_t* dst, ptrdiff_t ds, M m,   \
+                      int w) {                                                                 \
+    FilteredChromaPairTail<full, op##_C, TARVEX_STEP_OF(table, full), 4, overlap>::Run(        \
+        y, ys, ua, ub, va, vb, dst, ds, m, w);                                                 \
+  }
+TARVEX_FILTERED_CHROMA_PAIR_ANY(FilteredChromaToARGBRowPair, C, FilteredChromaToARGBRowPair_C,
+                                kFilteredChromaToARGBRowPairForms, false)
+#if TARVEX_HAS_X86
+TARVEX_FILTERED_CHROMA_PAIR_ANY(FilteredChromaToARGBRowPair, SSSE3,
+                                FilteredChromaToARGBRowPair_SSSE3,
+                                kFilteredChromaToARGBRowPairForms, true)
+TARVEX_FILTERED_CHROMA_PAIR_ANY(FilteredChromaToARGBRowPair, AVX2,
+                                FilteredChromaToARGBRowPair_AVX2,
+                                kFilteredChromaToARGBRowPairForms, true)
+TARVEX_FILTERED_CHROMA_PAIR_ANY(FilteredChromaToARGBRowPair, AVX512BW,
+                                FilteredChromaToARGBRowPair_AVX512BW,
+                                kFilteredChromaToARGBRowPairForms, true)
+#endif
+#undef TARVEX_FILTERED_CHROMA_PAIR_ANY
 
 #if TARVEX_HAS_X86
 

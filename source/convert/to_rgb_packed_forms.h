@@ -56,6 +56,22 @@ inline constexpr RowForm<FilteredChromaToARGBRowFn> kFilteredChromaToARGBRowForm
 #endif
 };
 
+// Both rows of a 4:2:0 pair with one set of chroma sums; the same layout of table.
+using FilteredChromaToARGBRowPairFn = void (*)(const uint8_t*, ptrdiff_t, const uint8_t*,
+                                               const uint8_t*, const uint8_t*, const uint8_t*,
+                                               uint8_t*, ptrdiff_t, const YuvMatrixConstants*,
+                                               int);
+inline constexpr RowForm<FilteredChromaToARGBRowPairFn> kFilteredChromaToARGBRowPairForms[] = {
+    MakeRowForm(0, 1, FilteredChromaToARGBRowPair_C, FilteredChromaToARGBRowPair_Any_C,
+                "FilteredChromaToARGBRowPair_C", "FilteredChromaToARGBRowPair_Any_C"),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, FilteredChromaToARGBRowPair, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, FilteredChromaToARGBRowPair, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, FilteredChromaToARGBRowPair,
+                         AVX512BW),
+#endif
+};
+
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGBARowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToRGBARow),
 #if TARVEX_HAS_X86

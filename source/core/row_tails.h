@@ -492,6 +492,39 @@ struct FilteredChromaTail {
   }
 };
 
+// Shape 7 for both rows of a 4:2:0 pair between chroma rows a and b: kernel(y, y_stride, u_a,
+// u_b, v_a, v_b, dst, dst_stride, matrix, width) converts the upper row with a near and b far,
+// the lower one with b near and a far; the whole rows as FilteredChromaTail does, each edge
+// pixel of both rows by one inner call over two-sample temporaries.
+template <auto Full, auto Inner, int Step, int DstBytes, bool Overlap = false>
+struct FilteredChromaPairTail {
+  template <typename M>
+  static void Run(const uint8_t* y, ptrdiff_t y_stride, const uint8_t* u_a, const uint8_t* u_b,
+                  const uint8_t* v_a, const uint8_t* v_b, uint8_t* dst, ptrdiff_t dst_stride,
+                  M matrix, int width) {
+    if (width <= 0) return;
+    const int e = (width - 1) & ~1;
+    const int n = e / Step * Step;
+    if (n > 0) Full(y + 1, y_stride, u_a, u_b, v_a, v_b, dst + DstBytes, dst_stride, matrix, n);
+    if (Overlap && e > n && n > 0) {
+      const ptrdiff_t at = e - Step, k = at / 2;
+      Full(y + 1 + at, y_stride, u_a + k, u_b + k, v_a + k, v_b + k, dst + DstBytes * (1 + at),
+           dst_stride, matrix, Step);
+    } else if (e > n) {
+      const ptrdiff_t k = n / 2;
+      Inner(y + 1 + n, y_stride, u_a + k, u_b + k, v_a + k, v_b + k, dst + DstBytes * (1 + n),
+            dst_stride, matrix, e - n);
+    }
+    const ptrdiff_t last = width - 1, k = last / 2;
+    for (ptrdiff_t at : {ptrdiff_t{0}, last}) {
+      const ptrdiff_t c = at == 0 ? 0 : k;
+      const uint8_t ua[2] = {u_a[c], u_a[c]}, ub[2] = {u_b[c], u_b[c]};
+      const uint8_t va[2] = {v_a[c], v_a[c]}, vb[2] = {v_b[c], v_b[c]};
+      Inner(y + at, y_stride, ua, ub, va, vb, dst + DstBytes * at, dst_stride, matrix, 1);
+    }
+  }
+};
+
 }  // namespace detail
 }  // namespace tarvex
 

@@ -129,6 +129,51 @@ std::vector<KernelCase> FilteredChromaCases() {
   return cases;
 }
 
+// The pair rows the same way: two Y and two destination rows a stride apart over chroma rows a
+// and b.
+std::vector<KernelCase> FilteredChromaPairCases() {
+  using Fn = FilteredChromaToARGBRowPairFn;
+  auto call = [](Fn k, const Rows& r, int w) {
+    k(r.in[0], r.in_stride[0], r.in[1], r.in[2], r.in[3], r.in[4], r.out[0], r.out_stride[0],
+      MatrixOf(r.param), w);
+  };
+  const RowBytes inner_chroma = [](int w) { return static_cast<size_t>(w / 2 + 1); };
+  auto shape = [](RowBytes chroma) {
+    KernelCase c = Shape({{PerPixel(1), 2}, {chroma}, {chroma}, {chroma}, {chroma}}, 4);
+    c.outputs = {{PerPixel(4), 2}};
+    return c;
+  };
+  const Fn inner_reference = kFilteredChromaToARGBRowPairForms[0].full;
+  const Fn whole_reference = kFilteredChromaToARGBRowPairForms[0].any;
+  std::vector<KernelCase> cases;
+  for (size_t i = 1; i < std::size(kFilteredChromaToARGBRowPairForms); ++i) {
+    const auto& form = kFilteredChromaToARGBRowPairForms[i];
+    const Fn full = form.full, any = form.any;
+    KernelCase inner = shape(inner_chroma);
+    inner.name = form.name;
+    inner.flag = form.flag;
+    inner.also_flag = form.also;
+    inner.step = form.step;
+    inner.any_width = false;
+    inner.kernel = [call, full](const Rows& r, int w) { call(full, r, w); };
+    inner.reference = [call, inner_reference](const Rows& r, int w) {
+      call(inner_reference, r, w);
+    };
+    cases.push_back(inner);
+    KernelCase whole = shape(PerPixelPair(1));
+    whole.name = form.any_name;
+    whole.flag = form.flag;
+    whole.also_flag = form.also;
+    whole.step = form.step;
+    whole.kernel = [call, any](const Rows& r, int w) { call(any, r, w); };
+    whole.reference = [call, whole_reference](const Rows& r, int w) {
+      call(whole_reference, r, w);
+    };
+    cases.push_back(whole);
+  }
+  return cases;
+}
+
 std::vector<KernelCase> PackerCases() {
   auto call = [](I422PackRowFn k, const Rows& r, int w) {
     k(r.in[0], r.in[1], r.in[2], r.out[0], w);
@@ -147,7 +192,8 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(YuvToPackedConformance);
 INSTANTIATE_TEST_SUITE_P(Kernels, YuvToPackedConformance,
                          ::testing::ValuesIn(Join({PlanarCases(), PlanarPairCases(),
                                                    BiplanarCases(), AlphaCases(),
-                                                   FilteredChromaCases(), PackerCases()})),
+                                                   FilteredChromaCases(),
+                                                   FilteredChromaPairCases(), PackerCases()})),
                          [](const ::testing::TestParamInfo<KernelCase>& info) {
                            return info.param.name;
                          });

@@ -101,8 +101,8 @@ std::vector<DriverCase> Cases() {
   // The enlargers' whole-row forms (the alpha converters') step 16 (SSE2, SSSE3) and 32 (AVX2)
   // inside.
   const std::vector<int> filtered =
-      Steps({StepsOf(kFilteredChromaToARGBRowForms), StepsOf(kI444AlphaToARGBRowForms),
-             attenuate, {16, 32}});
+      Steps({StepsOf(kFilteredChromaToARGBRowForms), StepsOf(kFilteredChromaToARGBRowPairForms),
+             StepsOf(kI444AlphaToARGBRowForms), attenuate, {16, 32}});
   std::vector<DriverCase> cases = {
       PlanarCase("I420ToRGBAMatrix", rgba, true, 4, I420ToRGBAMatrix, v2020),
       PlanarCase("I422ToRGBAMatrix", rgba, false, 4, I422ToRGBAMatrix, f709),

@@ -79,6 +79,16 @@ TARVEX_API void I410AlphaToARGBRow_C(const uint16_t* src_y, const uint16_t* src_
                        const YuvMatrixConstants* yuvconstants, int width);
 TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_C)
 TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_Any_C)
+/* Both rows of a 4:2:0 pair between chroma rows a and b, Y and destination rows a stride apart:
+ * the upper row with a near and b far, the lower one with b near and a far; each row's bytes
+ * are those of the one-row form. */
+#define TARVEX_FILTERED_CHROMA_PAIR(name)                                                    \
+  TARVEX_API void name(const uint8_t* src_y, ptrdiff_t src_stride_y, const uint8_t* src_u_a,  \
+                       const uint8_t* src_u_b, const uint8_t* src_v_a, const uint8_t* src_v_b, \
+                       uint8_t* dst_argb, ptrdiff_t dst_stride_argb,                          \
+                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_FILTERED_CHROMA_PAIR(FilteredChromaToARGBRowPair_C)
+TARVEX_FILTERED_CHROMA_PAIR(FilteredChromaToARGBRowPair_Any_C)
 
 #if TARVEX_HAS_X86
 TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_SSSE3)
@@ -87,6 +97,12 @@ TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_AVX2)
 TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_Any_AVX2)
 TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_AVX512BW)
 TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_Any_AVX512BW)
+TARVEX_FILTERED_CHROMA_PAIR(FilteredChromaToARGBRowPair_SSSE3)
+TARVEX_FILTERED_CHROMA_PAIR(FilteredChromaToARGBRowPair_Any_SSSE3)
+TARVEX_FILTERED_CHROMA_PAIR(FilteredChromaToARGBRowPair_AVX2)
+TARVEX_FILTERED_CHROMA_PAIR(FilteredChromaToARGBRowPair_Any_AVX2)
+TARVEX_FILTERED_CHROMA_PAIR(FilteredChromaToARGBRowPair_AVX512BW)
+TARVEX_FILTERED_CHROMA_PAIR(FilteredChromaToARGBRowPair_Any_AVX512BW)
 #define TARVEX_ALPHA_ROW(name)                                                              \
   TARVEX_API void name(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,    \
                        const uint8_t* src_a, uint8_t* dst_argb,                             \
@@ -170,6 +186,7 @@ TARVEX_I422_PACK_ROW(I422ToUYVYRow_Any_AVX2)
 #undef TARVEX_NV21_YUV24_ROW
 #undef TARVEX_I422_PACK_ROW
 #undef TARVEX_FILTERED_CHROMA_ROW
+#undef TARVEX_FILTERED_CHROMA_PAIR
 
 TARVEX_END_DECLS
 

@@ -38,5 +38,16 @@ void FilteredChromaToARGBRow_C(const uint8_t* src_y, const uint8_t* src_u,
   }
 }
 
+void FilteredChromaToARGBRowPair_C(const uint8_t* src_y, ptrdiff_t src_stride_y,
+                                   const uint8_t* src_u_a, const uint8_t* src_u_b,
+                                   const uint8_t* src_v_a, const uint8_t* src_v_b,
+                                   uint8_t* dst_argb, ptrdiff_t dst_stride_argb,
+                                   const YuvMatrixConstants* yuvconstants, int width) {
+  FilteredChromaToARGBRow_C(src_y, src_u_a, src_u_b, src_v_a, src_v_b, dst_argb, yuvconstants,
+                            width);
+  FilteredChromaToARGBRow_C(src_y + src_stride_y, src_u_b, src_u_a, src_v_b, src_v_a,
+                            dst_argb + dst_stride_argb, yuvconstants, width);
+}
+
 }  // extern "C"
 }  // namespace tarvex

@@ -115,6 +115,54 @@ TARVEX_TARGET_AVX2 void FilteredChromaToARGBRow_AVX2(const uint8_t* src_y, const
          LastSamples16(src_v + k), LastSamples16(src_v_far + k), m, dst_argb + 4 * x);
 }
 
+// Both rows of a 4:2:0 pair share the four rows' sums: the upper row blends them a near, b far,
+// the lower one b near, a far.
+TARVEX_TARGET_SSSE3 void FilteredChromaToARGBRowPair_SSSE3(
+    const uint8_t* src_y, ptrdiff_t src_stride_y, const uint8_t* src_u_a, const uint8_t* src_u_b,
+    const uint8_t* src_v_a, const uint8_t* src_v_b, uint8_t* dst_argb, ptrdiff_t dst_stride_argb,
+    const YuvMatrixConstants* yuvconstants, int width) {
+  const Matrix128 m = LoadMatrix128(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 8) {
+    const ptrdiff_t k = x / 2;
+    const __m128i ua = Sums8(src_u_a + k), ub = Sums8(src_u_b + k);
+    const __m128i va = Sums8(src_v_a + k), vb = Sums8(src_v_b + k);
+    YuvPixels(Luma8(src_y + x), UvPairs(Blend(ua, ub), Blend(va, vb)), m, dst_argb + 4 * x);
+    YuvPixels(Luma8(src_y + src_stride_y + x), UvPairs(Blend(ub, ua), Blend(vb, va)), m,
+              dst_argb + dst_stride_argb + 4 * x);
+  }
+}
+
+namespace {
+
+TARVEX_TARGET_AVX2 inline void PairStep16(const uint8_t* y, ptrdiff_t y_stride, __m256i ua,
+                                          __m256i ub, __m256i va, __m256i vb, const Matrix256& m,
+                                          uint8_t* dst, ptrdiff_t dst_stride) {
+  const __m256i sua = Sums16(ua), sub = Sums16(ub), sva = Sums16(va), svb = Sums16(vb);
+  YuvPixels(Luma16(y), UvPairs(Blend(sua, sub), Blend(sva, svb)), m, dst);
+  YuvPixels(Luma16(y + y_stride), UvPairs(Blend(sub, sua), Blend(svb, sva)), m,
+            dst + dst_stride);
+}
+
+}  // namespace
+
+TARVEX_TARGET_AVX2 void FilteredChromaToARGBRowPair_AVX2(
+    const uint8_t* src_y, ptrdiff_t src_stride_y, const uint8_t* src_u_a, const uint8_t* src_u_b,
+    const uint8_t* src_v_a, const uint8_t* src_v_b, uint8_t* dst_argb, ptrdiff_t dst_stride_argb,
+    const YuvMatrixConstants* yuvconstants, int width) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  ptrdiff_t x = 0;
+  for (; x < width - 16; x += 16) {
+    const ptrdiff_t k = x / 2;
+    PairStep16(src_y + x, src_stride_y, Samples16(src_u_a + k), Samples16(src_u_b + k),
+               Samples16(src_v_a + k), Samples16(src_v_b + k), m, dst_argb + 4 * x,
+               dst_stride_argb);
+  }
+  const ptrdiff_t k = x / 2;
+  PairStep16(src_y + x, src_stride_y, LastSamples16(src_u_a + k), LastSamples16(src_u_b + k),
+             LastSamples16(src_v_a + k), LastSamples16(src_v_b + k), m, dst_argb + 4 * x,
+             dst_stride_argb);
+}
+
 }  // extern "C"
 }  // namespace tarvex
 

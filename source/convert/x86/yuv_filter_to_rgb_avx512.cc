@@ -55,6 +55,18 @@ TARVEX_TARGET_AVX512BW inline void Step32(const uint8_t* y, __m512i un, __m512i 
   YuvPixels(Luma32(y), _mm512_or_si512(u, _mm512_slli_epi16(v, 8)), m, dst);
 }
 
+TARVEX_TARGET_AVX512BW inline void PairStep32(const uint8_t* y, ptrdiff_t y_stride, __m512i ua,
+                                              __m512i ub, __m512i va, __m512i vb,
+                                              const Matrix512& m, uint8_t* dst,
+                                              ptrdiff_t dst_stride) {
+  const __m512i sua = Sums32(ua), sub = Sums32(ub), sva = Sums32(va), svb = Sums32(vb);
+  const __m512i up_u = Blend(sua, sub), up_v = Blend(sva, svb);
+  const __m512i down_u = Blend(sub, sua), down_v = Blend(svb, sva);
+  YuvPixels(Luma32(y), _mm512_or_si512(up_u, _mm512_slli_epi16(up_v, 8)), m, dst);
+  YuvPixels(Luma32(y + y_stride), _mm512_or_si512(down_u, _mm512_slli_epi16(down_v, 8)), m,
+            dst + dst_stride);
+}
+
 }  // namespace
 
 extern "C" {
@@ -73,6 +85,25 @@ TARVEX_TARGET_AVX512BW void FilteredChromaToARGBRow_AVX512BW(
   const ptrdiff_t k = x / 2;
   Step32(src_y + x, LastSamples32(src_u + k), LastSamples32(src_u_far + k),
          LastSamples32(src_v + k), LastSamples32(src_v_far + k), m, dst_argb + 4 * x);
+}
+
+// Both rows of a 4:2:0 pair share the four rows' sums.
+TARVEX_TARGET_AVX512BW void FilteredChromaToARGBRowPair_AVX512BW(
+    const uint8_t* src_y, ptrdiff_t src_stride_y, const uint8_t* src_u_a, const uint8_t* src_u_b,
+    const uint8_t* src_v_a, const uint8_t* src_v_b, uint8_t* dst_argb, ptrdiff_t dst_stride_argb,
+    const YuvMatrixConstants* yuvconstants, int width) {
+  const Matrix512 m = LoadMatrix512(yuvconstants);
+  ptrdiff_t x = 0;
+  for (; x < width - 32; x += 32) {
+    const ptrdiff_t k = x / 2;
+    PairStep32(src_y + x, src_stride_y, Samples32(src_u_a + k), Samples32(src_u_b + k),
+               Samples32(src_v_a + k), Samples32(src_v_b + k), m, dst_argb + 4 * x,
+               dst_stride_argb);
+  }
+  const ptrdiff_t k = x / 2;
+  PairStep32(src_y + x, src_stride_y, LastSamples32(src_u_a + k), LastSamples32(src_u_b + k),
+             LastSamples32(src_v_a + k), LastSamples32(src_v_b + k), m, dst_argb + 4 * x,
+             dst_stride_argb);
 }
 
 }  // extern "C"
