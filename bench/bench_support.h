@@ -295,7 +295,8 @@ class MedianReporter : public benchmark::ConsoleReporter {
     if (s == samples_.end() || s->second.empty()) return -1;
     std::vector<double> v = s->second;
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
   }
 
  private:
