@@ -101,12 +101,15 @@ inline constexpr RowForm<PlanarPairToPackedRowFn> kI420ToRGB24RowPairForms[] = {
     TARVEX_REFERENCE_FORM(I420ToRGB24RowPair),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureAvx2, 32, I420ToRGB24RowPair, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 32, I420ToRGB24RowPair,
+                         AVX512VBMI),
 #endif
 };
 inline constexpr RowForm<PlanarPairToPackedRowFn> kI420ToRGB565RowPairForms[] = {
     TARVEX_REFERENCE_FORM(I420ToRGB565RowPair),
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureAvx2, 16, I420ToRGB565RowPair, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I420ToRGB565RowPair, AVX512BW),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToARGB1555RowForms[] = {
