@@ -134,13 +134,23 @@ TARVEX_TARGET_SSSE3 void FilteredChromaToARGBRowPair_SSSE3(
 
 namespace {
 
+// Both rows' blends of one chroma plane: 3a + b + 8 and 3b + a + 8 share a + b + 8.
+struct PairBlend256 {
+  __m256i upper, lower;
+};
+TARVEX_TARGET_AVX2 inline PairBlend256 BlendPair(__m256i a, __m256i b) {
+  const __m256i shared = _mm256_add_epi16(_mm256_add_epi16(a, b), _mm256_set1_epi16(8));
+  return PairBlend256{_mm256_srli_epi16(_mm256_add_epi16(shared, _mm256_add_epi16(a, a)), 4),
+                      _mm256_srli_epi16(_mm256_add_epi16(shared, _mm256_add_epi16(b, b)), 4)};
+}
+
 TARVEX_TARGET_AVX2 inline void PairStep16(const uint8_t* y, ptrdiff_t y_stride, __m256i ua,
                                           __m256i ub, __m256i va, __m256i vb, const Matrix256& m,
                                           uint8_t* dst, ptrdiff_t dst_stride) {
-  const __m256i sua = Sums16(ua), sub = Sums16(ub), sva = Sums16(va), svb = Sums16(vb);
-  YuvPixels(Luma16(y), UvPairs(Blend(sua, sub), Blend(sva, svb)), m, dst);
-  YuvPixels(Luma16(y + y_stride), UvPairs(Blend(sub, sua), Blend(svb, sva)), m,
-            dst + dst_stride);
+  const PairBlend256 u = BlendPair(Sums16(ua), Sums16(ub));
+  const PairBlend256 v = BlendPair(Sums16(va), Sums16(vb));
+  YuvPixels(Luma16(y), UvPairs(u.upper, v.upper), m, dst);
+  YuvPixels(Luma16(y + y_stride), UvPairs(u.lower, v.lower), m, dst + dst_stride);
 }
 
 }  // namespace

@@ -59,9 +59,15 @@ TARVEX_TARGET_AVX512BW inline void PairStep32(const uint8_t* y, ptrdiff_t y_stri
                                               __m512i ub, __m512i va, __m512i vb,
                                               const Matrix512& m, uint8_t* dst,
                                               ptrdiff_t dst_stride) {
+  // 3a + b + 8 and 3b + a + 8 share a + b + 8.
   const __m512i sua = Sums32(ua), sub = Sums32(ub), sva = Sums32(va), svb = Sums32(vb);
-  const __m512i up_u = Blend(sua, sub), up_v = Blend(sva, svb);
-  const __m512i down_u = Blend(sub, sua), down_v = Blend(svb, sva);
+  const __m512i eight = _mm512_set1_epi16(8);
+  const __m512i su = _mm512_add_epi16(_mm512_add_epi16(sua, sub), eight);
+  const __m512i sv = _mm512_add_epi16(_mm512_add_epi16(sva, svb), eight);
+  const __m512i up_u = _mm512_srli_epi16(_mm512_add_epi16(su, _mm512_add_epi16(sua, sua)), 4);
+  const __m512i up_v = _mm512_srli_epi16(_mm512_add_epi16(sv, _mm512_add_epi16(sva, sva)), 4);
+  const __m512i down_u = _mm512_srli_epi16(_mm512_add_epi16(su, _mm512_add_epi16(sub, sub)), 4);
+  const __m512i down_v = _mm512_srli_epi16(_mm512_add_epi16(sv, _mm512_add_epi16(svb, svb)), 4);
   YuvPixels(Luma32(y), _mm512_or_si512(up_u, _mm512_slli_epi16(up_v, 8)), m, dst);
   YuvPixels(Luma32(y + y_stride), _mm512_or_si512(down_u, _mm512_slli_epi16(down_v, 8)), m,
             dst + dst_stride);
