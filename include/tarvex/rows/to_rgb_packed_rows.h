@@ -71,8 +71,10 @@ TARVEX_API void I410AlphaToARGBRow_C(const uint16_t* src_y, const uint16_t* src_
 /* Filtered chroma: one row of pixels with chroma enlarged twice across (3:1 between neighbouring
  * samples) and blended 3:1 between a near row (u, v) and a far row (u_far, v_far); the far rows
  * equal the near ones for 4:2:2. The `_C` form and the x86 full kernels convert inner pixels:
- * pixel i from chroma samples i / 2 and i / 2 + 1 of each row. The `_Any_` forms convert the
- * whole row from its first pixel, which with the last takes its one nearest sample. */
+ * pixel i weighs chroma samples i / 2 and i / 2 + 1 of each row 3:1 (even i) or 1:3 (odd i),
+ * then the near row's result 3:1 against the far row's, rounded once: (9:3:3:1 + 8) >> 4. The
+ * `_Any_` forms convert the whole row from its first pixel, which with the last takes its one
+ * nearest sample of each row. */
 #define TARVEX_FILTERED_CHROMA_ROW(name)                                                    \
   TARVEX_API void name(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_u_far, \
                        const uint8_t* src_v, const uint8_t* src_v_far, uint8_t* dst_argb,   \
