@@ -1,7 +1,6 @@
 // YUV with an alpha plane to ARGB, optionally premultiplied in the same pass: the drivers and
-// their named-matrix wrappers. The 8-bit rows come from their forms tables, the 10-bit ones
-// have only their reference form; premultiplication runs the chosen attenuation kernel on each
-// freshly written row. No row merging.
+// their named-matrix wrappers. The rows come from their forms tables; premultiplication runs
+// the chosen attenuation kernel on each freshly written row. No row merging.
 #include <stddef.h>
 #include <stdint.h>
 
@@ -31,10 +30,15 @@ template <size_t N>
 FromTable<N> Forms(const detail::RowForm<detail::AlphaToARGBRowFn> (&forms)[N]) {
   return FromTable<N>{forms};
 }
-struct Only {
-  detail::Alpha16ToARGBRowFn row;
-  detail::Alpha16ToARGBRowFn operator()(int) const { return row; }
+template <size_t N>
+struct FromTable16 {
+  const detail::RowForm<detail::Alpha16ToARGBRowFn> (&forms)[N];
+  detail::Alpha16ToARGBRowFn operator()(int width) const { return ChooseRowKernel(forms, width); }
 };
+template <size_t N>
+FromTable16<N> Forms(const detail::RowForm<detail::Alpha16ToARGBRowFn> (&forms)[N]) {
+  return FromTable16<N>{forms};
+}
 
 // Strides count samples of T. chroma_rows_halved: 4:2:0 chroma advances after odd rows only.
 template <typename T, typename ChooseRow>
@@ -80,9 +84,9 @@ extern "C" {
 TARVEX_ALPHA_MATRIX(I420AlphaToARGBMatrix, uint8_t, Forms(detail::kI422AlphaToARGBRowForms), true)
 TARVEX_ALPHA_MATRIX(I422AlphaToARGBMatrix, uint8_t, Forms(detail::kI422AlphaToARGBRowForms), false)
 TARVEX_ALPHA_MATRIX(I444AlphaToARGBMatrix, uint8_t, Forms(detail::kI444AlphaToARGBRowForms), false)
-TARVEX_ALPHA_MATRIX(I010AlphaToARGBMatrix, uint16_t, Only{I210AlphaToARGBRow_C}, true)
-TARVEX_ALPHA_MATRIX(I210AlphaToARGBMatrix, uint16_t, Only{I210AlphaToARGBRow_C}, false)
-TARVEX_ALPHA_MATRIX(I410AlphaToARGBMatrix, uint16_t, Only{I410AlphaToARGBRow_C}, false)
+TARVEX_ALPHA_MATRIX(I010AlphaToARGBMatrix, uint16_t, Forms(detail::kI210AlphaToARGBRowForms), true)
+TARVEX_ALPHA_MATRIX(I210AlphaToARGBMatrix, uint16_t, Forms(detail::kI210AlphaToARGBRowForms), false)
+TARVEX_ALPHA_MATRIX(I410AlphaToARGBMatrix, uint16_t, Forms(detail::kI410AlphaToARGBRowForms), false)
 #undef TARVEX_ALPHA_MATRIX
 
 // The ABGR forms pass V for U and U for V with the twin table.

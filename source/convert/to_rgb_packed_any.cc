@@ -15,6 +15,7 @@ using M = const YuvMatrixConstants*;
 using Y = Plane<1>;
 using HalfChroma = Plane<1, 2>;  // one sample per two pixels
 using HalfPairs = Plane<2, 2>;   // one interleaved pair per two pixels
+using HalfSamples16 = Plane<2, 2>;  // one 16-bit sample per two pixels
 
 }  // namespace
 
@@ -145,6 +146,18 @@ TARVEX_ALPHA_ANY(I444AlphaToARGBRow, SSSE3, kI444AlphaToARGBRowForms, Y)
 TARVEX_ALPHA_ANY(I444AlphaToARGBRow, AVX2, kI444AlphaToARGBRowForms, Y)
 TARVEX_ALPHA_ANY(I444AlphaToARGBRow, AVX512BW, kI444AlphaToARGBRowForms, Y)
 #undef TARVEX_ALPHA_ANY
+#define TARVEX_ALPHA16_ANY(op, isa, table, chroma)                                              \
+  void op##_Any_##isa(const uint16_t* y, const uint16_t* u, const uint16_t* v,                  \
+                      const uint16_t* a, uint8_t* dst, M m, int w) {                            \
+    TemporaryTail<op##_##isa, TARVEX_STEP_OF(table, op##_##isa),                                \
+                  Planes<Plane<2>, chroma, chroma, Plane<2>>, Planes<Plane<4>>>::Run(y, u, v, a, \
+                                                                                     dst, m, w); \
+  }
+TARVEX_ALPHA16_ANY(I210AlphaToARGBRow, SSSE3, kI210AlphaToARGBRowForms, HalfSamples16)
+TARVEX_ALPHA16_ANY(I210AlphaToARGBRow, AVX2, kI210AlphaToARGBRowForms, HalfSamples16)
+TARVEX_ALPHA16_ANY(I410AlphaToARGBRow, SSSE3, kI410AlphaToARGBRowForms, Plane<2>)
+TARVEX_ALPHA16_ANY(I410AlphaToARGBRow, AVX2, kI410AlphaToARGBRowForms, Plane<2>)
+#undef TARVEX_ALPHA16_ANY
 
 #undef TARVEX_PLANAR_ANY
 #undef TARVEX_BIPLANAR_ANY

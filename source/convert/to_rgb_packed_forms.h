@@ -30,6 +30,21 @@ inline constexpr RowForm<AlphaToARGBRowFn> kI422AlphaToARGBRowForms[] = {
     TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I422AlphaToARGBRow, AVX512BW),
 #endif
 };
+// 10-bit samples (their luma and chroma below 1024, as the 10-bit rows take them).
+inline constexpr RowForm<Alpha16ToARGBRowFn> kI210AlphaToARGBRowForms[] = {
+    TARVEX_REFERENCE_FORM(I210AlphaToARGBRow),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, I210AlphaToARGBRow, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, I210AlphaToARGBRow, AVX2),
+#endif
+};
+inline constexpr RowForm<Alpha16ToARGBRowFn> kI410AlphaToARGBRowForms[] = {
+    TARVEX_REFERENCE_FORM(I410AlphaToARGBRow),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, I410AlphaToARGBRow, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, I410AlphaToARGBRow, AVX2),
+#endif
+};
 inline constexpr RowForm<AlphaToARGBRowFn> kI444AlphaToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(I444AlphaToARGBRow),
 #if TARVEX_HAS_X86

@@ -81,8 +81,25 @@ std::vector<KernelCase> AlphaCases() {
   const KernelCase half =
       Shape({{PerPixel(1)}, {PerPixelPair(1)}, {PerPixelPair(1)}, {PerPixel(1)}}, 4);
   const KernelCase full = Shape({{PerPixel(1)}, {PerPixel(1)}, {PerPixel(1)}, {PerPixel(1)}}, 4);
+  // 10-bit luma and chroma; alpha of any 16-bit value, which saturates at 255 after >> 2.
+  auto call16 = [](Alpha16ToARGBRowFn k, const Rows& r, int w) {
+    k(As16(r.in[0]), As16(r.in[1]), As16(r.in[2]), As16(r.in[3]), r.out[0], MatrixOf(r.param),
+      w);
+  };
+  auto ten = [](RowBytes bytes) {
+    RowSpec s{std::move(bytes)};
+    s.sample_bytes = 2;
+    s.sample_mask = 0x3FF;
+    return s;
+  };
+  const KernelCase half16 =
+      Shape({ten(PerPixel(2)), ten(PerPixelPair(2)), ten(PerPixelPair(2)), Samples16()}, 4);
+  const KernelCase full16 =
+      Shape({ten(PerPixel(2)), ten(PerPixel(2)), ten(PerPixel(2)), Samples16()}, 4);
   return Join({FormCases<AlphaToARGBRowFn>(kI422AlphaToARGBRowForms, half, call),
-               FormCases<AlphaToARGBRowFn>(kI444AlphaToARGBRowForms, full, call)});
+               FormCases<AlphaToARGBRowFn>(kI444AlphaToARGBRowForms, full, call),
+               FormCases<Alpha16ToARGBRowFn>(kI210AlphaToARGBRowForms, half16, call16),
+               FormCases<Alpha16ToARGBRowFn>(kI410AlphaToARGBRowForms, full16, call16)});
 }
 
 // Filtered chroma: each inner kernel at whole steps against the inner reference (samples 0 ..

@@ -74,6 +74,8 @@ template <typename T, typename F>
 DriverCase AlphaCase(const char* name, std::vector<int> steps, int sx, int sy, F entry,
                      int attenuate, M m = &kYuvH709Constants) {
   return {name, std::move(steps), [=](SweepFrame& f, int w, int h) {
+            // 16-bit planes hold 10-bit samples, as the 10-bit rows take them.
+            if (sizeof(T) == 2) f.LimitInputBits(10);
             int ys, us, vs, as, ds;
             const int rows = RowCount(h), cw = sx ? Half(w) : w, ch = sy ? Half(rows) : rows;
             const T* y = f.template Input<T>(w, rows, &ys);
@@ -98,6 +100,8 @@ std::vector<DriverCase> Cases() {
   const std::vector<int> attenuate = StepsOf(kARGBAttenuateRowForms);
   const std::vector<int> alpha422 = Steps({StepsOf(kI422AlphaToARGBRowForms), attenuate});
   const std::vector<int> alpha444 = Steps({StepsOf(kI444AlphaToARGBRowForms), attenuate});
+  const std::vector<int> alpha210 = Steps({StepsOf(kI210AlphaToARGBRowForms), attenuate});
+  const std::vector<int> alpha410 = Steps({StepsOf(kI410AlphaToARGBRowForms), attenuate});
   // The enlargers' whole-row forms (the alpha converters') step 16 (SSE2, SSSE3) and 32 (AVX2)
   // inside.
   const std::vector<int> filtered =
@@ -150,9 +154,9 @@ std::vector<DriverCase> Cases() {
       AlphaCase<uint8_t>("I420AlphaToARGBMatrix", alpha422, 1, 1, I420AlphaToARGBMatrix, 1),
       AlphaCase<uint8_t>("I422AlphaToARGBMatrix", alpha422, 1, 0, I422AlphaToARGBMatrix, 1),
       AlphaCase<uint8_t>("I444AlphaToARGBMatrix", alpha444, 0, 0, I444AlphaToARGBMatrix, 1),
-      AlphaCase<uint16_t>("I010AlphaToARGBMatrix", attenuate, 1, 1, I010AlphaToARGBMatrix, 1),
-      AlphaCase<uint16_t>("I210AlphaToARGBMatrix", attenuate, 1, 0, I210AlphaToARGBMatrix, 1),
-      AlphaCase<uint16_t>("I410AlphaToARGBMatrix", attenuate, 0, 0, I410AlphaToARGBMatrix, 1),
+      AlphaCase<uint16_t>("I010AlphaToARGBMatrix", alpha210, 1, 1, I010AlphaToARGBMatrix, 1),
+      AlphaCase<uint16_t>("I210AlphaToARGBMatrix", alpha210, 1, 0, I210AlphaToARGBMatrix, 1),
+      AlphaCase<uint16_t>("I410AlphaToARGBMatrix", alpha410, 0, 0, I410AlphaToARGBMatrix, 1),
   };
   // The fixed-matrix alpha wrappers.
   auto wrapper = [](auto fn) {
@@ -210,7 +214,7 @@ std::vector<DriverCase> Cases() {
                                NV12ToRGB565Matrix, std2020));
   cases.push_back(AlphaCase<uint8_t>("I420AlphaToARGBMatrix_2020Std", alpha422, 1, 1,
                                      I420AlphaToARGBMatrix, 1, std2020));
-  cases.push_back(AlphaCase<uint16_t>("I210AlphaToARGBMatrix_H709Std", attenuate, 1, 0,
+  cases.push_back(AlphaCase<uint16_t>("I210AlphaToARGBMatrix_H709Std", alpha210, 1, 0,
                                       I210AlphaToARGBMatrix, 0, std709));
   cases.push_back(PlanarCase("I420ToARGBMatrixFilter_2020Std", filtered, true, 4,
                              filter(I420ToARGBMatrixFilter, kScaleFilterBilinear, std2020)));

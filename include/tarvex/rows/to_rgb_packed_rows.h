@@ -122,6 +122,19 @@ TARVEX_ALPHA_ROW(I444AlphaToARGBRow_Any_AVX2)
 TARVEX_ALPHA_ROW(I444AlphaToARGBRow_AVX512BW)
 TARVEX_ALPHA_ROW(I444AlphaToARGBRow_Any_AVX512BW)
 #undef TARVEX_ALPHA_ROW
+#define TARVEX_ALPHA16_ROW(name)                                                             \
+  TARVEX_API void name(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,  \
+                       const uint16_t* src_a, uint8_t* dst_argb,                             \
+                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_ALPHA16_ROW(I210AlphaToARGBRow_SSSE3)
+TARVEX_ALPHA16_ROW(I210AlphaToARGBRow_Any_SSSE3)
+TARVEX_ALPHA16_ROW(I210AlphaToARGBRow_AVX2)
+TARVEX_ALPHA16_ROW(I210AlphaToARGBRow_Any_AVX2)
+TARVEX_ALPHA16_ROW(I410AlphaToARGBRow_SSSE3)
+TARVEX_ALPHA16_ROW(I410AlphaToARGBRow_Any_SSSE3)
+TARVEX_ALPHA16_ROW(I410AlphaToARGBRow_AVX2)
+TARVEX_ALPHA16_ROW(I410AlphaToARGBRow_Any_AVX2)
+#undef TARVEX_ALPHA16_ROW
 TARVEX_PLANAR_PACKED_ROW(I422ToRGBARow_SSSE3)
 TARVEX_PLANAR_PACKED_ROW(I422ToRGBARow_Any_SSSE3)
 TARVEX_PLANAR_PACKED_ROW(I422ToRGBARow_AVX2)
