@@ -1,11 +1,13 @@
 // Support shared by the benchmark programs: aligned filled buffers, the processor-flag masks
-// the kernels are timed under, and the fastest-run bookkeeping behind the vs_ref / vs_memcpy
-// counters and the closing ratio summaries.
+// the kernels are timed under, the fastest-run bookkeeping behind the vs_ref / vs_memcpy
+// counters and the closing ratio summaries, and the columns and median report of the peers
+// tables.
 #ifndef TARVEX_BENCH_BENCH_SUPPORT_H_
 #define TARVEX_BENCH_BENCH_SUPPORT_H_
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tarvex/cpu_features.h"
 
@@ -214,6 +217,92 @@ inline void PrintRatioLine(int name_width, const std::string& name, const char* 
   }
   std::fprintf(stderr, "\n");
 }
+
+// ---- Peers tables ---------------------------------------------------------------------------
+
+// One column of a peers table: tarvex under one of kPaths, a peer, or a memcpy baseline. `key`
+// names the benchmark ("<case>/<key>"), `title` heads the table's column.
+struct Column {
+  enum Kind { kTarvex, kPeer, kMemcpy };
+  std::string key, title;
+  Kind kind;
+  int mask;  // tarvex's flag mask; 0 for peers and memcpy
+};
+
+// tarvex under each path of kPaths, reference first.
+inline std::vector<Column> TarvexColumns() {
+  std::vector<Column> columns;
+  for (const Path& path : kPaths) {
+    std::string title = std::string("tarvex ") +
+                        (path.mask == kMaskReference ? "C"
+                         : path.mask == kMaskSsse3   ? "SSSE3"
+                         : path.mask == kMaskNoAvx512 ? "AVX2"
+                                                      : "all");
+    columns.push_back({std::string("tarvex_") + path.name, title, Column::kTarvex, path.mask});
+  }
+  return columns;
+}
+
+// The peers this program was built with (libswscale, OpenCV), under the keys "swscale" and
+// "opencv"; the missing ones are named on stderr once.
+inline std::vector<Column> PeerColumns() {
+  std::vector<Column> columns;
+#if TARVEX_BENCH_SWSCALE
+  columns.push_back({"swscale", "libswscale", Column::kPeer, 0});
+#else
+  std::fprintf(stderr, "peers: libswscale not found when this program was built: skipped\n");
+#endif
+#if TARVEX_BENCH_OPENCV
+  columns.push_back({"opencv", "OpenCV", Column::kPeer, 0});
+#else
+  std::fprintf(stderr, "peers: OpenCV not found when this program was built: skipped\n");
+#endif
+  return columns;
+}
+
+// Times one column's call: tarvex under its mask, the others as they are (RunUnderMask).
+inline void RunColumn(benchmark::State& state, const Column& column,
+                      const std::function<void()>& run, const RatioKeys& keys, size_t traffic,
+                      const char* missing) {
+  RunUnderMask(state, run, column.kind == Column::kTarvex ? column.mask : 0, keys, traffic,
+               missing);
+}
+
+// Google Benchmark's console report, keeping each run's median (the median aggregate with
+// repetitions, else the median of the runs seen) for a closing table.
+class MedianReporter : public benchmark::ConsoleReporter {
+ public:
+  explicit MedianReporter(OutputOptions options) : ConsoleReporter(options) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const double seconds =
+          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      const std::string& name = run.run_name.function_name;
+      if (run.run_type == Run::RT_Aggregate) {
+        if (run.aggregate_name == "median") medians_[name] = seconds;
+      } else {
+        samples_[name].push_back(seconds);
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  // Seconds per call; -1 when the benchmark did not run.
+  double Median(const std::string& name) const {
+    const auto median = medians_.find(name);
+    if (median != medians_.end()) return median->second;
+    const auto s = samples_.find(name);
+    if (s == samples_.end() || s->second.empty()) return -1;
+    std::vector<double> v = s->second;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  }
+
+ private:
+  std::map<std::string, double> medians_;
+  std::map<std::string, std::vector<double>> samples_;
+};
 
 }  // namespace tarvex_bench
 

@@ -347,47 +347,47 @@ Runner OpenCVRunner(const Conversion& c, tarvex_bench::CaseBuffers& b) {
 }
 #endif
 
-void RunTimed(benchmark::State& state, const Conversion& c, const std::string& key,
-              const Runner& run, size_t traffic) {
-  const double seconds = tarvex_bench::TimeIterations(state, run);
-  tarvex_bench::Record(state, {key, Key(c, "reference"), Key(c, "memcpy")}, seconds, traffic);
+using tarvex_bench::Column;
+
+// The conversion's call for a column; empty when the peer has no such conversion.
+Runner RunnerFor(const Conversion& c, const Column& column, tarvex_bench::CaseBuffers& b) {
+  if (column.kind == Column::kTarvex) {
+    const Conversion* cp = &c;
+    tarvex_bench::CaseBuffers* bp = &b;
+    return [cp, bp] { cp->tarvex(bp->src.get(), bp->dst.get()); };
+  }
+#if TARVEX_BENCH_SWSCALE
+  if (column.key == "swscale") return SwscaleRunner(c, b);
+#endif
+#if TARVEX_BENCH_OPENCV
+  if (column.key == "opencv") return OpenCVRunner(c, b);
+#endif
+  return nullptr;
 }
 
+// Every conversion under every column: tarvex under each path, the peers that have it, memcpy.
 void Register() {
+  std::vector<Column> columns = tarvex_bench::TarvexColumns();
+  for (const Column& peer : tarvex_bench::PeerColumns()) columns.push_back(peer);
+  columns.push_back({"memcpy", "memcpy in+out", Column::kMemcpy, 0});
   for (Conversion& c : Conversions()) {
     const size_t traffic = SrcBytes(c) + DstBytes(c);
     tarvex_bench::CaseBuffers* b = &tarvex_bench::BuffersFor(c.key, SrcBytes(c), DstBytes(c));
-    const Conversion* cp = &c;
-    tarvex_bench::RegisterTimed(Key(c, "memcpy"), [cp, b, traffic](benchmark::State& state) {
-      tarvex_bench::RunMemcpy(
-          state, *b, {Key(*cp, "memcpy"), Key(*cp, "reference"), Key(*cp, "memcpy")}, traffic);
-    });
-    for (const tarvex_bench::Path& path : tarvex_bench::kPaths) {
-      const int mask = path.mask;
-      const std::string key = Key(c, path.name);
-      tarvex_bench::RegisterTimed(key, [cp, b, mask, key, traffic](benchmark::State& state) {
-        tarvex::MaskCpuFlags(mask);
-        RunTimed(
-            state, *cp, key, [cp, b] { cp->tarvex(b->src.get(), b->dst.get()); }, traffic);
-        tarvex::MaskCpuFlags(-1);
+    for (const Column& column : columns) {
+      const tarvex_bench::RatioKeys keys{Key(c, column.key.c_str()), Key(c, "tarvex_reference"),
+                                         Key(c, "memcpy")};
+      if (column.kind == Column::kMemcpy) {
+        tarvex_bench::RegisterTimed(keys.run, [b, keys, traffic](benchmark::State& state) {
+          tarvex_bench::RunMemcpy(state, *b, keys, traffic);
+        });
+        continue;
+      }
+      Runner run = RunnerFor(c, column, *b);
+      if (!run) continue;
+      tarvex_bench::RegisterTimed(keys.run, [column, run, keys, traffic](benchmark::State& state) {
+        tarvex_bench::RunColumn(state, column, run, keys, traffic, "");
       });
     }
-#if TARVEX_BENCH_SWSCALE
-    if (Runner run = SwscaleRunner(c, *b)) {
-      const std::string key = Key(c, "swscale");
-      tarvex_bench::RegisterTimed(key, [cp, run, key, traffic](benchmark::State& state) {
-        RunTimed(state, *cp, key, run, traffic);
-      });
-    }
-#endif
-#if TARVEX_BENCH_OPENCV
-    if (Runner run = OpenCVRunner(c, *b)) {
-      const std::string key = Key(c, "opencv");
-      tarvex_bench::RegisterTimed(key, [cp, run, key, traffic](benchmark::State& state) {
-        RunTimed(state, *cp, key, run, traffic);
-      });
-    }
-#endif
   }
 }
 
@@ -405,15 +405,16 @@ void PrintTable() {
   std::printf("\n## Packed RGB and packed YUV conversions, %dx%d, one thread (fastest run, us)\n\n",
               kWidth, kHeight);
   std::printf(
-      "| Conversion | tarvex C | tarvex SSSE3 | tarvex all | libswscale | OpenCV | memcpy in+out | "
-      "fastest peer / tarvex | tarvex / memcpy |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|\n");
+      "| Conversion | tarvex C | tarvex SSSE3 | tarvex AVX2 | tarvex all | libswscale | OpenCV | "
+      "memcpy in+out | fastest peer / tarvex | tarvex / memcpy |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
   for (const Conversion& c : Conversions()) {
-    const double ref = Time(Key(c, "reference")), ssse3 = Time(Key(c, "ssse3")),
-                 all = Time(Key(c, "all")), sws = Time(Key(c, "swscale")),
-                 cv = Time(Key(c, "opencv")), mem = Time(Key(c, "memcpy"));
+    const double ref = Time(Key(c, "tarvex_reference")), ssse3 = Time(Key(c, "tarvex_ssse3")),
+                 avx2 = Time(Key(c, "tarvex_avx2")), all = Time(Key(c, "tarvex_all")),
+                 sws = Time(Key(c, "swscale")), cv = Time(Key(c, "opencv")),
+                 mem = Time(Key(c, "memcpy"));
     std::printf("| %s |", c.title);
-    for (double t : {ref, ssse3, all, sws, cv, mem}) Cell(t);
+    for (double t : {ref, ssse3, avx2, all, sws, cv, mem}) Cell(t);
     double best_peer = 0;
     for (double t : {sws, cv}) {
       if (t > 0 && (best_peer == 0 || t < best_peer)) best_peer = t;

@@ -2,7 +2,8 @@
 // the same job on the same buffers, single-threaded, beside memcpy of the operation's output
 // bytes and of its input plus output bytes.
 //
-// tarvex runs under three flag masks (reference kernels only, up to SSSE3, everything). Peers
+// tarvex runs under the flag masks of bench_support.h (reference kernels only, up to SSSE3, up to
+// AVX2, everything). Peers
 // are optional: a peer the build did not find is skipped with a line saying so. After the
 // Google Benchmark report (on stderr) the program prints one markdown table of median times on
 // stdout, with tarvex's best path against the fastest peer and against memcpy, followed by
@@ -296,60 +297,22 @@ std::vector<Operation>& Operations() {
 // Runs the operation once; prepared outside the timed loop (peer contexts, Mat headers).
 using Runner = std::function<void()>;
 
-enum class Impl {
-  kTarvexReference,
-  kTarvexSsse3,
-  kTarvexAvx2,
-  kSwscale,
-  kOpenCV,
-  kMemcpyOut,
-  kMemcpyInOut,
-  kRowsRead
-};
-const Impl kImpls[] = {Impl::kTarvexReference, Impl::kTarvexSsse3, Impl::kTarvexAvx2,
-                       Impl::kSwscale,         Impl::kOpenCV,      Impl::kMemcpyOut,
-                       Impl::kMemcpyInOut,     Impl::kRowsRead};
+using tarvex_bench::Column;
 
-const char* ImplKey(Impl impl) {
-  switch (impl) {
-    case Impl::kTarvexReference: return "tarvex_reference";
-    case Impl::kTarvexSsse3: return "tarvex_ssse3";
-    case Impl::kTarvexAvx2: return "tarvex_avx2";
-    case Impl::kSwscale: return "swscale";
-    case Impl::kOpenCV: return "opencv";
-    case Impl::kMemcpyOut: return "memcpy_out";
-    case Impl::kMemcpyInOut: return "memcpy_in_out";
-    case Impl::kRowsRead: return "rows_read";
-  }
-  return "";
-}
-
-const char* ImplTitle(Impl impl) {
-  switch (impl) {
-    case Impl::kTarvexReference: return "tarvex C";
-    case Impl::kTarvexSsse3: return "tarvex SSSE3";
-    case Impl::kTarvexAvx2: return "tarvex AVX2";
-    case Impl::kSwscale: return "libswscale";
-    case Impl::kOpenCV: return "OpenCV";
-    case Impl::kMemcpyOut: return "memcpy out";
-    case Impl::kMemcpyInOut: return "memcpy in+out";
-    case Impl::kRowsRead: return "rows read";
-  }
-  return "";
-}
-
-bool IsTarvex(Impl impl) {
-  return impl == Impl::kTarvexReference || impl == Impl::kTarvexSsse3 ||
-         impl == Impl::kTarvexAvx2;
-}
-bool IsPeer(Impl impl) { return impl == Impl::kSwscale || impl == Impl::kOpenCV; }
-
-int MaskFor(Impl impl) {
-  switch (impl) {
-    case Impl::kTarvexReference: return tarvex_bench::kMaskReference;
-    case Impl::kTarvexSsse3: return tarvex_bench::kMaskSsse3;
-    default: return tarvex_bench::kMaskAll;
-  }
+// The table's columns: tarvex under each path of bench_support.h, both peers (a peer the build
+// lacks is reported and left empty), memcpy of the output and of input plus output, and
+// a read of only the source rows a scale needs (its memory floor).
+const std::vector<Column>& Columns() {
+  static const std::vector<Column> columns = [] {
+    std::vector<Column> c = tarvex_bench::TarvexColumns();
+    c.push_back({"swscale", "libswscale", Column::kPeer, 0});
+    c.push_back({"opencv", "OpenCV", Column::kPeer, 0});
+    c.push_back({"memcpy_out", "memcpy out", Column::kMemcpy, 0});
+    c.push_back({"memcpy_in_out", "memcpy in+out", Column::kMemcpy, 0});
+    c.push_back({"rows_read", "rows read", Column::kMemcpy, 0});
+    return c;
+  }();
+  return columns;
 }
 
 Runner TarvexRunner(Operation& op, std::string* why) {
@@ -625,18 +588,16 @@ Runner RowsReadRunner(Operation& op) {
 }
 
 // Whether the implementation has a call for this job at all.
-bool Offers(Kind kind, Impl impl) {
-  switch (impl) {
-    case Impl::kRowsRead: return kind == Kind::kI420Scale;
-    case Impl::kSwscale: return kind != Kind::kCopyPlane && kind != Kind::kAttenuate;
-    case Impl::kOpenCV: return kind != Kind::kCopyPlane;
-    default: return true;
-  }
+bool Offers(Kind kind, const Column& c) {
+  if (c.key == "rows_read") return kind == Kind::kI420Scale;
+  if (c.key == "swscale") return kind != Kind::kCopyPlane && kind != Kind::kAttenuate;
+  if (c.key == "opencv") return kind != Kind::kCopyPlane;
+  return true;
 }
 
 // Why this build lacks the implementation, or null.
-const char* Missing(Kind kind, Impl impl) {
-  if (IsTarvex(impl)) {
+const char* Missing(Kind kind, const Column& c) {
+  if (c.kind == Column::kTarvex) {
 #if !TARVEX_BENCH_HAS_I420SCALE
     if (kind == Kind::kI420Scale) return "I420Scale is not in this build of tarvex";
 #endif
@@ -648,10 +609,10 @@ const char* Missing(Kind kind, Impl impl) {
 #endif
   }
 #if !TARVEX_BENCH_SWSCALE
-  if (impl == Impl::kSwscale) return "libswscale was not found when this program was built";
+  if (c.key == "swscale") return "libswscale was not found when this program was built";
 #endif
 #if !TARVEX_BENCH_OPENCV
-  if (impl == Impl::kOpenCV) {
+  if (c.key == "opencv") {
     return "OpenCV (core, imgproc) was not found when this program was built";
   }
 #endif
@@ -659,58 +620,43 @@ const char* Missing(Kind kind, Impl impl) {
   return nullptr;
 }
 
-Runner MakeRunner(Operation& op, Impl impl, std::string* why) {
+Runner MakeRunner(Operation& op, const Column& c, std::string* why) {
   op.Allocate();
-  switch (impl) {
-    case Impl::kTarvexReference:
-    case Impl::kTarvexSsse3:
-    case Impl::kTarvexAvx2:
-      return TarvexRunner(op, why);
-    case Impl::kSwscale:
+  if (c.kind == Column::kTarvex) return TarvexRunner(op, why);
+  if (c.key == "memcpy_out") return MemcpyRunner(op, false);
+  if (c.key == "memcpy_in_out") return MemcpyRunner(op, true);
+  if (c.key == "rows_read") return RowsReadRunner(op);
+  if (c.key == "swscale") {
 #if TARVEX_BENCH_SWSCALE
-      return SwscaleRunner(op, why);
+    return SwscaleRunner(op, why);
 #else
-      *why = "libswscale was not found when this program was built";
-      return nullptr;
+    *why = "libswscale was not found when this program was built";
+    return nullptr;
 #endif
-    case Impl::kOpenCV:
+  }
 #if TARVEX_BENCH_OPENCV
-      return OpenCVRunner(op, why);
+  return OpenCVRunner(op, why);
 #else
-      *why = "OpenCV (core, imgproc) was not found when this program was built";
-      return nullptr;
-#endif
-    case Impl::kMemcpyOut: return MemcpyRunner(op, false);
-    case Impl::kMemcpyInOut: return MemcpyRunner(op, true);
-    case Impl::kRowsRead: return RowsReadRunner(op);
-  }
+  *why = "OpenCV (core, imgproc) was not found when this program was built";
   return nullptr;
+#endif
 }
 
-std::string BenchName(const Operation& op, Impl impl) {
-  return op.key + "/" + op.Size() + "/" + ImplKey(impl);
+std::string BenchName(const Operation& op, const std::string& column_key) {
+  return op.key + "/" + op.Size() + "/" + column_key;
 }
 
-void RunBenchmark(benchmark::State& state, Operation* op, Impl impl) {
+// Timed through bench_support.h: tarvex under the column's mask, the others as they are.
+void RunBenchmark(benchmark::State& state, Operation* op, const Column* column) {
   std::string why;
-  Runner run = MakeRunner(*op, impl, &why);
-  if (!run) {
-    state.SkipWithError(why.c_str());
-    for (auto _ : state) {
-    }
-    return;
-  }
-  if (IsTarvex(impl)) tarvex::MaskCpuFlags(MaskFor(impl));
-  for (auto _ : state) {
-    run();
-    benchmark::ClobberMemory();
-  }
-  if (IsTarvex(impl)) tarvex::MaskCpuFlags(-1);
-  const size_t traffic = impl == Impl::kMemcpyOut     ? 2 * op->dst.bytes
-                         : impl == Impl::kMemcpyInOut ? 2 * (op->dst.bytes + op->src.bytes)
-                                                      : op->dst.bytes + op->src.bytes;
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(traffic));
+  Runner run = MakeRunner(*op, *column, &why);
+  const size_t traffic = column->key == "memcpy_out" ? 2 * op->dst.bytes
+                         : column->key == "memcpy_in_out" ? 2 * (op->dst.bytes + op->src.bytes)
+                                                          : op->dst.bytes + op->src.bytes;
+  tarvex_bench::RunColumn(state, *column, run,
+                          {BenchName(*op, column->key), BenchName(*op, "tarvex_reference"),
+                           BenchName(*op, "memcpy_out")},
+                          traffic, why.c_str());
 }
 
 // ---- Agreement: how closely each peer's bytes match tarvex's ---------------------------------
@@ -751,17 +697,18 @@ std::vector<std::string> AgreementLines() {
   std::vector<std::string> lines;
   for (Operation& op : Operations()) {
     std::string why;
-    Runner mine = MakeRunner(op, Impl::kTarvexAvx2, &why);
+    Runner mine = MakeRunner(op, Columns().front(), &why);
     if (!mine) continue;
     mine();
     Image reference = MakeImage(op.DstLayout(), op.dst_width, op.dst_height);
     std::memcpy(reference.data.get(), op.dst.data.get(), op.dst.bytes);
-    for (Impl peer : {Impl::kSwscale, Impl::kOpenCV}) {
+    for (const Column& peer : Columns()) {
+      if (peer.kind != Column::kPeer || !Offers(op.kind, peer)) continue;
       Runner theirs = MakeRunner(op, peer, &why);
       if (!theirs) continue;
       std::memset(op.dst.data.get(), 0, op.dst.bytes);
       theirs();
-      lines.push_back(op.title + " " + op.SizeText() + ", " + ImplTitle(peer) + ": " +
+      lines.push_back(op.title + " " + op.SizeText() + ", " + peer.title + ": " +
                       Compare(reference, op.dst));
     }
   }
@@ -769,43 +716,6 @@ std::vector<std::string> AgreementLines() {
 }
 
 // ---- Medians and the markdown table -------------------------------------------------------
-
-class TableReporter : public benchmark::ConsoleReporter {
- public:
-  explicit TableReporter(OutputOptions options) : ConsoleReporter(options) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const double seconds =
-          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      const std::string& name = run.run_name.function_name;  // without "/real_time"
-      if (run.run_type == Run::RT_Aggregate) {
-        if (run.aggregate_name == "median") medians_[name] = seconds;
-      } else {
-        samples_[name].push_back(seconds);
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  // Google Benchmark's median aggregate when there were repetitions, else the one run's time;
-  // negative when the benchmark did not run.
-  double Median(const std::string& name) const {
-    const auto median = medians_.find(name);
-    if (median != medians_.end()) return median->second;
-    const auto samples = samples_.find(name);
-    if (samples == samples_.end() || samples->second.empty()) return -1;
-    std::vector<double> v = samples->second;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-  }
-
- private:
-  std::map<std::string, double> medians_;
-  std::map<std::string, std::vector<double>> samples_;
-};
 
 std::string Microseconds(double seconds) {
   if (seconds < 0) return "—";
@@ -914,32 +824,32 @@ std::vector<std::string> WorkNotes() {
   return notes;
 }
 
-void PrintTable(const TableReporter& reporter, const std::vector<std::string>& agreement) {
+void PrintTable(const tarvex_bench::MedianReporter& reporter,
+                const std::vector<std::string>& agreement) {
   std::printf("| Operation | Size |");
-  for (Impl impl : kImpls) std::printf(" %s |", ImplTitle(impl));
-  std::printf(" fastest peer ÷ best tarvex | best tarvex ÷ memcpy out | best tarvex ÷ rows read "
-              "|\n|---|---|");
-  for (size_t i = 0; i < sizeof kImpls / sizeof kImpls[0]; ++i) std::printf("---:|");
+  for (const Column& c : Columns()) std::printf(" %s |", c.title.c_str());
+  std::printf(" fastest peer ÷ best tarvex | best tarvex ÷ memcpy out | best tarvex ÷ rows read |\n|---|---|");
+  for (size_t i = 0; i < Columns().size(); ++i) std::printf("---:|");
   std::printf("---:|---:|---:|\n");
   for (const Operation& op : Operations()) {
-    std::map<Impl, double> t;
-    for (Impl impl : kImpls) t[impl] = reporter.Median(BenchName(op, impl));
+    std::map<std::string, double> t;
+    for (const Column& c : Columns()) t[c.key] = reporter.Median(BenchName(op, c.key));
     bool ran = false;
     for (const auto& entry : t) ran = ran || entry.second >= 0;
     if (!ran) continue;  // filtered out
     double best = -1, peer = -1;
-    for (Impl impl : kImpls) {
-      const double v = t[impl];
+    for (const Column& c : Columns()) {
+      const double v = t[c.key];
       if (v < 0) continue;
-      if (IsTarvex(impl) && (best < 0 || v < best)) best = v;
-      if (IsPeer(impl) && (peer < 0 || v < peer)) peer = v;
+      if (c.kind == Column::kTarvex && (best < 0 || v < best)) best = v;
+      if (c.kind == Column::kPeer && (peer < 0 || v < peer)) peer = v;
     }
     std::printf("| %s | %s |", op.title.c_str(), op.SizeText().c_str());
-    for (Impl impl : kImpls) std::printf(" %s |", Microseconds(t[impl]).c_str());
+    for (const Column& c : Columns()) std::printf(" %s |", Microseconds(t[c.key]).c_str());
     std::printf(" %s |", best > 0 && peer > 0 ? Ratio(peer / best).c_str() : "—");
-    const double copy = t[Impl::kMemcpyOut];
+    const double copy = t["memcpy_out"];
     std::printf(" %s |", best > 0 && copy > 0 ? Ratio(best / copy).c_str() : "—");
-    const double read = t[Impl::kRowsRead];
+    const double read = t["rows_read"];
     std::printf(" %s |\n", best > 0 && read > 0 ? Ratio(best / read).c_str() : "—");
   }
   std::printf(
@@ -972,20 +882,21 @@ int main(int argc, char** argv) {
 #endif
   std::map<std::string, bool> said;
   for (Operation& op : Operations()) {
-    for (Impl impl : kImpls) {
-      if (!Offers(op.kind, impl)) continue;
-      if (const char* why = Missing(op.kind, impl)) {
+    for (const Column& column : Columns()) {
+      if (!Offers(op.kind, column)) continue;
+      if (const char* why = Missing(op.kind, column)) {
         if (!said[why]) std::fprintf(stderr, "peers: %s: skipped\n", why);
         said[why] = true;
         continue;
       }
-      tarvex_bench::RegisterTimed(BenchName(op, impl), RunBenchmark, &op, impl);
+      tarvex_bench::RegisterTimed(BenchName(op, column.key), RunBenchmark, &op, &column);
     }
   }
 
   const std::vector<std::string> agreement = AgreementLines();
-  TableReporter reporter(isatty(STDERR_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
-                                                : benchmark::ConsoleReporter::OO_Tabular);
+  tarvex_bench::MedianReporter reporter(isatty(STDERR_FILENO)
+                                            ? benchmark::ConsoleReporter::OO_Defaults
+                                            : benchmark::ConsoleReporter::OO_Tabular);
   reporter.SetOutputStream(&std::cerr);
   reporter.SetErrorStream(&std::cerr);
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -3,8 +3,9 @@
 // memcpy that reads and writes as many bytes as the operation (half of input plus output each
 // way).
 //
-// tarvex runs under three flag masks (reference kernels only, up to SSSE3, everything). After the
-// Google Benchmark report (on stderr) one markdown table of median times goes to stdout.
+// tarvex runs under the flag masks of bench_support.h (reference kernels only, up to SSSE3, up to
+// AVX2, everything), on its columns and buffers. After the Google Benchmark report (on stderr)
+// one markdown table of median times goes to stdout.
 //
 //   rotate_peers_bench --benchmark_repetitions=5 > table.md
 #include <benchmark/benchmark.h>
@@ -46,27 +47,6 @@ struct Frame {
   uint8_t* p[4];
   int stride[4];
 };
-
-enum class Impl { kTarvexRef, kTarvexSsse3, kTarvexAll, kOpenCV, kSwscale, kMemcpy };
-constexpr Impl kImpls[] = {Impl::kTarvexRef, Impl::kTarvexSsse3, Impl::kTarvexAll,
-                           Impl::kOpenCV,    Impl::kSwscale,     Impl::kMemcpy};
-const char* ImplName(Impl i) {
-  switch (i) {
-    case Impl::kTarvexRef: return "tarvex reference";
-    case Impl::kTarvexSsse3: return "tarvex SSSE3";
-    case Impl::kTarvexAll: return "tarvex all";
-    case Impl::kOpenCV: return "OpenCV";
-    case Impl::kSwscale: return "libswscale";
-    case Impl::kMemcpy: return "memcpy in+out";
-  }
-  return "?";
-}
-int MaskOf(Impl i) {
-  return i == Impl::kTarvexRef ? tarvex_bench::kMaskReference
-         : i == Impl::kTarvexSsse3 ? tarvex_bench::kMaskSsse3 : tarvex_bench::kMaskAll;
-}
-bool IsTarvex(Impl i) { return i == Impl::kTarvexRef || i == Impl::kTarvexSsse3 || i == Impl::kTarvexAll; }
-bool IsPeer(Impl i) { return i == Impl::kOpenCV || i == Impl::kSwscale; }
 
 using Run = std::function<void(const uint8_t* src, uint8_t* dst)>;
 
@@ -409,59 +389,48 @@ const std::vector<Operation>& Operations() {
   return ops;
 }
 
-std::string BenchName(const Operation& op, Impl impl) { return op.title + "/" + ImplName(impl); }
+using tarvex_bench::Column;
 
-void RunBenchmark(benchmark::State& state, const Operation* op, Impl impl) {
-  tarvex_bench::CaseBuffers& b =
-      tarvex_bench::BuffersFor(op->title, op->src_bytes, op->dst_bytes);
-  if (impl == Impl::kMemcpy) {
-    for (auto _ : state) {
-      std::memcpy(b.copy_dst.get(), b.copy_src.get(), b.copy_bytes);
-      benchmark::DoNotOptimize(b.copy_dst.get());
-    }
-    return;
-  }
-  const Run& run = impl == Impl::kOpenCV ? op->opencv : impl == Impl::kSwscale ? op->swscale
-                                                                               : op->tarvex;
-  if (IsTarvex(impl)) tarvex::MaskCpuFlags(MaskOf(impl));
-  for (auto _ : state) {
-    run(b.src.get(), b.dst.get());
-    benchmark::DoNotOptimize(b.dst.get());
-  }
-  tarvex::MaskCpuFlags(-1);
+// tarvex under each path, the peers this program has, memcpy.
+const std::vector<Column>& Columns() {
+  static const std::vector<Column> columns = [] {
+    std::vector<Column> c = tarvex_bench::TarvexColumns();
+    for (const Column& peer : tarvex_bench::PeerColumns()) c.push_back(peer);
+    c.push_back({"memcpy", "memcpy in+out", Column::kMemcpy, 0});
+    return c;
+  }();
+  return columns;
 }
 
-class TableReporter : public benchmark::ConsoleReporter {
- public:
-  explicit TableReporter(OutputOptions options) : ConsoleReporter(options) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const double seconds =
-          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      const std::string& name = run.run_name.function_name;
-      if (run.run_type == Run::RT_Aggregate) {
-        if (run.aggregate_name == "median") medians_[name] = seconds;
-      } else {
-        samples_[name].push_back(seconds);
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Median(const std::string& name) const {
-    const auto m = medians_.find(name);
-    if (m != medians_.end()) return m->second;
-    const auto s = samples_.find(name);
-    if (s == samples_.end() || s->second.empty()) return -1;
-    std::vector<double> v = s->second;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-  }
+std::string BenchName(const Operation& op, const Column& c) { return op.title + "/" + c.key; }
 
- private:
-  std::map<std::string, double> medians_;
-  std::map<std::string, std::vector<double>> samples_;
-};
+// The operation's call for a tarvex or peer column; empty when the peer has none.
+const Run& RunOf(const Operation& op, const Column& c) {
+  if (c.key == "opencv") return op.opencv;
+  if (c.key == "swscale") return op.swscale;
+  return op.tarvex;
+}
+
+void RunBenchmark(benchmark::State& state, const Operation* op, const Column* column) {
+  tarvex_bench::CaseBuffers& b =
+      tarvex_bench::BuffersFor(op->title, op->src_bytes, op->dst_bytes);
+  const tarvex_bench::RatioKeys keys{BenchName(*op, *column), op->title + "/tarvex_reference",
+                                     op->title + "/memcpy"};
+  const size_t traffic = op->src_bytes + op->dst_bytes;
+  if (column->kind == Column::kMemcpy) {
+    tarvex_bench::RunMemcpy(state, b, keys, traffic);
+    return;
+  }
+  const Run& run = RunOf(*op, *column);
+  std::function<void()> call;
+  if (run) {
+    call = [&run, &b] {
+      run(b.src.get(), b.dst.get());
+      benchmark::DoNotOptimize(b.dst.get());
+    };
+  }
+  tarvex_bench::RunColumn(state, *column, call, keys, traffic, "the peer has no such operation");
+}
 
 std::string Us(double seconds) {
   if (seconds < 0) return "—";
@@ -470,35 +439,37 @@ std::string Us(double seconds) {
   return text;
 }
 
-void PrintTable(const TableReporter& r) {
+void PrintTable(const tarvex_bench::MedianReporter& r) {
   std::printf("| Operation (1920x1080) |");
-  for (Impl impl : kImpls) std::printf(" %s |", ImplName(impl));
+  for (const Column& c : Columns()) std::printf(" %s |", c.title.c_str());
   std::printf(" fastest peer ÷ best tarvex | best tarvex ÷ memcpy in+out |\n|---|");
-  for (size_t i = 0; i < sizeof kImpls / sizeof kImpls[0] + 2; ++i) std::printf("---:|");
+  for (size_t i = 0; i < Columns().size() + 2; ++i) std::printf("---:|");
   std::printf("\n");
   for (const Operation& op : Operations()) {
-    std::map<Impl, double> t;
-    double best = -1, peer = -1;
-    for (Impl impl : kImpls) {
-      t[impl] = r.Median(BenchName(op, impl));
-      if (t[impl] < 0) continue;
-      if (IsTarvex(impl) && (best < 0 || t[impl] < best)) best = t[impl];
-      if (IsPeer(impl) && (peer < 0 || t[impl] < peer)) peer = t[impl];
+    std::vector<double> t;
+    double best = -1, peer = -1, copy = -1;
+    for (const Column& c : Columns()) {
+      t.push_back(r.Median(BenchName(op, c)));
+      const double v = t.back();
+      if (v < 0) continue;
+      if (c.kind == Column::kTarvex && (best < 0 || v < best)) best = v;
+      if (c.kind == Column::kPeer && (peer < 0 || v < peer)) peer = v;
+      if (c.kind == Column::kMemcpy) copy = v;
     }
     if (best < 0) continue;
     std::printf("| %s |", op.title.c_str());
-    for (Impl impl : kImpls) std::printf(" %s |", Us(t[impl]).c_str());
+    for (double v : t) std::printf(" %s |", Us(v).c_str());
     if (peer > 0) std::printf(" %.2f× |", peer / best); else std::printf(" — |");
-    const double copy = t[Impl::kMemcpy];
     if (copy > 0) std::printf(" %.2f× |\n", best / copy); else std::printf(" — |\n");
   }
   std::printf(
-      "\nMedian wall time per call in µs, single thread. \"memcpy in+out\" reads and writes as "
-      "many bytes as the operation (half of input plus output each way). Peers: OpenCV "
-      "cv::split / cv::merge / cv::flip / cv::rotate / cv::resize (INTER_LINEAR) per plane with "
-      "a Y copyTo; libswscale sws_scale (SWS_BILINEAR) for NV12 and I422 to I420 (its vertical "
-      "chroma filter differs from tarvex's bilinear halving), I420 to NV12 and I444 and I422 to "
-      "YUY2.\n");
+      "\nMedian wall time per call in µs, single thread; kernels: %s. \"memcpy in+out\" reads "
+      "and writes as many bytes as the operation (half of input plus output each way). Peers: "
+      "OpenCV cv::split / cv::merge / cv::flip / cv::rotate / cv::resize (INTER_LINEAR) per "
+      "plane with a Y copyTo; libswscale sws_scale (SWS_BILINEAR) for NV12 and I422 to I420 (its "
+      "vertical chroma filter differs from tarvex's bilinear halving), I420 to NV12 and I444 and "
+      "I422 to YUY2.\n",
+      tarvex_bench::KernelName(tarvex::MaskCpuFlags(-1)));
 }
 
 }  // namespace
@@ -508,24 +479,16 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 #if TARVEX_BENCH_OPENCV
   cv::setNumThreads(1);
-#else
-  std::fprintf(stderr, "peers: OpenCV not found when this program was built: skipped\n");
-#endif
-#if !TARVEX_BENCH_SWSCALE
-  std::fprintf(stderr, "peers: libswscale not found when this program was built: skipped\n");
 #endif
   for (const Operation& op : Operations()) {
-    for (Impl impl : kImpls) {
-      if (impl == Impl::kOpenCV && !op.opencv) continue;
-      if (impl == Impl::kSwscale && !op.swscale) continue;
-#if !TARVEX_HAS_X86
-      if (impl == Impl::kTarvexSsse3) continue;
-#endif
-      tarvex_bench::RegisterTimed(BenchName(op, impl), RunBenchmark, &op, impl);
+    for (const Column& column : Columns()) {
+      if (column.kind == Column::kPeer && !RunOf(op, column)) continue;
+      tarvex_bench::RegisterTimed(BenchName(op, column), RunBenchmark, &op, &column);
     }
   }
-  TableReporter reporter(isatty(STDERR_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
-                                                : benchmark::ConsoleReporter::OO_Tabular);
+  tarvex_bench::MedianReporter reporter(isatty(STDERR_FILENO)
+                                            ? benchmark::ConsoleReporter::OO_Defaults
+                                            : benchmark::ConsoleReporter::OO_Tabular);
   reporter.SetOutputStream(&std::cerr);
   reporter.SetErrorStream(&std::cerr);
   benchmark::RunSpecifiedBenchmarks(&reporter);

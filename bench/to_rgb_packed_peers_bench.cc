@@ -215,25 +215,16 @@ Runner OpenCvRunner(Case& c) {
 }
 #endif
 
-struct Impl {
-  const char* name;
-  int mask;  // tarvex's flag mask; 0 for peers and memcpy
-};
-const Impl kImpls[] = {
-    {"tarvex_reference", tarvex_bench::kMaskReference},
-#if TARVEX_HAS_X86
-    {"tarvex_ssse3", tarvex_bench::kMaskSsse3},
-    {"tarvex_avx2", tarvex_bench::kMaskNoAvx512},
-#endif
-    {"tarvex_all", tarvex_bench::kMaskAll},
-#if TARVEX_BENCH_SWSCALE
-    {"swscale", 0},
-#endif
-#if TARVEX_BENCH_OPENCV
-    {"opencv", 0},
-#endif
-    {"memcpy", 0},
-};
+// tarvex under each path, the peers this program was built with, memcpy.
+const std::vector<tarvex_bench::Column>& Columns() {
+  static const std::vector<tarvex_bench::Column> columns = [] {
+    std::vector<tarvex_bench::Column> c = tarvex_bench::TarvexColumns();
+    for (const tarvex_bench::Column& peer : tarvex_bench::PeerColumns()) c.push_back(peer);
+    c.push_back({"memcpy", "memcpy", tarvex_bench::Column::kMemcpy, 0});
+    return c;
+  }();
+  return columns;
+}
 
 std::string Key(const Case& c, const char* impl) { return c.Name() + "/" + impl; }
 
@@ -252,11 +243,12 @@ Runner RunnerFor(Case& c, const std::string& impl) {
   };
 }
 
-void RunBenchmark(benchmark::State& state, Case* c, Impl impl) {
+void RunBenchmark(benchmark::State& state, Case* c, const tarvex_bench::Column* column) {
   c->Allocate();
-  tarvex_bench::RunUnderMask(state, RunnerFor(*c, impl.name), impl.mask,
-                             {Key(*c, impl.name), Key(*c, "tarvex_reference"), Key(*c, "memcpy")},
-                             c->Traffic(), "the peer has no such conversion");
+  tarvex_bench::RunColumn(state, *column, RunnerFor(*c, column->key),
+                          {Key(*c, column->key.c_str()), Key(*c, "tarvex_reference"),
+                           Key(*c, "memcpy")},
+                          c->Traffic(), "the peer has no such conversion");
 }
 
 // Blue, green and red of pixel i of a destination in the case's layout (the peer's OpenCV RGBA
@@ -310,9 +302,9 @@ std::string Agreement(Case& c, const char* peer) {
 void PrintTable(const std::vector<std::string>& agreement) {
   std::printf("### YUV to other packed layouts, with alpha, with bilinear chroma; single thread "
               "(fastest of the repetitions, microseconds)\n\n");
-  std::printf("| Conversion | tarvex C | tarvex SSSE3 | tarvex all | libswscale | OpenCV | "
-              "memcpy | all vs fastest peer | all vs memcpy |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|\n");
+  std::printf("| Conversion | tarvex C | tarvex SSSE3 | tarvex AVX2 | tarvex all | libswscale | "
+              "OpenCV | memcpy | all vs fastest peer | all vs memcpy |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
   for (const Case& c : Cases()) {
     auto cell = [&](const char* impl) {
       const double s = tarvex_bench::BestSeconds(Key(c, impl));
@@ -328,9 +320,9 @@ void PrintTable(const std::vector<std::string>& agreement) {
     char ratio[32] = "—", vs_copy[32] = "—";
     if (all > 0 && peer > 0) std::snprintf(ratio, sizeof(ratio), "%.2fx", peer / all);
     if (all > 0 && copy > 0) std::snprintf(vs_copy, sizeof(vs_copy), "%.2fx", copy / all);
-    std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", c.Name().c_str(),
+    std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", c.Name().c_str(),
                 cell("tarvex_reference").c_str(), cell("tarvex_ssse3").c_str(),
-                cell("tarvex_all").c_str(), cell("swscale").c_str(), cell("opencv").c_str(),
+                cell("tarvex_avx2").c_str(), cell("tarvex_all").c_str(), cell("swscale").c_str(), cell("opencv").c_str(),
                 cell("memcpy").c_str(), ratio, vs_copy);
   }
   std::printf("\nKernels: %s. libswscale: sws_scale, threads=1, SWS_BILINEAR (the bilinear "
@@ -356,8 +348,8 @@ int main(int argc, char** argv) {
   cv::setNumThreads(1);
 #endif
   for (Case& c : Cases()) {
-    for (const Impl& impl : kImpls) {
-      tarvex_bench::RegisterTimed(Key(c, impl.name), RunBenchmark, &c, impl);
+    for (const tarvex_bench::Column& column : Columns()) {
+      tarvex_bench::RegisterTimed(Key(c, column.key.c_str()), RunBenchmark, &c, &column);
     }
   }
   std::vector<std::string> agreement;

@@ -238,25 +238,16 @@ Runner OpenCvRunner(Case& c) {
 }
 #endif
 
-struct Impl {
-  const char* name;
-  int mask;  // tarvex's flag mask; 0 for peers and memcpy
-};
-const Impl kImpls[] = {
-    {"tarvex_reference", tarvex_bench::kMaskReference},
-#if TARVEX_HAS_X86
-    {"tarvex_ssse3", tarvex_bench::kMaskSsse3},
-    {"tarvex_avx2", tarvex_bench::kMaskNoAvx512},
-#endif
-    {"tarvex_all", tarvex_bench::kMaskAll},
-#if TARVEX_BENCH_SWSCALE
-    {"swscale", 0},
-#endif
-#if TARVEX_BENCH_OPENCV
-    {"opencv", 0},
-#endif
-    {"memcpy", 0},
-};
+// tarvex under each path, the peers this program was built with, memcpy.
+const std::vector<tarvex_bench::Column>& Columns() {
+  static const std::vector<tarvex_bench::Column> columns = [] {
+    std::vector<tarvex_bench::Column> c = tarvex_bench::TarvexColumns();
+    for (const tarvex_bench::Column& peer : tarvex_bench::PeerColumns()) c.push_back(peer);
+    c.push_back({"memcpy", "memcpy", tarvex_bench::Column::kMemcpy, 0});
+    return c;
+  }();
+  return columns;
+}
 
 std::string Key(const Case& c, const char* impl) { return c.Name() + "/" + impl; }
 
@@ -274,11 +265,12 @@ Runner RunnerFor(Case& c, const std::string& impl) {
   };
 }
 
-void RunBenchmark(benchmark::State& state, Case* c, Impl impl) {
+void RunBenchmark(benchmark::State& state, Case* c, const tarvex_bench::Column* column) {
   c->Allocate();
-  tarvex_bench::RunUnderMask(state, RunnerFor(*c, impl.name), impl.mask,
-                             {Key(*c, impl.name), Key(*c, "tarvex_reference"), Key(*c, "memcpy")},
-                             c->Traffic(), "the peer refused the conversion");
+  tarvex_bench::RunColumn(state, *column, RunnerFor(*c, column->key),
+                          {Key(*c, column->key.c_str()), Key(*c, "tarvex_reference"),
+                           Key(*c, "memcpy")},
+                          c->Traffic(), "the peer refused the conversion");
 }
 
 // Largest difference per B, G, R byte between a peer's output and tarvex's, over the frame.
@@ -356,8 +348,8 @@ int main(int argc, char** argv) {
   cv::setNumThreads(1);
 #endif
   for (Case& c : Cases()) {
-    for (const Impl& impl : kImpls) {
-      tarvex_bench::RegisterTimed(Key(c, impl.name), RunBenchmark, &c, impl);
+    for (const tarvex_bench::Column& column : Columns()) {
+      tarvex_bench::RegisterTimed(Key(c, column.key.c_str()), RunBenchmark, &c, &column);
     }
   }
   std::vector<std::string> agreement;

@@ -34,11 +34,6 @@ void MergeRowsIf(bool contiguous, int& width, int& height) {
 
 bool Is(int stride, int64_t row_size) { return stride == row_size; }
 
-// Destination rows `stride` bytes apart do not overlap.
-bool RowsApart(int stride, int64_t row_bytes) {
-  return (stride < 0 ? -static_cast<int64_t>(stride) : stride) >= row_bytes;
-}
-
 // Y, U and V planes to ARGB, one chroma row a row (4:2:2, 4:4:4). A negative height walks the
 // destination bottom-up.
 template <size_t N>
@@ -137,7 +132,7 @@ int I420ToARGBMatrix(const uint8_t* src_y, int src_stride_y, const uint8_t* src_
   auto pair = ChooseRowKernel(detail::kI420ToARGBRowPairForms, width);
   auto row = ChooseRowKernel(detail::kI422ToARGBRowForms, width);
   int y = 0;
-  const bool pairs = RowsApart(dst_stride_argb, 4 * static_cast<int64_t>(width));
+  const bool pairs = detail::RowsApart(dst_stride_argb, 4 * static_cast<int64_t>(width));
   for (; pairs && y + 1 < height; y += 2) {
     pair(src_y, src_stride_y, src_u, src_v, dst_argb, dst_stride_argb, yuvconstants, width);
     src_y += 2 * static_cast<ptrdiff_t>(src_stride_y);

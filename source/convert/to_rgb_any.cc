@@ -42,6 +42,11 @@ void I420ToARGBRowPair_Any_AVX2(const uint8_t* y, ptrdiff_t ys, const uint8_t* u
   TARVEX_TABLE_WRAPPER(kI420ToARGBRowPairForms, I420ToARGBRowPair_Any_AVX2)(
       y, ys, u, v, argb, as, m, w);
 }
+void I420ToARGBRowPair_Any_AVX512BW(const uint8_t* y, ptrdiff_t ys, const uint8_t* u,
+                                    const uint8_t* v, uint8_t* argb, ptrdiff_t as, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI420ToARGBRowPairForms, I420ToARGBRowPair_Any_AVX512BW)(
+      y, ys, u, v, argb, as, m, w);
+}
 void NV12ToARGBRow_Any_SSSE3(const uint8_t* y, const uint8_t* uv, uint8_t* argb, M m, int w) {
   TARVEX_TABLE_WRAPPER(kNV12ToARGBRowForms, NV12ToARGBRow_Any_SSSE3)(y, uv, argb, m, w);
 }

@@ -1,6 +1,8 @@
-// 8-bit YUV to ARGB with the chroma interpolated to full resolution first (bilinear for 4:2:0,
-// horizontal linear for 4:2:2) and each pixel converted with its own chroma by the 4:4:4 rows.
-// Each chroma row (pair) is interpolated once into scratch rows that serve the whole image.
+// 8-bit YUV to ARGB with the chroma interpolated to full resolution (bilinear for 4:2:0,
+// horizontal linear for 4:2:2) and each pixel converted with its own chroma. Without alpha the
+// filtered-chroma rows interpolate inside the conversion, from the near and far chroma rows of
+// each luma row; with alpha each chroma row (pair) is interpolated once into scratch rows that
+// the 4:4:4 alpha rows convert.
 #include <stddef.h>
 #include <stdint.h>
 
@@ -108,6 +110,12 @@ int Linear(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v, int src
   return 0;
 }
 
+// The filtered-chroma rows and row pairs as whole-row forms.
+inline constexpr auto kFilteredChromaRows =
+    detail::WholeRowForms(detail::kFilteredChromaToARGBRowForms);
+inline constexpr auto kFilteredChromaPairRows =
+    detail::WholeRowForms(detail::kFilteredChromaToARGBRowPairForms);
+
 int Filtered(bool vertical_half, const uint8_t* src_y, int src_stride_y, const uint8_t* src_u,
              int src_stride_u, const uint8_t* src_v, int src_stride_v, uint8_t* dst_argb,
              int dst_stride_argb, M matrix, int width, int height, FilterMode filter) {
@@ -119,14 +127,40 @@ int Filtered(bool vertical_half, const uint8_t* src_y, int src_stride_y, const u
   if (!detail::FlipPlanes(height, detail::Plane(dst_argb, dst_stride_argb, -height))) {
     return detail::Refuse(kTarvexErrorStride);
   }
-  const auto row = ChooseRowKernel(detail::kI444ToARGBRowForms, width);
-  auto convert = [&](int i, const uint8_t* u, const uint8_t* v) {
-    row(src_y + static_cast<ptrdiff_t>(i) * src_stride_y, u, v,
+  const auto row = ChooseRowKernel(kFilteredChromaRows.forms, width);
+  // Luma row i with chroma rows `near` (weight 3) and `far` (weight 1); the far rows equal the
+  // near ones where the chroma is not interpolated vertically.
+  auto convert = [&](int i, int near, int far) {
+    const ptrdiff_t n = near, f = far;
+    row(src_y + static_cast<ptrdiff_t>(i) * src_stride_y, src_u + n * src_stride_u,
+        src_u + f * src_stride_u, src_v + n * src_stride_v, src_v + f * src_stride_v,
         dst_argb + static_cast<ptrdiff_t>(i) * dst_stride_argb, matrix, width);
   };
-  return vertical_half
-             ? Bilinear(src_u, src_stride_u, src_v, src_stride_v, width, height, convert)
-             : Linear(src_u, src_stride_u, src_v, src_stride_v, width, height, convert);
+  if (!vertical_half) {
+    for (int i = 0; i < height; ++i) convert(i, i, i);
+    return 0;
+  }
+  // 4:2:0: chroma row k lies between luma rows 2k and 2k + 1; the first row, and the last of an
+  // even height, use their nearest chroma row alone. Rows 2k + 1 and 2k + 2, between chroma
+  // rows k and k + 1, go through the pair rows, which interleave the two rows' stores: rows
+  // that overlap (a stride under the row's bytes) go one by one, so the later row wins.
+  const auto pair = ChooseRowKernel(kFilteredChromaPairRows.forms, width);
+  const bool pairs = detail::RowsApart(dst_stride_argb, 4 * static_cast<int64_t>(width));
+  convert(0, 0, 0);
+  int i = 0, k = 0;
+  for (; i < height - 2; i += 2, ++k) {
+    if (!pairs) {
+      convert(i + 1, k, k + 1);
+      convert(i + 2, k + 1, k);
+      continue;
+    }
+    const ptrdiff_t a = k, b = k + 1, y = i + 1;
+    pair(src_y + y * src_stride_y, src_stride_y, src_u + a * src_stride_u,
+         src_u + b * src_stride_u, src_v + a * src_stride_v, src_v + b * src_stride_v,
+         dst_argb + y * dst_stride_argb, dst_stride_argb, matrix, width);
+  }
+  if ((height & 1) == 0) convert(i + 1, k, k);
+  return 0;
 }
 
 int AlphaFiltered(bool vertical_half, const uint8_t* src_y, int src_stride_y,
@@ -143,10 +177,11 @@ int AlphaFiltered(bool vertical_half, const uint8_t* src_y, int src_stride_y,
     return detail::Refuse(kTarvexErrorStride);
   }
   const auto attenuate_row = ChooseRowKernel(detail::kARGBAttenuateRowForms, width);
+  const auto alpha_row = ChooseRowKernel(detail::kI444AlphaToARGBRowForms, width);
   auto convert = [&](int i, const uint8_t* u, const uint8_t* v) {
     uint8_t* dst = dst_argb + static_cast<ptrdiff_t>(i) * dst_stride_argb;
-    I444AlphaToARGBRow_C(src_y + static_cast<ptrdiff_t>(i) * src_stride_y, u, v,
-                         src_a + static_cast<ptrdiff_t>(i) * src_stride_a, dst, matrix, width);
+    alpha_row(src_y + static_cast<ptrdiff_t>(i) * src_stride_y, u, v,
+              src_a + static_cast<ptrdiff_t>(i) * src_stride_a, dst, matrix, width);
     if (attenuate) attenuate_row(dst, dst, width);
   };
   return vertical_half

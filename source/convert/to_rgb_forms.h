@@ -75,6 +75,8 @@ inline constexpr RowForm<PlanarPairToARGBRowFn> kI420ToARGBRowPairForms[] = {
                         PairWithReference<I420ToARGBRowPair_C, 4>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I420ToARGBRowPair, AVX2,
                         PairWithReference<I420ToARGBRowPair_C, 4>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I420ToARGBRowPair, AVX512BW,
+                             PairWithReference<I420ToARGBRowPair_C, 4>),
 #endif
 };
 

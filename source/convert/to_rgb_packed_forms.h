@@ -27,6 +27,72 @@ using Alpha16ToARGBRowFn = void (*)(const uint16_t*, const uint16_t*, const uint
 using Yuv422ToPacked422 =
     Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>, Planes<PixelRow<4, 2>>>;
 
+// The planar rows with an alpha plane: each pixel's alpha where the plain rows put 255.
+inline constexpr RowForm<AlphaToARGBRowFn> kI422AlphaToARGBRowForms[] = {
+    TARVEX_REFERENCE_FORM(I422AlphaToARGBRow),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, I422AlphaToARGBRow, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, I422AlphaToARGBRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I422AlphaToARGBRow, AVX512BW),
+#endif
+};
+// 10-bit samples (their luma and chroma below 1024, as the 10-bit rows take them).
+inline constexpr RowForm<Alpha16ToARGBRowFn> kI210AlphaToARGBRowForms[] = {
+    TARVEX_REFERENCE_FORM(I210AlphaToARGBRow),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, I210AlphaToARGBRow, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, I210AlphaToARGBRow, AVX2),
+#endif
+};
+inline constexpr RowForm<Alpha16ToARGBRowFn> kI410AlphaToARGBRowForms[] = {
+    TARVEX_REFERENCE_FORM(I410AlphaToARGBRow),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, I410AlphaToARGBRow, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, I410AlphaToARGBRow, AVX2),
+#endif
+};
+inline constexpr RowForm<AlphaToARGBRowFn> kI444AlphaToARGBRowForms[] = {
+    TARVEX_REFERENCE_FORM(I444AlphaToARGBRow),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, I444AlphaToARGBRow, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, I444AlphaToARGBRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I444AlphaToARGBRow, AVX512BW),
+#endif
+};
+
+// Filtered chroma (see to_rgb_packed_rows.h): the inner kernels, each with its whole-row
+// wrapper; the reference carries the reference whole-row form as its wrapper. Drivers choose
+// among the wrappers only, as whole-row forms (WholeRowForms of scale/scale_up2_forms.h).
+using FilteredChromaToARGBRowFn = void (*)(const uint8_t*, const uint8_t*, const uint8_t*,
+                                           const uint8_t*, const uint8_t*, uint8_t*,
+                                           const YuvMatrixConstants*, int);
+inline constexpr RowForm<FilteredChromaToARGBRowFn> kFilteredChromaToARGBRowForms[] = {
+    MakeRowForm(0, 1, FilteredChromaToARGBRow_C, FilteredChromaToARGBRow_Any_C,
+                "FilteredChromaToARGBRow_C", "FilteredChromaToARGBRow_Any_C"),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, FilteredChromaToARGBRow, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, FilteredChromaToARGBRow, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, FilteredChromaToARGBRow,
+                         AVX512BW),
+#endif
+};
+
+// Both rows of a 4:2:0 pair with one set of chroma sums; the same layout of table.
+using FilteredChromaToARGBRowPairFn = void (*)(const uint8_t*, ptrdiff_t, const uint8_t*,
+                                               const uint8_t*, const uint8_t*, const uint8_t*,
+                                               uint8_t*, ptrdiff_t, const YuvMatrixConstants*,
+                                               int);
+inline constexpr RowForm<FilteredChromaToARGBRowPairFn> kFilteredChromaToARGBRowPairForms[] = {
+    MakeRowForm(0, 1, FilteredChromaToARGBRowPair_C, FilteredChromaToARGBRowPair_Any_C,
+                "FilteredChromaToARGBRowPair_C", "FilteredChromaToARGBRowPair_Any_C"),
+#if TARVEX_HAS_X86
+    TARVEX_ROW_FORM(kFeatureSsse3, 8, FilteredChromaToARGBRowPair, SSSE3),
+    TARVEX_ROW_FORM(kFeatureAvx2, 16, FilteredChromaToARGBRowPair, AVX2),
+    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, FilteredChromaToARGBRowPair,
+                         AVX512BW),
+#endif
+};
+
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGBARowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToRGBARow),
 #if TARVEX_HAS_X86
@@ -68,6 +134,8 @@ inline constexpr RowForm<PlanarPairToPackedRowFn> kI420ToRGB24RowPairForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, I420ToRGB24RowPair, AVX2,
                         PairWithReference<I420ToRGB24RowPair_C, 3>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 32, I420ToRGB24RowPair,
+                             AVX512VBMI, PairWithReference<I420ToRGB24RowPair_C, 3>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I420ToRGB24RowPair, NEON,
@@ -79,6 +147,8 @@ inline constexpr RowForm<PlanarPairToPackedRowFn> kI420ToRGB565RowPairForms[] = 
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I420ToRGB565RowPair, AVX2,
                         PairWithReference<I420ToRGB565RowPair_C, 2>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I420ToRGB565RowPair,
+                             AVX512BW, PairWithReference<I420ToRGB565RowPair_C, 2>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I420ToRGB565RowPair, NEON,

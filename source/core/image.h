@@ -67,6 +67,12 @@ template <typename... P>
   return true;
 }
 
+// Whether rows `stride` bytes apart, `row_bytes` long, do not overlap: the drivers that write
+// two rows at once (interleaving their stores) need them apart to give the reference's bytes.
+inline bool RowsApart(int stride, int64_t row_bytes) {
+  return (stride < 0 ? -static_cast<int64_t>(stride) : stride) >= row_bytes;
+}
+
 // The scalers' largest source and destination dimension: their 16.16 positions and steps
 // stay inside int for sizes up to this.
 constexpr int kMaxScaleSize = 32768;

@@ -451,6 +451,81 @@ struct BilinearUpTail {
   }
 };
 
+// ---------------------------------------------------------------------------------------------
+// Shape 7, filtered-chroma row: kernel(y, u, u_far, v, v_far, dst, matrix, width) converts a row
+// whose chroma is enlarged twice across and blended 3:1 between a near and a far chroma row.
+// The inner kernels convert interior pixels, whose chroma mixes two neighbouring samples: inner
+// pixel i takes samples i / 2 and i / 2 + 1. The whole row runs them as the 2x tails above do
+// (pixels 1 .. (w - 1) rounded down to even, whole steps by `Full`, the rest by `Inner`, or with
+// `Overlap` one more whole step ending at the last of them), then writes the first and the last
+// pixel, whose chroma is their one nearest sample: an inner pixel over two-sample temporaries
+// holding that sample twice gives exactly the edge's 3:1 blend of the near and far samples.
+template <auto Full, auto Inner, int Step, int DstBytes, bool Overlap = false>
+struct FilteredChromaTail {
+  template <typename M>
+  static void Run(const uint8_t* y, const uint8_t* u, const uint8_t* u_far, const uint8_t* v,
+                  const uint8_t* v_far, uint8_t* dst, M matrix, int width) {
+    if (width <= 0) return;
+    const int e = (width - 1) & ~1;
+    const int n = e / Step * Step;
+    if (n > 0) Full(y + 1, u, u_far, v, v_far, dst + DstBytes, matrix, n);
+    if (Overlap && e > n && n > 0) {
+      const ptrdiff_t at = e - Step, k = at / 2;
+      Full(y + 1 + at, u + k, u_far + k, v + k, v_far + k, dst + DstBytes * (1 + at), matrix,
+           Step);
+    } else if (e > n) {
+      const ptrdiff_t k = n / 2;
+      Inner(y + 1 + n, u + k, u_far + k, v + k, v_far + k, dst + DstBytes * (1 + n), matrix,
+            e - n);
+    }
+    Edge(y, u[0], u_far[0], v[0], v_far[0], dst, matrix);
+    const ptrdiff_t last = width - 1, k = last / 2;
+    Edge(y + last, u[k], u_far[k], v[k], v_far[k], dst + DstBytes * last, matrix);
+  }
+
+ private:
+  template <typename M>
+  static void Edge(const uint8_t* y, uint8_t u, uint8_t u_far, uint8_t v, uint8_t v_far,
+                   uint8_t* dst, M matrix) {
+    const uint8_t tu[2] = {u, u}, tuf[2] = {u_far, u_far};
+    const uint8_t tv[2] = {v, v}, tvf[2] = {v_far, v_far};
+    Inner(y, tu, tuf, tv, tvf, dst, matrix, 1);
+  }
+};
+
+// Shape 7 for both rows of a 4:2:0 pair between chroma rows a and b: kernel(y, y_stride, u_a,
+// u_b, v_a, v_b, dst, dst_stride, matrix, width) converts the upper row with a near and b far,
+// the lower one with b near and a far; the whole rows as FilteredChromaTail does, each edge
+// pixel of both rows by one inner call over two-sample temporaries.
+template <auto Full, auto Inner, int Step, int DstBytes, bool Overlap = false>
+struct FilteredChromaPairTail {
+  template <typename M>
+  static void Run(const uint8_t* y, ptrdiff_t y_stride, const uint8_t* u_a, const uint8_t* u_b,
+                  const uint8_t* v_a, const uint8_t* v_b, uint8_t* dst, ptrdiff_t dst_stride,
+                  M matrix, int width) {
+    if (width <= 0) return;
+    const int e = (width - 1) & ~1;
+    const int n = e / Step * Step;
+    if (n > 0) Full(y + 1, y_stride, u_a, u_b, v_a, v_b, dst + DstBytes, dst_stride, matrix, n);
+    if (Overlap && e > n && n > 0) {
+      const ptrdiff_t at = e - Step, k = at / 2;
+      Full(y + 1 + at, y_stride, u_a + k, u_b + k, v_a + k, v_b + k, dst + DstBytes * (1 + at),
+           dst_stride, matrix, Step);
+    } else if (e > n) {
+      const ptrdiff_t k = n / 2;
+      Inner(y + 1 + n, y_stride, u_a + k, u_b + k, v_a + k, v_b + k, dst + DstBytes * (1 + n),
+            dst_stride, matrix, e - n);
+    }
+    const ptrdiff_t last = width - 1, k = last / 2;
+    for (ptrdiff_t at : {ptrdiff_t{0}, last}) {
+      const ptrdiff_t c = at == 0 ? 0 : k;
+      const uint8_t ua[2] = {u_a[c], u_a[c]}, ub[2] = {u_b[c], u_b[c]};
+      const uint8_t va[2] = {v_a[c], v_a[c]}, vb[2] = {v_b[c], v_b[c]};
+      Inner(y + at, y_stride, ua, ub, va, vb, dst + DstBytes * at, dst_stride, matrix, 1);
+    }
+  }
+};
+
 }  // namespace detail
 }  // namespace tarvex
 

@@ -73,6 +73,124 @@ std::vector<KernelCase> BiplanarCases() {
                    })});
 }
 
+// Planar rows with an alpha plane: the alpha bytes land in each pixel's fourth byte.
+std::vector<KernelCase> AlphaCases() {
+  auto call = [](AlphaToARGBRowFn k, const Rows& r, int w) {
+    k(r.in[0], r.in[1], r.in[2], r.in[3], r.out[0], MatrixOf(r.param), w);
+  };
+  const KernelCase half =
+      Shape({{PerPixel(1)}, {PerPixelPair(1)}, {PerPixelPair(1)}, {PerPixel(1)}}, 4);
+  const KernelCase full = Shape({{PerPixel(1)}, {PerPixel(1)}, {PerPixel(1)}, {PerPixel(1)}}, 4);
+  // 10-bit luma and chroma; alpha of any 16-bit value, which saturates at 255 after >> 2.
+  auto call16 = [](Alpha16ToARGBRowFn k, const Rows& r, int w) {
+    k(As16(r.in[0]), As16(r.in[1]), As16(r.in[2]), As16(r.in[3]), r.out[0], MatrixOf(r.param),
+      w);
+  };
+  auto ten = [](RowBytes bytes) {
+    RowSpec s{std::move(bytes)};
+    s.sample_bytes = 2;
+    s.sample_mask = 0x3FF;
+    return s;
+  };
+  const KernelCase half16 =
+      Shape({ten(PerPixel(2)), ten(PerPixelPair(2)), ten(PerPixelPair(2)), Samples16()}, 4);
+  const KernelCase full16 =
+      Shape({ten(PerPixel(2)), ten(PerPixel(2)), ten(PerPixel(2)), Samples16()}, 4);
+  return Join({FormCases<AlphaToARGBRowFn>(kI422AlphaToARGBRowForms, half, call),
+               FormCases<AlphaToARGBRowFn>(kI444AlphaToARGBRowForms, full, call),
+               FormCases<Alpha16ToARGBRowFn>(kI210AlphaToARGBRowForms, half16, call16),
+               FormCases<Alpha16ToARGBRowFn>(kI410AlphaToARGBRowForms, full16, call16)});
+}
+
+// Filtered chroma: each inner kernel at whole steps against the inner reference (samples 0 ..
+// width / 2 of four chroma rows), each wrapper at every width against the reference whole row,
+// which the table's first entry carries as its wrapper.
+std::vector<KernelCase> FilteredChromaCases() {
+  using Fn = FilteredChromaToARGBRowFn;
+  auto call = [](Fn k, const Rows& r, int w) {
+    k(r.in[0], r.in[1], r.in[2], r.in[3], r.in[4], r.out[0], MatrixOf(r.param), w);
+  };
+  const RowBytes inner_chroma = [](int w) { return static_cast<size_t>(w / 2 + 1); };
+  const Fn inner_reference = kFilteredChromaToARGBRowForms[0].full;
+  const Fn whole_reference = kFilteredChromaToARGBRowForms[0].any;
+  std::vector<KernelCase> cases;
+  for (size_t i = 1; i < std::size(kFilteredChromaToARGBRowForms); ++i) {
+    const auto& form = kFilteredChromaToARGBRowForms[i];
+    const Fn full = form.full, any = form.any;
+    KernelCase inner = Shape({{PerPixel(1)}, {inner_chroma}, {inner_chroma}, {inner_chroma},
+                              {inner_chroma}},
+                             4);
+    inner.name = form.name;
+    inner.flag = form.flag;
+    inner.also_flag = form.also;
+    inner.step = form.step;
+    inner.any_width = false;
+    inner.kernel = [call, full](const Rows& r, int w) { call(full, r, w); };
+    inner.reference = [call, inner_reference](const Rows& r, int w) {
+      call(inner_reference, r, w);
+    };
+    cases.push_back(inner);
+    KernelCase whole = Shape({{PerPixel(1)}, {PerPixelPair(1)}, {PerPixelPair(1)},
+                              {PerPixelPair(1)}, {PerPixelPair(1)}},
+                             4);
+    whole.name = form.any_name;
+    whole.flag = form.flag;
+    whole.also_flag = form.also;
+    whole.step = form.step;
+    whole.kernel = [call, any](const Rows& r, int w) { call(any, r, w); };
+    whole.reference = [call, whole_reference](const Rows& r, int w) {
+      call(whole_reference, r, w);
+    };
+    cases.push_back(whole);
+  }
+  return cases;
+}
+
+// The pair rows the same way: two Y and two destination rows a stride apart over chroma rows a
+// and b.
+std::vector<KernelCase> FilteredChromaPairCases() {
+  using Fn = FilteredChromaToARGBRowPairFn;
+  auto call = [](Fn k, const Rows& r, int w) {
+    k(r.in[0], r.in_stride[0], r.in[1], r.in[2], r.in[3], r.in[4], r.out[0], r.out_stride[0],
+      MatrixOf(r.param), w);
+  };
+  const RowBytes inner_chroma = [](int w) { return static_cast<size_t>(w / 2 + 1); };
+  auto shape = [](RowBytes chroma) {
+    KernelCase c = Shape({{PerPixel(1), 2}, {chroma}, {chroma}, {chroma}, {chroma}}, 4);
+    c.outputs = {{PerPixel(4), 2}};
+    return c;
+  };
+  const Fn inner_reference = kFilteredChromaToARGBRowPairForms[0].full;
+  const Fn whole_reference = kFilteredChromaToARGBRowPairForms[0].any;
+  std::vector<KernelCase> cases;
+  for (size_t i = 1; i < std::size(kFilteredChromaToARGBRowPairForms); ++i) {
+    const auto& form = kFilteredChromaToARGBRowPairForms[i];
+    const Fn full = form.full, any = form.any;
+    KernelCase inner = shape(inner_chroma);
+    inner.name = form.name;
+    inner.flag = form.flag;
+    inner.also_flag = form.also;
+    inner.step = form.step;
+    inner.any_width = false;
+    inner.kernel = [call, full](const Rows& r, int w) { call(full, r, w); };
+    inner.reference = [call, inner_reference](const Rows& r, int w) {
+      call(inner_reference, r, w);
+    };
+    cases.push_back(inner);
+    KernelCase whole = shape(PerPixelPair(1));
+    whole.name = form.any_name;
+    whole.flag = form.flag;
+    whole.also_flag = form.also;
+    whole.step = form.step;
+    whole.kernel = [call, any](const Rows& r, int w) { call(any, r, w); };
+    whole.reference = [call, whole_reference](const Rows& r, int w) {
+      call(whole_reference, r, w);
+    };
+    cases.push_back(whole);
+  }
+  return cases;
+}
+
 std::vector<KernelCase> PackerCases() {
   auto call = [](I422PackRowFn k, const Rows& r, int w) {
     k(r.in[0], r.in[1], r.in[2], r.out[0], w);
@@ -90,7 +208,9 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(YuvToPackedConformance);
 
 INSTANTIATE_TEST_SUITE_P(Kernels, YuvToPackedConformance,
                          ::testing::ValuesIn(Join({PlanarCases(), PlanarPairCases(),
-                                                   BiplanarCases(), PackerCases()})),
+                                                   BiplanarCases(), AlphaCases(),
+                                                   FilteredChromaCases(),
+                                                   FilteredChromaPairCases(), PackerCases()})),
                          [](const ::testing::TestParamInfo<KernelCase>& info) {
                            return info.param.name;
                          });

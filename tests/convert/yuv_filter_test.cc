@@ -230,9 +230,10 @@ TEST(YuvFilterToARGB, RefusalsWriteNothing) {
     EXPECT_EQ(alpha(y, 8, u, 4, v, 4, nullptr, 8, d, 32, m, 8, 4, 0, f), -1);
     EXPECT_EQ(alpha(y, 8, u, 4, v, 4, a, 8, nullptr, 32, m, 8, 4, 0, f), -1);
     EXPECT_EQ(alpha(nullptr, 8, u, 4, v, 4, a, 8, d, 32, m, 8, 4, 0, f), -1);
-    // On 32-bit targets the scratch rows of INT_MAX pixels cannot be sized: refused unwritten.
+    // On 32-bit targets the alpha converters' scratch rows of INT_MAX pixels cannot be sized:
+    // refused unwritten. (The plain converters interpolate inside the row and need none.)
     if (sizeof(size_t) == 4) {
-      EXPECT_EQ(plain(y, 8, u, 4, v, 4, d, 32, m, INT_MAX, 1, f), -1);
+      EXPECT_EQ(alpha(y, 8, u, 4, v, 4, a, 8, d, 32, m, INT_MAX, 1, 0, f), -1);
     }
     for (uint8_t b : dst) ASSERT_EQ(b, 0xA5);
   }

@@ -74,6 +74,8 @@ template <typename T, typename F>
 DriverCase AlphaCase(const char* name, std::vector<int> steps, int sx, int sy, F entry,
                      int attenuate, M m = &kYuvH709Constants) {
   return {name, std::move(steps), [=](SweepFrame& f, int w, int h) {
+            // 16-bit planes hold 10-bit samples, as the 10-bit rows take them.
+            if (sizeof(T) == 2) f.LimitInputBits(10);
             int ys, us, vs, as, ds;
             const int rows = RowCount(h), cw = sx ? Half(w) : w, ch = sy ? Half(rows) : rows;
             const T* y = f.template Input<T>(w, rows, &ys);
@@ -96,8 +98,15 @@ std::vector<DriverCase> Cases() {
   const std::vector<int> rgb565_pairs = Steps({rgb565, StepsOf(kI420ToRGB565RowPairForms)});
   const std::vector<int> ar30 = StepsOf(kI422ToAR30RowForms);
   const std::vector<int> attenuate = StepsOf(kARGBAttenuateRowForms);
-  // The enlargers' whole-row forms step 16 (SSE2, SSSE3) and 32 (AVX2) inside.
-  const std::vector<int> filtered = Steps({StepsOf(kI444ToARGBRowForms), attenuate, {16, 32}});
+  const std::vector<int> alpha422 = Steps({StepsOf(kI422AlphaToARGBRowForms), attenuate});
+  const std::vector<int> alpha444 = Steps({StepsOf(kI444AlphaToARGBRowForms), attenuate});
+  const std::vector<int> alpha210 = Steps({StepsOf(kI210AlphaToARGBRowForms), attenuate});
+  const std::vector<int> alpha410 = Steps({StepsOf(kI410AlphaToARGBRowForms), attenuate});
+  // The enlargers' whole-row forms (the alpha converters') step 16 (SSE2, SSSE3) and 32 (AVX2)
+  // inside.
+  const std::vector<int> filtered =
+      Steps({StepsOf(kFilteredChromaToARGBRowForms), StepsOf(kFilteredChromaToARGBRowPairForms),
+             StepsOf(kI444AlphaToARGBRowForms), attenuate, {16, 32}});
   std::vector<DriverCase> cases = {
       PlanarCase("I420ToRGBAMatrix", rgba, true, 4, I420ToRGBAMatrix, v2020),
       PlanarCase("I422ToRGBAMatrix", rgba, false, 4, I422ToRGBAMatrix, f709),
@@ -142,12 +151,12 @@ std::vector<DriverCase> Cases() {
       BiplanarCase("NV21ToRAW", StepsOf(kNV12ToRGB24RowForms), 3, NV21ToRAW),
       BiplanarCase("NV12ToRGB565", StepsOf(kNV12ToRGB565RowForms), 2, NV12ToRGB565),
       BiplanarCase("NV21ToYUV24", StepsOf(kNV21ToYUV24RowForms), 3, NV21ToYUV24),
-      AlphaCase<uint8_t>("I420AlphaToARGBMatrix", attenuate, 1, 1, I420AlphaToARGBMatrix, 1),
-      AlphaCase<uint8_t>("I422AlphaToARGBMatrix", attenuate, 1, 0, I422AlphaToARGBMatrix, 1),
-      AlphaCase<uint8_t>("I444AlphaToARGBMatrix", attenuate, 0, 0, I444AlphaToARGBMatrix, 1),
-      AlphaCase<uint16_t>("I010AlphaToARGBMatrix", attenuate, 1, 1, I010AlphaToARGBMatrix, 1),
-      AlphaCase<uint16_t>("I210AlphaToARGBMatrix", attenuate, 1, 0, I210AlphaToARGBMatrix, 1),
-      AlphaCase<uint16_t>("I410AlphaToARGBMatrix", attenuate, 0, 0, I410AlphaToARGBMatrix, 1),
+      AlphaCase<uint8_t>("I420AlphaToARGBMatrix", alpha422, 1, 1, I420AlphaToARGBMatrix, 1),
+      AlphaCase<uint8_t>("I422AlphaToARGBMatrix", alpha422, 1, 0, I422AlphaToARGBMatrix, 1),
+      AlphaCase<uint8_t>("I444AlphaToARGBMatrix", alpha444, 0, 0, I444AlphaToARGBMatrix, 1),
+      AlphaCase<uint16_t>("I010AlphaToARGBMatrix", alpha210, 1, 1, I010AlphaToARGBMatrix, 1),
+      AlphaCase<uint16_t>("I210AlphaToARGBMatrix", alpha210, 1, 0, I210AlphaToARGBMatrix, 1),
+      AlphaCase<uint16_t>("I410AlphaToARGBMatrix", alpha410, 0, 0, I410AlphaToARGBMatrix, 1),
   };
   // The fixed-matrix alpha wrappers.
   auto wrapper = [](auto fn) {
@@ -156,12 +165,18 @@ std::vector<DriverCase> Cases() {
       return fn(y, ys, u, us, v, vs, a, as, d, ds, w, h, att);
     };
   };
-  cases.push_back(AlphaCase<uint8_t>("I420AlphaToARGB", attenuate, 1, 1, wrapper(I420AlphaToARGB), 1));
-  cases.push_back(AlphaCase<uint8_t>("I420AlphaToABGR", attenuate, 1, 1, wrapper(I420AlphaToABGR), 0));
-  cases.push_back(AlphaCase<uint8_t>("I422AlphaToARGB", attenuate, 1, 0, wrapper(I422AlphaToARGB), 1));
-  cases.push_back(AlphaCase<uint8_t>("I422AlphaToABGR", attenuate, 1, 0, wrapper(I422AlphaToABGR), 0));
-  cases.push_back(AlphaCase<uint8_t>("I444AlphaToARGB", attenuate, 0, 0, wrapper(I444AlphaToARGB), 1));
-  cases.push_back(AlphaCase<uint8_t>("I444AlphaToABGR", attenuate, 0, 0, wrapper(I444AlphaToABGR), 1));
+  cases.push_back(
+      AlphaCase<uint8_t>("I420AlphaToARGB", alpha422, 1, 1, wrapper(I420AlphaToARGB), 1));
+  cases.push_back(
+      AlphaCase<uint8_t>("I420AlphaToABGR", alpha422, 1, 1, wrapper(I420AlphaToABGR), 0));
+  cases.push_back(
+      AlphaCase<uint8_t>("I422AlphaToARGB", alpha422, 1, 0, wrapper(I422AlphaToARGB), 1));
+  cases.push_back(
+      AlphaCase<uint8_t>("I422AlphaToABGR", alpha422, 1, 0, wrapper(I422AlphaToABGR), 0));
+  cases.push_back(
+      AlphaCase<uint8_t>("I444AlphaToARGB", alpha444, 0, 0, wrapper(I444AlphaToARGB), 1));
+  cases.push_back(
+      AlphaCase<uint8_t>("I444AlphaToABGR", alpha444, 0, 0, wrapper(I444AlphaToABGR), 1));
   // Filtered chroma.
   auto filter = [](auto fn, FilterMode mode, M m = &kYuvJPEGConstants) {
     return [fn, mode, m](const uint8_t* y, int ys, const uint8_t* u, int us, const uint8_t* v,
@@ -197,9 +212,9 @@ std::vector<DriverCase> Cases() {
                                NV12ToRGB24Matrix, std709));
   cases.push_back(BiplanarCase("NV21ToRGB565Matrix_2020Std", StepsOf(kNV21ToRGB24RowForms), 2,
                                NV12ToRGB565Matrix, std2020));
-  cases.push_back(AlphaCase<uint8_t>("I420AlphaToARGBMatrix_2020Std", attenuate, 1, 1,
+  cases.push_back(AlphaCase<uint8_t>("I420AlphaToARGBMatrix_2020Std", alpha422, 1, 1,
                                      I420AlphaToARGBMatrix, 1, std2020));
-  cases.push_back(AlphaCase<uint16_t>("I210AlphaToARGBMatrix_H709Std", attenuate, 1, 0,
+  cases.push_back(AlphaCase<uint16_t>("I210AlphaToARGBMatrix_H709Std", alpha210, 1, 0,
                                       I210AlphaToARGBMatrix, 0, std709));
   cases.push_back(PlanarCase("I420ToARGBMatrixFilter_2020Std", filtered, true, 4,
                              filter(I420ToARGBMatrixFilter, kScaleFilterBilinear, std2020)));

@@ -259,7 +259,15 @@ TEST(YuvToPacked, OverlappingDestinationRowsMatchTheReference) {
     Entry entry;
     int bpp;
   } entries[] = {{"I420ToARGB", I420ToARGB, 4}, {"I420ToRGB24", I420ToRGB24, 3},
-                 {"I420ToRGB565", I420ToRGB565, 2}};
+                 {"I420ToRGB565", I420ToRGB565, 2},
+                 {"I420ToARGBMatrixFilter",
+                  [](const uint8_t* sy, int ys, const uint8_t* su, int us, const uint8_t* sv,
+                     int vs, uint8_t* d, int ds, int width, int height) {
+                    return I420ToARGBMatrixFilter(sy, ys, su, us, sv, vs, d, ds,
+                                                  &kYuvI601Constants, width, height,
+                                                  kScaleFilterBilinear);
+                  },
+                  4}};
   for (const auto& e : entries) {
     for (int stride : {e.bpp * w / 2, e.bpp * w - 1, 0}) {
       SCOPED_TRACE(std::string(e.name) + " stride " + std::to_string(stride));

@@ -68,7 +68,73 @@ TARVEX_API void I410AlphaToARGBRow_C(const uint16_t* src_y, const uint16_t* src_
                                      uint8_t* dst_argb, const YuvMatrixConstants* yuvconstants,
                                      int width);
 
+/* Filtered chroma: one row of pixels with chroma enlarged twice across (3:1 between neighbouring
+ * samples) and blended 3:1 between a near row (u, v) and a far row (u_far, v_far); the far rows
+ * equal the near ones for 4:2:2. The `_C` form and the x86 full kernels convert inner pixels:
+ * pixel i weighs chroma samples i / 2 and i / 2 + 1 of each row 3:1 (even i) or 1:3 (odd i),
+ * then the near row's result 3:1 against the far row's, rounded once: (9:3:3:1 + 8) >> 4. The
+ * `_Any_` forms convert the whole row from its first pixel, which with the last takes its one
+ * nearest sample of each row. */
+#define TARVEX_FILTERED_CHROMA_ROW(name)                                                    \
+  TARVEX_API void name(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_u_far, \
+                       const uint8_t* src_v, const uint8_t* src_v_far, uint8_t* dst_argb,   \
+                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_C)
+TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_Any_C)
+/* Both rows of a 4:2:0 pair between chroma rows a and b, Y and destination rows a stride apart:
+ * the upper row with a near and b far, the lower one with b near and a far; each row's bytes
+ * are those of the one-row form. */
+#define TARVEX_FILTERED_CHROMA_PAIR(name)                                                    \
+  TARVEX_API void name(const uint8_t* src_y, ptrdiff_t src_stride_y, const uint8_t* src_u_a,  \
+                       const uint8_t* src_u_b, const uint8_t* src_v_a, const uint8_t* src_v_b, \
+                       uint8_t* dst_argb, ptrdiff_t dst_stride_argb,                          \
+                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_FILTERED_CHROMA_PAIR(FilteredChromaToARGBRowPair_C)
+TARVEX_FILTERED_CHROMA_PAIR(FilteredChromaToARGBRowPair_Any_C)
+
 #if TARVEX_HAS_X86
+TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_SSSE3)
+TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_Any_SSSE3)
+TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_AVX2)
+TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_Any_AVX2)
+TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_AVX512BW)
+TARVEX_FILTERED_CHROMA_ROW(FilteredChromaToARGBRow_Any_AVX512BW)
+TARVEX_FILTERED_CHROMA_PAIR(FilteredChromaToARGBRowPair_SSSE3)
+TARVEX_FILTERED_CHROMA_PAIR(FilteredChromaToARGBRowPair_Any_SSSE3)
+TARVEX_FILTERED_CHROMA_PAIR(FilteredChromaToARGBRowPair_AVX2)
+TARVEX_FILTERED_CHROMA_PAIR(FilteredChromaToARGBRowPair_Any_AVX2)
+TARVEX_FILTERED_CHROMA_PAIR(FilteredChromaToARGBRowPair_AVX512BW)
+TARVEX_FILTERED_CHROMA_PAIR(FilteredChromaToARGBRowPair_Any_AVX512BW)
+#define TARVEX_ALPHA_ROW(name)                                                              \
+  TARVEX_API void name(const uint8_t* src_y, const uint8_t* src_u, const uint8_t* src_v,    \
+                       const uint8_t* src_a, uint8_t* dst_argb,                             \
+                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_ALPHA_ROW(I422AlphaToARGBRow_SSSE3)
+TARVEX_ALPHA_ROW(I422AlphaToARGBRow_Any_SSSE3)
+TARVEX_ALPHA_ROW(I422AlphaToARGBRow_AVX2)
+TARVEX_ALPHA_ROW(I422AlphaToARGBRow_Any_AVX2)
+TARVEX_ALPHA_ROW(I422AlphaToARGBRow_AVX512BW)
+TARVEX_ALPHA_ROW(I422AlphaToARGBRow_Any_AVX512BW)
+TARVEX_ALPHA_ROW(I444AlphaToARGBRow_SSSE3)
+TARVEX_ALPHA_ROW(I444AlphaToARGBRow_Any_SSSE3)
+TARVEX_ALPHA_ROW(I444AlphaToARGBRow_AVX2)
+TARVEX_ALPHA_ROW(I444AlphaToARGBRow_Any_AVX2)
+TARVEX_ALPHA_ROW(I444AlphaToARGBRow_AVX512BW)
+TARVEX_ALPHA_ROW(I444AlphaToARGBRow_Any_AVX512BW)
+#undef TARVEX_ALPHA_ROW
+#define TARVEX_ALPHA16_ROW(name)                                                             \
+  TARVEX_API void name(const uint16_t* src_y, const uint16_t* src_u, const uint16_t* src_v,  \
+                       const uint16_t* src_a, uint8_t* dst_argb,                             \
+                       const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_ALPHA16_ROW(I210AlphaToARGBRow_SSSE3)
+TARVEX_ALPHA16_ROW(I210AlphaToARGBRow_Any_SSSE3)
+TARVEX_ALPHA16_ROW(I210AlphaToARGBRow_AVX2)
+TARVEX_ALPHA16_ROW(I210AlphaToARGBRow_Any_AVX2)
+TARVEX_ALPHA16_ROW(I410AlphaToARGBRow_SSSE3)
+TARVEX_ALPHA16_ROW(I410AlphaToARGBRow_Any_SSSE3)
+TARVEX_ALPHA16_ROW(I410AlphaToARGBRow_AVX2)
+TARVEX_ALPHA16_ROW(I410AlphaToARGBRow_Any_AVX2)
+#undef TARVEX_ALPHA16_ROW
 TARVEX_PLANAR_PACKED_ROW(I422ToRGBARow_SSSE3)
 TARVEX_PLANAR_PACKED_ROW(I422ToRGBARow_Any_SSSE3)
 TARVEX_PLANAR_PACKED_ROW(I422ToRGBARow_AVX2)
@@ -87,6 +153,10 @@ TARVEX_PLANAR_PAIR_PACKED_ROW(I420ToRGB24RowPair_AVX2)
 TARVEX_PLANAR_PAIR_PACKED_ROW(I420ToRGB24RowPair_Any_AVX2)
 TARVEX_PLANAR_PAIR_PACKED_ROW(I420ToRGB565RowPair_AVX2)
 TARVEX_PLANAR_PAIR_PACKED_ROW(I420ToRGB565RowPair_Any_AVX2)
+TARVEX_PLANAR_PAIR_PACKED_ROW(I420ToRGB24RowPair_AVX512VBMI)
+TARVEX_PLANAR_PAIR_PACKED_ROW(I420ToRGB24RowPair_Any_AVX512VBMI)
+TARVEX_PLANAR_PAIR_PACKED_ROW(I420ToRGB565RowPair_AVX512BW)
+TARVEX_PLANAR_PAIR_PACKED_ROW(I420ToRGB565RowPair_Any_AVX512BW)
 TARVEX_PLANAR_PACKED_ROW(I422ToRGB565Row_AVX512BW)
 TARVEX_PLANAR_PACKED_ROW(I422ToRGB565Row_Any_AVX512BW)
 TARVEX_PLANAR_PACKED_ROW(I422ToARGB1555Row_SSSE3)
@@ -151,6 +221,8 @@ TARVEX_I422_PACK_ROW(I422ToUYVYRow_NEON)
 #undef TARVEX_BIPLANAR_PACKED_ROW
 #undef TARVEX_NV21_YUV24_ROW
 #undef TARVEX_I422_PACK_ROW
+#undef TARVEX_FILTERED_CHROMA_ROW
+#undef TARVEX_FILTERED_CHROMA_PAIR
 
 TARVEX_END_DECLS
 

@@ -111,6 +111,15 @@ TARVEX_API void I422ToARGBRow_AVX512BW(const uint8_t* src_y, const uint8_t* src_
 TARVEX_API void I422ToARGBRow_Any_AVX512BW(const uint8_t* src_y, const uint8_t* src_u,
                                            const uint8_t* src_v, uint8_t* dst_argb,
                                            const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I420ToARGBRowPair_AVX512BW(const uint8_t* src_y, ptrdiff_t src_stride_y,
+                                           const uint8_t* src_u, const uint8_t* src_v,
+                                           uint8_t* dst_argb, ptrdiff_t dst_stride_argb,
+                                           const YuvMatrixConstants* yuvconstants, int width);
+TARVEX_API void I420ToARGBRowPair_Any_AVX512BW(const uint8_t* src_y, ptrdiff_t src_stride_y,
+                                               const uint8_t* src_u, const uint8_t* src_v,
+                                               uint8_t* dst_argb, ptrdiff_t dst_stride_argb,
+                                               const YuvMatrixConstants* yuvconstants,
+                                               int width);
 TARVEX_API void NV12ToARGBRow_AVX512BW(const uint8_t* src_y, const uint8_t* src_uv,
                                        uint8_t* dst_argb, const YuvMatrixConstants* yuvconstants,
                                        int width);

@@ -9,6 +9,7 @@
 #include "convert/x86/yuv_simd.h"
 #include "core/x86_target.h"
 #include "tarvex/rows/to_rgb_16_rows.h"
+#include "tarvex/rows/to_rgb_packed_rows.h"
 
 #if TARVEX_HAS_X86
 
@@ -176,9 +177,55 @@ TARVEX_TARGET_AVX2 inline void BiplanarRow256(const uint16_t* src_y, const uint1
   }
 }
 
+// Planar rows with a 10-bit alpha plane: alpha a >> 2, which the pack saturates at 255 as the
+// reference clamps it.
+template <bool Full>
+TARVEX_TARGET_SSSE3 inline void AlphaRow128(const uint16_t* src_y, const uint16_t* src_u,
+                                            const uint16_t* src_v, const uint16_t* src_a,
+                                            uint8_t* dst, const YuvMatrixConstants* yuvconstants,
+                                            int width) {
+  const Matrix128 m = LoadMatrix128(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 8) {
+    const __m128i uv = Full ? Planar444Pairs8<2>(src_u + x, src_v + x)
+                            : Planar422Pairs8<2>(src_u + x / 2, src_v + x / 2);
+    const Sums128 s = YuvSums(Luma8Px<6>(src_y + x), uv, m);
+    StorePixelsAlpha(s.b, s.g, s.r, _mm_srli_epi16(Load128(src_a + x), 2), dst + 4 * x);
+  }
+}
+template <bool Full>
+TARVEX_TARGET_AVX2 inline void AlphaRow256(const uint16_t* src_y, const uint16_t* src_u,
+                                           const uint16_t* src_v, const uint16_t* src_a,
+                                           uint8_t* dst, const YuvMatrixConstants* yuvconstants,
+                                           int width) {
+  const Matrix256 m = LoadMatrix256(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 16) {
+    const __m256i uv = Full ? Planar444Pairs16<2>(src_u + x, src_v + x)
+                            : Planar422Pairs16<2>(src_u + x / 2, src_v + x / 2);
+    const Sums256 s = YuvSums(Luma16Px<6>(src_y + x), uv, m);
+    const __m256i a = _mm256_srli_epi16(KernelOrder(Load256(src_a + x)), 2);
+    StorePixelsAlpha(s.b, s.g, s.r, a, dst + 4 * x);
+  }
+}
+
 }  // namespace
 
 extern "C" {
+
+#define TARVEX_ALPHA16_X86(op, full)                                                          \
+  TARVEX_TARGET_SSSE3 void op##_SSSE3(const uint16_t* src_y, const uint16_t* src_u,            \
+                                      const uint16_t* src_v, const uint16_t* src_a,            \
+                                      uint8_t* dst, const YuvMatrixConstants* yuvconstants,    \
+                                      int width) {                                             \
+    AlphaRow128<full>(src_y, src_u, src_v, src_a, dst, yuvconstants, width);                   \
+  }                                                                                            \
+  TARVEX_TARGET_AVX2 void op##_AVX2(const uint16_t* src_y, const uint16_t* src_u,              \
+                                    const uint16_t* src_v, const uint16_t* src_a, uint8_t* dst, \
+                                    const YuvMatrixConstants* yuvconstants, int width) {       \
+    AlphaRow256<full>(src_y, src_u, src_v, src_a, dst, yuvconstants, width);                   \
+  }
+TARVEX_ALPHA16_X86(I210AlphaToARGBRow, false)
+TARVEX_ALPHA16_X86(I410AlphaToARGBRow, true)
+#undef TARVEX_ALPHA16_X86
 
 #define TARVEX_PLANAR16_X86(op, yshift, cshift, full, ar30)                                   \
   TARVEX_TARGET_SSSE3 void op##_SSSE3(const uint16_t* src_y, const uint16_t* src_u,            \

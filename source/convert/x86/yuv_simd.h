@@ -163,6 +163,33 @@ TARVEX_TARGET_AVX2 inline __m256i PairsPerPixel(__m128i u, __m128i v) {
   return _mm256_unpacklo_epi8(SplitOrder(u), SplitOrder(v));
 }
 
+// Alpha bytes as words: 8 in order, or 16 in the 256-bit kernels' pixel order.
+TARVEX_TARGET_SSE2 inline __m128i Alpha8(const uint8_t* a) {
+  return _mm_unpacklo_epi8(Load64(a), _mm_setzero_si128());
+}
+TARVEX_TARGET_AVX2 inline __m256i Alpha16(const uint8_t* a) {
+  return _mm256_unpacklo_epi8(SplitOrder(Load128(a)), _mm256_setzero_si256());
+}
+// StorePixels with each pixel's own alpha (words) in place of 255.
+TARVEX_TARGET_SSE2 inline void StorePixelsAlpha(__m128i b, __m128i g, __m128i r, __m128i a,
+                                                uint8_t* dst) {
+  const __m128i br = _mm_packus_epi16(_mm_srai_epi16(b, 6), _mm_srai_epi16(r, 6));
+  const __m128i ga = _mm_packus_epi16(_mm_srai_epi16(g, 6), a);
+  const __m128i bg = _mm_unpacklo_epi8(br, ga);
+  const __m128i ra = _mm_unpackhi_epi8(br, ga);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_unpacklo_epi16(bg, ra));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 16), _mm_unpackhi_epi16(bg, ra));
+}
+TARVEX_TARGET_AVX2 inline void StorePixelsAlpha(__m256i b, __m256i g, __m256i r, __m256i a,
+                                                uint8_t* dst) {
+  const __m256i br = _mm256_packus_epi16(_mm256_srai_epi16(b, 6), _mm256_srai_epi16(r, 6));
+  const __m256i ga = _mm256_packus_epi16(_mm256_srai_epi16(g, 6), a);
+  const __m256i bg = _mm256_unpacklo_epi8(br, ga);
+  const __m256i ra = _mm256_unpackhi_epi8(br, ga);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_unpacklo_epi16(bg, ra));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 32), _mm256_unpackhi_epi16(bg, ra));
+}
+
 }  // namespace yuv_simd
 }  // namespace detail
 }  // namespace tarvex

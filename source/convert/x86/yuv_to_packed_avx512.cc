@@ -111,6 +111,34 @@ TARVEX_TARGET_AVX512VBMI void I422ToRGB24Row_AVX512VBMI(const uint8_t* src_y,
   }
 }
 
+// Row pairs of 4:2:0: the chroma products once for both rows.
+TARVEX_TARGET_AVX512BW void I420ToRGB565RowPair_AVX512BW(const uint8_t* src_y,
+                                                         ptrdiff_t src_stride_y,
+                                                         const uint8_t* src_u,
+                                                         const uint8_t* src_v, uint8_t* dst,
+                                                         ptrdiff_t dst_stride,
+                                                         const YuvMatrixConstants* yuvconstants,
+                                                         int width) {
+  const Matrix512 m = LoadMatrix512(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 32) {
+    const Chroma512 c = ChromaProducts(SpreadPairs32(PlanarPairs(src_u + x / 2, src_v + x / 2)), m);
+    StoreRgb565(YuvSums(Luma32(src_y + x), c, m), dst + 2 * x);
+    StoreRgb565(YuvSums(Luma32(src_y + src_stride_y + x), c, m), dst + dst_stride + 2 * x);
+  }
+}
+
+TARVEX_TARGET_AVX512VBMI void I420ToRGB24RowPair_AVX512VBMI(
+    const uint8_t* src_y, ptrdiff_t src_stride_y, const uint8_t* src_u, const uint8_t* src_v,
+    uint8_t* dst, ptrdiff_t dst_stride, const YuvMatrixConstants* yuvconstants, int width) {
+  const Matrix512 m = LoadMatrix512(yuvconstants);
+  const Rgb24Order order = MakeRgb24Order();
+  for (ptrdiff_t x = 0; x < width; x += 32) {
+    const Chroma512 c = ChromaProducts(SpreadPairs32(PlanarPairs(src_u + x / 2, src_v + x / 2)), m);
+    StoreRgb24(YuvSums(Luma32(src_y + x), c, m), order, dst + 3 * x);
+    StoreRgb24(YuvSums(Luma32(src_y + src_stride_y + x), c, m), order, dst + dst_stride + 3 * x);
+  }
+}
+
 }  // extern "C"
 }  // namespace tarvex
 

@@ -12,16 +12,6 @@ namespace tarvex {
 
 using namespace detail::yuv_simd;  // NOLINT: the shared arithmetic
 
-namespace {
-
-// 16 U and 16 V bytes as their 16 (U, V) pairs in order.
-TARVEX_TARGET_AVX512BW inline __m256i Pairs16(const uint8_t* u, const uint8_t* v) {
-  const __m128i uu = Load128(u), vv = Load128(v);
-  return _mm256_set_m128i(_mm_unpackhi_epi8(uu, vv), _mm_unpacklo_epi8(uu, vv));
-}
-
-}  // namespace
-
 extern "C" {
 
 TARVEX_TARGET_AVX512BW void I444ToARGBRow_AVX512BW(const uint8_t* src_y, const uint8_t* src_u,
@@ -43,6 +33,23 @@ TARVEX_TARGET_AVX512BW void I422ToARGBRow_AVX512BW(const uint8_t* src_y, const u
   for (ptrdiff_t x = 0; x < width; x += 32) {
     YuvPixels(Luma32(src_y + x), SpreadPairs32(Pairs16(src_u + x / 2, src_v + x / 2)), m,
               dst_argb + 4 * x);
+  }
+}
+
+// The two rows of a 4:2:0 pair share their chroma: its spread, bias and three products are
+// computed once per 32 columns and added to both rows' luma.
+TARVEX_TARGET_AVX512BW void I420ToARGBRowPair_AVX512BW(const uint8_t* src_y,
+                                                       ptrdiff_t src_stride_y,
+                                                       const uint8_t* src_u,
+                                                       const uint8_t* src_v, uint8_t* dst_argb,
+                                                       ptrdiff_t dst_stride_argb,
+                                                       const YuvMatrixConstants* yuvconstants,
+                                                       int width) {
+  const Matrix512 m = LoadMatrix512(yuvconstants);
+  for (ptrdiff_t x = 0; x < width; x += 32) {
+    const Chroma512 c = ChromaProducts(SpreadPairs32(Pairs16(src_u + x / 2, src_v + x / 2)), m);
+    YuvPixels(Luma32(src_y + x), c, m, dst_argb + 4 * x);
+    YuvPixels(Luma32(src_y + src_stride_y + x), c, m, dst_argb + dst_stride_argb + 4 * x);
   }
 }
 
