@@ -209,9 +209,10 @@ void RotatePlane180(const uint8_t* src, int src_stride, uint8_t* dst, int dst_st
 
 void SplitTransposeUV(const uint8_t* src, int src_stride, uint8_t* dst_a, int dst_stride_a,
                       uint8_t* dst_b, int dst_stride_b, int width, int height) {
+  auto strip = ChooseRowKernel(detail::kTransposeUVWx8Forms, width);
   int rows = height;
   for (; rows >= 8; rows -= 8) {
-    TransposeUVWx8_C(src, src_stride, dst_a, dst_stride_a, dst_b, dst_stride_b, width);
+    strip(src, src_stride, dst_a, dst_stride_a, dst_b, dst_stride_b, width);
     src += 8 * static_cast<ptrdiff_t>(src_stride);
     dst_a += 8;
     dst_b += 8;

@@ -14,12 +14,16 @@ namespace detail {
 using MirrorRowFn = void (*)(const uint8_t*, uint8_t*, int);
 using MirrorSplitUVRowFn = void (*)(const uint8_t*, uint8_t*, uint8_t*, int);
 using TransposeWx8Fn = void (*)(const uint8_t*, int, uint8_t*, int, int);
+using TransposeUVWx8Fn = void (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, int);
 
 inline constexpr RowForm<MirrorRowFn> kMirrorRowForms[] = {
     TARVEX_REFERENCE_FORM(MirrorRow),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, MirrorRow, SSSE3, Mirrored<1>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, MirrorRow, AVX2, Mirrored<1>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, MirrorRow, NEON, Mirrored<1>),
 #endif
 };
 
@@ -29,6 +33,9 @@ inline constexpr RowForm<MirrorRowFn> kMirrorUVRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, MirrorUVRow, SSSE3, Mirrored<2>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, MirrorUVRow, AVX2, Mirrored<2>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, MirrorUVRow, NEON, Mirrored<2>),
+#endif
 };
 
 inline constexpr RowForm<MirrorRowFn> kARGBMirrorRowForms[] = {
@@ -36,6 +43,9 @@ inline constexpr RowForm<MirrorRowFn> kARGBMirrorRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ARGBMirrorRow, SSE2, Mirrored<4>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ARGBMirrorRow, AVX2, Mirrored<4>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 8, ARGBMirrorRow, NEON, Mirrored<4>),
 #endif
 };
 
@@ -60,6 +70,10 @@ inline constexpr RowForm<TransposeWx8Fn> kTransposeWx8Forms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, TransposeWx8, SSSE3,
                         WithReference<TransposeWx8_C, AdvanceTranspose>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, TransposeWx8, NEON,
+                        WithReference<TransposeWx8_C, AdvanceTranspose>),
+#endif
 };
 
 // Eight rows of 4-byte pixels a strip.
@@ -70,6 +84,19 @@ inline constexpr RowForm<TransposeWx8Fn> kTransposeARGBWx8Forms[] = {
                         WithReference<TransposeARGBWx8_C, AdvanceTransposePixels<4>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, TransposeARGBWx8, AVX2,
                         WithReference<TransposeARGBWx8_C, AdvanceTransposePixels<4>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 4, TransposeARGBWx8, NEON,
+                        WithReference<TransposeARGBWx8_C, AdvanceTransposePixels<4>>),
+#endif
+};
+
+// Eight rows of UV pairs a strip, U to the first destination, V to the second.
+inline constexpr RowForm<TransposeUVWx8Fn> kTransposeUVWx8Forms[] = {
+    TARVEX_REFERENCE_FORM(TransposeUVWx8),
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, TransposeUVWx8, NEON,
+                        WithReference<TransposeUVWx8_C, AdvanceTransposeUV>),
 #endif
 };
 

@@ -57,6 +57,9 @@ inline constexpr RowForm<Up2LinearRow<uint8_t>> kScaleRowUp2LinearForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowUp2_Linear, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleRowUp2_Linear, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 32, ScaleRowUp2_Linear, NEON),
+#endif
 };
 
 // 12-bit samples; the remainders and the reference are the 16-bit kernels.
@@ -82,6 +85,9 @@ inline constexpr RowForm<Up2BilinearRow<uint8_t>> kScaleRowUp2BilinearForms[] = 
     TARVEX_ROW_FORM(kFeatureSse2, 16, ScaleRowUp2_Bilinear, SSE2),
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowUp2_Bilinear, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleRowUp2_Bilinear, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 32, ScaleRowUp2_Bilinear, NEON),
 #endif
 };
 
@@ -110,6 +116,9 @@ inline constexpr RowForm<Up2LinearRow<uint8_t>> kScaleUVRowUp2LinearForms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 8, ScaleUVRowUp2_Linear, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, ScaleUVRowUp2_Linear, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleUVRowUp2_Linear, NEON),
+#endif
 };
 
 inline constexpr RowForm<Up2LinearRow<uint16_t>> kScaleUVRowUp2Linear16Forms[] = {
@@ -125,6 +134,9 @@ inline constexpr RowForm<Up2BilinearRow<uint8_t>> kScaleUVRowUp2BilinearForms[] 
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSsse3, 8, ScaleUVRowUp2_Bilinear, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, ScaleUVRowUp2_Bilinear, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleUVRowUp2_Bilinear, NEON),
 #endif
 };
 

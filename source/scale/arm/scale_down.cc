@@ -1,6 +1,7 @@
-// NEON kernels of the plane and ARGB scalers: 2:1 and 4:1 point, linear and box rows and the
-// vertical blend of two rows, byte-identical to the reference. Box sums are taken in 16 bits
-// (at most 16 x 255 plus the rounding term) and rounded as the reference rounds them.
+// NEON kernels of the plane, ARGB and interleaved UV scalers: 2:1, 4:1, 3/4 and 3/8 point,
+// linear and box rows and the vertical blend of two rows, byte-identical to the reference. Box
+// sums are taken in 16 bits (at most 16 x 255 plus the rounding term) and rounded as the
+// reference rounds them.
 #include <stddef.h>
 
 #include "core/arm_target.h"
@@ -9,6 +10,56 @@
 #if TARVEX_HAS_NEON
 
 namespace tarvex {
+namespace {
+
+// (3a + b + 2) >> 2 per byte.
+TARVEX_TARGET_NEON inline uint8x16_t ThreeToOne(uint8x16_t a, uint8x16_t b) {
+  const uint16x8_t lo = vmlal_u8(vmovl_u8(vget_low_u8(b)), vget_low_u8(a), vdup_n_u8(3));
+  const uint16x8_t hi = vmlal_high_u8(vmovl_high_u8(b), a, vdupq_n_u8(3));
+  return vcombine_u8(vrshrn_n_u16(lo, 2), vrshrn_n_u16(hi, 2));
+}
+
+// The 4 -> 3 horizontal filter of one row, each output rounded as the reference rounds it.
+TARVEX_TARGET_NEON inline uint8x16x3_t Filter34(const uint8_t* s) {
+  const uint8x16x4_t v = vld4q_u8(s);
+  return {{ThreeToOne(v.val[0], v.val[1]), vrhaddq_u8(v.val[1], v.val[2]),
+           ThreeToOne(v.val[3], v.val[2])}};
+}
+
+// The column sums of eight groups of 8 columns over `Rows` rows, parted by the four-way load:
+// even[j] holds column j of each group, odd[j] column 4 + j.
+template <int Rows>
+struct Columns38 {
+  uint16x8_t even[4], odd[4];
+};
+
+template <int Rows>
+TARVEX_TARGET_NEON inline Columns38<Rows> SumColumns38(const uint8_t* s, ptrdiff_t stride) {
+  const uint8x16x4_t r0 = vld4q_u8(s);
+  const uint8x16x4_t r1 = vld4q_u8(s + stride);
+  const uint8x16x4_t r2 = Rows == 3 ? vld4q_u8(s + 2 * stride) : r1;
+  Columns38<Rows> c;
+  for (int j = 0; j < 4; ++j) {
+    uint16x8_t lo = vaddl_u8(vget_low_u8(r0.val[j]), vget_low_u8(r1.val[j]));
+    uint16x8_t hi = vaddl_high_u8(r0.val[j], r1.val[j]);
+    if (Rows == 3) {
+      lo = vaddw_u8(lo, vget_low_u8(r2.val[j]));
+      hi = vaddw_high_u8(hi, r2.val[j]);
+    }
+    c.even[j] = vuzp1q_u16(lo, hi);
+    c.odd[j] = vuzp2q_u16(lo, hi);
+  }
+  return c;
+}
+
+// (sum * reciprocal) >> 16, the reference's division by 9 or 6.
+TARVEX_TARGET_NEON inline uint8x8_t TimesReciprocal(uint16x8_t sum, uint16_t reciprocal) {
+  const uint32x4_t lo = vmull_n_u16(vget_low_u16(sum), reciprocal);
+  const uint32x4_t hi = vmull_high_n_u16(sum, reciprocal);
+  return vmovn_u16(vcombine_u16(vshrn_n_u32(lo, 16), vshrn_n_u32(hi, 16)));
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -104,6 +155,106 @@ TARVEX_TARGET_NEON void InterpolateRow_NEON(uint8_t* dst_ptr, const uint8_t* src
     const uint16x8_t hi =
         vmlal_high_u8(vmull_high_u8(s, vcombine_u8(keep, keep)), t, vcombine_u8(weight, weight));
     vst1q_u8(dst_ptr + i, vcombine_u8(vrshrn_n_u16(lo, 8), vrshrn_n_u16(hi, 8)));
+  }
+}
+
+// ---- Planes, 3/4: 48 outputs from 64 source bytes a step -------------------------------------
+
+// s0, s1, s3 of every 4.
+TARVEX_TARGET_NEON void ScaleRowDown34_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                            uint8_t* dst, int dst_width) {
+  (void)src_stride;
+  for (ptrdiff_t x = 0; x < dst_width; x += 48, src_ptr += 64) {
+    const uint8x16x4_t s = vld4q_u8(src_ptr);
+    const uint8x16x3_t kept = {{s.val[0], s.val[1], s.val[3]}};
+    vst3q_u8(dst + x, kept);
+  }
+}
+
+// The filtered rows weighted 3:1 toward the row at the pointer.
+TARVEX_TARGET_NEON void ScaleRowDown34_0_Box_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                                  uint8_t* dst, int dst_width) {
+  for (ptrdiff_t x = 0; x < dst_width; x += 48, src_ptr += 64) {
+    const uint8x16x3_t s = Filter34(src_ptr), t = Filter34(src_ptr + src_stride);
+    const uint8x16x3_t out = {{ThreeToOne(s.val[0], t.val[0]), ThreeToOne(s.val[1], t.val[1]),
+                               ThreeToOne(s.val[2], t.val[2])}};
+    vst3q_u8(dst + x, out);
+  }
+}
+
+// 1:1: (2h + 2h' + 2) >> 2 is the rounded mean.
+TARVEX_TARGET_NEON void ScaleRowDown34_1_Box_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                                  uint8_t* dst, int dst_width) {
+  for (ptrdiff_t x = 0; x < dst_width; x += 48, src_ptr += 64) {
+    const uint8x16x3_t s = Filter34(src_ptr), t = Filter34(src_ptr + src_stride);
+    const uint8x16x3_t out = {{vrhaddq_u8(s.val[0], t.val[0]), vrhaddq_u8(s.val[1], t.val[1]),
+                               vrhaddq_u8(s.val[2], t.val[2])}};
+    vst3q_u8(dst + x, out);
+  }
+}
+
+// ---- Planes, 3/8: 24 outputs from 64 source bytes a step -------------------------------------
+
+// s0, s3, s6 of every 8.
+TARVEX_TARGET_NEON void ScaleRowDown38_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                            uint8_t* dst, int dst_width) {
+  (void)src_stride;
+  static const uint8_t kPicks[24] = {0,  3,  6,  8,  11, 14, 16, 19, 22, 24, 27, 30,
+                                     32, 35, 38, 40, 43, 46, 48, 51, 54, 56, 59, 62};
+  const uint8x16_t first = vld1q_u8(kPicks);
+  const uint8x8_t rest = vld1_u8(kPicks + 16);
+  for (ptrdiff_t x = 0; x < dst_width; x += 24, src_ptr += 64) {
+    const uint8x16x4_t s = {{vld1q_u8(src_ptr), vld1q_u8(src_ptr + 16), vld1q_u8(src_ptr + 32),
+                             vld1q_u8(src_ptr + 48)}};
+    vst1q_u8(dst + x, vqtbl4q_u8(s, first));
+    vst1_u8(dst + x + 16, vqtbl4_u8(s, rest));
+  }
+}
+
+// Columns 0-2 and 3-5 over three rows times 65536 / 9, columns 6-7 times 65536 / 6.
+TARVEX_TARGET_NEON void ScaleRowDown38_3_Box_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                                  uint8_t* dst, int dst_width) {
+  for (ptrdiff_t x = 0; x < dst_width; x += 24, src_ptr += 64) {
+    const Columns38<3> c = SumColumns38<3>(src_ptr, src_stride);
+    const uint16x8_t a = vaddq_u16(vaddq_u16(c.even[0], c.even[1]), c.even[2]);
+    const uint16x8_t b = vaddq_u16(vaddq_u16(c.even[3], c.odd[0]), c.odd[1]);
+    const uint16x8_t d = vaddq_u16(c.odd[2], c.odd[3]);
+    const uint8x8x3_t out = {{TimesReciprocal(a, 7281), TimesReciprocal(b, 7281),
+                              TimesReciprocal(d, 10922)}};
+    vst3_u8(dst + x, out);
+  }
+}
+
+// Columns 0-2 and 3-5 over two rows times 65536 / 6, columns 6-7 divided by 4.
+TARVEX_TARGET_NEON void ScaleRowDown38_2_Box_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                                  uint8_t* dst, int dst_width) {
+  for (ptrdiff_t x = 0; x < dst_width; x += 24, src_ptr += 64) {
+    const Columns38<2> c = SumColumns38<2>(src_ptr, src_stride);
+    const uint16x8_t a = vaddq_u16(vaddq_u16(c.even[0], c.even[1]), c.even[2]);
+    const uint16x8_t b = vaddq_u16(vaddq_u16(c.even[3], c.odd[0]), c.odd[1]);
+    const uint16x8_t d = vaddq_u16(c.odd[2], c.odd[3]);
+    const uint8x8x3_t out = {{TimesReciprocal(a, 10922), TimesReciprocal(b, 10922),
+                              vshrn_n_u16(d, 2)}};
+    vst3_u8(dst + x, out);
+  }
+}
+
+// ---- Interleaved UV: 8 output pixels a step ---------------------------------------------------
+
+// Per channel (the 2x2 block's sum + 2) >> 2; the two-way load of 16-bit pixels parts the
+// even and odd pixels, whose bytes are the same channels.
+TARVEX_TARGET_NEON void ScaleUVRowDown2Box_NEON(const uint8_t* src_uv, ptrdiff_t src_stride,
+                                                uint8_t* dst_uv, int dst_width) {
+  const uint8_t* t = src_uv + src_stride;
+  for (ptrdiff_t x = 0; x < dst_width; x += 8) {
+    const uint16x8x2_t s = vld2q_u16(reinterpret_cast<const uint16_t*>(src_uv + 4 * x));
+    const uint16x8x2_t u = vld2q_u16(reinterpret_cast<const uint16_t*>(t + 4 * x));
+    const uint8x16_t s0 = vreinterpretq_u8_u16(s.val[0]), s1 = vreinterpretq_u8_u16(s.val[1]);
+    const uint8x16_t u0 = vreinterpretq_u8_u16(u.val[0]), u1 = vreinterpretq_u8_u16(u.val[1]);
+    const uint16x8_t lo = vaddq_u16(vaddl_u8(vget_low_u8(s0), vget_low_u8(s1)),
+                                    vaddl_u8(vget_low_u8(u0), vget_low_u8(u1)));
+    const uint16x8_t hi = vaddq_u16(vaddl_high_u8(s0, s1), vaddl_high_u8(u0, u1));
+    vst1q_u8(dst_uv + 2 * x, vcombine_u8(vrshrn_n_u16(lo, 2), vrshrn_n_u16(hi, 2)));
   }
 }
 
