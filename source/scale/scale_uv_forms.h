@@ -29,7 +29,7 @@ inline constexpr RowForm<ScaleUVRowDown2Fn> kScaleUVRowDown2BoxForms[] = {
                         WithReference<ScaleUVRowDown2Box_C, AdvanceRows<2, 4, 1, 2>>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_WRAPPED_FORM(kFeatureNeon, 8, ScaleUVRowDown2Box, NEON,
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleUVRowDown2Box, NEON,
                         WithReference<ScaleUVRowDown2Box_C, AdvanceRows<2, 4, 1, 2>>),
 #endif
 };

@@ -564,7 +564,7 @@ TARVEX_API void ScaleARGBFilterCols_NEON(uint8_t* dst_argb, const uint8_t* src_a
                                          int dst_width, int x, int dx);
 TARVEX_API void ScaleUVFilterCols_NEON(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width,
                                        int x, int dx);
-/* Equal to ScaleUVRowDown2Box_C, 8 pixels a step. */
+/* Equal to ScaleUVRowDown2Box_C, 16 pixels a step. */
 TARVEX_API void ScaleUVRowDown2Box_NEON(const uint8_t* src_uv, ptrdiff_t src_stride,
                                         uint8_t* dst_uv, int dst_width);
 /* Inner 2x kernels, 32 interior samples (16 UV pixels) a step, and their edge wrappers. */

@@ -37,36 +37,81 @@ TARVEX_TARGET_NEON inline void MirrorBytes(const uint8_t* src, uint8_t* dst, ptr
   }
 }
 
-// The 8 x 8 byte transposes of r[0 ... 7] (16 columns each): afterwards r[k] holds column k in
-// its low half and column 8 + k in its high half.
-TARVEX_TARGET_NEON inline void Transpose8x16(uint8x16_t* r) {
-  uint8x16_t b[8];
-  for (int k = 0; k < 8; k += 2) {
-    b[k] = vtrn1q_u8(r[k], r[k + 1]);
-    b[k + 1] = vtrn2q_u8(r[k], r[k + 1]);
-  }
-  uint16x8_t c[8];
-  for (int k = 0; k < 8; k += 4) {
-    for (int j = 0; j < 2; ++j) {
-      const uint16x8_t p = vreinterpretq_u16_u8(b[k + j]), q = vreinterpretq_u16_u8(b[k + j + 2]);
-      c[k + j] = vtrn1q_u16(p, q);
-      c[k + j + 2] = vtrn2q_u16(p, q);
-    }
-  }
-  for (int k = 0; k < 4; ++k) {
-    const uint32x4_t p = vreinterpretq_u32_u16(c[k]), q = vreinterpretq_u32_u16(c[k + 4]);
-    r[k] = vreinterpretq_u8_u32(vtrn1q_u32(p, q));
-    r[k + 4] = vreinterpretq_u8_u32(vtrn2q_u32(p, q));
-  }
+// Eight rows of 16 bytes, transposed as two 8 x 8 blocks side by side: column k of the rows in
+// the low half of c[k] and column 8 + k in its high half. Written out in full so that the
+// compiler keeps every row in a register.
+struct Strip16 {
+  uint8x16_t c[8];
+};
+
+TARVEX_TARGET_NEON inline uint16x8_t Trn1x16(uint8x16_t a, uint8x16_t b) {
+  return vtrn1q_u16(vreinterpretq_u16_u8(a), vreinterpretq_u16_u8(b));
+}
+TARVEX_TARGET_NEON inline uint16x8_t Trn2x16(uint8x16_t a, uint8x16_t b) {
+  return vtrn2q_u16(vreinterpretq_u16_u8(a), vreinterpretq_u16_u8(b));
+}
+TARVEX_TARGET_NEON inline uint8x16_t Trn1x32(uint16x8_t a, uint16x8_t b) {
+  return vreinterpretq_u8_u32(vtrn1q_u32(vreinterpretq_u32_u16(a), vreinterpretq_u32_u16(b)));
+}
+TARVEX_TARGET_NEON inline uint8x16_t Trn2x32(uint16x8_t a, uint16x8_t b) {
+  return vreinterpretq_u8_u32(vtrn2q_u32(vreinterpretq_u32_u16(a), vreinterpretq_u32_u16(b)));
+}
+
+TARVEX_TARGET_NEON inline Strip16 Transpose8x16(uint8x16_t r0, uint8x16_t r1, uint8x16_t r2,
+                                               uint8x16_t r3, uint8x16_t r4, uint8x16_t r5,
+                                               uint8x16_t r6, uint8x16_t r7) {
+  // Bytes of row pairs, then 16-bit pairs of row quads, then 32-bit halves of the eight rows.
+  const uint8x16_t b0 = vtrn1q_u8(r0, r1), b1 = vtrn2q_u8(r0, r1);
+  const uint8x16_t b2 = vtrn1q_u8(r2, r3), b3 = vtrn2q_u8(r2, r3);
+  const uint8x16_t b4 = vtrn1q_u8(r4, r5), b5 = vtrn2q_u8(r4, r5);
+  const uint8x16_t b6 = vtrn1q_u8(r6, r7), b7 = vtrn2q_u8(r6, r7);
+  const uint16x8_t c0 = Trn1x16(b0, b2), c2 = Trn2x16(b0, b2);
+  const uint16x8_t c1 = Trn1x16(b1, b3), c3 = Trn2x16(b1, b3);
+  const uint16x8_t c4 = Trn1x16(b4, b6), c6 = Trn2x16(b4, b6);
+  const uint16x8_t c5 = Trn1x16(b5, b7), c7 = Trn2x16(b5, b7);
+  return {{Trn1x32(c0, c4), Trn1x32(c1, c5), Trn1x32(c2, c6), Trn1x32(c3, c7), Trn2x32(c0, c4),
+           Trn2x32(c1, c5), Trn2x32(c2, c6), Trn2x32(c3, c7)}};
 }
 
 // Columns 0 ... 15 of a transposed strip to destination rows 0 ... 15.
-TARVEX_TARGET_NEON inline void StoreColumns16(const uint8x16_t* r, uint8_t* dst,
+TARVEX_TARGET_NEON inline void StoreColumns16(const Strip16& t, uint8_t* dst,
                                               ptrdiff_t dst_stride) {
-  for (int k = 0; k < 8; ++k) {
-    vst1_u8(dst + k * dst_stride, vget_low_u8(r[k]));
-    vst1_u8(dst + (8 + k) * dst_stride, vget_high_u8(r[k]));
-  }
+  uint8_t* lo = dst;
+  uint8_t* hi = dst + 8 * dst_stride;
+  vst1_u8(lo, vget_low_u8(t.c[0]));
+  vst1_u8(hi, vget_high_u8(t.c[0]));
+  vst1_u8(lo + dst_stride, vget_low_u8(t.c[1]));
+  vst1_u8(hi + dst_stride, vget_high_u8(t.c[1]));
+  vst1_u8(lo + 2 * dst_stride, vget_low_u8(t.c[2]));
+  vst1_u8(hi + 2 * dst_stride, vget_high_u8(t.c[2]));
+  vst1_u8(lo + 3 * dst_stride, vget_low_u8(t.c[3]));
+  vst1_u8(hi + 3 * dst_stride, vget_high_u8(t.c[3]));
+  vst1_u8(lo + 4 * dst_stride, vget_low_u8(t.c[4]));
+  vst1_u8(hi + 4 * dst_stride, vget_high_u8(t.c[4]));
+  vst1_u8(lo + 5 * dst_stride, vget_low_u8(t.c[5]));
+  vst1_u8(hi + 5 * dst_stride, vget_high_u8(t.c[5]));
+  vst1_u8(lo + 6 * dst_stride, vget_low_u8(t.c[6]));
+  vst1_u8(hi + 6 * dst_stride, vget_high_u8(t.c[6]));
+  vst1_u8(lo + 7 * dst_stride, vget_low_u8(t.c[7]));
+  vst1_u8(hi + 7 * dst_stride, vget_high_u8(t.c[7]));
+}
+
+// Four rows of four 4-byte pixels, transposed: column k of the rows in c[k].
+struct Block4 {
+  uint8x16_t c[4];
+};
+
+TARVEX_TARGET_NEON inline Block4 Transpose4x4(const uint8_t* s, ptrdiff_t stride) {
+  const uint32x4_t r0 = vreinterpretq_u32_u8(vld1q_u8(s));
+  const uint32x4_t r1 = vreinterpretq_u32_u8(vld1q_u8(s + stride));
+  const uint32x4_t r2 = vreinterpretq_u32_u8(vld1q_u8(s + 2 * stride));
+  const uint32x4_t r3 = vreinterpretq_u32_u8(vld1q_u8(s + 3 * stride));
+  const uint64x2_t t0 = vreinterpretq_u64_u32(vtrn1q_u32(r0, r1));
+  const uint64x2_t t1 = vreinterpretq_u64_u32(vtrn2q_u32(r0, r1));
+  const uint64x2_t t2 = vreinterpretq_u64_u32(vtrn1q_u32(r2, r3));
+  const uint64x2_t t3 = vreinterpretq_u64_u32(vtrn2q_u32(r2, r3));
+  return {{vreinterpretq_u8_u64(vtrn1q_u64(t0, t2)), vreinterpretq_u8_u64(vtrn1q_u64(t1, t3)),
+           vreinterpretq_u8_u64(vtrn2q_u64(t0, t2)), vreinterpretq_u8_u64(vtrn2q_u64(t1, t3))}};
 }
 
 }  // namespace
@@ -89,11 +134,14 @@ TARVEX_TARGET_NEON void ARGBMirrorRow_NEON(const uint8_t* src_argb, uint8_t* dst
 // 16 columns a step: two 8 x 8 byte blocks side by side.
 TARVEX_TARGET_NEON void TransposeWx8_NEON(const uint8_t* src, int src_stride, uint8_t* dst,
                                           int dst_stride, int width) {
+  const ptrdiff_t ss = src_stride;
   for (ptrdiff_t x = 0; x < width; x += 16) {
-    uint8x16_t r[8];
-    for (int j = 0; j < 8; ++j) r[j] = vld1q_u8(src + j * static_cast<ptrdiff_t>(src_stride) + x);
-    Transpose8x16(r);
-    StoreColumns16(r, dst + x * dst_stride, dst_stride);
+    const uint8_t* s = src + x;
+    const Strip16 t = Transpose8x16(vld1q_u8(s), vld1q_u8(s + ss), vld1q_u8(s + 2 * ss),
+                                    vld1q_u8(s + 3 * ss), vld1q_u8(s + 4 * ss),
+                                    vld1q_u8(s + 5 * ss), vld1q_u8(s + 6 * ss),
+                                    vld1q_u8(s + 7 * ss));
+    StoreColumns16(t, dst + x * dst_stride, dst_stride);
   }
 }
 
@@ -101,40 +149,38 @@ TARVEX_TARGET_NEON void TransposeWx8_NEON(const uint8_t* src, int src_stride, ui
 TARVEX_TARGET_NEON void TransposeUVWx8_NEON(const uint8_t* src, int src_stride, uint8_t* dst_a,
                                             int dst_stride_a, uint8_t* dst_b, int dst_stride_b,
                                             int width) {
+  const ptrdiff_t ss = src_stride;
   for (ptrdiff_t x = 0; x < width; x += 16) {
-    uint8x16_t u[8], v[8];
-    for (int j = 0; j < 8; ++j) {
-      const uint8x16x2_t p = vld2q_u8(src + j * static_cast<ptrdiff_t>(src_stride) + 2 * x);
-      u[j] = p.val[0];
-      v[j] = p.val[1];
-    }
-    Transpose8x16(u);
-    Transpose8x16(v);
-    StoreColumns16(u, dst_a + x * dst_stride_a, dst_stride_a);
-    StoreColumns16(v, dst_b + x * dst_stride_b, dst_stride_b);
+    const uint8_t* s = src + 2 * x;
+    const uint8x16x2_t p0 = vld2q_u8(s), p1 = vld2q_u8(s + ss), p2 = vld2q_u8(s + 2 * ss);
+    const uint8x16x2_t p3 = vld2q_u8(s + 3 * ss), p4 = vld2q_u8(s + 4 * ss);
+    const uint8x16x2_t p5 = vld2q_u8(s + 5 * ss), p6 = vld2q_u8(s + 6 * ss);
+    const uint8x16x2_t p7 = vld2q_u8(s + 7 * ss);
+    StoreColumns16(Transpose8x16(p0.val[0], p1.val[0], p2.val[0], p3.val[0], p4.val[0],
+                                 p5.val[0], p6.val[0], p7.val[0]),
+                   dst_a + x * dst_stride_a, dst_stride_a);
+    StoreColumns16(Transpose8x16(p0.val[1], p1.val[1], p2.val[1], p3.val[1], p4.val[1],
+                                 p5.val[1], p6.val[1], p7.val[1]),
+                   dst_b + x * dst_stride_b, dst_stride_b);
   }
 }
 
 // 4 pixel columns a step: two 4 x 4 blocks of 4-byte pixels (rows 0-3 and 4-7).
 TARVEX_TARGET_NEON void TransposeARGBWx8_NEON(const uint8_t* src, int src_stride, uint8_t* dst,
                                               int dst_stride, int width) {
+  const ptrdiff_t ss = src_stride, ds = dst_stride;
   for (ptrdiff_t x = 0; x < width; x += 4) {
-    for (int half = 0; half < 2; ++half) {
-      uint32x4_t r[4];
-      for (int j = 0; j < 4; ++j) {
-        r[j] = vreinterpretq_u32_u8(
-            vld1q_u8(src + (4 * half + j) * static_cast<ptrdiff_t>(src_stride) + 4 * x));
-      }
-      const uint64x2_t t0 = vreinterpretq_u64_u32(vtrn1q_u32(r[0], r[1]));
-      const uint64x2_t t1 = vreinterpretq_u64_u32(vtrn2q_u32(r[0], r[1]));
-      const uint64x2_t t2 = vreinterpretq_u64_u32(vtrn1q_u32(r[2], r[3]));
-      const uint64x2_t t3 = vreinterpretq_u64_u32(vtrn2q_u32(r[2], r[3]));
-      const uint64x2_t column[4] = {vtrn1q_u64(t0, t2), vtrn1q_u64(t1, t3), vtrn2q_u64(t0, t2),
-                                    vtrn2q_u64(t1, t3)};
-      for (int k = 0; k < 4; ++k) {
-        vst1q_u8(dst + (x + k) * dst_stride + 16 * half, vreinterpretq_u8_u64(column[k]));
-      }
-    }
+    const Block4 upper = Transpose4x4(src + 4 * x, ss);
+    const Block4 lower = Transpose4x4(src + 4 * ss + 4 * x, ss);
+    uint8_t* d = dst + x * ds;
+    vst1q_u8(d, upper.c[0]);
+    vst1q_u8(d + 16, lower.c[0]);
+    vst1q_u8(d + ds, upper.c[1]);
+    vst1q_u8(d + ds + 16, lower.c[1]);
+    vst1q_u8(d + 2 * ds, upper.c[2]);
+    vst1q_u8(d + 2 * ds + 16, lower.c[2]);
+    vst1q_u8(d + 3 * ds, upper.c[3]);
+    vst1q_u8(d + 3 * ds + 16, lower.c[3]);
   }
 }
 

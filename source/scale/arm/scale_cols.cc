@@ -36,32 +36,27 @@ struct Taps {
   uint8x16_t left, right, fraction;
 };
 
-TARVEX_TARGET_NEON inline uint16x8_t Indices16(uint32x4_t a, uint32x4_t b) {
-  return vcombine_u16(vshrn_n_u32(a, 16), vshrn_n_u32(b, 16));
+// Position minus the window's, >> 9: the pixel offset in the window times 128 plus the 7-bit
+// fraction, below 4096 for every output a window serves.
+TARVEX_TARGET_NEON inline uint16x8_t InWindow(uint32x4_t a, uint32x4_t b, uint32x4_t origin) {
+  return vcombine_u16(vshrn_n_u32(vsubq_u32(a, origin), 9), vshrn_n_u32(vsubq_u32(b, origin), 9));
 }
 
-TARVEX_TARGET_NEON inline uint16x8_t Fractions16(uint32x4_t a, uint32x4_t b) {
-  const uint32x4_t mask = vdupq_n_u32(127);
-  return vcombine_u16(vmovn_u32(vandq_u32(vshrq_n_u32(a, 9), mask)),
-                      vmovn_u32(vandq_u32(vshrq_n_u32(b, 9), mask)));
-}
-
-// 16 / Bytes outputs from the 32-bit positions pos[0 ... 4 / Bytes - 1], relative to the window
-// at pixel `base`. A nonzero fraction moves the right neighbour one pixel on: the test gives
-// all ones, subtracted.
+// 16 / Bytes outputs from the 32-bit positions pos[0 ... 4 / Bytes - 1], in the window at pixel
+// `base`. A nonzero fraction moves the right neighbour one pixel on: the test gives all ones,
+// subtracted.
 template <int Bytes>
 TARVEX_TARGET_NEON inline Taps TapsOf(const uint32x4_t* pos, int base) {
+  const uint32x4_t origin = vdupq_n_u32(static_cast<uint32_t>(base) << 16);
   if constexpr (Bytes == 1) {
-    const uint16x8_t b = vdupq_n_u16(static_cast<uint16_t>(base));
-    const uint8x16_t rel = vcombine_u8(vmovn_u16(vsubq_u16(Indices16(pos[0], pos[1]), b)),
-                                       vmovn_u16(vsubq_u16(Indices16(pos[2], pos[3]), b)));
-    const uint8x16_t f = vcombine_u8(vmovn_u16(Fractions16(pos[0], pos[1])),
-                                     vmovn_u16(Fractions16(pos[2], pos[3])));
+    const uint16x8_t lo = InWindow(pos[0], pos[1], origin), hi = InWindow(pos[2], pos[3], origin);
+    const uint8x16_t rel = vshrn_high_n_u16(vshrn_n_u16(lo, 7), hi, 7);
+    const uint8x16_t f = vandq_u8(vuzp1q_u8(vreinterpretq_u8_u16(lo), vreinterpretq_u8_u16(hi)),
+                                  vdupq_n_u8(127));
     return {rel, vsubq_u8(rel, vtstq_u8(f, f)), f};
   } else if constexpr (Bytes == 2) {  // pixel k at bytes 2k, 2k + 1
-    const uint16x8_t rel =
-        vsubq_u16(Indices16(pos[0], pos[1]), vdupq_n_u16(static_cast<uint16_t>(base)));
-    const uint16x8_t f = Fractions16(pos[0], pos[1]);
+    const uint16x8_t q = InWindow(pos[0], pos[1], origin);
+    const uint16x8_t rel = vshrq_n_u16(q, 7), f = vandq_u16(q, vdupq_n_u16(127));
     const uint16x8_t right = vsubq_u16(rel, vtstq_u16(f, f));
     const uint16x8_t lanes = vdupq_n_u16(0x0100);
     return {vreinterpretq_u8_u16(vmlaq_n_u16(lanes, rel, 0x0202)),
@@ -69,9 +64,8 @@ TARVEX_TARGET_NEON inline Taps TapsOf(const uint32x4_t* pos, int base) {
             vreinterpretq_u8_u16(vmulq_n_u16(f, 0x0101))};
   } else {  // pixel k at bytes 4k ... 4k + 3
     static_assert(Bytes == 4, "planes, UV or ARGB");
-    const uint32x4_t rel =
-        vsubq_u32(vshrq_n_u32(pos[0], 16), vdupq_n_u32(static_cast<uint32_t>(base)));
-    const uint32x4_t f = vandq_u32(vshrq_n_u32(pos[0], 9), vdupq_n_u32(127));
+    const uint32x4_t q = vshrq_n_u32(vsubq_u32(pos[0], origin), 9);
+    const uint32x4_t rel = vshrq_n_u32(q, 7), f = vandq_u32(q, vdupq_n_u32(127));
     const uint32x4_t right = vsubq_u32(rel, vtstq_u32(f, f));
     const uint32x4_t lanes = vdupq_n_u32(0x03020100);
     return {vreinterpretq_u8_u32(vmlaq_n_u32(lanes, rel, 0x04040404)),
@@ -105,31 +99,31 @@ TARVEX_TARGET_NEON void FilterColsWindowed(uint8_t* dst, const uint8_t* src, int
   ptrdiff_t i = 0;
   if (WindowedWalk(dst_width, x, dx, &first, &last) && last - (kWindow - 1) >= first) {
     const uint32_t ux = static_cast<uint32_t>(x), udx = static_cast<uint32_t>(dx);
-    uint32x4_t pos[4];
+    uint32x4_t pos[16 / Bytes / 4];
     for (int k = 0; k < kPixels / 4; ++k) {
       const uint32_t p = ux + 4 * k * udx;
       const uint32_t lanes[4] = {p, p + udx, p + 2 * udx, p + 3 * udx};
       pos[k] = vld1q_u32(lanes);
     }
     const uint32x4_t step = vdupq_n_u32(kPixels * udx);
-    for (; i < dst_width; i += kPixels) {
-      int64_t base = (ux + static_cast<uint32_t>(i) * udx) >> 16;
-      // Near the end the window ends on the last pixel instead: it still holds every pair
-      // from this output on.
+    // The outputs from output `at` on, from the window at its first pixel; near the end the
+    // window ends on the last pixel instead, and still holds every pair from `at` on.
+    auto block = [&](ptrdiff_t at) {
+      int64_t base = (ux + static_cast<uint32_t>(at) * udx) >> 16;
       if (base + kWindow - 1 > last) base = last - (kWindow - 1);
       const uint8_t* w = src + base * Bytes;
       const uint8x16x2_t window = {{vld1q_u8(w), vld1q_u8(w + 16)}};
       const Taps taps = TapsOf<Bytes>(pos, static_cast<int>(base));
-      const uint8x16_t out = Blend<Rounded>(vqtbl2q_u8(window, taps.left),
-                                            vqtbl2q_u8(window, taps.right), taps.fraction);
-      if (i + kPixels <= dst_width) {
-        vst1q_u8(dst + i * Bytes, out);
-      } else {
-        uint8_t tail[16];
-        vst1q_u8(tail, out);
-        memcpy(dst + i * Bytes, tail, static_cast<size_t>(dst_width - i) * Bytes);
-      }
       for (int k = 0; k < kPixels / 4; ++k) pos[k] = vaddq_u32(pos[k], step);
+      return Blend<Rounded>(vqtbl2q_u8(window, taps.left), vqtbl2q_u8(window, taps.right),
+                            taps.fraction);
+    };
+    for (; i + kPixels <= dst_width; i += kPixels) vst1q_u8(dst + i * Bytes, block(i));
+    if (i < dst_width) {
+      uint8_t tail[16];
+      vst1q_u8(tail, block(i));
+      memcpy(dst + i * Bytes, tail, static_cast<size_t>(dst_width - i) * Bytes);
+      i = dst_width;
     }
   }
   if (i < dst_width) {

@@ -26,30 +26,32 @@ TARVEX_TARGET_NEON inline uint8x16x3_t Filter34(const uint8_t* s) {
            ThreeToOne(v.val[3], v.val[2])}};
 }
 
-// The column sums of eight groups of 8 columns over `Rows` rows, parted by the four-way load:
-// even[j] holds column j of each group, odd[j] column 4 + j.
+// Column sums over `Rows` rows of one part of the four-way load of eight groups of 8 columns:
+// val[0] holds column j of each group, val[1] column 4 + j.
 template <int Rows>
-struct Columns38 {
-  uint16x8_t even[4], odd[4];
-};
+TARVEX_TARGET_NEON inline uint16x8x2_t ColumnSums38(uint8x16_t a, uint8x16_t b, uint8x16_t c) {
+  uint16x8_t lo = vaddl_u8(vget_low_u8(a), vget_low_u8(b));
+  uint16x8_t hi = vaddl_high_u8(a, b);
+  if (Rows == 3) {
+    lo = vaddw_u8(lo, vget_low_u8(c));
+    hi = vaddw_high_u8(hi, c);
+  }
+  return {{vuzp1q_u16(lo, hi), vuzp2q_u16(lo, hi)}};
+}
 
+// The sums of columns 0-2, 3-5 and 6-7 of eight groups over `Rows` rows.
 template <int Rows>
-TARVEX_TARGET_NEON inline Columns38<Rows> SumColumns38(const uint8_t* s, ptrdiff_t stride) {
+TARVEX_TARGET_NEON inline uint16x8x3_t GroupSums38(const uint8_t* s, ptrdiff_t stride) {
   const uint8x16x4_t r0 = vld4q_u8(s);
   const uint8x16x4_t r1 = vld4q_u8(s + stride);
   const uint8x16x4_t r2 = Rows == 3 ? vld4q_u8(s + 2 * stride) : r1;
-  Columns38<Rows> c;
-  for (int j = 0; j < 4; ++j) {
-    uint16x8_t lo = vaddl_u8(vget_low_u8(r0.val[j]), vget_low_u8(r1.val[j]));
-    uint16x8_t hi = vaddl_high_u8(r0.val[j], r1.val[j]);
-    if (Rows == 3) {
-      lo = vaddw_u8(lo, vget_low_u8(r2.val[j]));
-      hi = vaddw_high_u8(hi, r2.val[j]);
-    }
-    c.even[j] = vuzp1q_u16(lo, hi);
-    c.odd[j] = vuzp2q_u16(lo, hi);
-  }
-  return c;
+  const uint16x8x2_t c0 = ColumnSums38<Rows>(r0.val[0], r1.val[0], r2.val[0]);
+  const uint16x8x2_t c1 = ColumnSums38<Rows>(r0.val[1], r1.val[1], r2.val[1]);
+  const uint16x8x2_t c2 = ColumnSums38<Rows>(r0.val[2], r1.val[2], r2.val[2]);
+  const uint16x8x2_t c3 = ColumnSums38<Rows>(r0.val[3], r1.val[3], r2.val[3]);
+  return {{vaddq_u16(vaddq_u16(c0.val[0], c1.val[0]), c2.val[0]),
+           vaddq_u16(vaddq_u16(c3.val[0], c0.val[1]), c1.val[1]),
+           vaddq_u16(c2.val[1], c3.val[1])}};
 }
 
 // (sum * reciprocal) >> 16, the reference's division by 9 or 6.
@@ -57,6 +59,15 @@ TARVEX_TARGET_NEON inline uint8x8_t TimesReciprocal(uint16x8_t sum, uint16_t rec
   const uint32x4_t lo = vmull_n_u16(vget_low_u16(sum), reciprocal);
   const uint32x4_t hi = vmull_high_n_u16(sum, reciprocal);
   return vmovn_u16(vcombine_u16(vshrn_n_u32(lo, 16), vshrn_n_u32(hi, 16)));
+}
+
+// Per channel (the 2x2 block's sum + 2) >> 2 of four output pixels. The rows are summed in
+// 16-bit lanes (U, V, U, V, ...); a pairwise add of 32-bit lanes (one UV pixel each) then adds
+// neighbouring pixels channel by channel, as a U sum (at most 1020) never carries into V.
+TARVEX_TARGET_NEON inline uint8x8_t BoxUV4(uint8x16_t s, uint8x16_t t) {
+  const uint32x4_t lo = vreinterpretq_u32_u16(vaddl_u8(vget_low_u8(s), vget_low_u8(t)));
+  const uint32x4_t hi = vreinterpretq_u32_u16(vaddl_high_u8(s, t));
+  return vrshrn_n_u16(vreinterpretq_u16_u32(vpaddq_u32(lo, hi)), 2);
 }
 
 }  // namespace
@@ -215,12 +226,10 @@ TARVEX_TARGET_NEON void ScaleRowDown38_NEON(const uint8_t* src_ptr, ptrdiff_t sr
 TARVEX_TARGET_NEON void ScaleRowDown38_3_Box_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
                                                   uint8_t* dst, int dst_width) {
   for (ptrdiff_t x = 0; x < dst_width; x += 24, src_ptr += 64) {
-    const Columns38<3> c = SumColumns38<3>(src_ptr, src_stride);
-    const uint16x8_t a = vaddq_u16(vaddq_u16(c.even[0], c.even[1]), c.even[2]);
-    const uint16x8_t b = vaddq_u16(vaddq_u16(c.even[3], c.odd[0]), c.odd[1]);
-    const uint16x8_t d = vaddq_u16(c.odd[2], c.odd[3]);
-    const uint8x8x3_t out = {{TimesReciprocal(a, 7281), TimesReciprocal(b, 7281),
-                              TimesReciprocal(d, 10922)}};
+    const uint16x8x3_t sums = GroupSums38<3>(src_ptr, src_stride);
+    const uint8x8x3_t out = {{TimesReciprocal(sums.val[0], 7281),
+                              TimesReciprocal(sums.val[1], 7281),
+                              TimesReciprocal(sums.val[2], 10922)}};
     vst3_u8(dst + x, out);
   }
 }
@@ -229,32 +238,26 @@ TARVEX_TARGET_NEON void ScaleRowDown38_3_Box_NEON(const uint8_t* src_ptr, ptrdif
 TARVEX_TARGET_NEON void ScaleRowDown38_2_Box_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
                                                   uint8_t* dst, int dst_width) {
   for (ptrdiff_t x = 0; x < dst_width; x += 24, src_ptr += 64) {
-    const Columns38<2> c = SumColumns38<2>(src_ptr, src_stride);
-    const uint16x8_t a = vaddq_u16(vaddq_u16(c.even[0], c.even[1]), c.even[2]);
-    const uint16x8_t b = vaddq_u16(vaddq_u16(c.even[3], c.odd[0]), c.odd[1]);
-    const uint16x8_t d = vaddq_u16(c.odd[2], c.odd[3]);
-    const uint8x8x3_t out = {{TimesReciprocal(a, 10922), TimesReciprocal(b, 10922),
-                              vshrn_n_u16(d, 2)}};
+    const uint16x8x3_t sums = GroupSums38<2>(src_ptr, src_stride);
+    const uint8x8x3_t out = {{TimesReciprocal(sums.val[0], 10922),
+                              TimesReciprocal(sums.val[1], 10922), vshrn_n_u16(sums.val[2], 2)}};
     vst3_u8(dst + x, out);
   }
 }
 
-// ---- Interleaved UV: 8 output pixels a step ---------------------------------------------------
+// ---- Interleaved UV: 16 output pixels a step ---------------------------------------------------
 
-// Per channel (the 2x2 block's sum + 2) >> 2; the two-way load of 16-bit pixels parts the
-// even and odd pixels, whose bytes are the same channels.
+// Per channel (the 2x2 block's sum + 2) >> 2.
 TARVEX_TARGET_NEON void ScaleUVRowDown2Box_NEON(const uint8_t* src_uv, ptrdiff_t src_stride,
                                                 uint8_t* dst_uv, int dst_width) {
   const uint8_t* t = src_uv + src_stride;
-  for (ptrdiff_t x = 0; x < dst_width; x += 8) {
-    const uint16x8x2_t s = vld2q_u16(reinterpret_cast<const uint16_t*>(src_uv + 4 * x));
-    const uint16x8x2_t u = vld2q_u16(reinterpret_cast<const uint16_t*>(t + 4 * x));
-    const uint8x16_t s0 = vreinterpretq_u8_u16(s.val[0]), s1 = vreinterpretq_u8_u16(s.val[1]);
-    const uint8x16_t u0 = vreinterpretq_u8_u16(u.val[0]), u1 = vreinterpretq_u8_u16(u.val[1]);
-    const uint16x8_t lo = vaddq_u16(vaddl_u8(vget_low_u8(s0), vget_low_u8(s1)),
-                                    vaddl_u8(vget_low_u8(u0), vget_low_u8(u1)));
-    const uint16x8_t hi = vaddq_u16(vaddl_high_u8(s0, s1), vaddl_high_u8(u0, u1));
-    vst1q_u8(dst_uv + 2 * x, vcombine_u8(vrshrn_n_u16(lo, 2), vrshrn_n_u16(hi, 2)));
+  for (ptrdiff_t x = 0; x < dst_width; x += 16) {
+    const uint8_t* s = src_uv + 4 * x;
+    const uint8_t* u = t + 4 * x;
+    vst1q_u8(dst_uv + 2 * x, vcombine_u8(BoxUV4(vld1q_u8(s), vld1q_u8(u)),
+                                         BoxUV4(vld1q_u8(s + 16), vld1q_u8(u + 16))));
+    vst1q_u8(dst_uv + 2 * x + 16, vcombine_u8(BoxUV4(vld1q_u8(s + 32), vld1q_u8(u + 32)),
+                                              BoxUV4(vld1q_u8(s + 48), vld1q_u8(u + 48))));
   }
 }
 
