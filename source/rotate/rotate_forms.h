@@ -54,6 +54,9 @@ inline constexpr RowForm<MirrorRowFn> kRGB24MirrorRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, RGB24MirrorRow, SSSE3, Mirrored<3>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGB24MirrorRow, NEON, Mirrored<3>),
+#endif
 };
 
 // Whole steps only: other widths take the reference.
@@ -61,6 +64,9 @@ inline constexpr RowForm<MirrorSplitUVRowFn> kMirrorSplitUVRowForms[] = {
     TARVEX_REFERENCE_FORM(MirrorSplitUVRow),
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSsse3, 16, MirrorSplitUVRow, SSSE3),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM(kFeatureNeon, 16, MirrorSplitUVRow, NEON),
 #endif
 };
 

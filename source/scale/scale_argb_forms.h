@@ -107,6 +107,9 @@ inline constexpr RowForm<ScaleARGBColsFn> kScaleARGBColsUp2Forms[] = {
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSse2, 8, ScaleARGBColsUp2, SSE2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM(kFeatureNeon, 8, ScaleARGBColsUp2, NEON),
+#endif
 };
 
 }  // namespace detail

@@ -69,6 +69,9 @@ inline constexpr RowForm<Up2LinearRow<uint16_t>> kScaleRowUp2Linear12Forms[] = {
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowUp2_Linear_12, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleRowUp2_Linear_12, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleRowUp2_Linear_12, NEON),
+#endif
 };
 
 inline constexpr RowForm<Up2LinearRow<uint16_t>> kScaleRowUp2Linear16Forms[] = {
@@ -76,6 +79,9 @@ inline constexpr RowForm<Up2LinearRow<uint16_t>> kScaleRowUp2Linear16Forms[] = {
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSse2, 8, ScaleRowUp2_Linear_16, SSE2),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, ScaleRowUp2_Linear_16, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleRowUp2_Linear_16, NEON),
 #endif
 };
 
@@ -97,6 +103,9 @@ inline constexpr RowForm<Up2BilinearRow<uint16_t>> kScaleRowUp2Bilinear12Forms[]
     TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowUp2_Bilinear_12, SSSE3),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, ScaleRowUp2_Bilinear_12, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleRowUp2_Bilinear_12, NEON),
+#endif
 };
 
 // The SSSE3 flag selects the wrapper around the SSE2 kernel.
@@ -106,6 +115,9 @@ inline constexpr RowForm<Up2BilinearRow<uint16_t>> kScaleRowUp2Bilinear16Forms[]
     MakeRowForm(kFeatureSsse3, 8, ScaleRowUp2_Bilinear_16_SSE2, ScaleRowUp2_Bilinear_16_Any_SSSE3,
                 "ScaleRowUp2_Bilinear_16_SSE2", "ScaleRowUp2_Bilinear_16_Any_SSSE3"),
     TARVEX_ROW_FORM(kFeatureAvx2, 16, ScaleRowUp2_Bilinear_16, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleRowUp2_Bilinear_16, NEON),
 #endif
 };
 
@@ -127,6 +139,9 @@ inline constexpr RowForm<Up2LinearRow<uint16_t>> kScaleUVRowUp2Linear16Forms[] =
     TARVEX_ROW_FORM(kFeatureSse2, 4, ScaleUVRowUp2_Linear_16, SSE2),
     TARVEX_ROW_FORM(kFeatureAvx2, 8, ScaleUVRowUp2_Linear_16, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 8, ScaleUVRowUp2_Linear_16, NEON),
+#endif
 };
 
 inline constexpr RowForm<Up2BilinearRow<uint8_t>> kScaleUVRowUp2BilinearForms[] = {
@@ -145,6 +160,9 @@ inline constexpr RowForm<Up2BilinearRow<uint16_t>> kScaleUVRowUp2Bilinear16Forms
 #if TARVEX_HAS_X86
     TARVEX_ROW_FORM(kFeatureSse2, 8, ScaleUVRowUp2_Bilinear_16, SSE2),
     TARVEX_ROW_FORM(kFeatureAvx2, 8, ScaleUVRowUp2_Bilinear_16, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_ROW_FORM(kFeatureNeon, 8, ScaleUVRowUp2_Bilinear_16, NEON),
 #endif
 };
 

@@ -564,6 +564,9 @@ TARVEX_API void ScaleARGBFilterCols_NEON(uint8_t* dst_argb, const uint8_t* src_a
                                          int dst_width, int x, int dx);
 TARVEX_API void ScaleUVFilterCols_NEON(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width,
                                        int x, int dx);
+/* Each source pixel twice, whole steps of 8 destination pixels. */
+TARVEX_API void ScaleARGBColsUp2_NEON(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width,
+                                      int x, int dx);
 /* Equal to ScaleUVRowDown2Box_C, 16 pixels a step. */
 TARVEX_API void ScaleUVRowDown2Box_NEON(const uint8_t* src_uv, ptrdiff_t src_stride,
                                         uint8_t* dst_uv, int dst_width);
@@ -576,6 +579,37 @@ TARVEX_API void ScaleUVRowUp2_Linear_NEON(const uint8_t* src_ptr, uint8_t* dst_p
 TARVEX_API void ScaleUVRowUp2_Bilinear_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
                                             uint8_t* dst_ptr, ptrdiff_t dst_stride,
                                             int dst_width);
+/* 16-bit: 16 interior samples (8 UV pixels) a step; the _12 kernels as the x86 ones. */
+TARVEX_API void ScaleRowUp2_Linear_12_NEON(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                           int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_16_NEON(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                           int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_12_NEON(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                             uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                             int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_16_NEON(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                             uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                             int dst_width);
+TARVEX_API void ScaleUVRowUp2_Linear_16_NEON(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                             int dst_width);
+TARVEX_API void ScaleUVRowUp2_Bilinear_16_NEON(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                               uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                               int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_12_Any_NEON(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                               int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_16_Any_NEON(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                               int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_12_Any_NEON(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                                 uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                                 int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_16_Any_NEON(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                                 uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                                 int dst_width);
+TARVEX_API void ScaleUVRowUp2_Linear_16_Any_NEON(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                                 int dst_width);
+TARVEX_API void ScaleUVRowUp2_Bilinear_16_Any_NEON(const uint16_t* src_ptr,
+                                                   ptrdiff_t src_stride, uint16_t* dst_ptr,
+                                                   ptrdiff_t dst_stride, int dst_width);
 TARVEX_API void ScaleRowUp2_Linear_Any_NEON(const uint8_t* src_ptr, uint8_t* dst_ptr,
                                             int dst_width);
 TARVEX_API void ScaleRowUp2_Bilinear_Any_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,

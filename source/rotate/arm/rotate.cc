@@ -1,6 +1,6 @@
 // NEON mirrors and transposes, byte-identical to the reference: row mirrors of bytes, UV pairs
-// and 4-byte pixels (32 bytes a step), and the transposes of 8-row strips of bytes, UV pairs
-// and 4-byte pixels.
+// (also split into two planes), 3-byte and 4-byte pixels, and the transposes of 8-row strips of
+// bytes, UV pairs and 4-byte pixels.
 #include <stddef.h>
 #include <stdint.h>
 
@@ -129,6 +129,26 @@ TARVEX_TARGET_NEON void MirrorUVRow_NEON(const uint8_t* src_uv, uint8_t* dst_uv,
 TARVEX_TARGET_NEON void ARGBMirrorRow_NEON(const uint8_t* src_argb, uint8_t* dst_argb,
                                            int width) {
   MirrorBytes<Reverse4>(src_argb, dst_argb, 4 * static_cast<ptrdiff_t>(width));
+}
+
+// U[i] and V[i] from source pair width - 1 - i, 16 pairs a step.
+TARVEX_TARGET_NEON void MirrorSplitUVRow_NEON(const uint8_t* src_uv, uint8_t* dst_u,
+                                              uint8_t* dst_v, int width) {
+  for (ptrdiff_t x = 0; x < width; x += 16) {
+    const uint8x16x2_t p = vld2q_u8(src_uv + 2 * (width - x - 16));
+    vst1q_u8(dst_u + x, Reverse1(p.val[0]));
+    vst1q_u8(dst_v + x, Reverse1(p.val[1]));
+  }
+}
+
+// 3-byte pixels, 16 a step: the three-way load parts the channels, each reversed.
+TARVEX_TARGET_NEON void RGB24MirrorRow_NEON(const uint8_t* src_rgb24, uint8_t* dst_rgb24,
+                                            int width) {
+  for (ptrdiff_t x = 0; x < width; x += 16) {
+    const uint8x16x3_t p = vld3q_u8(src_rgb24 + 3 * (width - x - 16));
+    const uint8x16x3_t r = {{Reverse1(p.val[0]), Reverse1(p.val[1]), Reverse1(p.val[2])}};
+    vst3q_u8(dst_rgb24 + 3 * x, r);
+  }
 }
 
 // 16 columns a step: two 8 x 8 byte blocks side by side.

@@ -1,6 +1,6 @@
 // NEON inner kernels of the 2x enlargers with fixed 3:1 weights (planes and interleaved UV),
 // byte-identical to the reference: 32 output bytes a step, interior pixels only (the table's
-// edge wrappers write the first and last pixel). Output pair k of each channel blends source
+// edge wrappers write the first and last pixel); and the ARGB column doubler. Output pair k of each channel blends source
 // pixels k and k + 1; the loads of k + 1 read dst_width / 2 + 1 source pixels, as the
 // reference does.
 #include <stddef.h>
@@ -58,6 +58,88 @@ TARVEX_TARGET_NEON inline void StorePixels2(uint8_t* dst, uint8x16x2_t pairs) {
   vst2q_u16(reinterpret_cast<uint16_t*>(dst), p);
 }
 
+// 16-bit samples. Twelve-bit samples keep every sum in 16 bits (16 x 4095 at most); wider ones
+// take 32-bit sums.
+struct Pairs16 {
+  uint16x8_t even, odd;
+};
+
+TARVEX_TARGET_NEON inline Pairs16 Linear12(uint16x8_t a, uint16x8_t b) {
+  return {vrshrq_n_u16(vmlaq_n_u16(b, a, 3), 2), vrshrq_n_u16(vmlaq_n_u16(a, b, 3), 2)};
+}
+
+TARVEX_TARGET_NEON inline Pairs16 Bilinear12(uint16x8_t s0, uint16x8_t s1, uint16x8_t t0,
+                                            uint16x8_t t1) {
+  const uint16x8_t u0 = vmlaq_n_u16(t0, s0, 3), u1 = vmlaq_n_u16(t1, s1, 3);
+  return {vrshrq_n_u16(vmlaq_n_u16(u1, u0, 3), 4), vrshrq_n_u16(vmlaq_n_u16(u0, u1, 3), 4)};
+}
+
+// (3a + b + 2) >> 2 in 32 bits.
+TARVEX_TARGET_NEON inline uint16x8_t Near16(uint16x8_t a, uint16x8_t b) {
+  const uint32x4_t lo = vmlal_n_u16(vmovl_u16(vget_low_u16(b)), vget_low_u16(a), 3);
+  const uint32x4_t hi = vmlal_high_n_u16(vmovl_high_u16(b), a, 3);
+  return vcombine_u16(vrshrn_n_u32(lo, 2), vrshrn_n_u32(hi, 2));
+}
+
+TARVEX_TARGET_NEON inline Pairs16 Linear16(uint16x8_t a, uint16x8_t b) {
+  return {Near16(a, b), Near16(b, a)};
+}
+
+// (3u + v + 8) >> 4 of the 32-bit vertical blends u = 3s + t.
+TARVEX_TARGET_NEON inline uint16x8_t Horizontal16(uint32x4_t u_lo, uint32x4_t u_hi,
+                                                  uint32x4_t v_lo, uint32x4_t v_hi) {
+  return vcombine_u16(vrshrn_n_u32(vmlaq_n_u32(v_lo, u_lo, 3), 4),
+                      vrshrn_n_u32(vmlaq_n_u32(v_hi, u_hi, 3), 4));
+}
+
+TARVEX_TARGET_NEON inline Pairs16 Bilinear16(uint16x8_t s0, uint16x8_t s1, uint16x8_t t0,
+                                            uint16x8_t t1) {
+  const uint32x4_t u0_lo = vmlal_n_u16(vmovl_u16(vget_low_u16(t0)), vget_low_u16(s0), 3);
+  const uint32x4_t u0_hi = vmlal_high_n_u16(vmovl_high_u16(t0), s0, 3);
+  const uint32x4_t u1_lo = vmlal_n_u16(vmovl_u16(vget_low_u16(t1)), vget_low_u16(s1), 3);
+  const uint32x4_t u1_hi = vmlal_high_n_u16(vmovl_high_u16(t1), s1, 3);
+  return {Horizontal16(u0_lo, u0_hi, u1_lo, u1_hi), Horizontal16(u1_lo, u1_hi, u0_lo, u0_hi)};
+}
+
+using Linear16Fn = Pairs16 (*)(uint16x8_t, uint16x8_t);
+using Bilinear16Fn = Pairs16 (*)(uint16x8_t, uint16x8_t, uint16x8_t, uint16x8_t);
+
+// Output pairs of Channels samples (8 / Channels pairs a vector): one sample interleaves
+// sample by sample, a UV pixel two samples at a time.
+template <int Channels>
+TARVEX_TARGET_NEON inline void StorePairs16(uint16_t* dst, Pairs16 p) {
+  if (Channels == 1) {
+    vst2q_u16(dst, (uint16x8x2_t{{p.even, p.odd}}));
+  } else {
+    const uint32x4x2_t q = {{vreinterpretq_u32_u16(p.even), vreinterpretq_u32_u16(p.odd)}};
+    vst2q_u32(reinterpret_cast<uint32_t*>(dst), q);
+  }
+}
+
+// 16 output samples (8 UV pixels) a step.
+template <int Channels, Linear16Fn Blend>
+TARVEX_TARGET_NEON inline void Up2Linear16(const uint16_t* src, uint16_t* dst, int dst_width) {
+  const ptrdiff_t samples = static_cast<ptrdiff_t>(dst_width) * Channels;
+  for (ptrdiff_t x = 0; x < samples; x += 16) {
+    const uint16_t* s = src + x / 2;
+    StorePairs16<Channels>(dst + x, Blend(vld1q_u16(s), vld1q_u16(s + Channels)));
+  }
+}
+
+template <int Channels, Bilinear16Fn Blend>
+TARVEX_TARGET_NEON inline void Up2Bilinear16(const uint16_t* src, ptrdiff_t src_stride,
+                                            uint16_t* dst, ptrdiff_t dst_stride, int dst_width) {
+  const ptrdiff_t samples = static_cast<ptrdiff_t>(dst_width) * Channels;
+  for (ptrdiff_t x = 0; x < samples; x += 16) {
+    const uint16_t* s = src + x / 2;
+    const uint16_t* t = s + src_stride;
+    const uint16x8_t s0 = vld1q_u16(s), s1 = vld1q_u16(s + Channels);
+    const uint16x8_t t0 = vld1q_u16(t), t1 = vld1q_u16(t + Channels);
+    StorePairs16<Channels>(dst + x, Blend(s0, s1, t0, t1));
+    StorePairs16<Channels>(dst + dst_stride + x, Blend(t0, t1, s0, s1));
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -102,6 +184,51 @@ TARVEX_TARGET_NEON void ScaleUVRowUp2_Bilinear_NEON(const uint8_t* src_ptr, ptrd
     BilinearPairs(vld1q_u8(s), vld1q_u8(s + 2), vld1q_u8(t), vld1q_u8(t + 2), &upper, &lower);
     StorePixels2(dst_ptr + 2 * x, upper);
     StorePixels2(dst_ptr + dst_stride + 2 * x, lower);
+  }
+}
+
+TARVEX_TARGET_NEON void ScaleRowUp2_Linear_12_NEON(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                                   int dst_width) {
+  Up2Linear16<1, Linear12>(src_ptr, dst_ptr, dst_width);
+}
+
+TARVEX_TARGET_NEON void ScaleRowUp2_Linear_16_NEON(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                                   int dst_width) {
+  Up2Linear16<1, Linear16>(src_ptr, dst_ptr, dst_width);
+}
+
+TARVEX_TARGET_NEON void ScaleRowUp2_Bilinear_12_NEON(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                                     uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                                     int dst_width) {
+  Up2Bilinear16<1, Bilinear12>(src_ptr, src_stride, dst_ptr, dst_stride, dst_width);
+}
+
+TARVEX_TARGET_NEON void ScaleRowUp2_Bilinear_16_NEON(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                                     uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                                     int dst_width) {
+  Up2Bilinear16<1, Bilinear16>(src_ptr, src_stride, dst_ptr, dst_stride, dst_width);
+}
+
+TARVEX_TARGET_NEON void ScaleUVRowUp2_Linear_16_NEON(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                                     int dst_width) {
+  Up2Linear16<2, Linear16>(src_ptr, dst_ptr, dst_width);
+}
+
+TARVEX_TARGET_NEON void ScaleUVRowUp2_Bilinear_16_NEON(const uint16_t* src_ptr,
+                                                       ptrdiff_t src_stride, uint16_t* dst_ptr,
+                                                       ptrdiff_t dst_stride, int dst_width) {
+  Up2Bilinear16<2, Bilinear16>(src_ptr, src_stride, dst_ptr, dst_stride, dst_width);
+}
+
+// Each source pixel twice: 4 source pixels to 8 a step; x and dx are not used.
+TARVEX_TARGET_NEON void ScaleARGBColsUp2_NEON(uint8_t* dst_argb, const uint8_t* src_argb,
+                                              int dst_width, int x, int dx) {
+  (void)x;
+  (void)dx;
+  for (ptrdiff_t i = 0; i < dst_width; i += 8) {
+    const uint32x4_t p = vreinterpretq_u32_u8(vld1q_u8(src_argb + 2 * i));
+    vst1q_u8(dst_argb + 4 * i, vreinterpretq_u8_u32(vzip1q_u32(p, p)));
+    vst1q_u8(dst_argb + 4 * i + 16, vreinterpretq_u8_u32(vzip2q_u32(p, p)));
   }
 }
 
