@@ -108,7 +108,7 @@ inline constexpr RowForm<ScaleARGBColsFn> kScaleARGBColsUp2Forms[] = {
     TARVEX_FULL_FORM(kFeatureSse2, 8, ScaleARGBColsUp2, SSE2),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_FULL_FORM(kFeatureNeon, 8, ScaleARGBColsUp2, NEON),
+    TARVEX_FULL_FORM(kFeatureNeon, 16, ScaleARGBColsUp2, NEON),
 #endif
 };
 

@@ -564,7 +564,7 @@ TARVEX_API void ScaleARGBFilterCols_NEON(uint8_t* dst_argb, const uint8_t* src_a
                                          int dst_width, int x, int dx);
 TARVEX_API void ScaleUVFilterCols_NEON(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width,
                                        int x, int dx);
-/* Each source pixel twice, whole steps of 8 destination pixels. */
+/* Each source pixel twice, whole steps of 16 destination pixels. */
 TARVEX_API void ScaleARGBColsUp2_NEON(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width,
                                       int x, int dx);
 /* Equal to ScaleUVRowDown2Box_C, 16 pixels a step. */

@@ -220,15 +220,17 @@ TARVEX_TARGET_NEON void ScaleUVRowUp2_Bilinear_16_NEON(const uint16_t* src_ptr,
   Up2Bilinear16<2, Bilinear16>(src_ptr, src_stride, dst_ptr, dst_stride, dst_width);
 }
 
-// Each source pixel twice: 4 source pixels to 8 a step; x and dx are not used.
+// Each source pixel twice, by a two-way interleaving store of the pixels with themselves: 4
+// source pixels to 8, 16 outputs a step; x and dx are not used.
 TARVEX_TARGET_NEON void ScaleARGBColsUp2_NEON(uint8_t* dst_argb, const uint8_t* src_argb,
                                               int dst_width, int x, int dx) {
   (void)x;
   (void)dx;
-  for (ptrdiff_t i = 0; i < dst_width; i += 8) {
+  for (ptrdiff_t i = 0; i < dst_width; i += 16) {
     const uint32x4_t p = vreinterpretq_u32_u8(vld1q_u8(src_argb + 2 * i));
-    vst1q_u8(dst_argb + 4 * i, vreinterpretq_u8_u32(vzip1q_u32(p, p)));
-    vst1q_u8(dst_argb + 4 * i + 16, vreinterpretq_u8_u32(vzip2q_u32(p, p)));
+    const uint32x4_t q = vreinterpretq_u32_u8(vld1q_u8(src_argb + 2 * i + 16));
+    vst2q_u32(reinterpret_cast<uint32_t*>(dst_argb + 4 * i), (uint32x4x2_t{{p, p}}));
+    vst2q_u32(reinterpret_cast<uint32_t*>(dst_argb + 4 * i + 32), (uint32x4x2_t{{q, q}}));
   }
 }
 
