@@ -209,6 +209,9 @@ inline constexpr RowForm<ScaleColsFn> kScaleColsForms[] = {
     TARVEX_FULL_FORM(kFeatureSsse3, 0, ScaleCols, SSSE3),
     TARVEX_FULL_FORM(kFeatureAvx2, 0, ScaleCols, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM(kFeatureNeon, 0, ScaleCols, NEON),
+#endif
 };
 
 // Any width; forms that index the source with 16 bits declare that limit (the driver passes

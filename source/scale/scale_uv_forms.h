@@ -43,6 +43,9 @@ inline constexpr RowForm<ScaleUVColsFn> kScaleUVColsForms[] = {
     TARVEX_FULL_FORM_LIMIT(kFeatureSsse3, 0, ScaleUVCols, SSSE3, kMax16BitColumnSource),
     TARVEX_FULL_FORM_LIMIT(kFeatureAvx2, 0, ScaleUVCols, AVX2, kMax16BitColumnSource),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM_LIMIT(kFeatureNeon, 0, ScaleUVCols, NEON, kMax16BitColumnSource),
+#endif
 };
 static_assert(EveryFormLimitedTo(kScaleUVColsForms, kMax16BitColumnSource),
               "every form of the table declares its limit");

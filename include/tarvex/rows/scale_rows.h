@@ -564,6 +564,12 @@ TARVEX_API void ScaleARGBFilterCols_NEON(uint8_t* dst_argb, const uint8_t* src_a
                                          int dst_width, int x, int dx);
 TARVEX_API void ScaleUVFilterCols_NEON(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width,
                                        int x, int dx);
+/* Point columns, any width and walk (the plane form any source width, the UV form up to 32767
+ * pixels). */
+TARVEX_API void ScaleCols_NEON(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                               int dx);
+TARVEX_API void ScaleUVCols_NEON(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width, int x,
+                                 int dx);
 /* Each source pixel twice, whole steps of 16 destination pixels. */
 TARVEX_API void ScaleARGBColsUp2_NEON(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width,
                                       int x, int dx);

@@ -1,8 +1,10 @@
-// NEON column filters of the plane, interleaved UV and ARGB scalers, byte-identical to the
-// reference. Rightward walks of steps up to two source pixels take 16 output bytes a step from
-// one 32-byte window of the source (a table lookup picks each output's two neighbours); the
-// window always lies within the pixels the walk reads, so no byte outside them is touched. The
-// rest of such a walk, and every other walk, go to the reference kernel.
+// NEON column kernels of the scalers, byte-identical to the reference: the two-tap filters of
+// planes, interleaved UV and ARGB, and point sampling of planes and UV (ARGB point sampling is
+// one 4-byte move a pixel already). Rightward walks of steps up to two source pixels take 16
+// output bytes a step from one 32-byte window of the source (a table lookup picks each output's
+// pixel and, filtered, its right neighbour); the window always lies within the pixels the walk
+// reads, so no byte outside them is touched. The rest of such a walk, and every other walk, go
+// to the reference kernel.
 #include <stdint.h>
 #include <string.h>
 
@@ -19,13 +21,14 @@ constexpr int kMaxWindowStep = 2 * 65536;
 
 // Walks the windows serve: rightward, at most two pixels a step, positions that fit a signed
 // 32-bit word (so the reference's wrapping never happens). Sets the first and the last pixel
-// the walk reads.
-inline bool WindowedWalk(int dst_width, int x, int dx, int64_t* first, int64_t* last) {
+// the walk reads (a filtered walk also the right neighbour of a last position with a fraction).
+inline bool WindowedWalk(int dst_width, int x, int dx, bool filtered, int64_t* first,
+                         int64_t* last) {
   if (dst_width <= 0 || x < 0 || dx <= 0 || dx > kMaxWindowStep) return false;
   const int64_t end = x + static_cast<int64_t>(dst_width - 1) * dx;
   if (end > INT32_MAX) return false;
   *first = x >> 16;
-  *last = (end >> 16) + (((end >> 9) & 127) != 0 ? 1 : 0);
+  *last = (end >> 16) + (filtered && ((end >> 9) & 127) != 0 ? 1 : 0);
   return true;
 }
 
@@ -89,15 +92,16 @@ TARVEX_TARGET_NEON inline uint8x16_t Blend(uint8x16_t a, uint8x16_t b, uint8x16_
 using ColsKernel = void (*)(uint8_t*, const uint8_t*, int, int, int);
 
 // 16 output bytes (16 / Bytes pixels) a step while the window lies within the walk; the
-// reference finishes the row.
-template <int Bytes, bool Rounded, ColsKernel Reference>
-TARVEX_TARGET_NEON void FilterColsWindowed(uint8_t* dst, const uint8_t* src, int dst_width, int x,
+// reference finishes the row. Point sampling takes each output's left pixel.
+template <int Bytes, bool Filtered, bool Rounded, ColsKernel Reference>
+TARVEX_TARGET_NEON void ColsWindowed(uint8_t* dst, const uint8_t* src, int dst_width, int x,
                                            int dx) {
   constexpr int kPixels = 16 / Bytes;             // outputs a step
   constexpr int kWindow = kWindowBytes / Bytes;   // pixels a window
   int64_t first = 0, last = 0;
   ptrdiff_t i = 0;
-  if (WindowedWalk(dst_width, x, dx, &first, &last) && last - (kWindow - 1) >= first) {
+  if (WindowedWalk(dst_width, x, dx, Filtered, &first, &last) &&
+      last - (kWindow - 1) >= first) {
     const uint32_t ux = static_cast<uint32_t>(x), udx = static_cast<uint32_t>(dx);
     uint32x4_t pos[16 / Bytes / 4];
     for (int k = 0; k < kPixels / 4; ++k) {
@@ -115,6 +119,7 @@ TARVEX_TARGET_NEON void FilterColsWindowed(uint8_t* dst, const uint8_t* src, int
       const uint8x16x2_t window = {{vld1q_u8(w), vld1q_u8(w + 16)}};
       const Taps taps = TapsOf<Bytes>(pos, static_cast<int>(base));
       for (int k = 0; k < kPixels / 4; ++k) pos[k] = vaddq_u32(pos[k], step);
+      if (!Filtered) return vqtbl2q_u8(window, taps.left);
       return Blend<Rounded>(vqtbl2q_u8(window, taps.left), vqtbl2q_u8(window, taps.right),
                             taps.fraction);
     };
@@ -140,18 +145,29 @@ extern "C" {
 
 TARVEX_TARGET_NEON void ScaleFilterCols_NEON(uint8_t* dst_ptr, const uint8_t* src_ptr,
                                              int dst_width, int x, int dx) {
-  FilterColsWindowed<1, true, ScaleFilterCols_C>(dst_ptr, src_ptr, dst_width, x, dx);
+  ColsWindowed<1, true, true, ScaleFilterCols_C>(dst_ptr, src_ptr, dst_width, x, dx);
 }
 
 TARVEX_TARGET_NEON void ScaleUVFilterCols_NEON(uint8_t* dst_uv, const uint8_t* src_uv,
                                                int dst_width, int x, int dx) {
-  FilterColsWindowed<2, false, ScaleUVFilterCols_C>(dst_uv, src_uv, dst_width, x, dx);
+  ColsWindowed<2, true, false, ScaleUVFilterCols_C>(dst_uv, src_uv, dst_width, x, dx);
 }
 
 TARVEX_TARGET_NEON void ScaleARGBFilterCols_NEON(uint8_t* dst_argb, const uint8_t* src_argb,
                                                  int dst_width, int x, int dx) {
-  FilterColsWindowed<4, false, ScaleARGBFilterCols_C>(dst_argb, src_argb, dst_width, x, dx);
+  ColsWindowed<4, true, false, ScaleARGBFilterCols_C>(dst_argb, src_argb, dst_width, x, dx);
 }
+
+TARVEX_TARGET_NEON void ScaleCols_NEON(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
+                                       int x, int dx) {
+  ColsWindowed<1, false, false, ScaleCols_C>(dst_ptr, src_ptr, dst_width, x, dx);
+}
+
+TARVEX_TARGET_NEON void ScaleUVCols_NEON(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width,
+                                         int x, int dx) {
+  ColsWindowed<2, false, false, ScaleUVCols_C>(dst_uv, src_uv, dst_width, x, dx);
+}
+
 
 }  // extern "C"
 }  // namespace tarvex
