@@ -134,16 +134,6 @@ void ScaleARGBRowDown2Linear_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d
 void ScaleARGBRowDown2Box_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
   TARVEX_TABLE_WRAPPER(kScaleARGBRowDown2BoxForms, ScaleARGBRowDown2Box_Any_NEON)(s, ss, d, w);
 }
-void ScaleRowUp2_Linear_Any_NEON(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_NEON, ScaleRowUp2_Linear_C, TARVEX_STEP_OF(kScaleRowUp2LinearForms, ScaleRowUp2_Linear_NEON), 1, true>::Run(s, d, w); }
-void ScaleRowUp2_Bilinear_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_NEON, ScaleRowUp2_Bilinear_C, TARVEX_STEP_OF(kScaleRowUp2BilinearForms, ScaleRowUp2_Bilinear_NEON), 1, true>::Run(s, ss, d, ds, w); }
-void ScaleUVRowUp2_Linear_Any_NEON(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleUVRowUp2_Linear_NEON, ScaleUVRowUp2_Linear_C, TARVEX_STEP_OF(kScaleUVRowUp2LinearForms, ScaleUVRowUp2_Linear_NEON), 2>::Run(s, d, w); }
-void ScaleUVRowUp2_Bilinear_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleUVRowUp2_Bilinear_NEON, ScaleUVRowUp2_Bilinear_C, TARVEX_STEP_OF(kScaleUVRowUp2BilinearForms, ScaleUVRowUp2_Bilinear_NEON), 2>::Run(s, ss, d, ds, w); }
-void ScaleRowUp2_Linear_12_Any_NEON(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_12_NEON, ScaleRowUp2_Linear_16_C, TARVEX_STEP_OF(kScaleRowUp2Linear12Forms, ScaleRowUp2_Linear_12_NEON), 1>::Run(s, d, w); }
-void ScaleRowUp2_Linear_16_Any_NEON(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_16_NEON, ScaleRowUp2_Linear_16_C, TARVEX_STEP_OF(kScaleRowUp2Linear16Forms, ScaleRowUp2_Linear_16_NEON), 1>::Run(s, d, w); }
-void ScaleRowUp2_Bilinear_12_Any_NEON(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_12_NEON, ScaleRowUp2_Bilinear_16_C, TARVEX_STEP_OF(kScaleRowUp2Bilinear12Forms, ScaleRowUp2_Bilinear_12_NEON), 1>::Run(s, ss, d, ds, w); }
-void ScaleRowUp2_Bilinear_16_Any_NEON(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_16_NEON, ScaleRowUp2_Bilinear_16_C, TARVEX_STEP_OF(kScaleRowUp2Bilinear16Forms, ScaleRowUp2_Bilinear_16_NEON), 1>::Run(s, ss, d, ds, w); }
-void ScaleUVRowUp2_Linear_16_Any_NEON(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleUVRowUp2_Linear_16_NEON, ScaleUVRowUp2_Linear_16_C, TARVEX_STEP_OF(kScaleUVRowUp2Linear16Forms, ScaleUVRowUp2_Linear_16_NEON), 2>::Run(s, d, w); }
-void ScaleUVRowUp2_Bilinear_16_Any_NEON(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleUVRowUp2_Bilinear_16_NEON, ScaleUVRowUp2_Bilinear_16_C, TARVEX_STEP_OF(kScaleUVRowUp2Bilinear16Forms, ScaleUVRowUp2_Bilinear_16_NEON), 2>::Run(s, ss, d, ds, w); }
 #endif  // TARVEX_HAS_NEON
 
 // ---- Two-times enlargement --------------------------------------------------------------------

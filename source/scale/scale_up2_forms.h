@@ -65,7 +65,8 @@ inline constexpr RowForm<Up2LinearRow<uint8_t>> kScaleRowUp2LinearForms[] = {
                         LinearEdges<ScaleRowUp2_Linear_C, 1, kLastStepOverlaps>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 32, ScaleRowUp2_Linear, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, ScaleRowUp2_Linear, NEON,
+                        LinearEdges<ScaleRowUp2_Linear_C, 1, kLastStepOverlaps>),
 #endif
 };
 
@@ -79,7 +80,8 @@ inline constexpr RowForm<Up2LinearRow<uint16_t>> kScaleRowUp2Linear12Forms[] = {
                         LinearEdges<ScaleRowUp2_Linear_16_C, 1>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleRowUp2_Linear_12, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleRowUp2_Linear_12, NEON,
+                        LinearEdges<ScaleRowUp2_Linear_16_C, 1>),
 #endif
 };
 
@@ -92,7 +94,8 @@ inline constexpr RowForm<Up2LinearRow<uint16_t>> kScaleRowUp2Linear16Forms[] = {
                         LinearEdges<ScaleRowUp2_Linear_16_C, 1>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleRowUp2_Linear_16, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleRowUp2_Linear_16, NEON,
+                        LinearEdges<ScaleRowUp2_Linear_16_C, 1>),
 #endif
 };
 
@@ -107,7 +110,8 @@ inline constexpr RowForm<Up2BilinearRow<uint8_t>> kScaleRowUp2BilinearForms[] = 
                         BilinearEdges<ScaleRowUp2_Bilinear_C, 1, kLastStepOverlaps>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 32, ScaleRowUp2_Bilinear, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, ScaleRowUp2_Bilinear, NEON,
+                        BilinearEdges<ScaleRowUp2_Bilinear_C, 1, kLastStepOverlaps>),
 #endif
 };
 
@@ -120,7 +124,8 @@ inline constexpr RowForm<Up2BilinearRow<uint16_t>> kScaleRowUp2Bilinear12Forms[]
                         BilinearEdges<ScaleRowUp2_Bilinear_16_C, 1>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleRowUp2_Bilinear_12, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleRowUp2_Bilinear_12, NEON,
+                        BilinearEdges<ScaleRowUp2_Bilinear_16_C, 1>),
 #endif
 };
 
@@ -136,7 +141,8 @@ inline constexpr RowForm<Up2BilinearRow<uint16_t>> kScaleRowUp2Bilinear16Forms[]
                         BilinearEdges<ScaleRowUp2_Bilinear_16_C, 1>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleRowUp2_Bilinear_16, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleRowUp2_Bilinear_16, NEON,
+                        BilinearEdges<ScaleRowUp2_Bilinear_16_C, 1>),
 #endif
 };
 
@@ -150,7 +156,8 @@ inline constexpr RowForm<Up2LinearRow<uint8_t>> kScaleUVRowUp2LinearForms[] = {
                         LinearEdges<ScaleUVRowUp2_Linear_C, 2>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleUVRowUp2_Linear, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleUVRowUp2_Linear, NEON,
+                        LinearEdges<ScaleUVRowUp2_Linear_C, 2>),
 #endif
 };
 
@@ -163,7 +170,8 @@ inline constexpr RowForm<Up2LinearRow<uint16_t>> kScaleUVRowUp2Linear16Forms[] =
                         LinearEdges<ScaleUVRowUp2_Linear_16_C, 2>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 8, ScaleUVRowUp2_Linear_16, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 8, ScaleUVRowUp2_Linear_16, NEON,
+                        LinearEdges<ScaleUVRowUp2_Linear_16_C, 2>),
 #endif
 };
 
@@ -176,7 +184,8 @@ inline constexpr RowForm<Up2BilinearRow<uint8_t>> kScaleUVRowUp2BilinearForms[] 
                         BilinearEdges<ScaleUVRowUp2_Bilinear_C, 2>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 16, ScaleUVRowUp2_Bilinear, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleUVRowUp2_Bilinear, NEON,
+                        BilinearEdges<ScaleUVRowUp2_Bilinear_C, 2>),
 #endif
 };
 
@@ -189,7 +198,8 @@ inline constexpr RowForm<Up2BilinearRow<uint16_t>> kScaleUVRowUp2Bilinear16Forms
                         BilinearEdges<ScaleUVRowUp2_Bilinear_16_C, 2>),
 #endif
 #if TARVEX_HAS_NEON
-    TARVEX_ROW_FORM(kFeatureNeon, 8, ScaleUVRowUp2_Bilinear_16, NEON),
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 8, ScaleUVRowUp2_Bilinear_16, NEON,
+                        BilinearEdges<ScaleUVRowUp2_Bilinear_16_C, 2>),
 #endif
 };
 

@@ -576,7 +576,8 @@ TARVEX_API void ScaleARGBColsUp2_NEON(uint8_t* dst_argb, const uint8_t* src_argb
 /* Equal to ScaleUVRowDown2Box_C, 16 pixels a step. */
 TARVEX_API void ScaleUVRowDown2Box_NEON(const uint8_t* src_uv, ptrdiff_t src_stride,
                                         uint8_t* dst_uv, int dst_width);
-/* Inner 2x kernels, 32 interior samples (16 UV pixels) a step, and their edge wrappers. */
+/* Inner 2x kernels, 32 interior samples (16 UV pixels) a step; their tables build the edge
+ * wrappers. */
 TARVEX_API void ScaleRowUp2_Linear_NEON(const uint8_t* src_ptr, uint8_t* dst_ptr, int dst_width);
 TARVEX_API void ScaleRowUp2_Bilinear_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
                                           uint8_t* dst_ptr, ptrdiff_t dst_stride, int dst_width);
@@ -601,31 +602,6 @@ TARVEX_API void ScaleUVRowUp2_Linear_16_NEON(const uint16_t* src_ptr, uint16_t* 
 TARVEX_API void ScaleUVRowUp2_Bilinear_16_NEON(const uint16_t* src_ptr, ptrdiff_t src_stride,
                                                uint16_t* dst_ptr, ptrdiff_t dst_stride,
                                                int dst_width);
-TARVEX_API void ScaleRowUp2_Linear_12_Any_NEON(const uint16_t* src_ptr, uint16_t* dst_ptr,
-                                               int dst_width);
-TARVEX_API void ScaleRowUp2_Linear_16_Any_NEON(const uint16_t* src_ptr, uint16_t* dst_ptr,
-                                               int dst_width);
-TARVEX_API void ScaleRowUp2_Bilinear_12_Any_NEON(const uint16_t* src_ptr, ptrdiff_t src_stride,
-                                                 uint16_t* dst_ptr, ptrdiff_t dst_stride,
-                                                 int dst_width);
-TARVEX_API void ScaleRowUp2_Bilinear_16_Any_NEON(const uint16_t* src_ptr, ptrdiff_t src_stride,
-                                                 uint16_t* dst_ptr, ptrdiff_t dst_stride,
-                                                 int dst_width);
-TARVEX_API void ScaleUVRowUp2_Linear_16_Any_NEON(const uint16_t* src_ptr, uint16_t* dst_ptr,
-                                                 int dst_width);
-TARVEX_API void ScaleUVRowUp2_Bilinear_16_Any_NEON(const uint16_t* src_ptr,
-                                                   ptrdiff_t src_stride, uint16_t* dst_ptr,
-                                                   ptrdiff_t dst_stride, int dst_width);
-TARVEX_API void ScaleRowUp2_Linear_Any_NEON(const uint8_t* src_ptr, uint8_t* dst_ptr,
-                                            int dst_width);
-TARVEX_API void ScaleRowUp2_Bilinear_Any_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
-                                              uint8_t* dst_ptr, ptrdiff_t dst_stride,
-                                              int dst_width);
-TARVEX_API void ScaleUVRowUp2_Linear_Any_NEON(const uint8_t* src_ptr, uint8_t* dst_ptr,
-                                              int dst_width);
-TARVEX_API void ScaleUVRowUp2_Bilinear_Any_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
-                                                uint8_t* dst_ptr, ptrdiff_t dst_stride,
-                                                int dst_width);
 #endif
 
 TARVEX_END_DECLS
