@@ -112,6 +112,33 @@ std::vector<Case> Cases() {
                       kWidth * 4, kWidth, kHeight);
        },
        nullptr, "cv::multiply with scale 1/255 (rounded), tarvex (a * 257 * b) >> 16"},
+      {"ARGBSobelToPlane", "ARGBSobelToPlane", kPixels * 5,
+       [](Frames& f) {
+         ARGBSobelToPlane(f.argb.get(), kWidth * 4, f.out.get(), kWidth, kWidth, kHeight);
+       },
+       nullptr, "the ARGBSobel pipeline: both write a grey plane"},
+      {"GaussPlane_F32_AVX2", "GaussPlane_F32, AVX2 (no AVX-512)", kPixels * 8,
+       [](Frames& f) {
+         MaskCpuFlags(~(kFeatureAvx512Bw | kFeatureAvx512Vl | kFeatureAvx512Vnni |
+                        kFeatureAvx512Vbmi | kFeatureAvx512Vbmi2 | kFeatureAvx512Bitalg |
+                        kFeatureAvx512Vpopcntdq));
+         GaussPlane_F32(reinterpret_cast<const float*>(f.floats.get()), kWidth,
+                        reinterpret_cast<float*>(f.float_out.get()), kWidth, kWidth, kHeight);
+         MaskCpuFlags(-1);
+       },
+       nullptr, "as GaussPlane_F32"},
+      {"ARGBSepia", "ARGBSepia (in place)", kPixels * 8,
+       [](Frames& f) { ARGBSepia(f.out.get(), kWidth * 4, 0, 0, kWidth, kHeight); }, nullptr,
+       "cv::transform in place with the sepia weights / 128 as a 4x4 float matrix (rounds)"},
+      {"ARGBShade", "ARGBShade", kPixels * 8,
+       [](Frames& f) {
+         ARGBShade(f.argb.get(), kWidth * 4, f.out.get(), kWidth * 4, kWidth, kHeight,
+                   0x80C0E0FFu);
+       },
+       nullptr, "cv::multiply by a per-channel scalar / 255 (rounded)"},
+      {"ARGBQuantize", "ARGBQuantize (in place)", kPixels * 8,
+       [](Frames& f) { ARGBQuantize(f.out.get(), kWidth * 4, 8192, 8, 4, 0, 0, kWidth, kHeight); },
+       nullptr, "no OpenCV peer"},
   };
 #if TARVEX_BENCH_OPENCV
   auto argb = [](Frames& f) { return cv::Mat(kHeight, kWidth, CV_8UC4, f.argb.get()); };
@@ -154,6 +181,19 @@ std::vector<Case> Cases() {
     cv::Mat b(kHeight, kWidth, CV_8UC4, f.argb1.get());
     cv::Mat dst = out(f);
     cv::multiply(argb(f), b, dst, 1.0 / 255.0);
+  };
+  cases[7].opencv = cases[1].opencv;
+  cases[8].opencv = cases[2].opencv;
+  cases[9].opencv = [out](Frames& f) {
+    static const float kSepia[16] = {17, 68, 35, 0, 22, 88, 45, 0, 24, 98, 50, 0, 0, 0, 0, 128};
+    cv::Mat m(4, 4, CV_32F);
+    for (int i = 0; i < 16; ++i) m.at<float>(i / 4, i % 4) = kSepia[i] / 128.0f;
+    cv::Mat dst = out(f);
+    cv::transform(dst, dst, m);
+  };
+  cases[10].opencv = [argb, out](Frames& f) {
+    cv::Mat dst = out(f);
+    cv::multiply(argb(f), cv::Scalar(0xFF, 0xE0, 0xC0, 0x80), dst, 1.0 / 255.0);
   };
 #endif
   return cases;

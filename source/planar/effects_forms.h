@@ -71,15 +71,18 @@ inline constexpr RowForm<ARGBInPlaceRowFn> kARGBSepiaRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBSepiaRow),
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSsse3, 8, ARGBSepiaRow, SSSE3),
+    TARVEX_FULL_FORM(kFeatureAvx2, 16, ARGBSepiaRow, AVX2),
 #endif
 };
 
-// The SSSE3 form's byte products saturate in pairs past weights of -64..64.
+// The SSSE3 and AVX2 forms' byte products saturate in pairs past weights of -64..64.
 constexpr int kMaxPairedColorMatrixWeight = 64;
 inline constexpr RowForm<ARGBColorMatrixRowFn> kARGBColorMatrixRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBColorMatrixRow),
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM_LIMIT(kFeatureSsse3, 8, ARGBColorMatrixRow, SSSE3,
+                           kMaxPairedColorMatrixWeight),
+    TARVEX_FULL_FORM_LIMIT(kFeatureAvx2, 16, ARGBColorMatrixRow, AVX2,
                            kMaxPairedColorMatrixWeight),
 #endif
 };
@@ -106,6 +109,7 @@ inline constexpr RowForm<ARGBQuantizeRowFn> kARGBQuantizeRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBQuantizeRow),
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM_LIMIT(kFeatureSse2, 4, ARGBQuantizeRow, SSE2, kWhereTheConditionHolds),
+    TARVEX_FULL_FORM_LIMIT(kFeatureAvx2, 8, ARGBQuantizeRow, AVX2, kWhereTheConditionHolds),
 #endif
 };
 static_assert(EveryFormLimitedTo(kARGBQuantizeRowForms, kWhereTheConditionHolds),
@@ -115,6 +119,7 @@ inline constexpr RowForm<ARGBShadeRowFn> kARGBShadeRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBShadeRow),
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSse2, 4, ARGBShadeRow, SSE2),
+    TARVEX_FULL_FORM(kFeatureAvx2, 8, ARGBShadeRow, AVX2),
 #endif
 };
 

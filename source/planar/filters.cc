@@ -1,5 +1,5 @@
-// Neighbourhood filter drivers: the integral image and the box blur on it, the Sobel family and
-// the Gaussian on float planes.
+// Neighbourhood filter drivers: the integral image, the box blur on running column sums, the
+// Sobel family and the Gaussian on float planes.
 #include <limits.h>
 #include <stddef.h>
 #include <stdint.h>
@@ -32,37 +32,45 @@ inline int32_t* IntegralRow(int32_t* base, int stride32, int row) {
   return base + static_cast<ptrdiff_t>(row) * stride32;
 }
 
-// The Sobel worker: luma rows with replicated edges, Sobel X and Y, then the final row kernel.
+// Whether two images of `rows` rows of `row_bytes` bytes, each walked by its own stride, share a
+// byte of memory (by the address ranges they span).
+bool ExtentsOverlap(const uint8_t* a, int a_stride, const uint8_t* b, int b_stride, int rows,
+                    size_t row_bytes) {
+  auto span = [&](const uint8_t* p, int stride, uintptr_t* lo, uintptr_t* hi) {
+    const ptrdiff_t last = static_cast<ptrdiff_t>(rows - 1) * stride;
+    *lo = reinterpret_cast<uintptr_t>(p) + static_cast<uintptr_t>(last < 0 ? last : 0);
+    *hi = reinterpret_cast<uintptr_t>(p) + static_cast<uintptr_t>(last > 0 ? last : 0) +
+          row_bytes;
+  };
+  uintptr_t a_lo, a_hi, b_lo, b_hi;
+  span(a, a_stride, &a_lo, &a_hi);
+  span(b, b_stride, &b_lo, &b_hi);
+  return a_lo < b_hi && b_lo < a_hi;
+}
+
+// The Sobel worker: luma rows with replicated edges, then one pass of the Sobel row over each
+// three of them.
 int SobelWorker(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst, int dst_stride,
-                int width, int height, detail::SobelFinalRowFn final_row) {
+                int width, int height, detail::SobelFromLumaRowFn sobel_row) {
   if (!src_argb || !dst) return detail::Refuse(kTarvexErrorNullPointer);
   if (width <= 0 || BadHeight(height)) return detail::Refuse(kTarvexErrorSize);
   if (!detail::FlipPlanes(height, Plane(src_argb, src_stride_argb, AbsHeight(height)))) {
     return detail::Refuse(kTarvexErrorStride);
   }
-  // Rows of at least width + 16 bytes, so the 8-pixel Sobel steps and the edge copies stay
-  // inside them.
+  // Three luma rows of at least width + 16 bytes, each with 16 spare bytes before element 0 (the
+  // Sobel rows read elements -1 .. width only).
   const int64_t row_size = (static_cast<int64_t>(width) + 47) & ~int64_t{31};
-  if (row_size * 5 + 32 > static_cast<int64_t>(PTRDIFF_MAX) - 64) {
+  if (row_size * 3 + 32 > static_cast<int64_t>(PTRDIFF_MAX) - 64) {
     return detail::Refuse(kTarvexErrorSize);
   }
-  AlignedBuffer scratch(static_cast<size_t>(row_size * 5 + 32));
+  AlignedBuffer scratch(static_cast<size_t>(row_size * 3 + 32));
   if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   uint8_t* block = scratch.get<uint8_t>();
-  memset(block, 0, static_cast<size_t>(row_size * 5 + 32));
-  uint8_t* sobelx = block;
-  uint8_t* sobely = block + row_size;
+  memset(block, 0, static_cast<size_t>(row_size * 3 + 32));
   // Each luma row is addressed at its element 0; element -1 and element width are edge copies.
-  uint8_t* rows[3] = {block + 2 * row_size + 16, block + 3 * row_size + 16,
-                      block + 4 * row_size + 16};
+  uint8_t* rows[3] = {block + 16, block + row_size + 16, block + 2 * row_size + 16};
 
   auto luma_row = ChooseRowKernel(detail::kARGBToYJRowForms, width);
-  const int step_width = width <= INT_MAX - 7 ? (width + 7) & ~7 : width;
-  auto sobelx_row = ChooseRowKernel(detail::kSobelXRowForms, step_width);
-  auto sobely_row = ChooseRowKernel(detail::kSobelYRowForms, step_width);
-  const int x_width = sobelx_row == SobelXRow_C ? width : step_width;
-  const int y_width = sobely_row == SobelYRow_C ? width : step_width;
-
   auto convert = [&](int source_row, uint8_t* luma) {
     luma_row(src_argb + static_cast<ptrdiff_t>(source_row) * src_stride_argb, luma, width);
     luma[-1] = luma[0];
@@ -77,9 +85,7 @@ int SobelWorker(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst, int 
     } else {
       memcpy(rows[2] - 1, rows[1] - 1, static_cast<size_t>(width) + 2);
     }
-    sobelx_row(rows[0] - 1, rows[1] - 1, rows[2] - 1, sobelx, x_width);
-    sobely_row(rows[0] - 1, rows[2] - 1, sobely, y_width);
-    final_row(sobelx, sobely, dst, width);
+    sobel_row(rows[0] - 1, rows[1] - 1, rows[2] - 1, dst, width);
     uint8_t* oldest = rows[0];
     rows[0] = rows[1];
     rows[1] = rows[2];
@@ -131,46 +137,71 @@ int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
           kMaxBoxArea) {
     return detail::Refuse(kTarvexErrorValue);
   }
-  if (height < 0) {
-    src_argb += static_cast<ptrdiff_t>(rows - 1) * src_stride_argb;
-    src_stride_argb = -src_stride_argb;
+  if (!detail::FlipPlanes(height, Plane(src_argb, src_stride_argb, rows))) {
+    return detail::Refuse(kTarvexErrorStride);
   }
-  auto cumsum_row = ChooseRowKernel(detail::kComputeCumulativeSumRowForms, width);
-  auto average_row = ChooseRowKernel(detail::kCumulativeSumToAverageRowForms, width);
+  // Running column sums: row 0 of the work buffer holds each column's sums over the box's
+  // rows, row 1 their prefix along the row (the difference of the two integral rows the box
+  // lies between, so every average sees the sums it would from the integral image), row 2 a
+  // row of zero bytes for the rows with nothing to add or take away.
+  auto column_row = ChooseRowKernel(detail::kBlurColumnSumsRowForms, width);
+  auto average_row = ChooseRowKernel(detail::kBoxSumsToAverageRowForms, width);
+  auto work_row = [&](int index) { return IntegralRow(dst_cumsum, dst_stride32_cumsum, index); };
+  uint32_t* sums = reinterpret_cast<uint32_t*>(work_row(0));
+  uint32_t* prefix = reinterpret_cast<uint32_t*>(work_row(1));
+  const uint8_t* zeros = reinterpret_cast<const uint8_t*>(work_row(2));
+  const size_t row_bytes = 4 * static_cast<size_t>(width);
+  memset(sums, 0, 4 * row_bytes);
+  memset(work_row(2), 0, row_bytes);
+  // A destination that overlaps the source (a blur in place) overwrites rows the sums must
+  // take away later: each source row is then copied when it is added, into a ring of 2 *
+  // radius + 2 rows of 4 * width bytes packed four to a work row from row 3 on.
   const int ring = 2 * radius + 2;
-  auto ring_row = [&](int index) { return IntegralRow(dst_cumsum, dst_stride32_cumsum, index); };
-  auto source_row = [&](int y) { return src_argb + static_cast<ptrdiff_t>(y) * src_stride_argb; };
+  const bool copy_rows = ExtentsOverlap(src_argb, src_stride_argb, dst_argb, dst_stride_argb, rows,
+                                        row_bytes);
+  auto ring_slot = [&](int y) {
+    const int slot = y % ring;
+    return reinterpret_cast<uint8_t*>(work_row(3 + slot / 4)) + (slot % 4) * row_bytes;
+  };
+  auto added_row = [&](int y) {
+    const uint8_t* source = src_argb + static_cast<ptrdiff_t>(y) * src_stride_argb;
+    if (!copy_rows) return source;
+    memcpy(ring_slot(y), source, row_bytes);
+    return static_cast<const uint8_t*>(ring_slot(y));
+  };
+  auto taken_row = [&](int y) {
+    return copy_rows ? static_cast<const uint8_t*>(ring_slot(y))
+                     : src_argb + static_cast<ptrdiff_t>(y) * src_stride_argb;
+  };
 
-  // The integral of the first radius source rows.
-  memset(ring_row(0), 0, 16 * static_cast<size_t>(width));
-  for (int y = 0; y < radius; ++y) {
-    cumsum_row(source_row(y), ring_row(y), ring_row(y == 0 ? 0 : y - 1), width);
+  // The box of output row y covers source rows top + 1 .. bottom: rows 1 .. radius for row 0
+  // (source row 0 lies in no box).
+  for (int y = 1; y <= radius && y < rows; ++y) {
+    column_row(added_row(y), zeros, sums, prefix, width);
   }
-  int upper = 0, lower = radius - 1;
   const int box = 2 * radius + 1;
   for (int y = 0; y < rows; ++y) {
     const int top = y - radius - 1 > 0 ? y - radius - 1 : 0;
     const int bottom = y + radius < rows - 1 ? y + radius : rows - 1;
     const int h = bottom - top;
-    if (top > 0) upper = upper + 1 == ring ? 0 : upper + 1;
-    if (y + radius < rows) {
-      const int previous = lower;
-      lower = lower + 1 == ring ? 0 : lower + 1;
-      cumsum_row(source_row(y + radius), ring_row(lower), ring_row(previous), width);
+    if (y > 0) {
+      const bool adds = y + radius < rows, takes = top > 0;
+      if (adds || takes) {
+        column_row(adds ? added_row(y + radius) : zeros, takes ? taken_row(top) : zeros, sums,
+                   prefix, width);
+      }
     }
-    const int32_t* up = ring_row(upper);
-    const int32_t* low = ring_row(lower);
     for (int x = 0; x <= radius; ++x) {
-      average_row(up, low, 4 * (x + radius), (x + radius) * h, dst_argb + 4 * x, 1);
+      average_row(prefix, 4 * (x + radius), (x + radius) * h, dst_argb + 4 * x, 1);
     }
     const int middle = radius + 1;
-    average_row(up + 4 * (middle - radius - 1), low + 4 * (middle - radius - 1), 4 * box,
-                box * h, dst_argb + 4 * static_cast<ptrdiff_t>(middle), width - 2 * radius - 1);
+    average_row(prefix + 4 * (middle - radius - 1), 4 * box, box * h,
+                dst_argb + 4 * static_cast<ptrdiff_t>(middle), width - 2 * radius - 1);
     for (int x = width - radius; x < width; ++x) {
       const int left = x - radius - 1;
       const int columns = width - 1 - left;
-      average_row(up + 4 * static_cast<ptrdiff_t>(left), low + 4 * static_cast<ptrdiff_t>(left),
-                  4 * columns, columns * h, dst_argb + 4 * static_cast<ptrdiff_t>(x), 1);
+      average_row(prefix + 4 * static_cast<ptrdiff_t>(left), 4 * columns, columns * h,
+                  dst_argb + 4 * static_cast<ptrdiff_t>(x), 1);
     }
     dst_argb += dst_stride_argb;
   }
@@ -180,19 +211,19 @@ int ARGBBlur(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
 int ARGBSobel(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
               int dst_stride_argb, int width, int height) {
   return SobelWorker(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
-                     ChooseRowKernel(detail::kSobelRowForms, width));
+                     ChooseRowKernel(detail::kSobelFromLumaRowForms, width));
 }
 
 int ARGBSobelToPlane(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_y,
                      int dst_stride_y, int width, int height) {
   return SobelWorker(src_argb, src_stride_argb, dst_y, dst_stride_y, width, height,
-                     ChooseRowKernel(detail::kSobelToPlaneRowForms, width));
+                     ChooseRowKernel(detail::kSobelToPlaneFromLumaRowForms, width));
 }
 
 int ARGBSobelXY(const uint8_t* src_argb, int src_stride_argb, uint8_t* dst_argb,
                 int dst_stride_argb, int width, int height) {
   return SobelWorker(src_argb, src_stride_argb, dst_argb, dst_stride_argb, width, height,
-                     ChooseRowKernel(detail::kSobelXYRowForms, width));
+                     ChooseRowKernel(detail::kSobelXYFromLumaRowForms, width));
 }
 
 int GaussPlane_F32(const float* src, int src_stride, float* dst, int dst_stride, int width,
@@ -210,29 +241,15 @@ int GaussPlane_F32(const float* src, int src_stride, float* dst, int dst_stride,
   if (!scratch.ok()) return detail::Refuse(kTarvexErrorMemory);
   float* padded = scratch.get<float>();
   float* column = padded + 4;
-  auto col_row = ChooseRowKernel(detail::kGaussColF32Forms, width);
-  auto gauss_row = ChooseRowKernel(detail::kGaussRowF32Forms, width);
+  auto plane_row = ChooseRowKernel(detail::kGaussPlaneRowF32Forms, width);
   auto source_row = [&](int y) {
     y = y < 0 ? 0 : (y > height - 1 ? height - 1 : y);
     return src + static_cast<ptrdiff_t>(y) * src_stride;
   };
-  // Strips of columns, so the five source rows of a strip stay in the first-level cache while
-  // the strip is walked down; each strip's columns take two more on either side for the row
-  // pass. Every column value is the same wherever a strip starts.
-  constexpr int kStrip = 512;
-  for (int x0 = 0, x1 = 0; x0 < width; x0 = x1) {
-    x1 = width - x0 > kStrip ? x0 + kStrip : width;
-    const int c0 = x0 >= 2 ? x0 - 2 : 0;
-    const int c1 = width - x1 >= 2 ? x1 + 2 : width;
-    float* out = dst + x0;
-    for (int y = 0; y < height; ++y) {
-      col_row(source_row(y - 2) + c0, source_row(y - 1) + c0, source_row(y) + c0,
-              source_row(y + 1) + c0, source_row(y + 2) + c0, column + c0, c1 - c0);
-      if (x0 == 0) column[-2] = column[-1] = column[0];
-      if (x1 == width) column[width] = column[width + 1] = column[width - 1];
-      gauss_row(column + x0 - 2, out, x1 - x0);
-      out += dst_stride;
-    }
+  for (int y = 0; y < height; ++y) {
+    plane_row(source_row(y - 2), source_row(y - 1), source_row(y), source_row(y + 1),
+              source_row(y + 2), column, dst, width);
+    dst += dst_stride;
   }
   return 0;
 }

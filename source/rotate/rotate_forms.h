@@ -97,9 +97,14 @@ inline constexpr RowForm<TransposeWx8Fn> kTransposeARGBWx8Forms[] = {
 #endif
 };
 
-// Eight rows of UV pairs a strip, U to the first destination, V to the second.
+// Eight rows of interleaved pairs a strip, split into two destinations (the quarter turns pass
+// whole tiles of 256 pairs). The SSSE3 form takes whole steps only: other widths take the
+// reference.
 inline constexpr RowForm<TransposeUVWx8Fn> kTransposeUVWx8Forms[] = {
     TARVEX_REFERENCE_FORM(TransposeUVWx8),
+#if TARVEX_HAS_X86
+    TARVEX_FULL_FORM(kFeatureSsse3, 8, TransposeUVWx8, SSSE3),
+#endif
 #if TARVEX_HAS_NEON
     TARVEX_WRAPPED_FORM(kFeatureNeon, 16, TransposeUVWx8, NEON,
                         WithReference<TransposeUVWx8_C, AdvanceTransposeUV>),

@@ -114,6 +114,10 @@ const FlipCase kCases[] = {
     {"ARGBAttenuate", true, 1, [](Io& io, int h) {
        return ARGBAttenuate(io.S(0), io.SS(0), io.D(0), kStride, kWidth, h);
      }},
+    {"ARGBBlur", true, 1, [](Io& io, int h) {
+       return ARGBBlur(io.S(0), io.SS(0), io.D(0), kStride, reinterpret_cast<int32_t*>(io.D(1)),
+                       kStride / 4, kWidth, h, 1);
+     }},
     {"ARGBSobel", true, 1, [](Io& io, int h) {
        return ARGBSobel(io.S(0), io.SS(0), io.D(0), kStride, kWidth, h);
      }},

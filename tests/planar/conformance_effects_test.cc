@@ -224,6 +224,39 @@ std::vector<KernelCase> AverageCases() {
       });
 }
 
+// The blur's column sums start random (wrapping 32-bit values) and are read and rewritten
+// beside the prefix row.
+std::vector<KernelCase> BlurColumnSumsCases() {
+  KernelCase shape = Shape({{PerPixel(4)}, {PerPixel(4)}}, {{PerPixel(16)}, {PerPixel(16)}});
+  shape.outputs_are_read = true;
+  return FormCases<BlurColumnSumsRowFn>(
+      kBlurColumnSumsRowForms, shape, [](BlurColumnSumsRowFn k, const Rows& r, int w) {
+        k(r.in[0], r.in[1], reinterpret_cast<uint32_t*>(r.out[0]),
+          reinterpret_cast<uint32_t*>(r.out[1]), w);
+      });
+}
+
+// Averages from the prefix row of column sums over 1..8 image rows, boxes 1..40 pixels wide
+// (areas on both sides of 128) of an image 40 pixels wider than the output.
+std::vector<KernelCase> BoxSumsAverageCases() {
+  RowSpec image{[](int w) { return static_cast<size_t>(w + kMaxBox) * 4; }};
+  image.rows = 8;
+  KernelCase shape = Shape({image}, {{PerPixel(4)}});
+  shape.tolerance = 1;  // reciprocal estimate and rounding
+  return FormCases<BoxSumsToAverageRowFn>(
+      kBoxSumsToAverageRowForms, shape, [](BoxSumsToAverageRowFn k, const Rows& r, int w) {
+        const int box = 1 + static_cast<int>(r.param % kMaxBox);
+        const int rows = 1 + static_cast<int>((r.param >> 8) % 8);
+        const int wide = w + kMaxBox;
+        std::vector<uint32_t> sums(static_cast<size_t>(wide) * 4, 0), prefix(sums.size());
+        for (int y = 0; y < rows; ++y) {
+          BlurColumnSumsRow_C(r.in[0] + y * r.in_stride[0], std::vector<uint8_t>(wide * 4).data(),
+                              sums.data(), prefix.data(), wide);
+        }
+        k(prefix.data(), 4 * box, box * rows, r.out[0], w);
+      });
+}
+
 RowSpec LumaRowWithEdges() { return RowSpec{[](int w) { return static_cast<size_t>(w) + 2; }}; }
 
 std::vector<KernelCase> SobelCases() {
@@ -243,6 +276,16 @@ std::vector<KernelCase> SobelCases() {
        FormCases(kSobelRowForms, final_shape4, final_call),
        FormCases(kSobelToPlaneRowForms, final_shape1, final_call),
        FormCases(kSobelXYRowForms, final_shape4, final_call)});
+}
+
+std::vector<KernelCase> SobelFromLumaCases() {
+  const std::vector<RowSpec> luma = {LumaRowWithEdges(), LumaRowWithEdges(), LumaRowWithEdges()};
+  const FormCall<SobelFromLumaRowFn> call = [](SobelFromLumaRowFn k, const Rows& r, int w) {
+    k(r.in[0], r.in[1], r.in[2], r.out[0], w);
+  };
+  return Join({FormCases(kSobelFromLumaRowForms, Shape(luma, {{PerPixel(4)}}), call),
+               FormCases(kSobelToPlaneFromLumaRowForms, Shape(luma, {{PerPixel(1)}}), call),
+               FormCases(kSobelXYFromLumaRowForms, Shape(luma, {{PerPixel(4)}}), call)});
 }
 
 // Affine rows over a 64 x 40 source with steps that are exact in single precision, so the
@@ -290,7 +333,19 @@ std::vector<KernelCase> GaussF32Cases() {
                                 [](GaussRowF32Fn k, const Rows& r, int w) {
                                   const std::vector<float> row = Floats(r.in[0], w + 4);
                                   k(row.data(), reinterpret_cast<float*>(r.out[0]), w);
-                                })});
+                                }),
+       // Whole output rows, the edge columns repeated (the scratch row is the call's own).
+       FormCases<GaussPlaneRowF32Fn>(
+           kGaussPlaneRowF32Forms,
+           Shape({column_input, column_input, column_input, column_input, column_input},
+                 {{PerPixel(4)}}),
+           [](GaussPlaneRowF32Fn k, const Rows& r, int w) {
+             std::vector<float> rows[5];
+             for (int i = 0; i < 5; ++i) rows[i] = Floats(r.in[i], w);
+             std::vector<float> column(static_cast<size_t>(w) + 4);
+             k(rows[0].data(), rows[1].data(), rows[2].data(), rows[3].data(), rows[4].data(),
+               column.data() + 2, reinterpret_cast<float*>(r.out[0]), w);
+           })});
 }
 
 class EffectsConformance : public ::testing::TestWithParam<KernelCase> {};
@@ -304,7 +359,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn(Join({TwoImageCases(), ToneCases(), ColorMatrixCases(), TableCases(),
                               QuantizeShadeCases(), PolynomialCases(), ShuffleCases(),
                               HalfFloatCases(), CumulativeSumCases(),
-                              AverageCases(), SobelCases(), AffineCases(), GaussF32Cases()})),
+                              AverageCases(), SobelCases(), AffineCases(), GaussF32Cases(),
+                              BlurColumnSumsCases(), BoxSumsAverageCases(),
+                              SobelFromLumaCases()})),
     [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
 
 #if TARVEX_HAS_X86  // these name x86 kernels
@@ -348,6 +405,41 @@ TEST(ClampFloatToZero, ClampsNegativesAndNaN) {
       ASSERT_EQ(dst[i], want) << "element " << i << " of " << n;
     }
     ASSERT_EQ(dst[n], 7.0f) << "count " << n;
+  }
+}
+
+// The blur's x86 averages keep the integral-image average's bytes: each x86 form of the prefix
+// average equals CumulativeSumToAverageRow_SSE2 on the same box sums (an upper integral row of
+// zeros), for areas on both sides of its 16-bit path and counts around its groups of four.
+TEST(BoxSumsToAverage, X86FormsGiveTheIntegralAverageBytes) {
+  if (!(tarvex::detail::ProbeCpuFeatures() & kFeatureSse2)) GTEST_SKIP();
+  std::mt19937 rng(ConformanceSeed());
+  const int count_max = 37, box_max = 24;
+  const int wide = count_max + box_max;
+  std::vector<int32_t> zeros(static_cast<size_t>(wide) * 4, 0);
+  for (const auto& form : kBoxSumsToAverageRowForms) {
+    const int flags = tarvex::detail::ProbeCpuFeatures();
+    if (form.flag == 0 || !(flags & form.flag) || (form.also != 0 && !(flags & form.also))) {
+      continue;
+    }
+    for (int rows : {1, 3, 5, 11, 200}) {
+      for (int box = 1; box <= box_max; box += 1 + box / 4) {
+        // Column sums of `rows` rows of random bytes, or all 255 (saturating the words).
+        std::vector<uint32_t> sums(zeros.size()), prefix(zeros.size());
+        const bool full = rows == 200;
+        for (uint32_t& v : sums) v = full ? 255u * rows : rng() % (255u * rows + 1);
+        uint32_t running[4] = {0, 0, 0, 0};
+        for (size_t i = 0; i < sums.size(); ++i) prefix[i] = running[i % 4] += sums[i];
+        for (int count = 1; count <= count_max; ++count) {
+          std::vector<uint8_t> want(4 * count), got(4 * count, 0);
+          CumulativeSumToAverageRow_SSE2(zeros.data(), reinterpret_cast<const int32_t*>(prefix.data()),
+                                         4 * box, box * rows, want.data(), count);
+          form.full(prefix.data(), 4 * box, box * rows, got.data(), count);
+          ASSERT_EQ(got, want) << form.name << " box " << box << " rows " << rows << " count "
+                               << count;
+        }
+      }
+    }
   }
 }
 #endif  // TARVEX_HAS_X86

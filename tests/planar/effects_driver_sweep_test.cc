@@ -262,7 +262,7 @@ std::vector<DriverCase> FilterCases() {
        }},
       // The source is written by the case (finite floats, the same under every mask) into a
       // guarded plane the sweep also checks for stray writes.
-      {"GaussPlane_F32", {8},
+      {"GaussPlane_F32", {8, 16},
        [](SweepFrame& f, int w, int h) {
          int ss, ds;
          float* src = f.Output<float>(w, RowCount(h), &ss);
@@ -272,9 +272,10 @@ std::vector<DriverCase> FilterCases() {
          float* dst = f.Output<float>(w, RowCount(h), &ds);
          ASSERT_EQ(GaussPlane_F32(src, ss, dst, ds, w, h), 0);
        }},
-      SobelCase("ARGBSobel", StepsOf(kSobelRowForms), ARGBSobel, 4),
-      SobelCase("ARGBSobelToPlane", StepsOf(kSobelToPlaneRowForms), ARGBSobelToPlane, 1),
-      SobelCase("ARGBSobelXY", StepsOf(kSobelXYRowForms), ARGBSobelXY, 4),
+      // The one-pass rows take 32 columns a pass (AVX2) or chunks of 64 (SSE2).
+      SobelCase("ARGBSobel", {32, 64}, ARGBSobel, 4),
+      SobelCase("ARGBSobelToPlane", {32, 64}, ARGBSobelToPlane, 1),
+      SobelCase("ARGBSobelXY", {32, 64}, ARGBSobelXY, 4),
   };
   for (int radius : {1, 5}) {
     DriverCase blur{"ARGBBlur_Radius" + std::to_string(radius), {4, 8},

@@ -164,6 +164,80 @@ TEST(Blur, FlipAndEveryMaskWithinOne) {
   MaskCpuFlags(-1);
 }
 
+// The blur by the integral image: every source row's integral row, then each average from the
+// two integral rows around its box with the average kernel of the mask (the SSE2 one wherever
+// SSE2 is enabled), called per edge pixel and once for the middle run, as the blur calls it.
+std::vector<uint8_t> IntegralBlur(const std::vector<uint8_t>& src, int width, int rows, int r,
+                                  bool sse2) {
+  std::vector<int32_t> integral(static_cast<size_t>(rows) * width * 4);
+  EXPECT_EQ(ARGBComputeCumulativeSum(src.data(), width * 4, integral.data(), width * 4, width,
+                                     rows),
+            0);
+#if TARVEX_HAS_X86
+  auto average = sse2 ? CumulativeSumToAverageRow_SSE2 : CumulativeSumToAverageRow_C;
+#else
+  static_cast<void>(sse2);
+  auto average = CumulativeSumToAverageRow_C;
+#endif
+  std::vector<uint8_t> out(src.size());
+  for (int y = 0; y < rows; ++y) {
+    const int top = y - r - 1 > 0 ? y - r - 1 : 0;
+    const int bottom = y + r < rows - 1 ? y + r : rows - 1;
+    const int h = bottom - top;
+    const int32_t* up = integral.data() + static_cast<size_t>(top) * width * 4;
+    const int32_t* low = integral.data() + static_cast<size_t>(bottom) * width * 4;
+    uint8_t* dst = out.data() + static_cast<size_t>(y) * width * 4;
+    for (int x = 0; x <= r; ++x) average(up, low, 4 * (x + r), (x + r) * h, dst + 4 * x, 1);
+    average(up, low, 4 * (2 * r + 1), (2 * r + 1) * h, dst + 4 * (r + 1), width - 2 * r - 1);
+    for (int x = width - r; x < width; ++x) {
+      const int left = x - r - 1;
+      average(up + 4 * left, low + 4 * left, 4 * (width - 1 - left), (width - 1 - left) * h,
+              dst + 4 * x, 1);
+    }
+  }
+  return out;
+}
+
+// The running column sums give the integral image's bytes under every mask (the x86 averages
+// are those of the SSE2 integral average, a reciprocal estimate), at radii whose areas fall on
+// both sides of that kernel's 16-bit path, and a blur in place equals one into another image.
+TEST(Blur, ColumnSumsGiveTheIntegralImageBytesUnderEveryMask) {
+  std::mt19937 rng(23);
+  const bool has_sse2 = (tarvex::detail::ProbeCpuFeatures() & kFeatureSse2) != 0;
+  struct Size {
+    int width, rows, radius;
+  } sizes[] = {{64, 40, 5}, {37, 9, 2}, {8, 3, 3}, {50, 30, 9}, {100, 17, 20}, {21, 2, 1}};
+  for (const Size& size : sizes) {
+    const int width = size.width, rows = size.rows;
+    int r = size.radius > rows ? rows : size.radius;
+    if (r >= width / 2) r = width / 2 - 1;
+    std::vector<uint8_t> src(static_cast<size_t>(width) * rows * 4);
+    for (uint8_t& b : src) b = static_cast<uint8_t>(rng());
+    std::vector<int32_t> work(static_cast<size_t>(2 * r + 2) * width * 4);
+    const int no_avx512 = ~(kFeatureAvx512Bw | kFeatureAvx512Vl | kFeatureAvx512Vnni |
+                            kFeatureAvx512Vbmi | kFeatureAvx512Vbmi2 | kFeatureAvx512Bitalg |
+                            kFeatureAvx512Vpopcntdq);
+    for (int mask : {static_cast<int>(kFeatureReady),
+                     static_cast<int>(kFeatureReady | kFeatureX86 | kFeatureSse2), no_avx512,
+                     -1}) {
+      MaskCpuFlags(mask);
+      const bool sse2 = has_sse2 && mask != kFeatureReady;
+      const std::vector<uint8_t> want = IntegralBlur(src, width, rows, r, sse2);
+      std::vector<uint8_t> got(src.size());
+      ASSERT_EQ(ARGBBlur(src.data(), width * 4, got.data(), width * 4, work.data(), width * 4,
+                         width, rows, size.radius),
+                0);
+      EXPECT_EQ(got, want) << width << "x" << rows << " radius " << r << " mask " << mask;
+      std::vector<uint8_t> in_place = src;
+      ASSERT_EQ(ARGBBlur(in_place.data(), width * 4, in_place.data(), width * 4, work.data(),
+                         width * 4, width, rows, size.radius),
+                0);
+      EXPECT_EQ(in_place, want) << "in place, " << width << "x" << rows << " mask " << mask;
+    }
+  }
+  MaskCpuFlags(-1);
+}
+
 // A one-row image in memory that ends at a guard page: the Sobel drivers reuse the row above
 // and below instead of reading past it.
 TEST(Sobel, OneRowReadsNothingOutside) {

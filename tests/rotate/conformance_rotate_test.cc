@@ -63,7 +63,7 @@ std::vector<KernelCase> TransposeARGBCases() {
                                    });
 }
 
-// Eight rows of UV pairs; each destination row (8 bytes) packed 8 bytes apart in its output.
+// Eight rows of interleaved pairs; each destination's rows (8 bytes) packed 8 bytes apart.
 std::vector<KernelCase> TransposeUVCases() {
   RowSpec strip{PerPixel(2)};
   strip.rows = 8;

@@ -81,6 +81,10 @@ TARVEX_API void ARGBGrayRow_AVX2(const uint8_t* src_argb, uint8_t* dst_argb, int
 TARVEX_API void ARGBSepiaRow_SSSE3(uint8_t* dst_argb, int width);
 TARVEX_API void ARGBColorMatrixRow_SSSE3(const uint8_t* src_argb, uint8_t* dst_argb,
                                          const int8_t* matrix_argb, int width);
+/* Whole groups of 16 pixels, the SSSE3 rows' arithmetic (and the colour matrix's limit). */
+TARVEX_API void ARGBSepiaRow_AVX2(uint8_t* dst_argb, int width);
+TARVEX_API void ARGBColorMatrixRow_AVX2(const uint8_t* src_argb, uint8_t* dst_argb,
+                                        const int8_t* matrix_argb, int width);
 /* Any width. */
 TARVEX_API void ARGBColorTableRow_X86(uint8_t* dst_argb, const uint8_t* table_argb, int width);
 TARVEX_API void RGBColorTableRow_X86(uint8_t* dst_argb, const uint8_t* table_argb, int width);
@@ -89,6 +93,11 @@ TARVEX_API void RGBColorTableRow_X86(uint8_t* dst_argb, const uint8_t* table_arg
 TARVEX_API void ARGBQuantizeRow_SSE2(uint8_t* dst_argb, int scale, int interval_size,
                                      int interval_offset, int width);
 TARVEX_API void ARGBShadeRow_SSE2(const uint8_t* src_argb, uint8_t* dst_argb, uint32_t value,
+                                  int width);
+/* Whole groups of 8 pixels, the SSE2 rows' arithmetic. */
+TARVEX_API void ARGBQuantizeRow_AVX2(uint8_t* dst_argb, int scale, int interval_size,
+                                     int interval_offset, int width);
+TARVEX_API void ARGBShadeRow_AVX2(const uint8_t* src_argb, uint8_t* dst_argb, uint32_t value,
                                   int width);
 TARVEX_API void ARGBLumaColorTableRow_SSSE3(const uint8_t* src_argb, uint8_t* dst_argb,
                                             const uint8_t* luma, int width);

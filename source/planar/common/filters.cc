@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "planar/filters_forms.h"
+#include "planar/sobel_from_luma.h"
 #include "tarvex/rows/filters_rows.h"
 
 namespace tarvex {
@@ -151,4 +152,60 @@ float ScaleMaxSamples_C(const float* src, float* dst, float scale, int width) {
 }
 
 }  // extern "C"
+
+namespace detail {
+
+void GaussPlaneRow_F32_C(const float* src0, const float* src1, const float* src2,
+                         const float* src3, const float* src4, float* column, float* dst,
+                         int width) {
+  GaussCol_F32_C(src0, src1, src2, src3, src4, column, width);
+  column[-2] = column[-1] = column[0];
+  column[width] = column[width + 1] = column[width - 1];
+  GaussRow_F32_C(column - 2, dst, width);
+}
+
+void BlurColumnSumsRow_C(const uint8_t* add_argb, const uint8_t* sub_argb, uint32_t* sums,
+                         uint32_t* prefix, int width) {
+  uint32_t running[4] = {0, 0, 0, 0};
+  for (int x = 0; x < width; ++x, add_argb += 4, sub_argb += 4, sums += 4, prefix += 4) {
+    for (int c = 0; c < 4; ++c) {
+      sums[c] += static_cast<uint32_t>(add_argb[c]) - sub_argb[c];
+      running[c] += sums[c];
+      prefix[c] = running[c];
+    }
+  }
+}
+
+void BoxSumsToAverageRow_C(const uint32_t* prefix, int box, int area, uint8_t* dst_argb,
+                           int count) {
+  const double ooa = 1.0 / area;
+  for (int i = 0; i < count; ++i, prefix += 4, dst_argb += 4) {
+    for (int c = 0; c < 4; ++c) {
+      const uint32_t sum = prefix[box + c] - prefix[c];
+      const float average = static_cast<float>(static_cast<int32_t>(sum) * ooa);
+      const int v = static_cast<int>(average);
+      dst_argb[c] = static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+    }
+  }
+}
+
+void SobelFromLumaRow_C(const uint8_t* luma0, const uint8_t* luma1, const uint8_t* luma2,
+                        uint8_t* dst_argb, int width) {
+  ComposedSobelFromLuma<SobelXRow_C, SobelYRow_C, SobelRow_C, 1, 4>(luma0, luma1, luma2, dst_argb,
+                                                                    width);
+}
+
+void SobelToPlaneFromLumaRow_C(const uint8_t* luma0, const uint8_t* luma1, const uint8_t* luma2,
+                               uint8_t* dst_y, int width) {
+  ComposedSobelFromLuma<SobelXRow_C, SobelYRow_C, SobelToPlaneRow_C, 1, 1>(luma0, luma1, luma2,
+                                                                           dst_y, width);
+}
+
+void SobelXYFromLumaRow_C(const uint8_t* luma0, const uint8_t* luma1, const uint8_t* luma2,
+                          uint8_t* dst_argb, int width) {
+  ComposedSobelFromLuma<SobelXRow_C, SobelYRow_C, SobelXYRow_C, 1, 4>(luma0, luma1, luma2,
+                                                                      dst_argb, width);
+}
+
+}  // namespace detail
 }  // namespace tarvex

@@ -68,6 +68,39 @@ TARVEX_TARGET_SSSE3 inline __m128i MatrixChannel8(__m128i p0, __m128i p1, __m128
   return _mm_packs_epi32(s0, s1);
 }
 
+// The 256-bit forms of the helpers above work within lanes: loads of pixels 0-7 and 8-15
+// leave pixels 0-3 and 8-11 in the low lanes, 4-7 and 12-15 in the high ones, and the same
+// interleaving rebuilds 0-7 and 8-15 in store order.
+TARVEX_TARGET_AVX2 inline void StoreChannels16(__m256i b, __m256i g, __m256i r, __m256i a,
+                                               uint8_t* dst_argb) {
+  const __m256i bg = _mm256_packus_epi16(b, g);
+  const __m256i ra = _mm256_packus_epi16(r, a);
+  const __m256i bgbg = _mm256_unpacklo_epi8(bg, _mm256_srli_si256(bg, 8));
+  const __m256i rara = _mm256_unpacklo_epi8(ra, _mm256_srli_si256(ra, 8));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb), _mm256_unpacklo_epi16(bgbg, rara));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb + 32),
+                      _mm256_unpackhi_epi16(bgbg, rara));
+}
+
+TARVEX_TARGET_AVX2 inline __m256i AlphaWords16(__m256i p0, __m256i p1) {
+  return _mm256_packs_epi32(_mm256_srli_epi32(p0, 24), _mm256_srli_epi32(p1, 24));
+}
+
+TARVEX_TARGET_AVX2 inline __m256i BiasedSums16(__m256i p0, __m256i p1, __m256i weights) {
+  const __m256i bias = _mm256_set1_epi8(-128);
+  return _mm256_hadd_epi16(_mm256_maddubs_epi16(weights, _mm256_xor_si256(p0, bias)),
+                           _mm256_maddubs_epi16(weights, _mm256_xor_si256(p1, bias)));
+}
+
+TARVEX_TARGET_AVX2 inline __m256i MatrixChannel16(__m256i p0, __m256i p1, __m256i weights) {
+  const __m256i ones = _mm256_set1_epi16(1);
+  const __m256i s0 =
+      _mm256_srai_epi32(_mm256_madd_epi16(_mm256_maddubs_epi16(p0, weights), ones), 6);
+  const __m256i s1 =
+      _mm256_srai_epi32(_mm256_madd_epi16(_mm256_maddubs_epi16(p1, weights), ones), 6);
+  return _mm256_packs_epi32(s0, s1);
+}
+
 }  // namespace
 
 extern "C" {
@@ -192,6 +225,24 @@ TARVEX_TARGET_SSSE3 void ARGBSepiaRow_SSSE3(uint8_t* dst_argb, int width) {
   }
 }
 
+// The SSSE3 row's arithmetic, 16 pixels a pass.
+TARVEX_TARGET_AVX2 void ARGBSepiaRow_AVX2(uint8_t* dst_argb, int width) {
+  const __m256i wb = _mm256_broadcastsi128_si256(UnsignedWeights(17, 68, 35));
+  const __m256i wg = _mm256_broadcastsi128_si256(UnsignedWeights(22, 88, 45));
+  const __m256i wr = _mm256_broadcastsi128_si256(UnsignedWeights(24, 98, 50));
+  const __m256i ob = _mm256_set1_epi16(static_cast<short>(128 * (17 + 68 + 35)));
+  const __m256i og = _mm256_set1_epi16(static_cast<short>(128 * (22 + 88 + 45)));
+  const __m256i orr = _mm256_set1_epi16(static_cast<short>(128 * (24 + 98 + 50)));
+  for (int i = 0; i < width; i += 16, dst_argb += 64) {
+    const __m256i p0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst_argb));
+    const __m256i p1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst_argb + 32));
+    const __m256i b = _mm256_srli_epi16(_mm256_add_epi16(BiasedSums16(p0, p1, wb), ob), 7);
+    const __m256i g = _mm256_srli_epi16(_mm256_add_epi16(BiasedSums16(p0, p1, wg), og), 7);
+    const __m256i r = _mm256_srli_epi16(_mm256_add_epi16(BiasedSums16(p0, p1, wr), orr), 7);
+    StoreChannels16(b, g, r, AlphaWords16(p0, p1), dst_argb);
+  }
+}
+
 TARVEX_TARGET_SSSE3 void ARGBColorMatrixRow_SSSE3(const uint8_t* src_argb, uint8_t* dst_argb,
                                                   const int8_t* matrix_argb, int width) {
   __m128i w[4];
@@ -205,6 +256,23 @@ TARVEX_TARGET_SSSE3 void ARGBColorMatrixRow_SSSE3(const uint8_t* src_argb, uint8
     const __m128i p1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_argb + 16));
     StoreChannels8(MatrixChannel8(p0, p1, w[0]), MatrixChannel8(p0, p1, w[1]),
                    MatrixChannel8(p0, p1, w[2]), MatrixChannel8(p0, p1, w[3]), dst_argb);
+  }
+}
+
+// The SSSE3 row's arithmetic (and its limit on the weights), 16 pixels a pass.
+TARVEX_TARGET_AVX2 void ARGBColorMatrixRow_AVX2(const uint8_t* src_argb, uint8_t* dst_argb,
+                                                const int8_t* matrix_argb, int width) {
+  __m256i w[4];
+  for (int k = 0; k < 4; ++k) {
+    int32_t group;
+    memcpy(&group, matrix_argb + 4 * k, 4);
+    w[k] = _mm256_set1_epi32(group);
+  }
+  for (int i = 0; i < width; i += 16, src_argb += 64, dst_argb += 64) {
+    const __m256i p0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_argb));
+    const __m256i p1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_argb + 32));
+    StoreChannels16(MatrixChannel16(p0, p1, w[0]), MatrixChannel16(p0, p1, w[1]),
+                    MatrixChannel16(p0, p1, w[2]), MatrixChannel16(p0, p1, w[3]), dst_argb);
   }
 }
 
@@ -253,6 +321,25 @@ TARVEX_TARGET_SSE2 void ARGBQuantizeRow_SSE2(uint8_t* dst_argb, int scale, int i
   }
 }
 
+TARVEX_TARGET_AVX2 void ARGBQuantizeRow_AVX2(uint8_t* dst_argb, int scale, int interval_size,
+                                             int interval_offset, int width) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i s = _mm256_set1_epi16(static_cast<short>(scale));
+  const __m256i size = _mm256_set1_epi16(static_cast<short>(interval_size));
+  const __m256i offset = _mm256_set1_epi16(static_cast<short>(interval_offset));
+  const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  for (int i = 0; i < width; i += 8, dst_argb += 32) {
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst_argb));
+    const __m256i lo = _mm256_mulhi_epu16(_mm256_unpacklo_epi8(p, zero), s);
+    const __m256i hi = _mm256_mulhi_epu16(_mm256_unpackhi_epi8(p, zero), s);
+    const __m256i q =
+        _mm256_packus_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, size), offset),
+                            _mm256_add_epi16(_mm256_mullo_epi16(hi, size), offset));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb),
+                        _mm256_blendv_epi8(q, p, alpha));
+  }
+}
+
 TARVEX_TARGET_SSE2 void ARGBShadeRow_SSE2(const uint8_t* src_argb, uint8_t* dst_argb,
                                           uint32_t value, int width) {
   const __m128i v = _mm_set1_epi32(static_cast<int>(value));
@@ -262,6 +349,18 @@ TARVEX_TARGET_SSE2 void ARGBShadeRow_SSE2(const uint8_t* src_argb, uint8_t* dst_
     const __m128i lo = _mm_srli_epi16(_mm_mulhi_epu16(_mm_unpacklo_epi8(p, p), w), 8);
     const __m128i hi = _mm_srli_epi16(_mm_mulhi_epu16(_mm_unpackhi_epi8(p, p), w), 8);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_argb), _mm_packus_epi16(lo, hi));
+  }
+}
+
+TARVEX_TARGET_AVX2 void ARGBShadeRow_AVX2(const uint8_t* src_argb, uint8_t* dst_argb,
+                                          uint32_t value, int width) {
+  const __m256i v = _mm256_set1_epi32(static_cast<int>(value));
+  const __m256i w = _mm256_unpacklo_epi8(v, v);  // w * 257 for two pixels a lane
+  for (int i = 0; i < width; i += 8, src_argb += 32, dst_argb += 32) {
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src_argb));
+    const __m256i lo = _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_unpacklo_epi8(p, p), w), 8);
+    const __m256i hi = _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_unpackhi_epi8(p, p), w), 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst_argb), _mm256_packus_epi16(lo, hi));
   }
 }
 
