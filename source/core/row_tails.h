@@ -391,6 +391,17 @@ struct AdvanceTransposePixels {
 };
 using AdvanceTranspose = AdvanceTransposePixels<1>;
 
+// kernel(src, src_stride, dst_a, dst_stride_a, dst_b, dst_stride_b, width): n source UV pairs
+// become n rows of each destination.
+struct AdvanceTransposeUV {
+  template <typename Tuple>
+  static void Apply(Tuple& t, int n) {
+    Point(std::get<0>(t), MutableBytes(std::get<0>(t)) + static_cast<ptrdiff_t>(n) * 2);
+    Point(std::get<2>(t), MutableBytes(std::get<2>(t)) + n * static_cast<ptrdiff_t>(std::get<3>(t)));
+    Point(std::get<4>(t), MutableBytes(std::get<4>(t)) + n * static_cast<ptrdiff_t>(std::get<5>(t)));
+  }
+};
+
 // ---------------------------------------------------------------------------------------------
 // Shape 7, edge pixels, for the 2x enlargers. The width is the destination width w; the source
 // holds (w + 1) / 2 pixels of Channels samples. The inner kernels write interior pixels only:

@@ -31,6 +31,9 @@ inline constexpr RowForm<CopyRowFn> kCopyRowForms[] = {
                              Temporary<PixelRow<1>, PixelRow<1>>),
     TARVEX_FULL_FORM(kFeatureErms, 0, CopyRow, ERMS),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, CopyRow, NEON, Temporary<PixelRow<1>, PixelRow<1>>),
+#endif
 };
 
 inline constexpr RowForm<SetRowFn> kSetRowForms[] = {

@@ -22,6 +22,9 @@ inline constexpr RowForm<MirrorRowFn> kMirrorRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, MirrorRow, SSSE3, Mirrored<1>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, MirrorRow, AVX2, Mirrored<1>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, MirrorRow, NEON, Mirrored<1>),
+#endif
 };
 
 inline constexpr RowForm<MirrorRowFn> kMirrorUVRowForms[] = {
@@ -29,6 +32,9 @@ inline constexpr RowForm<MirrorRowFn> kMirrorUVRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, MirrorUVRow, SSSE3, Mirrored<2>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, MirrorUVRow, AVX2, Mirrored<2>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, MirrorUVRow, NEON, Mirrored<2>),
 #endif
 };
 
@@ -38,12 +44,18 @@ inline constexpr RowForm<MirrorRowFn> kARGBMirrorRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ARGBMirrorRow, SSE2, Mirrored<4>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ARGBMirrorRow, AVX2, Mirrored<4>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 8, ARGBMirrorRow, NEON, Mirrored<4>),
+#endif
 };
 
 inline constexpr RowForm<MirrorRowFn> kRGB24MirrorRowForms[] = {
     TARVEX_REFERENCE_FORM(RGB24MirrorRow),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, RGB24MirrorRow, SSSE3, Mirrored<3>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, RGB24MirrorRow, NEON, Mirrored<3>),
 #endif
 };
 
@@ -53,12 +65,19 @@ inline constexpr RowForm<MirrorSplitUVRowFn> kMirrorSplitUVRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSsse3, 16, MirrorSplitUVRow, SSSE3),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM(kFeatureNeon, 16, MirrorSplitUVRow, NEON),
+#endif
 };
 
 inline constexpr RowForm<TransposeWx8Fn> kTransposeWx8Forms[] = {
     TARVEX_REFERENCE_FORM(TransposeWx8),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, TransposeWx8, SSSE3,
+                        WithReference<TransposeWx8_C, AdvanceTranspose>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, TransposeWx8, NEON,
                         WithReference<TransposeWx8_C, AdvanceTranspose>),
 #endif
 };
@@ -72,14 +91,23 @@ inline constexpr RowForm<TransposeWx8Fn> kTransposeARGBWx8Forms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, TransposeARGBWx8, AVX2,
                         WithReference<TransposeARGBWx8_C, AdvanceTransposePixels<4>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 4, TransposeARGBWx8, NEON,
+                        WithReference<TransposeARGBWx8_C, AdvanceTransposePixels<4>>),
+#endif
 };
 
-// Eight rows of interleaved pairs a strip, split into two destinations. Whole steps only:
-// other widths take the reference (the quarter turns pass whole tiles of 256 pairs).
+// Eight rows of interleaved pairs a strip, split into two destinations (the quarter turns pass
+// whole tiles of 256 pairs). The SSSE3 form takes whole steps only: other widths take the
+// reference.
 inline constexpr RowForm<TransposeUVWx8Fn> kTransposeUVWx8Forms[] = {
     TARVEX_REFERENCE_FORM(TransposeUVWx8),
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSsse3, 8, TransposeUVWx8, SSSE3),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, TransposeUVWx8, NEON,
+                        WithReference<TransposeUVWx8_C, AdvanceTransposeUV>),
 #endif
 };
 

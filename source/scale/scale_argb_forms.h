@@ -94,6 +94,9 @@ inline constexpr RowForm<ScaleARGBColsFn> kScaleARGBFilterColsForms[] = {
     TARVEX_FULL_FORM_ALSO_LIMIT(kFeatureAvx512Bw, kFeatureAvx512Vl, 0, ScaleARGBFilterCols,
                                 AVX512BW, kMax16BitColumnSource),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM_LIMIT(kFeatureNeon, 0, ScaleARGBFilterCols, NEON, kMax16BitColumnSource),
+#endif
 };
 static_assert(EveryFormLimitedTo(kScaleARGBFilterColsForms, kMax16BitColumnSource),
               "every form of the table declares its limit");
@@ -103,6 +106,9 @@ inline constexpr RowForm<ScaleARGBColsFn> kScaleARGBColsUp2Forms[] = {
     TARVEX_REFERENCE_FORM(ScaleARGBColsUp2),
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSse2, 8, ScaleARGBColsUp2, SSE2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM(kFeatureNeon, 16, ScaleARGBColsUp2, NEON),
 #endif
 };
 

@@ -108,6 +108,10 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown34Forms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 24, ScaleRowDown34, SSSE3,
                         WithReference<ScaleRowDown34_C, AdvanceRows<2, 4, 3, 1>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 48, ScaleRowDown34, NEON,
+                        WithReference<ScaleRowDown34_C, AdvanceRows<2, 4, 3, 1>>),
+#endif
 };
 
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown34_0_BoxForms[] = {
@@ -116,12 +120,20 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown34_0_BoxForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 24, ScaleRowDown34_0_Box, SSSE3,
                         WithReference<ScaleRowDown34_0_Box_C, AdvanceRows<2, 4, 3, 1>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 48, ScaleRowDown34_0_Box, NEON,
+                        WithReference<ScaleRowDown34_0_Box_C, AdvanceRows<2, 4, 3, 1>>),
+#endif
 };
 
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown34_1_BoxForms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown34_1_Box),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 24, ScaleRowDown34_1_Box, SSSE3,
+                        WithReference<ScaleRowDown34_1_Box_C, AdvanceRows<2, 4, 3, 1>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 48, ScaleRowDown34_1_Box, NEON,
                         WithReference<ScaleRowDown34_1_Box_C, AdvanceRows<2, 4, 3, 1>>),
 #endif
 };
@@ -135,6 +147,10 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown38Forms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 12, ScaleRowDown38, SSSE3,
                         WithReference<ScaleRowDown38_C, AdvanceRows<2, 8, 3, 1>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 24, ScaleRowDown38, NEON,
+                        WithReference<ScaleRowDown38_C, AdvanceRows<2, 8, 3, 1>>),
+#endif
 };
 
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown38_3_BoxForms[] = {
@@ -143,6 +159,10 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown38_3_BoxForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 6, ScaleRowDown38_3_Box, SSSE3,
                         WithReference<ScaleRowDown38_3_Box_C, AdvanceRows<2, 8, 3, 1>, 2>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 24, ScaleRowDown38_3_Box, NEON,
+                        WithReference<ScaleRowDown38_3_Box_C, AdvanceRows<2, 8, 3, 1>>),
+#endif
 };
 
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown38_2_BoxForms[] = {
@@ -150,6 +170,10 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown38_2_BoxForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 6, ScaleRowDown38_2_Box, SSSE3,
                         WithReference<ScaleRowDown38_2_Box_C, AdvanceRows<2, 8, 3, 1>, 2>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 24, ScaleRowDown38_2_Box, NEON,
+                        WithReference<ScaleRowDown38_2_Box_C, AdvanceRows<2, 8, 3, 1>>),
 #endif
 };
 
@@ -187,6 +211,9 @@ inline constexpr RowForm<ScaleColsFn> kScaleColsForms[] = {
     TARVEX_FULL_FORM(kFeatureSsse3, 0, ScaleCols, SSSE3),
     TARVEX_FULL_FORM(kFeatureAvx2, 0, ScaleCols, AVX2),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM(kFeatureNeon, 0, ScaleCols, NEON),
+#endif
 };
 
 // Any width; forms that index the source with 16 bits declare that limit (the driver passes
@@ -198,6 +225,9 @@ inline constexpr RowForm<ScaleColsFn> kScaleFilterColsForms[] = {
     TARVEX_FULL_FORM_LIMIT(kFeatureAvx2, 0, ScaleFilterCols, AVX2, kMax16BitColumnSource),
     TARVEX_FULL_FORM_ALSO_LIMIT(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 0, ScaleFilterCols,
                                 AVX512VBMI, kMax16BitColumnSource),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM_LIMIT(kFeatureNeon, 0, ScaleFilterCols, NEON, kMax16BitColumnSource),
 #endif
 };
 static_assert(EveryFormLimitedTo(kScaleFilterColsForms, kMax16BitColumnSource),

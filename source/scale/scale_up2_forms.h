@@ -64,6 +64,10 @@ inline constexpr RowForm<Up2LinearRow<uint8_t>> kScaleRowUp2LinearForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ScaleRowUp2_Linear, AVX2,
                         LinearEdges<ScaleRowUp2_Linear_C, 1, kLastStepOverlaps>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, ScaleRowUp2_Linear, NEON,
+                        LinearEdges<ScaleRowUp2_Linear_C, 1, kLastStepOverlaps>),
+#endif
 };
 
 // 12-bit samples; the remainders and the reference are the 16-bit kernels.
@@ -75,6 +79,10 @@ inline constexpr RowForm<Up2LinearRow<uint16_t>> kScaleRowUp2Linear12Forms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ScaleRowUp2_Linear_12, AVX2,
                         LinearEdges<ScaleRowUp2_Linear_16_C, 1>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleRowUp2_Linear_12, NEON,
+                        LinearEdges<ScaleRowUp2_Linear_16_C, 1>),
+#endif
 };
 
 inline constexpr RowForm<Up2LinearRow<uint16_t>> kScaleRowUp2Linear16Forms[] = {
@@ -83,6 +91,10 @@ inline constexpr RowForm<Up2LinearRow<uint16_t>> kScaleRowUp2Linear16Forms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSse2, 8, ScaleRowUp2_Linear_16, SSE2,
                         LinearEdges<ScaleRowUp2_Linear_16_C, 1>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ScaleRowUp2_Linear_16, AVX2,
+                        LinearEdges<ScaleRowUp2_Linear_16_C, 1>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleRowUp2_Linear_16, NEON,
                         LinearEdges<ScaleRowUp2_Linear_16_C, 1>),
 #endif
 };
@@ -97,6 +109,10 @@ inline constexpr RowForm<Up2BilinearRow<uint8_t>> kScaleRowUp2BilinearForms[] = 
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ScaleRowUp2_Bilinear, AVX2,
                         BilinearEdges<ScaleRowUp2_Bilinear_C, 1, kLastStepOverlaps>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, ScaleRowUp2_Bilinear, NEON,
+                        BilinearEdges<ScaleRowUp2_Bilinear_C, 1, kLastStepOverlaps>),
+#endif
 };
 
 inline constexpr RowForm<Up2BilinearRow<uint16_t>> kScaleRowUp2Bilinear12Forms[] = {
@@ -105,6 +121,10 @@ inline constexpr RowForm<Up2BilinearRow<uint16_t>> kScaleRowUp2Bilinear12Forms[]
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ScaleRowUp2_Bilinear_12, SSSE3,
                         BilinearEdges<ScaleRowUp2_Bilinear_16_C, 1>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ScaleRowUp2_Bilinear_12, AVX2,
+                        BilinearEdges<ScaleRowUp2_Bilinear_16_C, 1>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleRowUp2_Bilinear_12, NEON,
                         BilinearEdges<ScaleRowUp2_Bilinear_16_C, 1>),
 #endif
 };
@@ -120,6 +140,10 @@ inline constexpr RowForm<Up2BilinearRow<uint16_t>> kScaleRowUp2Bilinear16Forms[]
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ScaleRowUp2_Bilinear_16, AVX2,
                         BilinearEdges<ScaleRowUp2_Bilinear_16_C, 1>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleRowUp2_Bilinear_16, NEON,
+                        BilinearEdges<ScaleRowUp2_Bilinear_16_C, 1>),
+#endif
 };
 
 // ---- Interleaved UV ----------------------------------------------------------------------------
@@ -129,6 +153,10 @@ inline constexpr RowForm<Up2LinearRow<uint8_t>> kScaleUVRowUp2LinearForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, ScaleUVRowUp2_Linear, SSSE3,
                         LinearEdges<ScaleUVRowUp2_Linear_C, 2>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ScaleUVRowUp2_Linear, AVX2,
+                        LinearEdges<ScaleUVRowUp2_Linear_C, 2>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleUVRowUp2_Linear, NEON,
                         LinearEdges<ScaleUVRowUp2_Linear_C, 2>),
 #endif
 };
@@ -141,6 +169,10 @@ inline constexpr RowForm<Up2LinearRow<uint16_t>> kScaleUVRowUp2Linear16Forms[] =
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ScaleUVRowUp2_Linear_16, AVX2,
                         LinearEdges<ScaleUVRowUp2_Linear_16_C, 2>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 8, ScaleUVRowUp2_Linear_16, NEON,
+                        LinearEdges<ScaleUVRowUp2_Linear_16_C, 2>),
+#endif
 };
 
 inline constexpr RowForm<Up2BilinearRow<uint8_t>> kScaleUVRowUp2BilinearForms[] = {
@@ -151,6 +183,10 @@ inline constexpr RowForm<Up2BilinearRow<uint8_t>> kScaleUVRowUp2BilinearForms[] 
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ScaleUVRowUp2_Bilinear, AVX2,
                         BilinearEdges<ScaleUVRowUp2_Bilinear_C, 2>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleUVRowUp2_Bilinear, NEON,
+                        BilinearEdges<ScaleUVRowUp2_Bilinear_C, 2>),
+#endif
 };
 
 inline constexpr RowForm<Up2BilinearRow<uint16_t>> kScaleUVRowUp2Bilinear16Forms[] = {
@@ -159,6 +195,10 @@ inline constexpr RowForm<Up2BilinearRow<uint16_t>> kScaleUVRowUp2Bilinear16Forms
     TARVEX_WRAPPED_FORM(kFeatureSse2, 8, ScaleUVRowUp2_Bilinear_16, SSE2,
                         BilinearEdges<ScaleUVRowUp2_Bilinear_16_C, 2>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ScaleUVRowUp2_Bilinear_16, AVX2,
+                        BilinearEdges<ScaleUVRowUp2_Bilinear_16_C, 2>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 8, ScaleUVRowUp2_Bilinear_16, NEON,
                         BilinearEdges<ScaleUVRowUp2_Bilinear_16_C, 2>),
 #endif
 };

@@ -28,6 +28,10 @@ inline constexpr RowForm<ScaleUVRowDown2Fn> kScaleUVRowDown2BoxForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ScaleUVRowDown2Box, AVX2,
                         WithReference<ScaleUVRowDown2Box_C, AdvanceRows<2, 4, 1, 2>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ScaleUVRowDown2Box, NEON,
+                        WithReference<ScaleUVRowDown2Box_C, AdvanceRows<2, 4, 1, 2>>),
+#endif
 };
 
 // Any width and walk. The x86 forms take 32-bit positions as the reference does below 32768
@@ -39,6 +43,9 @@ inline constexpr RowForm<ScaleUVColsFn> kScaleUVColsForms[] = {
     TARVEX_FULL_FORM_LIMIT(kFeatureSsse3, 0, ScaleUVCols, SSSE3, kMax16BitColumnSource),
     TARVEX_FULL_FORM_LIMIT(kFeatureAvx2, 0, ScaleUVCols, AVX2, kMax16BitColumnSource),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM_LIMIT(kFeatureNeon, 0, ScaleUVCols, NEON, kMax16BitColumnSource),
+#endif
 };
 static_assert(EveryFormLimitedTo(kScaleUVColsForms, kMax16BitColumnSource),
               "every form of the table declares its limit");
@@ -48,6 +55,9 @@ inline constexpr RowForm<ScaleUVColsFn> kScaleUVFilterColsForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM_LIMIT(kFeatureSsse3, 0, ScaleUVFilterCols, SSSE3, kMax16BitColumnSource),
     TARVEX_FULL_FORM_LIMIT(kFeatureAvx2, 0, ScaleUVFilterCols, AVX2, kMax16BitColumnSource),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM_LIMIT(kFeatureNeon, 0, ScaleUVFilterCols, NEON, kMax16BitColumnSource),
 #endif
 };
 static_assert(EveryFormLimitedTo(kScaleUVFilterColsForms, kMax16BitColumnSource),

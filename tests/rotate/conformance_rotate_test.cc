@@ -1,4 +1,4 @@
-// Conformance of the mirror and transpose x86 kernels and wrappers against the reference, every
+// Conformance of the mirror and transpose kernels and wrappers against the reference, every
 // form from its table.
 #include <gtest/gtest.h>
 

@@ -48,7 +48,8 @@ DriverCase I420RotateCase(const char* name, int mode) {
 DriverCase NV12RotateCase(const char* name, int mode) {
   return {name,
           Steps({StepsOf(kMirrorRowForms), StepsOf(kTransposeWx8Forms),
-                 StepsOf(kMirrorSplitUVRowForms), StepsOf(kSplitUVRowForms)}),
+                 StepsOf(kMirrorSplitUVRowForms), StepsOf(kSplitUVRowForms),
+                 StepsOf(kTransposeUVWx8Forms)}),
           [mode](SweepFrame& f, int w, int h) {
             const bool swap = mode == 90 || mode == 270;
             const int rows = RowCount(h), cw = Half(w), ch = Half(rows);
@@ -59,6 +60,18 @@ DriverCase NV12RotateCase(const char* name, int mode) {
             uint8_t* ou = f.Output(swap ? ch : cw, swap ? cw : ch, &du);
             uint8_t* ov = f.Output(swap ? ch : cw, swap ? cw : ch, &dv);
             ASSERT_EQ(NV12ToI420Rotate(y, sy, uv, suv, oy, dy, ou, du, ov, dv, w, h, mode), 0);
+          }};
+}
+
+// A quarter turn of interleaved UV into two planes: the UV transposes, the strips' remainder.
+DriverCase SplitRotateUVTurnCase(const char* name, int mode) {
+  return {name, StepsOf(kTransposeUVWx8Forms), [mode](SweepFrame& f, int w, int h) {
+            const int rows = RowCount(h);
+            int ss, du, dv;
+            const uint8_t* src = f.Input(2 * static_cast<int64_t>(w), rows, &ss);
+            uint8_t* u = f.Output(rows, w, &du);
+            uint8_t* v = f.Output(rows, w, &dv);
+            ASSERT_EQ(SplitRotateUV(src, ss, u, du, v, dv, w, h, mode), 0);
           }};
 }
 
@@ -140,6 +153,7 @@ std::vector<DriverCase> Cases() {
          uint8_t* v = f.Output(rows, w, &dv);
          ASSERT_EQ(SplitRotateUV(src, ss, u, du, v, dv, w, h, 90), 0);
        }},
+      SplitRotateUVTurnCase("SplitRotateUV270", 270),
       I420RotateCase("I420Rotate90", 90),
       I420RotateCase("I420Rotate180", 180),
       NV12RotateCase("NV12ToI420Rotate90", 90),

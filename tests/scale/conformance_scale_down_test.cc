@@ -1,7 +1,7 @@
-// Conformance of the fixed-ratio shrinker, box-accumulator and column-doubling x86 kernels and
+// Conformance of the fixed-ratio shrinker, box-accumulator and column-doubling kernels and
 // wrappers. The 3/4 box and 3/8 two-row box x86 kernels blend rows before filtering; they are
 // held exactly to that arithmetic (written out below), and their wrappers to it on the x86 part
-// of the row and to the reference kernel on the rest.
+// of the row and to the reference kernel on the rest. The NEON forms equal the reference.
 #include <gtest/gtest.h>
 #include <string.h>
 
@@ -103,6 +103,7 @@ KernelCase DownShape(int num, int den, int rows) {
 std::vector<KernelCase> ModelCases(std::vector<KernelCase> cases, DownRow model, DownRow reference,
                                    int split, int num, int den) {
   for (KernelCase& c : cases) {
+    if (c.flag == kFeatureNeon) continue;
     c.reference = c.any_width ? Split(model, reference, split, num, den) : Plain(model);
   }
   return cases;

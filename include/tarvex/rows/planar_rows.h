@@ -116,6 +116,7 @@ TARVEX_API void ARGBCopyYToAlphaRow_Any_AVX2(const uint8_t* src_y, uint8_t* dst_
 #if TARVEX_HAS_NEON
 TARVEX_API void ARGBAttenuateRow_NEON(const uint8_t* src_argb, uint8_t* dst_argb, int width);
 TARVEX_API void ARGBAttenuateRow_Any_NEON(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+TARVEX_API void CopyRow_NEON(const uint8_t* src, uint8_t* dst, int width);
 TARVEX_API void ARGBUnattenuateRow_NEON(const uint8_t* src_argb, uint8_t* dst_argb, int width);
 TARVEX_API void ARGBBlendRow_NEON(const uint8_t* src_argb, const uint8_t* src_argb1,
                                   uint8_t* dst_argb, int width);

@@ -76,6 +76,25 @@ TARVEX_API void TransposeARGBWx8_Any_AVX2(const uint8_t* src, int src_stride, ui
                                           int dst_stride, int width);
 #endif
 
+#if TARVEX_HAS_NEON
+/* 32 bytes a step (32 bytes, 16 UV pairs, 8 pixels). */
+TARVEX_API void MirrorRow_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void MirrorUVRow_NEON(const uint8_t* src_uv, uint8_t* dst_uv, int width);
+TARVEX_API void ARGBMirrorRow_NEON(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+/* 16 pixels a step; the split mirror takes whole steps only (no wrapper). */
+TARVEX_API void RGB24MirrorRow_NEON(const uint8_t* src_rgb24, uint8_t* dst_rgb24, int width);
+TARVEX_API void MirrorSplitUVRow_NEON(const uint8_t* src_uv, uint8_t* dst_u, uint8_t* dst_v,
+                                      int width);
+/* 16 columns (UV pairs) a step; 4 pixel columns a step for ARGB. */
+TARVEX_API void TransposeWx8_NEON(const uint8_t* src, int src_stride, uint8_t* dst,
+                                  int dst_stride, int width);
+TARVEX_API void TransposeUVWx8_NEON(const uint8_t* src, int src_stride, uint8_t* dst_a,
+                                    int dst_stride_a, uint8_t* dst_b, int dst_stride_b,
+                                    int width);
+TARVEX_API void TransposeARGBWx8_NEON(const uint8_t* src, int src_stride, uint8_t* dst,
+                                      int dst_stride, int width);
+#endif
+
 TARVEX_END_DECLS
 
 #endif /* TARVEX_ROWS_ROTATE_ROWS_H_ */

@@ -544,6 +544,64 @@ TARVEX_API void ScaleARGBRowDown2Box_NEON(const uint8_t* src_argb, ptrdiff_t src
                                           uint8_t* dst_argb, int dst_width);
 TARVEX_API void ScaleARGBRowDown2Box_Any_NEON(const uint8_t* src_argb, ptrdiff_t src_stride,
                                               uint8_t* dst_argb, int dst_width);
+/* 3/4: 48 outputs a step; 3/8: 24. */
+TARVEX_API void ScaleRowDown34_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                    int dst_width);
+TARVEX_API void ScaleRowDown34_0_Box_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                          uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown34_1_Box_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                          uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride, uint8_t* dst,
+                                    int dst_width);
+TARVEX_API void ScaleRowDown38_3_Box_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                          uint8_t* dst, int dst_width);
+TARVEX_API void ScaleRowDown38_2_Box_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                          uint8_t* dst, int dst_width);
+/* Column filters, any width and walk; the source row is at most 32767 pixels wide. */
+TARVEX_API void ScaleFilterCols_NEON(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width,
+                                     int x, int dx);
+TARVEX_API void ScaleARGBFilterCols_NEON(uint8_t* dst_argb, const uint8_t* src_argb,
+                                         int dst_width, int x, int dx);
+TARVEX_API void ScaleUVFilterCols_NEON(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width,
+                                       int x, int dx);
+/* Point columns, any width and walk (the plane form any source width, the UV form up to 32767
+ * pixels). */
+TARVEX_API void ScaleCols_NEON(uint8_t* dst_ptr, const uint8_t* src_ptr, int dst_width, int x,
+                               int dx);
+TARVEX_API void ScaleUVCols_NEON(uint8_t* dst_uv, const uint8_t* src_uv, int dst_width, int x,
+                                 int dx);
+/* Each source pixel twice, whole steps of 16 destination pixels. */
+TARVEX_API void ScaleARGBColsUp2_NEON(uint8_t* dst_argb, const uint8_t* src_argb, int dst_width,
+                                      int x, int dx);
+/* Equal to ScaleUVRowDown2Box_C, 16 pixels a step. */
+TARVEX_API void ScaleUVRowDown2Box_NEON(const uint8_t* src_uv, ptrdiff_t src_stride,
+                                        uint8_t* dst_uv, int dst_width);
+/* Inner 2x kernels, 32 interior samples (16 UV pixels) a step; their tables build the edge
+ * wrappers. */
+TARVEX_API void ScaleRowUp2_Linear_NEON(const uint8_t* src_ptr, uint8_t* dst_ptr, int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                          uint8_t* dst_ptr, ptrdiff_t dst_stride, int dst_width);
+TARVEX_API void ScaleUVRowUp2_Linear_NEON(const uint8_t* src_ptr, uint8_t* dst_ptr,
+                                          int dst_width);
+TARVEX_API void ScaleUVRowUp2_Bilinear_NEON(const uint8_t* src_ptr, ptrdiff_t src_stride,
+                                            uint8_t* dst_ptr, ptrdiff_t dst_stride,
+                                            int dst_width);
+/* 16-bit: 16 interior samples (8 UV pixels) a step; the _12 kernels as the x86 ones. */
+TARVEX_API void ScaleRowUp2_Linear_12_NEON(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                           int dst_width);
+TARVEX_API void ScaleRowUp2_Linear_16_NEON(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                           int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_12_NEON(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                             uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                             int dst_width);
+TARVEX_API void ScaleRowUp2_Bilinear_16_NEON(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                             uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                             int dst_width);
+TARVEX_API void ScaleUVRowUp2_Linear_16_NEON(const uint16_t* src_ptr, uint16_t* dst_ptr,
+                                             int dst_width);
+TARVEX_API void ScaleUVRowUp2_Bilinear_16_NEON(const uint16_t* src_ptr, ptrdiff_t src_stride,
+                                               uint16_t* dst_ptr, ptrdiff_t dst_stride,
+                                               int dst_width);
 #endif
 
 TARVEX_END_DECLS
