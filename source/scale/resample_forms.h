@@ -33,6 +33,7 @@ inline constexpr RowForm<ResampleRowHFn> kResampleRowHForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSsse3, 0, ResampleRowH, SSSE3),
     TARVEX_FULL_FORM(kFeatureAvx2, 0, ResampleRowH, AVX2),
+    TARVEX_FULL_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 0, ResampleRowH, AVX512BW),
 #endif
 };
 
@@ -56,6 +57,7 @@ inline constexpr RowForm<ResampleRowVFn> kResampleRowVForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSse2, 0, ResampleRowV, SSE2),
     TARVEX_FULL_FORM(kFeatureAvx2, 0, ResampleRowV, AVX2),
+    TARVEX_FULL_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 0, ResampleRowV, AVX512BW),
 #endif
 };
 

@@ -52,21 +52,31 @@ std::vector<int16_t> Weights(std::mt19937& rng, int count, int taps) {
   return w;
 }
 
-// Horizontal cases with `taps` a window; `channels` bytes a pixel.
+// Horizontal cases with `taps` a window; `channels` bytes a pixel. Windows scattered at random,
+// or (near) moving right by 0 to 4 pixels a window as a resampler's do, the last against the
+// row's end.
 template <size_t N>
 std::vector<KernelCase> HorizontalCases(const RowForm<ResampleRowHFn> (&forms)[N], int channels,
-                                        int taps) {
+                                        int taps, bool near = false) {
   KernelCase shape = Shape({RowsOf([channels](int w) { return size_t(SourcePixels(w)) * channels; })},
-                           {RowsOf(PerPixel(2 * channels), 1, 2)}, "_Taps" + std::to_string(taps));
+                           {RowsOf(PerPixel(2 * channels), 1, 2)},
+                           "_Taps" + std::to_string(taps) + (near ? "_Near" : ""));
   for (int w = 1; w <= 35; ++w) shape.widths.push_back(w);
   for (int w : {64, 101, 641}) shape.widths.push_back(w);
-  return FormCases<ResampleRowHFn>(forms, shape, [taps](ResampleRowHFn k, const Rows& r, int width) {
+  return FormCases<ResampleRowHFn>(forms, shape, [taps, near](ResampleRowHFn k, const Rows& r,
+                                                              int width) {
     std::mt19937 rng(r.param ^ static_cast<uint32_t>(width * 31 + taps));
     const int last = SourcePixels(width) - taps;
     std::vector<int32_t> starts(width);
     for (int i = 0; i < width; ++i) starts[i] = static_cast<int32_t>(rng() % (last + 1));
     starts[0] = 0;
     starts[width - 1] = last;
+    if (near) {
+      for (int i = width - 2; i >= 0; --i) {
+        const int at = starts[i + 1] - static_cast<int>(rng() % 5);
+        starts[i] = at > 0 ? at : 0;
+      }
+    }
     const std::vector<int16_t> w = Weights(rng, width, taps);
     k(r.in[0], starts.data(), w.data(), taps, reinterpret_cast<int16_t*>(r.out[0]), width);
   });
@@ -91,7 +101,10 @@ std::vector<KernelCase> VerticalCases(int taps) {
 
 std::vector<KernelCase> Cases() {
   std::vector<KernelCase> cases;
-  for (int taps : {4, 8, 12, 20}) cases = Join({cases, HorizontalCases(kResampleRowHForms, 1, taps)});
+  for (int taps : {4, 8, 12, 16, 20}) {
+    cases = Join({cases, HorizontalCases(kResampleRowHForms, 1, taps),
+                  HorizontalCases(kResampleRowHForms, 1, taps, true)});
+  }
   for (int taps : {2, 4, 6, 14}) {
     cases = Join({cases, HorizontalCases(kResampleARGBRowHForms, 4, taps),
                    HorizontalCases(kResampleUVRowHForms, 2, taps)});
