@@ -101,7 +101,7 @@ std::vector<KernelCase> VerticalCases(int taps) {
 
 std::vector<KernelCase> Cases() {
   std::vector<KernelCase> cases;
-  for (int taps : {4, 8, 12, 16, 20}) {
+  for (int taps : {4, 8, 12, 16, 20}) {  // 20: wider than the AVX-512 form takes
     cases = Join({cases, HorizontalCases(kResampleRowHForms, 1, taps),
                   HorizontalCases(kResampleRowHForms, 1, taps, true)});
   }

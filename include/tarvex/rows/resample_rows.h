@@ -60,8 +60,8 @@ TARVEX_API void ResampleRowV_SSE2(const int16_t* const* rows, const int16_t* wei
                                   uint8_t* dst, int width);
 TARVEX_API void ResampleRowV_AVX2(const int16_t* const* rows, const int16_t* weights, int taps,
                                   uint8_t* dst, int width);
-/* AVX-512 BW/VL: the plane's windows of 4 and 8 taps 16 pixels at a time (other tap counts as
- * the AVX2 form), reading for each 16 the pixels from the first window's start to the furthest
+/* AVX-512 BW/VL: the plane's windows of 4, 8, 12 and 16 taps 16 pixels at a time (other tap
+ * counts as the AVX2 form), reading for each 16 the pixels from the first window's start to the furthest
  * window's end (the row between them); the vertical pass 32 samples at a time. */
 TARVEX_API void ResampleRowH_AVX512BW(const uint8_t* src, const int32_t* starts,
                                       const int16_t* weights, int taps, int16_t* dst,

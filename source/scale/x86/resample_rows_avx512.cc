@@ -21,8 +21,8 @@ TARVEX_TARGET_AVX512BW inline void StoreHorizontal16(int16_t* dst, __m512i sums)
 }
 
 // The source pixels of 16 neighbouring windows of `Taps` taps, when they lie within 64 pixels
-// from the first window's start (windows of a shrink by up to about 3.5 with 4 taps, 3.5 with
-// 8): one masked load of the pixels from the first window's start to the furthest window's
+// from the first window's start (a shrink by up to about 4 with 4 taps, 3.7 with 8, 3.4 with 12,
+// 3.2 with 16): one masked load of the pixels from the first window's start to the furthest window's
 // end, widened to 64 words, from which each window's taps are permuted into place. False when
 // the windows are spread wider or lie before the first one.
 template <int Taps>
@@ -76,6 +76,17 @@ TARVEX_TARGET_AVX512BW inline __m512i Sums4(__m512i lo, __m512i hi, __m512i offs
                           _mm512_permutex2var_epi32(a, odd, b));
 }
 
+// The 16 sums of four registers whose lane L of v[k] holds four partial sums of window 4k + L:
+// after two rounds of adds lane L holds windows L, 4 + L, 8 + L, 12 + L, which the
+// permutation puts in order.
+TARVEX_TARGET_AVX512BW inline __m512i LaneSums(const __m512i (&v)[4]) {
+  const __m512i a = _mm512_add_epi32(_mm512_unpacklo_epi32(v[0], v[1]), _mm512_unpackhi_epi32(v[0], v[1]));
+  const __m512i b = _mm512_add_epi32(_mm512_unpacklo_epi32(v[2], v[3]), _mm512_unpackhi_epi32(v[2], v[3]));
+  const __m512i c = _mm512_add_epi32(_mm512_unpacklo_epi64(a, b), _mm512_unpackhi_epi64(a, b));
+  const __m512i order = _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+  return _mm512_permutexvar_epi32(order, c);
+}
+
 // Sums of 16 windows of 8 taps (128 contiguous weights): one window a 128-bit lane.
 TARVEX_TARGET_AVX512BW inline __m512i Sums8(__m512i lo, __m512i hi, __m512i offsets,
                                             const int16_t* w) {
@@ -84,13 +95,47 @@ TARVEX_TARGET_AVX512BW inline __m512i Sums8(__m512i lo, __m512i hi, __m512i offs
     v[k] = _mm512_madd_epi16(WindowSamples<8>(lo, hi, offsets, 4 * k),
                              _mm512_loadu_si512(reinterpret_cast<const void*>(w + 32 * k)));
   }
-  // Lane L of v[k] is window 4k + L; after two rounds of adds lane L holds windows
-  // L, 4 + L, 8 + L, 12 + L, which the permutation puts in order.
-  const __m512i a = _mm512_add_epi32(_mm512_unpacklo_epi32(v[0], v[1]), _mm512_unpackhi_epi32(v[0], v[1]));
-  const __m512i b = _mm512_add_epi32(_mm512_unpacklo_epi32(v[2], v[3]), _mm512_unpackhi_epi32(v[2], v[3]));
-  const __m512i c = _mm512_add_epi32(_mm512_unpacklo_epi64(a, b), _mm512_unpackhi_epi64(a, b));
-  const __m512i order = _mm512_setr_epi32(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
-  return _mm512_permutexvar_epi32(order, c);
+  return LaneSums(v);
+}
+
+// Sums of 16 windows of 12 or 16 taps: two windows a register, each in 16 words (12 taps and
+// four zero weights, or 16 taps), their weights loaded with a mask of exactly theirs and moved
+// into that arrangement.
+template <int Taps>
+TARVEX_TARGET_AVX512BW inline __m512i SumsWide(__m512i lo, __m512i hi, __m512i offsets,
+                                               const int16_t* w) {
+  alignas(64) int16_t window[32], tap[32], spread[32];
+  for (int p = 0; p < 32; ++p) {
+    const int t = p % 16;
+    window[p] = static_cast<int16_t>(p / 16);
+    tap[p] = static_cast<int16_t>(t < Taps ? t : 0);
+    spread[p] = static_cast<int16_t>(t < Taps ? (p / 16) * Taps + t : 0);
+  }
+  __mmask32 used = 0;
+  for (int p = 0; p < 32; ++p) used |= (p % 16 < Taps ? __mmask32{1} : 0) << p;
+  const __mmask32 loaded = static_cast<__mmask32>((uint64_t{1} << (2 * Taps)) - 1);
+  const __m512i taps = _mm512_load_si512(tap), moves = _mm512_load_si512(spread);
+  __m512i pairs[8];
+  for (int j = 0; j < 8; ++j) {
+    const __m512i index = _mm512_add_epi16(
+        _mm512_permutexvar_epi16(
+            _mm512_add_epi16(_mm512_load_si512(window), _mm512_set1_epi16(static_cast<short>(2 * j))),
+            offsets),
+        taps);
+    const __m512i samples = _mm512_permutex2var_epi16(lo, index, hi);
+    const __m512i weights = _mm512_maskz_permutexvar_epi16(
+        used, moves, _mm512_maskz_loadu_epi16(loaded, w + 2 * Taps * j));
+    pairs[j] = _mm512_madd_epi16(samples, weights);
+  }
+  // Register j holds window 2j in lanes 0, 1 and 2j + 1 in lanes 2, 3: fold each window's two
+  // lanes into one, four windows a register, window 4k + L in lane L of v[k].
+  __m512i v[4];
+  for (int k = 0; k < 4; ++k) {
+    const __m512i a = pairs[2 * k], b = pairs[2 * k + 1];
+    v[k] = _mm512_add_epi32(_mm512_shuffle_i64x2(a, b, _MM_SHUFFLE(2, 0, 2, 0)),
+                            _mm512_shuffle_i64x2(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+  }
+  return LaneSums(v);
 }
 
 // 16 pixels a step where their windows lie close together; the others as the AVX2 form.
@@ -102,7 +147,9 @@ TARVEX_TARGET_AVX512BW void NearRow(const uint8_t* src, const int32_t* starts,
     __m512i lo, hi, offsets;
     const int16_t* w = weights + static_cast<ptrdiff_t>(i) * Taps;
     if (NearWindows<Taps>(src, starts + i, &lo, &hi, &offsets)) {
-      StoreHorizontal16(dst + i, Taps == 4 ? Sums4(lo, hi, offsets, w) : Sums8(lo, hi, offsets, w));
+      StoreHorizontal16(dst + i, Taps == 4   ? Sums4(lo, hi, offsets, w)
+                                 : Taps == 8 ? Sums8(lo, hi, offsets, w)
+                                             : SumsWide<Taps>(lo, hi, offsets, w));
     } else {
       ResampleRowH_AVX2(src, starts + i, w, Taps, dst + i, 16);
     }
@@ -157,6 +204,10 @@ TARVEX_TARGET_AVX512BW void ResampleRowH_AVX512BW(const uint8_t* src, const int3
     NearRow<4>(src, starts, weights, dst, dst_width);
   } else if (taps == 8) {
     NearRow<8>(src, starts, weights, dst, dst_width);
+  } else if (taps == 12) {
+    NearRow<12>(src, starts, weights, dst, dst_width);
+  } else if (taps == 16) {
+    NearRow<16>(src, starts, weights, dst, dst_width);
   } else {
     ResampleRowH_AVX2(src, starts, weights, taps, dst, dst_width);
   }
