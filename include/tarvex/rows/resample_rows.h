@@ -82,6 +82,19 @@ TARVEX_API void ResampleARGBRowDown2Box_Any_AVX2(const uint8_t* src_argb, ptrdif
                                                  uint8_t* dst_argb, int dst_width);
 #endif
 
+#if TARVEX_HAS_NEON
+TARVEX_API void ResampleRowH_NEON(const uint8_t* src, const int32_t* starts,
+                                  const int16_t* weights, int taps, int16_t* dst, int dst_width);
+TARVEX_API void ResampleUVRowH_NEON(const uint8_t* src_uv, const int32_t* starts,
+                                    const int16_t* weights, int taps, int16_t* dst,
+                                    int dst_width);
+TARVEX_API void ResampleARGBRowH_NEON(const uint8_t* src_argb, const int32_t* starts,
+                                      const int16_t* weights, int taps, int16_t* dst,
+                                      int dst_width);
+TARVEX_API void ResampleRowV_NEON(const int16_t* const* rows, const int16_t* weights, int taps,
+                                  uint8_t* dst, int width);
+#endif
+
 TARVEX_END_DECLS
 
 #endif /* TARVEX_ROWS_RESAMPLE_ROWS_H_ */
