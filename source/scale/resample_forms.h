@@ -47,6 +47,7 @@ inline constexpr RowForm<ResampleRowHFn> kResampleUVRowHForms[] = {
 #endif
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSsse3, 0, ResampleUVRowH, SSSE3),
+    TARVEX_FULL_FORM(kFeatureAvx2, 0, ResampleUVRowH, AVX2),
 #endif
 };
 

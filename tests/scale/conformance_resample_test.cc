@@ -63,22 +63,38 @@ std::vector<KernelCase> HorizontalCases(const RowForm<ResampleRowHFn> (&forms)[N
                            "_Taps" + std::to_string(taps) + (near ? "_Near" : ""));
   for (int w = 1; w <= 35; ++w) shape.widths.push_back(w);
   for (int w : {64, 101, 641}) shape.widths.push_back(w);
-  return FormCases<ResampleRowHFn>(forms, shape, [taps, near](ResampleRowHFn k, const Rows& r,
-                                                              int width) {
-    std::mt19937 rng(r.param ^ static_cast<uint32_t>(width * 31 + taps));
-    const int last = SourcePixels(width) - taps;
-    std::vector<int32_t> starts(width);
-    for (int i = 0; i < width; ++i) starts[i] = static_cast<int32_t>(rng() % (last + 1));
-    starts[0] = 0;
-    starts[width - 1] = last;
-    if (near) {
-      for (int i = width - 2; i >= 0; --i) {
-        const int at = starts[i + 1] - static_cast<int>(rng() % 5);
-        starts[i] = at > 0 ? at : 0;
+  return FormCases<ResampleRowHFn>(forms, shape, [channels, taps, near](ResampleRowHFn k,
+                                                                        const Rows& r,
+                                                                        int width) {
+    // The windows of the last seed and width are kept, so that the per-form timing (which
+    // calls this again and again) times the kernels rather than the making of windows.
+    struct Windows {
+      uint32_t param = 0;
+      int width = 0, channels = 0, taps = 0;
+      bool near = false;
+      std::vector<int32_t> starts;
+      std::vector<int16_t> weights;
+    };
+    thread_local Windows kept;
+    if (kept.starts.empty() || kept.param != r.param || kept.width != width ||
+        kept.channels != channels || kept.taps != taps || kept.near != near) {
+      std::mt19937 rng(r.param ^ static_cast<uint32_t>(width * 31 + taps));
+      const int last = SourcePixels(width) - taps;
+      std::vector<int32_t> starts(width);
+      for (int i = 0; i < width; ++i) starts[i] = static_cast<int32_t>(rng() % (last + 1));
+      starts[0] = 0;
+      starts[width - 1] = last;
+      if (near) {
+        for (int i = width - 2; i >= 0; --i) {
+          const int at = starts[i + 1] - static_cast<int>(rng() % 5);
+          starts[i] = at > 0 ? at : 0;
+        }
       }
+      kept = Windows{r.param, width, channels, taps, near, std::move(starts),
+                     Weights(rng, width, taps)};
     }
-    const std::vector<int16_t> w = Weights(rng, width, taps);
-    k(r.in[0], starts.data(), w.data(), taps, reinterpret_cast<int16_t*>(r.out[0]), width);
+    k(r.in[0], kept.starts.data(), kept.weights.data(), taps,
+      reinterpret_cast<int16_t*>(r.out[0]), width);
   });
 }
 

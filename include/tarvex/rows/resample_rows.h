@@ -50,6 +50,9 @@ TARVEX_API void ResampleRowH_AVX2(const uint8_t* src, const int32_t* starts,
 TARVEX_API void ResampleUVRowH_SSSE3(const uint8_t* src_uv, const int32_t* starts,
                                      const int16_t* weights, int taps, int16_t* dst,
                                      int dst_width);
+TARVEX_API void ResampleUVRowH_AVX2(const uint8_t* src_uv, const int32_t* starts,
+                                    const int16_t* weights, int taps, int16_t* dst,
+                                    int dst_width);
 TARVEX_API void ResampleARGBRowH_SSSE3(const uint8_t* src_argb, const int32_t* starts,
                                        const int16_t* weights, int taps, int16_t* dst,
                                        int dst_width);

@@ -142,6 +142,13 @@ TARVEX_TARGET_AVX512BW inline __m512i SumsWide(__m512i lo, __m512i hi, __m512i o
 template <int Taps>
 TARVEX_TARGET_AVX512BW void NearRow(const uint8_t* src, const int32_t* starts,
                                     const int16_t* weights, int16_t* dst, int dst_width) {
+  // Windows that move further apart on average than 16 of them fit in 64 pixels (a strong
+  // shrink) would rarely fit: the row goes to the AVX2 form whole.
+  const int64_t spread = dst_width > 1 ? int64_t{starts[dst_width - 1]} - starts[0] : 0;
+  if (spread * 15 > int64_t{64 - Taps} * (dst_width - 1)) {
+    ResampleRowH_AVX2(src, starts, weights, Taps, dst, dst_width);
+    return;
+  }
   int i = 0;
   for (; i + 16 <= dst_width; i += 16) {
     __m512i lo, hi, offsets;
