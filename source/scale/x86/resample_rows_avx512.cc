@@ -38,6 +38,10 @@ TARVEX_TARGET_AVX512BW inline bool NearWindows(const uint8_t* src, const int32_t
       _mm512_cmpgt_epu32_mask(at, _mm512_set1_epi32(last)) != 0) {
     return false;
   }
+  // A 64-byte block that crosses into the next page: a masked load whose masked-off bytes lie
+  // in a page that is not mapped takes a slow fault-suppression assist, so such a block (the
+  // last of a row at the end of a buffer, say) takes the AVX2 form.
+  if ((reinterpret_cast<uintptr_t>(src + base) & 4095) > 4096 - 64) return false;
   const int span = last + Taps;
   const __mmask64 mask = span == 64 ? ~__mmask64{0} : (__mmask64{1} << span) - 1;
   const __m512i bytes = _mm512_maskz_loadu_epi8(mask, src + base);
