@@ -21,8 +21,8 @@ foreach(header ${forms_headers})
     # inline constexpr RowForm<Fn> kNameForms[] = {
     if(line MATCHES "RowForm<.*> (k[A-Za-z0-9_]+)\\[\\] *=")
       list(APPEND names "${CMAKE_MATCH_1}")
-    # A table written by a family's macro: TARVEX_<FAMILY>_FORMS(type, Op) defines kOpForms.
-    elseif(line MATCHES "^TARVEX_[A-Z0-9_]+_FORMS\\([^,]+, *([A-Za-z0-9_]+)\\)")
+    # A table written by a family's macro: TARVEX_<FAMILY>_FORMS(type, Op[, ...]) defines kOpForms.
+    elseif(line MATCHES "^TARVEX_[A-Z0-9_]+_FORMS\\([^,]+, *([A-Za-z0-9_]+) *[,)]")
       list(APPEND names "k${CMAKE_MATCH_1}Forms")
     endif()
   endforeach()

@@ -1,62 +1,132 @@
-// 10-bit, 12-bit and P-format YUV to ARGB and AR30: every `_Any_` wrapper, a one-line use of
-// the template of its shape.
+// 10-bit, 12-bit and P-format YUV to ARGB and AR30: the exported `_Any_` names, each forwarding
+// to the wrapper its table row builds.
 #include "convert/to_rgb_16_forms.h"
-#include "core/row_tails_plane.h"
+#include "core/wrapped_forms.h"
 #include "tarvex/rows/to_rgb_16_rows.h"
 
 namespace tarvex {
 
-using namespace detail;  // NOLINT: the shape templates and forms tables
+using namespace detail;  // NOLINT: the tables
 
 namespace {
 
 using M = const YuvMatrixConstants*;
-using Samples = Plane<2>;         // one 16-bit sample a pixel
-using HalfSamples = Plane<2, 2>;  // one 16-bit sample per two pixels
-using HalfPairs = Plane<4, 2>;    // one (U, V) word pair per two pixels
-using Pairs = Plane<4>;           // one (U, V) word pair a pixel
-using Out = Planes<Plane<4>>;
 
 }  // namespace
 
 extern "C" {
 
-#define TARVEX_PLANAR16_ANY(op, isa, chroma)                                                  \
-  void op##_Any_##isa(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,   \
-                      M m, int w) {                                                            \
-    TemporaryTail<op##_##isa, TARVEX_STEP_OF(k##op##Forms, op##_##isa),                        \
-                  Planes<Samples, chroma, chroma>, Out>::Run(y, u, v, dst, m, w);              \
-  }
-#define TARVEX_BIPLANAR16_ANY(op, isa, chroma)                                                \
-  void op##_Any_##isa(const uint16_t* y, const uint16_t* uv, uint8_t* dst, M m, int w) {       \
-    TemporaryTail<op##_##isa, TARVEX_STEP_OF(k##op##Forms, op##_##isa), Planes<Samples, chroma>, \
-                  Out>::Run(y, uv, dst, m, w);                                                 \
-  }
-
 #if TARVEX_HAS_X86
-#define TARVEX_EACH_FORM(macro, op, chroma) \
-  macro(op, SSSE3, chroma)                  \
-  macro(op, AVX2, chroma)
+void I210ToARGBRow_Any_SSSE3(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                             M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI210ToARGBRowForms, I210ToARGBRow_Any_SSSE3)(y, u, v, dst, m, w);
+}
+void I210ToARGBRow_Any_AVX2(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                            M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI210ToARGBRowForms, I210ToARGBRow_Any_AVX2)(y, u, v, dst, m, w);
+}
+void I210ToAR30Row_Any_SSSE3(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                             M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI210ToAR30RowForms, I210ToAR30Row_Any_SSSE3)(y, u, v, dst, m, w);
+}
+void I210ToAR30Row_Any_AVX2(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                            M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI210ToAR30RowForms, I210ToAR30Row_Any_AVX2)(y, u, v, dst, m, w);
+}
+void I212ToARGBRow_Any_SSSE3(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                             M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI212ToARGBRowForms, I212ToARGBRow_Any_SSSE3)(y, u, v, dst, m, w);
+}
+void I212ToARGBRow_Any_AVX2(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                            M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI212ToARGBRowForms, I212ToARGBRow_Any_AVX2)(y, u, v, dst, m, w);
+}
+void I212ToAR30Row_Any_SSSE3(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                             M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI212ToAR30RowForms, I212ToAR30Row_Any_SSSE3)(y, u, v, dst, m, w);
+}
+void I212ToAR30Row_Any_AVX2(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                            M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI212ToAR30RowForms, I212ToAR30Row_Any_AVX2)(y, u, v, dst, m, w);
+}
+void I410ToARGBRow_Any_SSSE3(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                             M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI410ToARGBRowForms, I410ToARGBRow_Any_SSSE3)(y, u, v, dst, m, w);
+}
+void I410ToARGBRow_Any_AVX2(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                            M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI410ToARGBRowForms, I410ToARGBRow_Any_AVX2)(y, u, v, dst, m, w);
+}
+void I410ToAR30Row_Any_SSSE3(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                             M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI410ToAR30RowForms, I410ToAR30Row_Any_SSSE3)(y, u, v, dst, m, w);
+}
+void I410ToAR30Row_Any_AVX2(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                            M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI410ToAR30RowForms, I410ToAR30Row_Any_AVX2)(y, u, v, dst, m, w);
+}
+void P210ToARGBRow_Any_SSSE3(const uint16_t* y, const uint16_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kP210ToARGBRowForms, P210ToARGBRow_Any_SSSE3)(y, uv, dst, m, w);
+}
+void P210ToARGBRow_Any_AVX2(const uint16_t* y, const uint16_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kP210ToARGBRowForms, P210ToARGBRow_Any_AVX2)(y, uv, dst, m, w);
+}
+void P210ToAR30Row_Any_SSSE3(const uint16_t* y, const uint16_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kP210ToAR30RowForms, P210ToAR30Row_Any_SSSE3)(y, uv, dst, m, w);
+}
+void P210ToAR30Row_Any_AVX2(const uint16_t* y, const uint16_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kP210ToAR30RowForms, P210ToAR30Row_Any_AVX2)(y, uv, dst, m, w);
+}
+void P410ToARGBRow_Any_SSSE3(const uint16_t* y, const uint16_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kP410ToARGBRowForms, P410ToARGBRow_Any_SSSE3)(y, uv, dst, m, w);
+}
+void P410ToARGBRow_Any_AVX2(const uint16_t* y, const uint16_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kP410ToARGBRowForms, P410ToARGBRow_Any_AVX2)(y, uv, dst, m, w);
+}
+void P410ToAR30Row_Any_SSSE3(const uint16_t* y, const uint16_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kP410ToAR30RowForms, P410ToAR30Row_Any_SSSE3)(y, uv, dst, m, w);
+}
+void P410ToAR30Row_Any_AVX2(const uint16_t* y, const uint16_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kP410ToAR30RowForms, P410ToAR30Row_Any_AVX2)(y, uv, dst, m, w);
+}
 #elif TARVEX_HAS_NEON
-#define TARVEX_EACH_FORM(macro, op, chroma) macro(op, NEON, chroma)
-#else
-#define TARVEX_EACH_FORM(macro, op, chroma)
+void I210ToARGBRow_Any_NEON(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                            M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI210ToARGBRowForms, I210ToARGBRow_Any_NEON)(y, u, v, dst, m, w);
+}
+void I210ToAR30Row_Any_NEON(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                            M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI210ToAR30RowForms, I210ToAR30Row_Any_NEON)(y, u, v, dst, m, w);
+}
+void I212ToARGBRow_Any_NEON(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                            M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI212ToARGBRowForms, I212ToARGBRow_Any_NEON)(y, u, v, dst, m, w);
+}
+void I212ToAR30Row_Any_NEON(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                            M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI212ToAR30RowForms, I212ToAR30Row_Any_NEON)(y, u, v, dst, m, w);
+}
+void I410ToARGBRow_Any_NEON(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                            M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI410ToARGBRowForms, I410ToARGBRow_Any_NEON)(y, u, v, dst, m, w);
+}
+void I410ToAR30Row_Any_NEON(const uint16_t* y, const uint16_t* u, const uint16_t* v, uint8_t* dst,
+                            M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI410ToAR30RowForms, I410ToAR30Row_Any_NEON)(y, u, v, dst, m, w);
+}
+void P210ToARGBRow_Any_NEON(const uint16_t* y, const uint16_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kP210ToARGBRowForms, P210ToARGBRow_Any_NEON)(y, uv, dst, m, w);
+}
+void P210ToAR30Row_Any_NEON(const uint16_t* y, const uint16_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kP210ToAR30RowForms, P210ToAR30Row_Any_NEON)(y, uv, dst, m, w);
+}
+void P410ToARGBRow_Any_NEON(const uint16_t* y, const uint16_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kP410ToARGBRowForms, P410ToARGBRow_Any_NEON)(y, uv, dst, m, w);
+}
+void P410ToAR30Row_Any_NEON(const uint16_t* y, const uint16_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kP410ToAR30RowForms, P410ToAR30Row_Any_NEON)(y, uv, dst, m, w);
+}
 #endif
-
-TARVEX_EACH_FORM(TARVEX_PLANAR16_ANY, I210ToARGBRow, HalfSamples)
-TARVEX_EACH_FORM(TARVEX_PLANAR16_ANY, I210ToAR30Row, HalfSamples)
-TARVEX_EACH_FORM(TARVEX_PLANAR16_ANY, I212ToARGBRow, HalfSamples)
-TARVEX_EACH_FORM(TARVEX_PLANAR16_ANY, I212ToAR30Row, HalfSamples)
-TARVEX_EACH_FORM(TARVEX_PLANAR16_ANY, I410ToARGBRow, Samples)
-TARVEX_EACH_FORM(TARVEX_PLANAR16_ANY, I410ToAR30Row, Samples)
-TARVEX_EACH_FORM(TARVEX_BIPLANAR16_ANY, P210ToARGBRow, HalfPairs)
-TARVEX_EACH_FORM(TARVEX_BIPLANAR16_ANY, P210ToAR30Row, HalfPairs)
-TARVEX_EACH_FORM(TARVEX_BIPLANAR16_ANY, P410ToARGBRow, Pairs)
-TARVEX_EACH_FORM(TARVEX_BIPLANAR16_ANY, P410ToAR30Row, Pairs)
-
-#undef TARVEX_EACH_FORM
-#undef TARVEX_PLANAR16_ANY
-#undef TARVEX_BIPLANAR16_ANY
 
 }  // extern "C"
 }  // namespace tarvex

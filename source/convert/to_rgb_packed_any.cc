@@ -1,19 +1,16 @@
-// YUV to the other packed RGB layouts and the 4:2:2 packers: every `_Any_` wrapper, a one-line
-// use of the template of its shape.
+// YUV to the other packed RGB layouts and the 4:2:2 packers: the exported `_Any_` names, each
+// forwarding to the wrapper its table row builds.
 #include "convert/to_rgb_packed_forms.h"
-#include "core/row_tails_plane.h"
+#include "core/wrapped_forms.h"
 #include "tarvex/rows/to_rgb_packed_rows.h"
 
 namespace tarvex {
 
-using namespace detail;  // NOLINT: the shape templates and forms tables
+using namespace detail;  // NOLINT: the tables
 
 namespace {
 
 using M = const YuvMatrixConstants*;
-using Y = Plane<1>;
-using HalfChroma = Plane<1, 2>;  // one sample per two pixels
-using HalfPairs = Plane<2, 2>;   // one interleaved pair per two pixels
 
 }  // namespace
 
@@ -21,75 +18,116 @@ extern "C" {
 
 #if TARVEX_HAS_X86
 
-#define TARVEX_PLANAR_ANY(op, isa, table, out_bytes)                                          \
-  void op##_Any_##isa(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst, M m, \
-                      int w) {                                                                 \
-    TemporaryTail<op##_##isa, TARVEX_STEP_OF(table, op##_##isa),                               \
-                  Planes<Y, HalfChroma, HalfChroma>, Planes<Plane<out_bytes>>>::Run(y, u, v,   \
-                                                                                    dst, m, w); \
-  }
-#define TARVEX_BIPLANAR_ANY(op, isa, table, out_bytes)                                        \
-  void op##_Any_##isa(const uint8_t* y, const uint8_t* uv, uint8_t* dst, M m, int w) {        \
-    TemporaryTail<op##_##isa, TARVEX_STEP_OF(table, op##_##isa), Planes<Y, HalfPairs>,       \
-                  Planes<Plane<out_bytes>>>::Run(y, uv, dst, m, w);                          \
-  }
-#define TARVEX_PACK422_ANY(op, isa, table)                                                    \
-  void op##_Any_##isa(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst,     \
-                      int w) {                                                                \
-    TemporaryTail<op##_##isa, TARVEX_STEP_OF(table, op##_##isa),                              \
-                  Planes<Y, HalfChroma, HalfChroma>, Planes<Plane<4, 2>>>::Run(y, u, v, dst, \
-                                                                               w);           \
-  }
-
-TARVEX_PLANAR_ANY(I422ToRGBARow, SSSE3, kI422ToRGBARowForms, 4)
-TARVEX_PLANAR_ANY(I422ToRGBARow, AVX2, kI422ToRGBARowForms, 4)
-TARVEX_PLANAR_ANY(I422ToRGB24Row, SSSE3, kI422ToRGB24RowForms, 3)
-TARVEX_PLANAR_ANY(I422ToRGB24Row, AVX2, kI422ToRGB24RowForms, 3)
-TARVEX_PLANAR_ANY(I422ToRGB24Row, AVX512VBMI, kI422ToRGB24RowForms, 3)
-TARVEX_PLANAR_ANY(I422ToRGB565Row, SSSE3, kI422ToRGB565RowForms, 2)
-TARVEX_PLANAR_ANY(I422ToRGB565Row, AVX2, kI422ToRGB565RowForms, 2)
-// The whole steps of both rows, then the reference pair on the rest.
-#define TARVEX_PLANAR_PAIR_ANY(op, isa, table, out_bytes)                                      \
-  void op##_Any_##isa(const uint8_t* y, ptrdiff_t ys, const uint8_t* u, const uint8_t* v,      \
-                      uint8_t* dst, ptrdiff_t ds, M m, int w) {                                \
-    ReferenceTail<op##_##isa, op##_C, TARVEX_STEP_OF(table, op##_##isa),                       \
-                  AdvanceArgs<ArgBytes<0, 1>, ArgBytes<2, 1, 2>, ArgBytes<3, 1, 2>,            \
-                              ArgBytes<4, out_bytes>>>::Run(y, ys, u, v, dst, ds, m, w);       \
-  }
-TARVEX_PLANAR_PAIR_ANY(I420ToRGB24RowPair, AVX2, kI420ToRGB24RowPairForms, 3)
-TARVEX_PLANAR_PAIR_ANY(I420ToRGB565RowPair, AVX2, kI420ToRGB565RowPairForms, 2)
-#undef TARVEX_PLANAR_PAIR_ANY
-TARVEX_PLANAR_ANY(I422ToRGB565Row, AVX512BW, kI422ToRGB565RowForms, 2)
-TARVEX_PLANAR_ANY(I422ToARGB1555Row, SSSE3, kI422ToARGB1555RowForms, 2)
-TARVEX_PLANAR_ANY(I422ToARGB1555Row, AVX2, kI422ToARGB1555RowForms, 2)
-TARVEX_PLANAR_ANY(I422ToARGB4444Row, SSSE3, kI422ToARGB4444RowForms, 2)
-TARVEX_PLANAR_ANY(I422ToARGB4444Row, AVX2, kI422ToARGB4444RowForms, 2)
-TARVEX_PLANAR_ANY(I422ToAR30Row, SSSE3, kI422ToAR30RowForms, 4)
-TARVEX_PLANAR_ANY(I422ToAR30Row, AVX2, kI422ToAR30RowForms, 4)
-TARVEX_BIPLANAR_ANY(NV12ToRGB24Row, SSSE3, kNV12ToRGB24RowForms, 3)
-TARVEX_BIPLANAR_ANY(NV12ToRGB24Row, AVX2, kNV12ToRGB24RowForms, 3)
-TARVEX_BIPLANAR_ANY(NV21ToRGB24Row, SSSE3, kNV21ToRGB24RowForms, 3)
-TARVEX_BIPLANAR_ANY(NV21ToRGB24Row, AVX2, kNV21ToRGB24RowForms, 3)
-TARVEX_BIPLANAR_ANY(NV12ToRGB565Row, SSSE3, kNV12ToRGB565RowForms, 2)
-TARVEX_BIPLANAR_ANY(NV12ToRGB565Row, AVX2, kNV12ToRGB565RowForms, 2)
-TARVEX_BIPLANAR_ANY(NV12ToRGB565Row, AVX512BW, kNV12ToRGB565RowForms, 2)
-TARVEX_PACK422_ANY(I422ToYUY2Row, SSE2, kI422ToYUY2RowForms)
-TARVEX_PACK422_ANY(I422ToYUY2Row, AVX2, kI422ToYUY2RowForms)
-TARVEX_PACK422_ANY(I422ToUYVYRow, SSE2, kI422ToUYVYRowForms)
-TARVEX_PACK422_ANY(I422ToUYVYRow, AVX2, kI422ToUYVYRowForms)
+void I422ToRGBARow_Any_SSSE3(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst,
+                             M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToRGBARowForms, I422ToRGBARow_Any_SSSE3)(y, u, v, dst, m, w);
+}
+void I422ToRGBARow_Any_AVX2(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst, M m,
+                            int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToRGBARowForms, I422ToRGBARow_Any_AVX2)(y, u, v, dst, m, w);
+}
+void I422ToRGB24Row_Any_SSSE3(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst,
+                              M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToRGB24RowForms, I422ToRGB24Row_Any_SSSE3)(y, u, v, dst, m, w);
+}
+void I422ToRGB24Row_Any_AVX2(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst,
+                             M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToRGB24RowForms, I422ToRGB24Row_Any_AVX2)(y, u, v, dst, m, w);
+}
+void I422ToRGB24Row_Any_AVX512VBMI(const uint8_t* y, const uint8_t* u, const uint8_t* v,
+                                   uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToRGB24RowForms, I422ToRGB24Row_Any_AVX512VBMI)(y, u, v, dst, m, w);
+}
+void I422ToRGB565Row_Any_SSSE3(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst,
+                               M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToRGB565RowForms, I422ToRGB565Row_Any_SSSE3)(y, u, v, dst, m, w);
+}
+void I422ToRGB565Row_Any_AVX2(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst,
+                              M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToRGB565RowForms, I422ToRGB565Row_Any_AVX2)(y, u, v, dst, m, w);
+}
+void I420ToRGB24RowPair_Any_AVX2(const uint8_t* y, ptrdiff_t ys, const uint8_t* u, const uint8_t* v,
+                                 uint8_t* dst, ptrdiff_t ds, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI420ToRGB24RowPairForms, I420ToRGB24RowPair_Any_AVX2)(
+      y, ys, u, v, dst, ds, m, w);
+}
+void I420ToRGB565RowPair_Any_AVX2(const uint8_t* y, ptrdiff_t ys, const uint8_t* u,
+                                  const uint8_t* v, uint8_t* dst, ptrdiff_t ds, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI420ToRGB565RowPairForms, I420ToRGB565RowPair_Any_AVX2)(
+      y, ys, u, v, dst, ds, m, w);
+}
+void I422ToRGB565Row_Any_AVX512BW(const uint8_t* y, const uint8_t* u, const uint8_t* v,
+                                  uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToRGB565RowForms, I422ToRGB565Row_Any_AVX512BW)(y, u, v, dst, m, w);
+}
+void I422ToARGB1555Row_Any_SSSE3(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst,
+                                 M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToARGB1555RowForms, I422ToARGB1555Row_Any_SSSE3)(y, u, v, dst, m, w);
+}
+void I422ToARGB1555Row_Any_AVX2(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst,
+                                M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToARGB1555RowForms, I422ToARGB1555Row_Any_AVX2)(y, u, v, dst, m, w);
+}
+void I422ToARGB4444Row_Any_SSSE3(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst,
+                                 M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToARGB4444RowForms, I422ToARGB4444Row_Any_SSSE3)(y, u, v, dst, m, w);
+}
+void I422ToARGB4444Row_Any_AVX2(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst,
+                                M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToARGB4444RowForms, I422ToARGB4444Row_Any_AVX2)(y, u, v, dst, m, w);
+}
+void I422ToAR30Row_Any_SSSE3(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst,
+                             M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToAR30RowForms, I422ToAR30Row_Any_SSSE3)(y, u, v, dst, m, w);
+}
+void I422ToAR30Row_Any_AVX2(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst, M m,
+                            int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToAR30RowForms, I422ToAR30Row_Any_AVX2)(y, u, v, dst, m, w);
+}
+void NV12ToRGB24Row_Any_SSSE3(const uint8_t* y, const uint8_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kNV12ToRGB24RowForms, NV12ToRGB24Row_Any_SSSE3)(y, uv, dst, m, w);
+}
+void NV12ToRGB24Row_Any_AVX2(const uint8_t* y, const uint8_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kNV12ToRGB24RowForms, NV12ToRGB24Row_Any_AVX2)(y, uv, dst, m, w);
+}
+void NV21ToRGB24Row_Any_SSSE3(const uint8_t* y, const uint8_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kNV21ToRGB24RowForms, NV21ToRGB24Row_Any_SSSE3)(y, uv, dst, m, w);
+}
+void NV21ToRGB24Row_Any_AVX2(const uint8_t* y, const uint8_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kNV21ToRGB24RowForms, NV21ToRGB24Row_Any_AVX2)(y, uv, dst, m, w);
+}
+void NV12ToRGB565Row_Any_SSSE3(const uint8_t* y, const uint8_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kNV12ToRGB565RowForms, NV12ToRGB565Row_Any_SSSE3)(y, uv, dst, m, w);
+}
+void NV12ToRGB565Row_Any_AVX2(const uint8_t* y, const uint8_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kNV12ToRGB565RowForms, NV12ToRGB565Row_Any_AVX2)(y, uv, dst, m, w);
+}
+void NV12ToRGB565Row_Any_AVX512BW(const uint8_t* y, const uint8_t* uv, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kNV12ToRGB565RowForms, NV12ToRGB565Row_Any_AVX512BW)(y, uv, dst, m, w);
+}
+void I422ToYUY2Row_Any_SSE2(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst,
+                            int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToYUY2RowForms, I422ToYUY2Row_Any_SSE2)(y, u, v, dst, w);
+}
+void I422ToYUY2Row_Any_AVX2(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst,
+                            int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToYUY2RowForms, I422ToYUY2Row_Any_AVX2)(y, u, v, dst, w);
+}
+void I422ToUYVYRow_Any_SSE2(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst,
+                            int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToUYVYRowForms, I422ToUYVYRow_Any_SSE2)(y, u, v, dst, w);
+}
+void I422ToUYVYRow_Any_AVX2(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst,
+                            int w) {
+  TARVEX_TABLE_WRAPPER(kI422ToUYVYRowForms, I422ToUYVYRow_Any_AVX2)(y, u, v, dst, w);
+}
 
 void NV21ToYUV24Row_Any_SSSE3(const uint8_t* y, const uint8_t* vu, uint8_t* dst, int w) {
-  TemporaryTail<NV21ToYUV24Row_SSSE3, TARVEX_STEP_OF(kNV21ToYUV24RowForms, NV21ToYUV24Row_SSSE3),
-                Planes<Y, HalfPairs>, Planes<Plane<3>>>::Run(y, vu, dst, w);
+  TARVEX_TABLE_WRAPPER(kNV21ToYUV24RowForms, NV21ToYUV24Row_Any_SSSE3)(y, vu, dst, w);
 }
 void NV21ToYUV24Row_Any_AVX2(const uint8_t* y, const uint8_t* vu, uint8_t* dst, int w) {
-  TemporaryTail<NV21ToYUV24Row_AVX2, TARVEX_STEP_OF(kNV21ToYUV24RowForms, NV21ToYUV24Row_AVX2),
-                Planes<Y, HalfPairs>, Planes<Plane<3>>>::Run(y, vu, dst, w);
+  TARVEX_TABLE_WRAPPER(kNV21ToYUV24RowForms, NV21ToYUV24Row_Any_AVX2)(y, vu, dst, w);
 }
-
-#undef TARVEX_PLANAR_ANY
-#undef TARVEX_BIPLANAR_ANY
-#undef TARVEX_PACK422_ANY
 
 #endif  // TARVEX_HAS_X86
 

@@ -21,27 +21,34 @@ using AlphaToARGBRowFn = void (*)(const uint8_t*, const uint8_t*, const uint8_t*
 using Alpha16ToARGBRowFn = void (*)(const uint16_t*, const uint16_t*, const uint16_t*,
                                     const uint16_t*, uint8_t*, const YuvMatrixConstants*, int);
 
+// The tail shapes are those of the YUV to ARGB rows (convert/to_rgb_forms.h); the 4:2:2 packers
+// write one 4-byte group per two pixels.
+using Yuv422ToPacked422 =
+    Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>, Planes<PixelRow<4, 2>>>;
+
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGBARowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToRGBARow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToRGBARow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToRGBARow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, I422ToRGBARow, SSSE3, Yuv422ToPacked<4>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I422ToRGBARow, AVX2, Yuv422ToPacked<4>),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB24RowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToRGB24Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, I422ToRGB24Row, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, I422ToRGB24Row, AVX2),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 32, I422ToRGB24Row, AVX512VBMI),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, I422ToRGB24Row, SSSE3, Yuv422ToPacked<3>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, I422ToRGB24Row, AVX2, Yuv422ToPacked<3>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 32, I422ToRGB24Row, AVX512VBMI,
+                             Yuv422ToPacked<3>),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB565RowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToRGB565Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToRGB565Row, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToRGB565Row, AVX2),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I422ToRGB565Row, AVX512BW),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, I422ToRGB565Row, SSSE3, Yuv422ToPacked<2>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I422ToRGB565Row, AVX2, Yuv422ToPacked<2>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I422ToRGB565Row, AVX512BW,
+                             Yuv422ToPacked<2>),
 #endif
 };
 // Both rows of a 4:2:0 pair at once; drivers take them only when a vector form is chosen.
@@ -49,77 +56,80 @@ using PlanarPairToPackedRowFn = PlanarPairToARGBRowFn;
 inline constexpr RowForm<PlanarPairToPackedRowFn> kI420ToRGB24RowPairForms[] = {
     TARVEX_REFERENCE_FORM(I420ToRGB24RowPair),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, I420ToRGB24RowPair, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, I420ToRGB24RowPair, AVX2,
+                        PairWithReference<I420ToRGB24RowPair_C, 3>),
 #endif
 };
 inline constexpr RowForm<PlanarPairToPackedRowFn> kI420ToRGB565RowPairForms[] = {
     TARVEX_REFERENCE_FORM(I420ToRGB565RowPair),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, I420ToRGB565RowPair, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I420ToRGB565RowPair, AVX2,
+                        PairWithReference<I420ToRGB565RowPair_C, 2>),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToARGB1555RowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToARGB1555Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToARGB1555Row, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToARGB1555Row, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, I422ToARGB1555Row, SSSE3, Yuv422ToPacked<2>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I422ToARGB1555Row, AVX2, Yuv422ToPacked<2>),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToARGB4444RowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToARGB4444Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToARGB4444Row, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToARGB4444Row, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, I422ToARGB4444Row, SSSE3, Yuv422ToPacked<2>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I422ToARGB4444Row, AVX2, Yuv422ToPacked<2>),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToAR30RowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToAR30Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, I422ToAR30Row, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, I422ToAR30Row, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, I422ToAR30Row, SSSE3, Yuv422ToPacked<4>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I422ToAR30Row, AVX2, Yuv422ToPacked<4>),
 #endif
 };
 inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB24RowForms[] = {
     TARVEX_REFERENCE_FORM(NV12ToRGB24Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, NV12ToRGB24Row, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, NV12ToRGB24Row, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, NV12ToRGB24Row, SSSE3, BiplanarToPacked<3>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, NV12ToRGB24Row, AVX2, BiplanarToPacked<3>),
 #endif
 };
 inline constexpr RowForm<BiplanarToPackedRowFn> kNV21ToRGB24RowForms[] = {
     TARVEX_REFERENCE_FORM(NV21ToRGB24Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, NV21ToRGB24Row, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, NV21ToRGB24Row, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, NV21ToRGB24Row, SSSE3, BiplanarToPacked<3>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, NV21ToRGB24Row, AVX2, BiplanarToPacked<3>),
 #endif
 };
 inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB565RowForms[] = {
     TARVEX_REFERENCE_FORM(NV12ToRGB565Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, NV12ToRGB565Row, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, NV12ToRGB565Row, AVX2),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, NV12ToRGB565Row, AVX512BW),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, NV12ToRGB565Row, SSSE3, BiplanarToPacked<2>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, NV12ToRGB565Row, AVX2, BiplanarToPacked<2>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, NV12ToRGB565Row, AVX512BW,
+                             BiplanarToPacked<2>),
 #endif
 };
 inline constexpr RowForm<NV21ToYUV24RowFn> kNV21ToYUV24RowForms[] = {
     TARVEX_REFERENCE_FORM(NV21ToYUV24Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, NV21ToYUV24Row, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, NV21ToYUV24Row, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, NV21ToYUV24Row, SSSE3, BiplanarToPacked<3>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, NV21ToYUV24Row, AVX2, BiplanarToPacked<3>),
 #endif
 };
 inline constexpr RowForm<I422PackRowFn> kI422ToYUY2RowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToYUY2Row),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 16, I422ToYUY2Row, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, I422ToYUY2Row, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 16, I422ToYUY2Row, SSE2, Yuv422ToPacked422),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, I422ToYUY2Row, AVX2, Yuv422ToPacked422),
 #endif
 };
 inline constexpr RowForm<I422PackRowFn> kI422ToUYVYRowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToUYVYRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 16, I422ToUYVYRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, I422ToUYVYRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 16, I422ToUYVYRow, SSE2, Yuv422ToPacked422),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, I422ToUYVYRow, AVX2, Yuv422ToPacked422),
 #endif
 };
 

@@ -1,6 +1,4 @@
-// ARGB to YUV: the exported `_Any_` names. Most forward to the wrapper their table row builds; the
-// others are written with the template of their shape, their step from their table.
-#include "core/row_tails_plane.h"
+// ARGB to YUV: the exported `_Any_` names, each forwarding to the wrapper its table row builds.
 #include "core/wrapped_forms.h"
 
 #include "convert/to_yuv_forms.h"
@@ -8,7 +6,7 @@
 
 namespace tarvex {
 
-using namespace detail;  // NOLINT: the shape templates
+using namespace detail;  // NOLINT: the tables
 
 extern "C" {
 
@@ -40,27 +38,46 @@ void ARGBToUVRow_Any_AVX512VNNI(const uint8_t* s, int ss, uint8_t* u, uint8_t* v
 }
 
 using M = const RgbToYuvConstants*;
-#define TARVEX_MATRIX_ANY(isa)                                                                     \
-  void ARGBToYMatrixRow_Any_##isa(const uint8_t* s, uint8_t* y, M m, int w) {                      \
-    TemporaryTail<ARGBToYMatrixRow_##isa,                                                          \
-                  TARVEX_STEP_OF(kARGBToYMatrixRowForms, ARGBToYMatrixRow_##isa),                  \
-                  Planes<Plane<4>>, Planes<Plane<1>>>::Run(s, y, m, w);                            \
-  }                                                                                                \
-  void ARGBToUVMatrixRow_Any_##isa(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, M m, int w) { \
-    RowPairTail<ARGBToUVMatrixRow_##isa,                                                           \
-                TARVEX_STEP_OF(kARGBToUVMatrixRowForms, ARGBToUVMatrixRow_##isa), Plane<4>,        \
-                Planes<Plane<1, 2>, Plane<1, 2>>, true>::Run(s, ss, u, v, m, w);                   \
-  }                                                                                                \
-  void ARGBToUV444MatrixRow_Any_##isa(const uint8_t* s, uint8_t* u, uint8_t* v, M m, int w) {      \
-    TemporaryTail<ARGBToUV444MatrixRow_##isa,                                                      \
-                  TARVEX_STEP_OF(kARGBToUV444MatrixRowForms, ARGBToUV444MatrixRow_##isa),          \
-                  Planes<Plane<4>>, Planes<Plane<1>, Plane<1>>>::Run(s, u, v, m, w);               \
-  }
-TARVEX_MATRIX_ANY(SSSE3)
-TARVEX_MATRIX_ANY(AVX2)
-TARVEX_MATRIX_ANY(AVX512BW)
-TARVEX_MATRIX_ANY(AVX512VNNI)
-#undef TARVEX_MATRIX_ANY
+void ARGBToYMatrixRow_Any_SSSE3(const uint8_t* s, uint8_t* y, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToYMatrixRowForms, ARGBToYMatrixRow_Any_SSSE3)(s, y, m, w);
+}
+void ARGBToUVMatrixRow_Any_SSSE3(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToUVMatrixRowForms, ARGBToUVMatrixRow_Any_SSSE3)(s, ss, u, v, m, w);
+}
+void ARGBToUV444MatrixRow_Any_SSSE3(const uint8_t* s, uint8_t* u, uint8_t* v, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToUV444MatrixRowForms, ARGBToUV444MatrixRow_Any_SSSE3)(s, u, v, m, w);
+}
+void ARGBToYMatrixRow_Any_AVX2(const uint8_t* s, uint8_t* y, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToYMatrixRowForms, ARGBToYMatrixRow_Any_AVX2)(s, y, m, w);
+}
+void ARGBToUVMatrixRow_Any_AVX2(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToUVMatrixRowForms, ARGBToUVMatrixRow_Any_AVX2)(s, ss, u, v, m, w);
+}
+void ARGBToUV444MatrixRow_Any_AVX2(const uint8_t* s, uint8_t* u, uint8_t* v, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToUV444MatrixRowForms, ARGBToUV444MatrixRow_Any_AVX2)(s, u, v, m, w);
+}
+void ARGBToYMatrixRow_Any_AVX512BW(const uint8_t* s, uint8_t* y, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToYMatrixRowForms, ARGBToYMatrixRow_Any_AVX512BW)(s, y, m, w);
+}
+void ARGBToUVMatrixRow_Any_AVX512BW(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToUVMatrixRowForms, ARGBToUVMatrixRow_Any_AVX512BW)(s, ss, u, v, m, w);
+}
+void ARGBToUV444MatrixRow_Any_AVX512BW(const uint8_t* s, uint8_t* u, uint8_t* v, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToUV444MatrixRowForms, ARGBToUV444MatrixRow_Any_AVX512BW)(
+      s, u, v, m, w);
+}
+void ARGBToYMatrixRow_Any_AVX512VNNI(const uint8_t* s, uint8_t* y, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToYMatrixRowForms, ARGBToYMatrixRow_Any_AVX512VNNI)(s, y, m, w);
+}
+void ARGBToUVMatrixRow_Any_AVX512VNNI(const uint8_t* s, int ss, uint8_t* u, uint8_t* v, M m,
+                                      int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToUVMatrixRowForms, ARGBToUVMatrixRow_Any_AVX512VNNI)(
+      s, ss, u, v, m, w);
+}
+void ARGBToUV444MatrixRow_Any_AVX512VNNI(const uint8_t* s, uint8_t* u, uint8_t* v, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kARGBToUV444MatrixRowForms, ARGBToUV444MatrixRow_Any_AVX512VNNI)(
+      s, u, v, m, w);
+}
 
 #endif  // TARVEX_HAS_X86
 

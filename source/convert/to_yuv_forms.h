@@ -24,8 +24,8 @@ inline constexpr RowForm<ARGBToYRowFn> kARGBToYRowForms[] = {
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToYRow, AVX512BW,
                              Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
-    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToYRow, AVX512VNNI,
-                             Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToYRow,
+                             AVX512VNNI, Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 #if TARVEX_HAS_NEON
     TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToYRow, NEON,
@@ -43,7 +43,8 @@ inline constexpr RowForm<ARGBToUVRowFn> kARGBToUVRowForms[] = {
                         RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUVRow, AVX512BW,
                              RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
-    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUVRow, AVX512VNNI,
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUVRow,
+                             AVX512VNNI,
                              RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 #if TARVEX_HAS_NEON
@@ -62,29 +63,43 @@ using ARGBToUV444MatrixRowFn = void (*)(const uint8_t*, uint8_t*, uint8_t*,
 inline constexpr RowForm<ARGBToYMatrixRowFn> kARGBToYMatrixRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToYMatrixRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToYMatrixRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToYMatrixRow, AVX2),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToYMatrixRow, AVX512BW),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToYMatrixRow, AVX512VNNI),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ARGBToYMatrixRow, SSSE3,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ARGBToYMatrixRow, AVX2,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToYMatrixRow, AVX512BW,
+                             Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToYMatrixRow,
+                             AVX512VNNI, Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
 };
 // Width counts luma pixels, as for kARGBToUVRowForms.
 inline constexpr RowForm<ARGBToUVMatrixRowFn> kARGBToUVMatrixRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToUVMatrixRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUVMatrixRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUVMatrixRow, AVX2),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUVMatrixRow, AVX512BW),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUVMatrixRow, AVX512VNNI),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ARGBToUVMatrixRow, SSSE3,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ARGBToUVMatrixRow, AVX2,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUVMatrixRow, AVX512BW,
+                             RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUVMatrixRow,
+                             AVX512VNNI,
+                             RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
 };
 inline constexpr RowForm<ARGBToUV444MatrixRowFn> kARGBToUV444MatrixRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToUV444MatrixRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ARGBToUV444MatrixRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ARGBToUV444MatrixRow, AVX2),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUV444MatrixRow, AVX512BW),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUV444MatrixRow, AVX512VNNI),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ARGBToUV444MatrixRow, SSSE3,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>, PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ARGBToUV444MatrixRow, AVX2,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>, PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, ARGBToUV444MatrixRow, AVX512BW,
+                             Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>, PixelRow<1>>>),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUV444MatrixRow,
+                             AVX512VNNI,
+                             Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>, PixelRow<1>>>),
 #endif
 };
 

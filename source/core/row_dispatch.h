@@ -6,14 +6,16 @@
 //   inline constexpr RowForm<FooRowFn> kFooRowForms[] = {
 //       TARVEX_REFERENCE_FORM(FooRow),
 //   #if TARVEX_HAS_X86
-//       TARVEX_ROW_FORM(kFeatureSsse3, 16, FooRow, SSSE3),  // FooRow_SSSE3, FooRow_Any_SSSE3
-//       TARVEX_ROW_FORM(kFeatureAvx2, 32, FooRow, AVX2),
+//       TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, FooRow, SSSE3, Temporary<PixelRow<4>, PixelRow<1>>),
+//       TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, FooRow, AVX2, Temporary<PixelRow<4>, PixelRow<1>>),
 //   #endif
 //   };
 //
-// The driver calls ChooseRowKernel(kFooRowForms, width); the wrapper takes its step with
-// TARVEX_STEP_OF(kFooRowForms, FooRow_SSSE3); the conformance harness and the driver sweep build their
-// cases from the same table. A form added to the table is then chosen, wrapped and tested.
+// The driver calls ChooseRowKernel(kFooRowForms, width); each row builds its wrapper from its
+// kernel, step and tail shape (core/wrapped_forms.h); the conformance harness and the driver sweep
+// build their cases from the same table. A form added to the table is then chosen, wrapped and
+// tested. TARVEX_ROW_FORM names a hand-written FooRow_Any_SSSE3 instead, for a wrapper no shape
+// expresses (it may take its step with TARVEX_STEP_OF(kFooRowForms, FooRow_SSSE3)).
 //
 // The rule: the reference (the first entry); then, in table order (SSE2, SSSE3, AVX, AVX2,
 // ERMS; NEON), each form whose flags are enabled and whose limit the request stays within: the

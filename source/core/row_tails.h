@@ -193,12 +193,12 @@ struct RowPairTail<Kernel, Step, InRow, Planes<Out...>, DuplicateOddPixel> {
 };
 
 // Shape 2 for the vertical blend, whose destination comes first and whose fraction follows the
-// width: kernel(dst, src, src_stride, width, fraction). Temporary rows are 64 bytes apart; at
-// fraction 0 only the first row is read.
+// width: kernel(dst, src, src_stride, width, fraction). Temporary rows are sized from the step;
+// at fraction 0 only the first row is read.
 template <auto Kernel, int Step, int BytesPerPixel>
 struct InterpolateTail {
-  static constexpr int kRow = 64;
-  static_assert(Step * BytesPerPixel <= kRow, "step fits");
+  static_assert((Step & (Step - 1)) == 0, "step is a power of two");
+  static constexpr int kRow = TailRowBytes(Step * BytesPerPixel);
 
   template <typename T, typename Stride, typename Fraction>
   static void Run(T* dst, const T* src, Stride src_stride, int width, Fraction fraction) {
@@ -277,6 +277,7 @@ struct TiledTail;
 template <auto Kernel, int Step, typename... Out>
 struct TiledTail<Kernel, Step, Planes<Out...>> {
   static_assert(Step == 16, "tiles are 16 bytes wide");
+  static constexpr int kRow = TailRowBytesOf<Step, PixelRow<1>, Out...>();
   static constexpr size_t kOut = sizeof...(Out);
 
   template <typename Stride, typename... Rest>
@@ -290,26 +291,26 @@ struct TiledTail<Kernel, Step, Planes<Out...>> {
       std::apply(Kernel, t);
     }
     if (r == 0) return;
-    alignas(64) uint8_t temp[(1 + kOut) * kTailRowBytes];
+    alignas(64) uint8_t temp[(1 + kOut) * kRow];
     memset(temp, 0, sizeof(temp));
     memcpy(temp, src + static_cast<ptrdiff_t>(width / 16) * src_tile_stride, r);
     std::get<0>(t) = temp;
-    PointOutputs(t, temp + kTailRowBytes, std::make_index_sequence<kOut>());
+    PointOutputs(t, temp + kRow, std::make_index_sequence<kOut>());
     SetLast(t, Step);
     std::apply(Kernel, t);
     std::tuple<const uint8_t*, Stride, Rest...> original(src, src_tile_stride, rest...);
-    CopyBack(original, temp + kTailRowBytes, n, r, std::make_index_sequence<kOut>());
+    CopyBack(original, temp + kRow, n, r, std::make_index_sequence<kOut>());
   }
 
  private:
   template <typename Tuple, size_t... O>
   static void PointOutputs(Tuple& t, uint8_t* rows, std::index_sequence<O...>) {
-    (Point(std::get<2 + O>(t), rows + O * kTailRowBytes), ...);
+    (Point(std::get<2 + O>(t), rows + O * kRow), ...);
   }
   template <typename Tuple, size_t... O>
   static void CopyBack(const Tuple& t, const uint8_t* rows, int n, int r,
                        std::index_sequence<O...>) {
-    (memcpy(MutableBytes(std::get<2 + O>(t)) + Out::Offset(n), rows + O * kTailRowBytes,
+    (memcpy(MutableBytes(std::get<2 + O>(t)) + Out::Offset(n), rows + O * kRow,
             Out::Size(r)),
      ...);
   }

@@ -12,7 +12,12 @@
 //   Filled                                     kernel(dst, value, width)
 //   Interpolated<BytesPerPixel>                kernel(dst, src, src_stride, width, fraction)
 //   Tiled<Outs>                                kernel(src, tile_stride, out..., width)
-//   WithReference<Reference, Advance>          the reference finishes the row after whole steps
+//   WithReference<Reference, Advance[, Steps]> the reference finishes the row after whole steps
+//                                              (after whole groups of Steps steps)
+//   LinearEdges<Reference, Channels[, Overlap]>    kernel(src, dst, dst_width), 2x enlargers:
+//   BilinearEdges<Reference, Channels[, Overlap]>  kernel(src, src_stride, dst, dst_stride,
+//                                              dst_width); the kernel writes interior pixels,
+//                                              the reference the rest, the wrapper both edges
 // where Ins and Outs are Planes<...> of PixelRow<B> (B bytes a pixel) or PixelRow<B, 2> (B bytes
 // per two pixels); a lone input and output row may be written without Planes<>. An exported
 // wrapper name forwards to its table's wrapper:
@@ -71,18 +76,33 @@ struct Tiled {
   template <auto Kernel, int Step>
   using Tail = TiledTail<Kernel, Step, Outs>;
 };
-template <auto Reference, typename Advance>
+template <auto Reference, typename Advance, int Steps = 1>
 struct WithReference {
+  static_assert(Steps > 0, "whole steps");
   template <auto Kernel, int Step>
-  using Tail = ReferenceTail<Kernel, Reference, Step, Advance>;
+  using Tail = ReferenceTail<Kernel, Reference, Step * Steps, Advance>;
+};
+// The 2x enlargers' whole rows around an inner kernel (the reference finishes the interior).
+// A reference row builds its own whole-row form with its reference as the kernel.
+constexpr bool kLastStepOverlaps = true;
+template <auto Reference, int Channels, bool Overlap = false>
+struct LinearEdges {
+  template <auto Kernel, int Step>
+  using Tail = LinearUpTail<Kernel, Reference, Step, Channels, Overlap>;
+};
+template <auto Reference, int Channels, bool Overlap = false>
+struct BilinearEdges {
+  template <auto Kernel, int Step>
+  using Tail = BilinearUpTail<Kernel, Reference, Step, Channels, Overlap>;
 };
 
-// The wrapper as a function of the table's signature.
+// The wrapper as a function of the table's signature. Kept out of line, so that an exported
+// name forwarding to it jumps to the one copy the drivers call rather than carrying another.
 template <typename Fn, typename Tail>
 struct WrapperOf;
 template <typename... Args, typename Tail>
 struct WrapperOf<void (*)(Args...), Tail> {
-  static void Call(Args... args) { Tail::Run(args...); }
+  __attribute__((noinline)) static void Call(Args... args) { Tail::Run(args...); }
 };
 
 // The index of a table's form by its wrapper's name, -1 when no form of the table has that

@@ -32,24 +32,30 @@ using InterpolateRowFn = void (*)(uint8_t*, const uint8_t*, ptrdiff_t, int, int)
 inline constexpr RowForm<ARGBTwoImageRowFn> kARGBMultiplyRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBMultiplyRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, ARGBMultiplyRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 8, ARGBMultiplyRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ARGBMultiplyRow, SSE2,
+                        Temporary<Planes<PixelRow<4>, PixelRow<4>>, Planes<PixelRow<4>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ARGBMultiplyRow, AVX2,
+                        Temporary<Planes<PixelRow<4>, PixelRow<4>>, Planes<PixelRow<4>>>),
 #endif
 };
 
 inline constexpr RowForm<ARGBTwoImageRowFn> kARGBAddRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBAddRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, ARGBAddRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 8, ARGBAddRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ARGBAddRow, SSE2,
+                        Temporary<Planes<PixelRow<4>, PixelRow<4>>, Planes<PixelRow<4>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ARGBAddRow, AVX2,
+                        Temporary<Planes<PixelRow<4>, PixelRow<4>>, Planes<PixelRow<4>>>),
 #endif
 };
 
 inline constexpr RowForm<ARGBTwoImageRowFn> kARGBSubtractRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBSubtractRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, ARGBSubtractRow, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 8, ARGBSubtractRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ARGBSubtractRow, SSE2,
+                        Temporary<Planes<PixelRow<4>, PixelRow<4>>, Planes<PixelRow<4>>>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ARGBSubtractRow, AVX2,
+                        Temporary<Planes<PixelRow<4>, PixelRow<4>>, Planes<PixelRow<4>>>),
 #endif
 };
 

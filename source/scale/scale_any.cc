@@ -1,7 +1,5 @@
-// Scaling: the exported `_Any_` names. Most forward to the wrapper their table row builds; the
-// others are written with the template of their shape, their step from their table. The 3/8 box
-// wrappers split at two steps of their kernels.
-#include "core/row_tails_plane.h"
+// Scaling: the exported `_Any_` names, each forwarding to the wrapper its table row builds
+// (the 2x enlargers' whole-row forms, `_Any_C` among them, from their edge shapes).
 #include "core/wrapped_forms.h"
 
 #include "scale/scale_argb_forms.h"
@@ -12,7 +10,7 @@
 
 namespace tarvex {
 
-using namespace detail;  // NOLINT: the shape templates
+using namespace detail;  // NOLINT: the tables
 
 extern "C" {
 
@@ -63,8 +61,12 @@ void ScaleRowDown34_1_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, 
 void ScaleRowDown38_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
   TARVEX_TABLE_WRAPPER(kScaleRowDown38Forms, ScaleRowDown38_Any_SSSE3)(s, ss, d, w);
 }
-void ScaleRowDown38_3_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown38_3_Box_SSSE3, ScaleRowDown38_3_Box_C, 2 * TARVEX_STEP_OF(kScaleRowDown38_3_BoxForms, ScaleRowDown38_3_Box_SSSE3), AdvanceRows<2, 8, 3, 1>>::Run(s, ss, d, w); }
-void ScaleRowDown38_2_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) { ReferenceTail<ScaleRowDown38_2_Box_SSSE3, ScaleRowDown38_2_Box_C, 2 * TARVEX_STEP_OF(kScaleRowDown38_2_BoxForms, ScaleRowDown38_2_Box_SSSE3), AdvanceRows<2, 8, 3, 1>>::Run(s, ss, d, w); }
+void ScaleRowDown38_3_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown38_3_BoxForms, ScaleRowDown38_3_Box_Any_SSSE3)(s, ss, d, w);
+}
+void ScaleRowDown38_2_Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowDown38_2_BoxForms, ScaleRowDown38_2_Box_Any_SSSE3)(s, ss, d, w);
+}
 void ScaleAddRow_Any_SSE2(const uint8_t* s, uint16_t* d, int w) {
   TARVEX_TABLE_WRAPPER(kScaleAddRowForms, ScaleAddRow_Any_SSE2)(s, d, w);
 }
@@ -135,25 +137,73 @@ void ScaleARGBRowDown2Box_Any_NEON(const uint8_t* s, ptrdiff_t ss, uint8_t* d, i
 #endif  // TARVEX_HAS_NEON
 
 // ---- Two-times enlargement --------------------------------------------------------------------
-void ScaleRowUp2_Linear_Any_C(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_C, ScaleRowUp2_Linear_C, 2, 1>::Run(s, d, w); }
-void ScaleRowUp2_Linear_16_Any_C(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_16_C, ScaleRowUp2_Linear_16_C, 2, 1>::Run(s, d, w); }
-void ScaleRowUp2_Bilinear_Any_C(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_C, ScaleRowUp2_Bilinear_C, 2, 1>::Run(s, ss, d, ds, w); }
-void ScaleRowUp2_Bilinear_16_Any_C(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_16_C, ScaleRowUp2_Bilinear_16_C, 2, 1>::Run(s, ss, d, ds, w); }
+void ScaleRowUp2_Linear_Any_C(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2LinearForms, ScaleRowUp2_Linear_Any_C)(s, d, w);
+}
+void ScaleRowUp2_Linear_16_Any_C(const uint16_t* s, uint16_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2Linear16Forms, ScaleRowUp2_Linear_16_Any_C)(s, d, w);
+}
+void ScaleRowUp2_Bilinear_Any_C(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2BilinearForms, ScaleRowUp2_Bilinear_Any_C)(s, ss, d, ds, w);
+}
+void ScaleRowUp2_Bilinear_16_Any_C(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds,
+                                   int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2Bilinear16Forms, ScaleRowUp2_Bilinear_16_Any_C)(s, ss, d, ds, w);
+}
 #if TARVEX_HAS_X86
-void ScaleRowUp2_Linear_Any_SSE2(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_SSE2, ScaleRowUp2_Linear_C, TARVEX_STEP_OF(kScaleRowUp2LinearForms, ScaleRowUp2_Linear_SSE2), 1, true>::Run(s, d, w); }
-void ScaleRowUp2_Linear_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_SSSE3, ScaleRowUp2_Linear_C, TARVEX_STEP_OF(kScaleRowUp2LinearForms, ScaleRowUp2_Linear_SSSE3), 1, true>::Run(s, d, w); }
-void ScaleRowUp2_Linear_Any_AVX2(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_AVX2, ScaleRowUp2_Linear_C, TARVEX_STEP_OF(kScaleRowUp2LinearForms, ScaleRowUp2_Linear_AVX2), 1, true>::Run(s, d, w); }
-void ScaleRowUp2_Linear_12_Any_SSSE3(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_12_SSSE3, ScaleRowUp2_Linear_16_C, TARVEX_STEP_OF(kScaleRowUp2Linear12Forms, ScaleRowUp2_Linear_12_SSSE3), 1>::Run(s, d, w); }
-void ScaleRowUp2_Linear_12_Any_AVX2(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_12_AVX2, ScaleRowUp2_Linear_16_C, TARVEX_STEP_OF(kScaleRowUp2Linear12Forms, ScaleRowUp2_Linear_12_AVX2), 1>::Run(s, d, w); }
-void ScaleRowUp2_Linear_16_Any_SSE2(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_16_SSE2, ScaleRowUp2_Linear_16_C, TARVEX_STEP_OF(kScaleRowUp2Linear16Forms, ScaleRowUp2_Linear_16_SSE2), 1>::Run(s, d, w); }
-void ScaleRowUp2_Linear_16_Any_AVX2(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleRowUp2_Linear_16_AVX2, ScaleRowUp2_Linear_16_C, TARVEX_STEP_OF(kScaleRowUp2Linear16Forms, ScaleRowUp2_Linear_16_AVX2), 1>::Run(s, d, w); }
-void ScaleRowUp2_Bilinear_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_SSE2, ScaleRowUp2_Bilinear_C, TARVEX_STEP_OF(kScaleRowUp2BilinearForms, ScaleRowUp2_Bilinear_SSE2), 1, true>::Run(s, ss, d, ds, w); }
-void ScaleRowUp2_Bilinear_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_SSSE3, ScaleRowUp2_Bilinear_C, TARVEX_STEP_OF(kScaleRowUp2BilinearForms, ScaleRowUp2_Bilinear_SSSE3), 1, true>::Run(s, ss, d, ds, w); }
-void ScaleRowUp2_Bilinear_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_AVX2, ScaleRowUp2_Bilinear_C, TARVEX_STEP_OF(kScaleRowUp2BilinearForms, ScaleRowUp2_Bilinear_AVX2), 1, true>::Run(s, ss, d, ds, w); }
-void ScaleRowUp2_Bilinear_12_Any_SSSE3(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_12_SSSE3, ScaleRowUp2_Bilinear_16_C, TARVEX_STEP_OF(kScaleRowUp2Bilinear12Forms, ScaleRowUp2_Bilinear_12_SSSE3), 1>::Run(s, ss, d, ds, w); }
-void ScaleRowUp2_Bilinear_12_Any_AVX2(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_12_AVX2, ScaleRowUp2_Bilinear_16_C, TARVEX_STEP_OF(kScaleRowUp2Bilinear12Forms, ScaleRowUp2_Bilinear_12_AVX2), 1>::Run(s, ss, d, ds, w); }
-void ScaleRowUp2_Bilinear_16_Any_SSSE3(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_16_SSE2, ScaleRowUp2_Bilinear_16_C, TARVEX_STEP_OF(kScaleRowUp2Bilinear16Forms, ScaleRowUp2_Bilinear_16_SSE2), 1>::Run(s, ss, d, ds, w); }
-void ScaleRowUp2_Bilinear_16_Any_AVX2(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleRowUp2_Bilinear_16_AVX2, ScaleRowUp2_Bilinear_16_C, TARVEX_STEP_OF(kScaleRowUp2Bilinear16Forms, ScaleRowUp2_Bilinear_16_AVX2), 1>::Run(s, ss, d, ds, w); }
+void ScaleRowUp2_Linear_Any_SSE2(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2LinearForms, ScaleRowUp2_Linear_Any_SSE2)(s, d, w);
+}
+void ScaleRowUp2_Linear_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2LinearForms, ScaleRowUp2_Linear_Any_SSSE3)(s, d, w);
+}
+void ScaleRowUp2_Linear_Any_AVX2(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2LinearForms, ScaleRowUp2_Linear_Any_AVX2)(s, d, w);
+}
+void ScaleRowUp2_Linear_12_Any_SSSE3(const uint16_t* s, uint16_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2Linear12Forms, ScaleRowUp2_Linear_12_Any_SSSE3)(s, d, w);
+}
+void ScaleRowUp2_Linear_12_Any_AVX2(const uint16_t* s, uint16_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2Linear12Forms, ScaleRowUp2_Linear_12_Any_AVX2)(s, d, w);
+}
+void ScaleRowUp2_Linear_16_Any_SSE2(const uint16_t* s, uint16_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2Linear16Forms, ScaleRowUp2_Linear_16_Any_SSE2)(s, d, w);
+}
+void ScaleRowUp2_Linear_16_Any_AVX2(const uint16_t* s, uint16_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2Linear16Forms, ScaleRowUp2_Linear_16_Any_AVX2)(s, d, w);
+}
+void ScaleRowUp2_Bilinear_Any_SSE2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds,
+                                   int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2BilinearForms, ScaleRowUp2_Bilinear_Any_SSE2)(s, ss, d, ds, w);
+}
+void ScaleRowUp2_Bilinear_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds,
+                                    int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2BilinearForms, ScaleRowUp2_Bilinear_Any_SSSE3)(s, ss, d, ds, w);
+}
+void ScaleRowUp2_Bilinear_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds,
+                                   int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2BilinearForms, ScaleRowUp2_Bilinear_Any_AVX2)(s, ss, d, ds, w);
+}
+void ScaleRowUp2_Bilinear_12_Any_SSSE3(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds,
+                                       int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2Bilinear12Forms, ScaleRowUp2_Bilinear_12_Any_SSSE3)(
+      s, ss, d, ds, w);
+}
+void ScaleRowUp2_Bilinear_12_Any_AVX2(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds,
+                                      int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2Bilinear12Forms, ScaleRowUp2_Bilinear_12_Any_AVX2)(
+      s, ss, d, ds, w);
+}
+void ScaleRowUp2_Bilinear_16_Any_SSSE3(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds,
+                                       int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2Bilinear16Forms, ScaleRowUp2_Bilinear_16_Any_SSSE3)(
+      s, ss, d, ds, w);
+}
+void ScaleRowUp2_Bilinear_16_Any_AVX2(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds,
+                                      int w) {
+  TARVEX_TABLE_WRAPPER(kScaleRowUp2Bilinear16Forms, ScaleRowUp2_Bilinear_16_Any_AVX2)(
+      s, ss, d, ds, w);
+}
 
 // ---- Interleaved UV scaling -------------------------------------------------------------------
 void ScaleUVRowDown2Box_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int w) {
@@ -163,19 +213,53 @@ void ScaleUVRowDown2Box_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, int
   TARVEX_TABLE_WRAPPER(kScaleUVRowDown2BoxForms, ScaleUVRowDown2Box_Any_AVX2)(s, ss, d, w);
 }
 #endif  // TARVEX_HAS_X86: the whole-row reference forms exist on every target
-void ScaleUVRowUp2_Linear_Any_C(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleUVRowUp2_Linear_C, ScaleUVRowUp2_Linear_C, 2, 2>::Run(s, d, w); }
-void ScaleUVRowUp2_Linear_16_Any_C(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleUVRowUp2_Linear_16_C, ScaleUVRowUp2_Linear_16_C, 2, 2>::Run(s, d, w); }
-void ScaleUVRowUp2_Bilinear_Any_C(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleUVRowUp2_Bilinear_C, ScaleUVRowUp2_Bilinear_C, 2, 2>::Run(s, ss, d, ds, w); }
-void ScaleUVRowUp2_Bilinear_16_Any_C(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleUVRowUp2_Bilinear_16_C, ScaleUVRowUp2_Bilinear_16_C, 2, 2>::Run(s, ss, d, ds, w); }
+void ScaleUVRowUp2_Linear_Any_C(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleUVRowUp2LinearForms, ScaleUVRowUp2_Linear_Any_C)(s, d, w);
+}
+void ScaleUVRowUp2_Linear_16_Any_C(const uint16_t* s, uint16_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleUVRowUp2Linear16Forms, ScaleUVRowUp2_Linear_16_Any_C)(s, d, w);
+}
+void ScaleUVRowUp2_Bilinear_Any_C(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleUVRowUp2BilinearForms, ScaleUVRowUp2_Bilinear_Any_C)(s, ss, d, ds, w);
+}
+void ScaleUVRowUp2_Bilinear_16_Any_C(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds,
+                                     int w) {
+  TARVEX_TABLE_WRAPPER(kScaleUVRowUp2Bilinear16Forms, ScaleUVRowUp2_Bilinear_16_Any_C)(
+      s, ss, d, ds, w);
+}
 #if TARVEX_HAS_X86
-void ScaleUVRowUp2_Linear_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleUVRowUp2_Linear_SSSE3, ScaleUVRowUp2_Linear_C, TARVEX_STEP_OF(kScaleUVRowUp2LinearForms, ScaleUVRowUp2_Linear_SSSE3), 2>::Run(s, d, w); }
-void ScaleUVRowUp2_Linear_Any_AVX2(const uint8_t* s, uint8_t* d, int w) { LinearUpTail<ScaleUVRowUp2_Linear_AVX2, ScaleUVRowUp2_Linear_C, TARVEX_STEP_OF(kScaleUVRowUp2LinearForms, ScaleUVRowUp2_Linear_AVX2), 2>::Run(s, d, w); }
-void ScaleUVRowUp2_Linear_16_Any_SSE2(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleUVRowUp2_Linear_16_SSE2, ScaleUVRowUp2_Linear_16_C, TARVEX_STEP_OF(kScaleUVRowUp2Linear16Forms, ScaleUVRowUp2_Linear_16_SSE2), 2>::Run(s, d, w); }
-void ScaleUVRowUp2_Linear_16_Any_AVX2(const uint16_t* s, uint16_t* d, int w) { LinearUpTail<ScaleUVRowUp2_Linear_16_AVX2, ScaleUVRowUp2_Linear_16_C, TARVEX_STEP_OF(kScaleUVRowUp2Linear16Forms, ScaleUVRowUp2_Linear_16_AVX2), 2>::Run(s, d, w); }
-void ScaleUVRowUp2_Bilinear_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleUVRowUp2_Bilinear_SSSE3, ScaleUVRowUp2_Bilinear_C, TARVEX_STEP_OF(kScaleUVRowUp2BilinearForms, ScaleUVRowUp2_Bilinear_SSSE3), 2>::Run(s, ss, d, ds, w); }
-void ScaleUVRowUp2_Bilinear_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleUVRowUp2_Bilinear_AVX2, ScaleUVRowUp2_Bilinear_C, TARVEX_STEP_OF(kScaleUVRowUp2BilinearForms, ScaleUVRowUp2_Bilinear_AVX2), 2>::Run(s, ss, d, ds, w); }
-void ScaleUVRowUp2_Bilinear_16_Any_SSE2(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleUVRowUp2_Bilinear_16_SSE2, ScaleUVRowUp2_Bilinear_16_C, TARVEX_STEP_OF(kScaleUVRowUp2Bilinear16Forms, ScaleUVRowUp2_Bilinear_16_SSE2), 2>::Run(s, ss, d, ds, w); }
-void ScaleUVRowUp2_Bilinear_16_Any_AVX2(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds, int w) { BilinearUpTail<ScaleUVRowUp2_Bilinear_16_AVX2, ScaleUVRowUp2_Bilinear_16_C, TARVEX_STEP_OF(kScaleUVRowUp2Bilinear16Forms, ScaleUVRowUp2_Bilinear_16_AVX2), 2>::Run(s, ss, d, ds, w); }
+void ScaleUVRowUp2_Linear_Any_SSSE3(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleUVRowUp2LinearForms, ScaleUVRowUp2_Linear_Any_SSSE3)(s, d, w);
+}
+void ScaleUVRowUp2_Linear_Any_AVX2(const uint8_t* s, uint8_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleUVRowUp2LinearForms, ScaleUVRowUp2_Linear_Any_AVX2)(s, d, w);
+}
+void ScaleUVRowUp2_Linear_16_Any_SSE2(const uint16_t* s, uint16_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleUVRowUp2Linear16Forms, ScaleUVRowUp2_Linear_16_Any_SSE2)(s, d, w);
+}
+void ScaleUVRowUp2_Linear_16_Any_AVX2(const uint16_t* s, uint16_t* d, int w) {
+  TARVEX_TABLE_WRAPPER(kScaleUVRowUp2Linear16Forms, ScaleUVRowUp2_Linear_16_Any_AVX2)(s, d, w);
+}
+void ScaleUVRowUp2_Bilinear_Any_SSSE3(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds,
+                                      int w) {
+  TARVEX_TABLE_WRAPPER(kScaleUVRowUp2BilinearForms, ScaleUVRowUp2_Bilinear_Any_SSSE3)(
+      s, ss, d, ds, w);
+}
+void ScaleUVRowUp2_Bilinear_Any_AVX2(const uint8_t* s, ptrdiff_t ss, uint8_t* d, ptrdiff_t ds,
+                                     int w) {
+  TARVEX_TABLE_WRAPPER(kScaleUVRowUp2BilinearForms, ScaleUVRowUp2_Bilinear_Any_AVX2)(
+      s, ss, d, ds, w);
+}
+void ScaleUVRowUp2_Bilinear_16_Any_SSE2(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds,
+                                        int w) {
+  TARVEX_TABLE_WRAPPER(kScaleUVRowUp2Bilinear16Forms, ScaleUVRowUp2_Bilinear_16_Any_SSE2)(
+      s, ss, d, ds, w);
+}
+void ScaleUVRowUp2_Bilinear_16_Any_AVX2(const uint16_t* s, ptrdiff_t ss, uint16_t* d, ptrdiff_t ds,
+                                        int w) {
+  TARVEX_TABLE_WRAPPER(kScaleUVRowUp2Bilinear16Forms, ScaleUVRowUp2_Bilinear_16_Any_AVX2)(
+      s, ss, d, ds, w);
+}
 
 #endif  // TARVEX_HAS_X86
 

@@ -140,14 +140,16 @@ inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown38Forms[] = {
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown38_3_BoxForms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown38_3_Box),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 6, ScaleRowDown38_3_Box, SSSE3),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 6, ScaleRowDown38_3_Box, SSSE3,
+                        WithReference<ScaleRowDown38_3_Box_C, AdvanceRows<2, 8, 3, 1>, 2>),
 #endif
 };
 
 inline constexpr RowForm<ScaleRowDownFn> kScaleRowDown38_2_BoxForms[] = {
     TARVEX_REFERENCE_FORM(ScaleRowDown38_2_Box),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 6, ScaleRowDown38_2_Box, SSSE3),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 6, ScaleRowDown38_2_Box, SSSE3,
+                        WithReference<ScaleRowDown38_2_Box_C, AdvanceRows<2, 8, 3, 1>, 2>),
 #endif
 };
 

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "tarvex/rows/scale_rows.h"
 
 namespace tarvex {
@@ -25,9 +26,12 @@ using Up2LinearRow = void (*)(const T*, T*, int);
 template <typename T>
 using Up2BilinearRow = void (*)(const T*, ptrdiff_t, T*, ptrdiff_t, int);
 
-// The inner reference kernel `ref_C` and the reference whole-row form `ref_Any_C`.
-#define TARVEX_UP2_REFERENCE_FORM(ref)                                                   \
-  ::tarvex::detail::MakeRowForm(0, 1, ref##_C, ref##_Any_C, #ref "_C", #ref "_Any_C")
+// The inner reference kernel `ref_C` and the reference whole-row form `ref_Any_C`, built from
+// the edges shape (LinearEdges, BilinearEdges) around the reference itself.
+#define TARVEX_UP2_REFERENCE_FORM(ref, edges, channels)                                    \
+  ::tarvex::detail::MakeRowForm(0, 1, ref##_C,                                             \
+                                TARVEX_WRAPPER_OF(2, ref, C, edges<ref##_C, channels>),    \
+                                #ref "_C", #ref "_Any_C")
 
 // A table of forms that take the whole row at any width.
 template <typename Fn, size_t N>
@@ -51,88 +55,111 @@ constexpr FormTable<Fn, N> WholeRowForms(const RowForm<Fn> (&inner)[N]) {
 
 // ---- Planes ------------------------------------------------------------------------------------
 inline constexpr RowForm<Up2LinearRow<uint8_t>> kScaleRowUp2LinearForms[] = {
-    TARVEX_UP2_REFERENCE_FORM(ScaleRowUp2_Linear),
+    TARVEX_UP2_REFERENCE_FORM(ScaleRowUp2_Linear, LinearEdges, 1),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 16, ScaleRowUp2_Linear, SSE2),
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowUp2_Linear, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleRowUp2_Linear, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 16, ScaleRowUp2_Linear, SSE2,
+                        LinearEdges<ScaleRowUp2_Linear_C, 1, kLastStepOverlaps>),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ScaleRowUp2_Linear, SSSE3,
+                        LinearEdges<ScaleRowUp2_Linear_C, 1, kLastStepOverlaps>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ScaleRowUp2_Linear, AVX2,
+                        LinearEdges<ScaleRowUp2_Linear_C, 1, kLastStepOverlaps>),
 #endif
 };
 
 // 12-bit samples; the remainders and the reference are the 16-bit kernels.
 inline constexpr RowForm<Up2LinearRow<uint16_t>> kScaleRowUp2Linear12Forms[] = {
-    TARVEX_UP2_REFERENCE_FORM(ScaleRowUp2_Linear_16),
+    TARVEX_UP2_REFERENCE_FORM(ScaleRowUp2_Linear_16, LinearEdges, 1),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowUp2_Linear_12, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleRowUp2_Linear_12, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ScaleRowUp2_Linear_12, SSSE3,
+                        LinearEdges<ScaleRowUp2_Linear_16_C, 1>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ScaleRowUp2_Linear_12, AVX2,
+                        LinearEdges<ScaleRowUp2_Linear_16_C, 1>),
 #endif
 };
 
 inline constexpr RowForm<Up2LinearRow<uint16_t>> kScaleRowUp2Linear16Forms[] = {
-    TARVEX_UP2_REFERENCE_FORM(ScaleRowUp2_Linear_16),
+    TARVEX_UP2_REFERENCE_FORM(ScaleRowUp2_Linear_16, LinearEdges, 1),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 8, ScaleRowUp2_Linear_16, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, ScaleRowUp2_Linear_16, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 8, ScaleRowUp2_Linear_16, SSE2,
+                        LinearEdges<ScaleRowUp2_Linear_16_C, 1>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ScaleRowUp2_Linear_16, AVX2,
+                        LinearEdges<ScaleRowUp2_Linear_16_C, 1>),
 #endif
 };
 
 inline constexpr RowForm<Up2BilinearRow<uint8_t>> kScaleRowUp2BilinearForms[] = {
-    TARVEX_UP2_REFERENCE_FORM(ScaleRowUp2_Bilinear),
+    TARVEX_UP2_REFERENCE_FORM(ScaleRowUp2_Bilinear, BilinearEdges, 1),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 16, ScaleRowUp2_Bilinear, SSE2),
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowUp2_Bilinear, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 32, ScaleRowUp2_Bilinear, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 16, ScaleRowUp2_Bilinear, SSE2,
+                        BilinearEdges<ScaleRowUp2_Bilinear_C, 1, kLastStepOverlaps>),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ScaleRowUp2_Bilinear, SSSE3,
+                        BilinearEdges<ScaleRowUp2_Bilinear_C, 1, kLastStepOverlaps>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ScaleRowUp2_Bilinear, AVX2,
+                        BilinearEdges<ScaleRowUp2_Bilinear_C, 1, kLastStepOverlaps>),
 #endif
 };
 
 inline constexpr RowForm<Up2BilinearRow<uint16_t>> kScaleRowUp2Bilinear12Forms[] = {
-    TARVEX_UP2_REFERENCE_FORM(ScaleRowUp2_Bilinear_16),
+    TARVEX_UP2_REFERENCE_FORM(ScaleRowUp2_Bilinear_16, BilinearEdges, 1),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 16, ScaleRowUp2_Bilinear_12, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, ScaleRowUp2_Bilinear_12, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, ScaleRowUp2_Bilinear_12, SSSE3,
+                        BilinearEdges<ScaleRowUp2_Bilinear_16_C, 1>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ScaleRowUp2_Bilinear_12, AVX2,
+                        BilinearEdges<ScaleRowUp2_Bilinear_16_C, 1>),
 #endif
 };
 
 // The SSSE3 flag selects the wrapper around the SSE2 kernel.
 inline constexpr RowForm<Up2BilinearRow<uint16_t>> kScaleRowUp2Bilinear16Forms[] = {
-    TARVEX_UP2_REFERENCE_FORM(ScaleRowUp2_Bilinear_16),
+    TARVEX_UP2_REFERENCE_FORM(ScaleRowUp2_Bilinear_16, BilinearEdges, 1),
 #if TARVEX_HAS_X86
-    MakeRowForm(kFeatureSsse3, 8, ScaleRowUp2_Bilinear_16_SSE2, ScaleRowUp2_Bilinear_16_Any_SSSE3,
+    MakeRowForm(kFeatureSsse3, 8, ScaleRowUp2_Bilinear_16_SSE2,
+                TARVEX_WRAPPER_OF(8, ScaleRowUp2_Bilinear_16, SSE2,
+                                  BilinearEdges<ScaleRowUp2_Bilinear_16_C, 1>),
                 "ScaleRowUp2_Bilinear_16_SSE2", "ScaleRowUp2_Bilinear_16_Any_SSSE3"),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, ScaleRowUp2_Bilinear_16, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ScaleRowUp2_Bilinear_16, AVX2,
+                        BilinearEdges<ScaleRowUp2_Bilinear_16_C, 1>),
 #endif
 };
 
 // ---- Interleaved UV ----------------------------------------------------------------------------
 inline constexpr RowForm<Up2LinearRow<uint8_t>> kScaleUVRowUp2LinearForms[] = {
-    TARVEX_UP2_REFERENCE_FORM(ScaleUVRowUp2_Linear),
+    TARVEX_UP2_REFERENCE_FORM(ScaleUVRowUp2_Linear, LinearEdges, 2),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, ScaleUVRowUp2_Linear, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, ScaleUVRowUp2_Linear, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, ScaleUVRowUp2_Linear, SSSE3,
+                        LinearEdges<ScaleUVRowUp2_Linear_C, 2>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ScaleUVRowUp2_Linear, AVX2,
+                        LinearEdges<ScaleUVRowUp2_Linear_C, 2>),
 #endif
 };
 
 inline constexpr RowForm<Up2LinearRow<uint16_t>> kScaleUVRowUp2Linear16Forms[] = {
-    TARVEX_UP2_REFERENCE_FORM(ScaleUVRowUp2_Linear_16),
+    TARVEX_UP2_REFERENCE_FORM(ScaleUVRowUp2_Linear_16, LinearEdges, 2),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 4, ScaleUVRowUp2_Linear_16, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 8, ScaleUVRowUp2_Linear_16, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ScaleUVRowUp2_Linear_16, SSE2,
+                        LinearEdges<ScaleUVRowUp2_Linear_16_C, 2>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ScaleUVRowUp2_Linear_16, AVX2,
+                        LinearEdges<ScaleUVRowUp2_Linear_16_C, 2>),
 #endif
 };
 
 inline constexpr RowForm<Up2BilinearRow<uint8_t>> kScaleUVRowUp2BilinearForms[] = {
-    TARVEX_UP2_REFERENCE_FORM(ScaleUVRowUp2_Bilinear),
+    TARVEX_UP2_REFERENCE_FORM(ScaleUVRowUp2_Bilinear, BilinearEdges, 2),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, ScaleUVRowUp2_Bilinear, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, ScaleUVRowUp2_Bilinear, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, ScaleUVRowUp2_Bilinear, SSSE3,
+                        BilinearEdges<ScaleUVRowUp2_Bilinear_C, 2>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ScaleUVRowUp2_Bilinear, AVX2,
+                        BilinearEdges<ScaleUVRowUp2_Bilinear_C, 2>),
 #endif
 };
 
 inline constexpr RowForm<Up2BilinearRow<uint16_t>> kScaleUVRowUp2Bilinear16Forms[] = {
-    TARVEX_UP2_REFERENCE_FORM(ScaleUVRowUp2_Bilinear_16),
+    TARVEX_UP2_REFERENCE_FORM(ScaleUVRowUp2_Bilinear_16, BilinearEdges, 2),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSse2, 8, ScaleUVRowUp2_Bilinear_16, SSE2),
-    TARVEX_ROW_FORM(kFeatureAvx2, 8, ScaleUVRowUp2_Bilinear_16, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSse2, 8, ScaleUVRowUp2_Bilinear_16, SSE2,
+                        BilinearEdges<ScaleUVRowUp2_Bilinear_16_C, 2>),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ScaleUVRowUp2_Bilinear_16, AVX2,
+                        BilinearEdges<ScaleUVRowUp2_Bilinear_16_C, 2>),
 #endif
 };
 
