@@ -107,15 +107,26 @@ inline constexpr RowForm<PackedRowFn> kARGB4444ToARGBRowForms[] = {
                         Temporary<Planes<PixelRow<2>>, Planes<PixelRow<4>>>),
 #endif
 };
-// Reference only.
 inline constexpr RowForm<PackedRowFn> kAR30ToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(AR30ToARGBRow),
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, AR30ToARGBRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kAR30ToABGRRowForms[] = {
     TARVEX_REFERENCE_FORM(AR30ToABGRRow),
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, AR30ToABGRRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kAR30ToAB30RowForms[] = {
     TARVEX_REFERENCE_FORM(AR30ToAB30Row),
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, AR30ToAB30Row, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
+#endif
 };
 inline constexpr RowForm<From64RowFn> kAR64ToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(AR64ToARGBRow),
@@ -125,6 +136,10 @@ inline constexpr RowForm<From64RowFn> kAR64ToARGBRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, AR64ToARGBRow, AVX2,
                         Temporary<Planes<PixelRow<8>>, Planes<PixelRow<4>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, AR64ToARGBRow, NEON,
+                        Temporary<Planes<PixelRow<8>>, Planes<PixelRow<4>>>),
+#endif
 };
 inline constexpr RowForm<From64RowFn> kAB64ToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(AB64ToARGBRow),
@@ -132,6 +147,10 @@ inline constexpr RowForm<From64RowFn> kAB64ToARGBRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 4, AB64ToARGBRow, SSSE3,
                         Temporary<Planes<PixelRow<8>>, Planes<PixelRow<4>>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, AB64ToARGBRow, AVX2,
+                        Temporary<Planes<PixelRow<8>>, Planes<PixelRow<4>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, AB64ToARGBRow, NEON,
                         Temporary<Planes<PixelRow<8>>, Planes<PixelRow<4>>>),
 #endif
 };
@@ -210,6 +229,10 @@ inline constexpr RowForm<PackedRowFn> kARGBToAR30RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ARGBToAR30Row, AVX2,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToAR30Row, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
+#endif
 };
 inline constexpr RowForm<PackedRowFn> kABGRToAR30RowForms[] = {
     TARVEX_REFERENCE_FORM(ABGRToAR30Row),
@@ -217,6 +240,10 @@ inline constexpr RowForm<PackedRowFn> kABGRToAR30RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 4, ABGRToAR30Row, SSSE3,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ABGRToAR30Row, AVX2,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ABGRToAR30Row, NEON,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
 #endif
 };
@@ -228,6 +255,10 @@ inline constexpr RowForm<To64RowFn> kARGBToAR64RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ARGBToAR64Row, AVX2,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<8>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToAR64Row, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<8>>>),
+#endif
 };
 inline constexpr RowForm<To64RowFn> kARGBToAB64RowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToAB64Row),
@@ -235,6 +266,10 @@ inline constexpr RowForm<To64RowFn> kARGBToAB64RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 4, ARGBToAB64Row, SSSE3,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<8>>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ARGBToAB64Row, AVX2,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<8>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToAB64Row, NEON,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<8>>>),
 #endif
 };
@@ -246,6 +281,10 @@ inline constexpr RowForm<DitherRowFn> kARGBToRGB565DitherRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSse2, 4, ARGBToRGB565DitherRow, SSE2,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ARGBToRGB565DitherRow, AVX2,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToRGB565DitherRow, NEON,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>>>),
 #endif
 };

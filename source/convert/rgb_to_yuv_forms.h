@@ -148,6 +148,10 @@ inline constexpr RowForm<YRowFn> kYUY2ToYRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, YUY2ToYRow, AVX2,
                         Temporary<Planes<PixelRow<4, 2>>, Planes<PixelRow<1>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 64, YUY2ToYRow, NEON,
+                        Temporary<Planes<PixelRow<4, 2>>, Planes<PixelRow<1>>>),
+#endif
 };
 inline constexpr RowForm<YRowFn> kUYVYToYRowForms[] = {
     TARVEX_REFERENCE_FORM(UYVYToYRow),
@@ -155,6 +159,10 @@ inline constexpr RowForm<YRowFn> kUYVYToYRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSse2, 16, UYVYToYRow, SSE2,
                         Temporary<Planes<PixelRow<4, 2>>, Planes<PixelRow<1>>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, UYVYToYRow, AVX2,
+                        Temporary<Planes<PixelRow<4, 2>>, Planes<PixelRow<1>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 64, UYVYToYRow, NEON,
                         Temporary<Planes<PixelRow<4, 2>>, Planes<PixelRow<1>>>),
 #endif
 };
@@ -265,6 +273,10 @@ inline constexpr RowForm<UVRowFn> kYUY2ToUVRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, YUY2ToUVRow, AVX2,
                         RowPair<PixelRow<4, 2>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, false>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, YUY2ToUVRow, NEON,
+                        RowPair<PixelRow<4, 2>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, false>),
+#endif
 };
 inline constexpr RowForm<UVRowFn> kUYVYToUVRowForms[] = {
     TARVEX_REFERENCE_FORM(UYVYToUVRow),
@@ -272,6 +284,10 @@ inline constexpr RowForm<UVRowFn> kUYVYToUVRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSse2, 16, UYVYToUVRow, SSE2,
                         RowPair<PixelRow<4, 2>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, false>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, UYVYToUVRow, AVX2,
+                        RowPair<PixelRow<4, 2>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, false>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, UYVYToUVRow, NEON,
                         RowPair<PixelRow<4, 2>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, false>),
 #endif
 };
@@ -295,6 +311,10 @@ inline constexpr RowForm<UVOneRowFn> kYUY2ToUV422RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, YUY2ToUV422Row, AVX2,
                         Temporary<Planes<PixelRow<4, 2>>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 64, YUY2ToUV422Row, NEON,
+                        Temporary<Planes<PixelRow<4, 2>>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>>),
+#endif
 };
 inline constexpr RowForm<UVOneRowFn> kUYVYToUV422RowForms[] = {
     TARVEX_REFERENCE_FORM(UYVYToUV422Row),
@@ -302,6 +322,10 @@ inline constexpr RowForm<UVOneRowFn> kUYVYToUV422RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSse2, 16, UYVYToUV422Row, SSE2,
                         Temporary<Planes<PixelRow<4, 2>>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, UYVYToUV422Row, AVX2,
+                        Temporary<Planes<PixelRow<4, 2>>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 64, UYVYToUV422Row, NEON,
                         Temporary<Planes<PixelRow<4, 2>>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>>),
 #endif
 };

@@ -7,6 +7,7 @@
 
 #include "convert/to_rgb_forms.h"
 #include "core/row_dispatch.h"
+#include "core/wrapped_forms.h"
 #include "tarvex/rows/to_rgb_packed_rows.h"
 
 namespace tarvex {
@@ -32,6 +33,9 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGBARowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, I422ToRGBARow, SSSE3, Yuv422ToPacked<4>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I422ToRGBARow, AVX2, Yuv422ToPacked<4>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToRGBARow, NEON, Yuv422ToPacked<4>),
+#endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB24RowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToRGB24Row),
@@ -40,6 +44,9 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB24RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, I422ToRGB24Row, AVX2, Yuv422ToPacked<3>),
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vbmi, kFeatureAvx512Bw, 32, I422ToRGB24Row, AVX512VBMI,
                              Yuv422ToPacked<3>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToRGB24Row, NEON, Yuv422ToPacked<3>),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB565RowForms[] = {
@@ -50,6 +57,9 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToRGB565RowForms[] = {
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I422ToRGB565Row, AVX512BW,
                              Yuv422ToPacked<2>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToRGB565Row, NEON, Yuv422ToPacked<2>),
+#endif
 };
 // Both rows of a 4:2:0 pair at once; drivers take them only when a vector form is chosen.
 using PlanarPairToPackedRowFn = PlanarPairToARGBRowFn;
@@ -59,11 +69,19 @@ inline constexpr RowForm<PlanarPairToPackedRowFn> kI420ToRGB24RowPairForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, I420ToRGB24RowPair, AVX2,
                         PairWithReference<I420ToRGB24RowPair_C, 3>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I420ToRGB24RowPair, NEON,
+                        PairWithReference<I420ToRGB24RowPair_C, 3>),
+#endif
 };
 inline constexpr RowForm<PlanarPairToPackedRowFn> kI420ToRGB565RowPairForms[] = {
     TARVEX_REFERENCE_FORM(I420ToRGB565RowPair),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I420ToRGB565RowPair, AVX2,
+                        PairWithReference<I420ToRGB565RowPair_C, 2>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I420ToRGB565RowPair, NEON,
                         PairWithReference<I420ToRGB565RowPair_C, 2>),
 #endif
 };
@@ -73,12 +91,18 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToARGB1555RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, I422ToARGB1555Row, SSSE3, Yuv422ToPacked<2>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I422ToARGB1555Row, AVX2, Yuv422ToPacked<2>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToARGB1555Row, NEON, Yuv422ToPacked<2>),
+#endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToARGB4444RowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToARGB4444Row),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, I422ToARGB4444Row, SSSE3, Yuv422ToPacked<2>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I422ToARGB4444Row, AVX2, Yuv422ToPacked<2>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToARGB4444Row, NEON, Yuv422ToPacked<2>),
 #endif
 };
 inline constexpr RowForm<PlanarToPackedRowFn> kI422ToAR30RowForms[] = {
@@ -87,6 +111,9 @@ inline constexpr RowForm<PlanarToPackedRowFn> kI422ToAR30RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, I422ToAR30Row, SSSE3, Yuv422ToPacked<4>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I422ToAR30Row, AVX2, Yuv422ToPacked<4>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToAR30Row, NEON, Yuv422ToPacked<4>),
+#endif
 };
 inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB24RowForms[] = {
     TARVEX_REFERENCE_FORM(NV12ToRGB24Row),
@@ -94,12 +121,18 @@ inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB24RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, NV12ToRGB24Row, SSSE3, BiplanarToPacked<3>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, NV12ToRGB24Row, AVX2, BiplanarToPacked<3>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, NV12ToRGB24Row, NEON, BiplanarToPacked<3>),
+#endif
 };
 inline constexpr RowForm<BiplanarToPackedRowFn> kNV21ToRGB24RowForms[] = {
     TARVEX_REFERENCE_FORM(NV21ToRGB24Row),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, NV21ToRGB24Row, SSSE3, BiplanarToPacked<3>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, NV21ToRGB24Row, AVX2, BiplanarToPacked<3>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, NV21ToRGB24Row, NEON, BiplanarToPacked<3>),
 #endif
 };
 inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB565RowForms[] = {
@@ -110,12 +143,18 @@ inline constexpr RowForm<BiplanarToPackedRowFn> kNV12ToRGB565RowForms[] = {
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, NV12ToRGB565Row, AVX512BW,
                              BiplanarToPacked<2>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, NV12ToRGB565Row, NEON, BiplanarToPacked<2>),
+#endif
 };
 inline constexpr RowForm<NV21ToYUV24RowFn> kNV21ToYUV24RowForms[] = {
     TARVEX_REFERENCE_FORM(NV21ToYUV24Row),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, NV21ToYUV24Row, SSSE3, BiplanarToPacked<3>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, NV21ToYUV24Row, AVX2, BiplanarToPacked<3>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, NV21ToYUV24Row, NEON, BiplanarToPacked<3>),
 #endif
 };
 inline constexpr RowForm<I422PackRowFn> kI422ToYUY2RowForms[] = {
@@ -124,12 +163,18 @@ inline constexpr RowForm<I422PackRowFn> kI422ToYUY2RowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSse2, 16, I422ToYUY2Row, SSE2, Yuv422ToPacked422),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, I422ToYUY2Row, AVX2, Yuv422ToPacked422),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToYUY2Row, NEON, Yuv422ToPacked422),
+#endif
 };
 inline constexpr RowForm<I422PackRowFn> kI422ToUYVYRowForms[] = {
     TARVEX_REFERENCE_FORM(I422ToUYVYRow),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSse2, 16, I422ToUYVYRow, SSE2, Yuv422ToPacked422),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, I422ToUYVYRow, AVX2, Yuv422ToPacked422),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, I422ToUYVYRow, NEON, Yuv422ToPacked422),
 #endif
 };
 

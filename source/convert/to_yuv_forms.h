@@ -72,6 +72,10 @@ inline constexpr RowForm<ARGBToYMatrixRowFn> kARGBToYMatrixRowForms[] = {
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToYMatrixRow,
                              AVX512VNNI, Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToYMatrixRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+#endif
 };
 // Width counts luma pixels, as for kARGBToUVRowForms.
 inline constexpr RowForm<ARGBToUVMatrixRowFn> kARGBToUVMatrixRowForms[] = {
@@ -87,6 +91,10 @@ inline constexpr RowForm<ARGBToUVMatrixRowFn> kARGBToUVMatrixRowForms[] = {
                              AVX512VNNI,
                              RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToUVMatrixRow, NEON,
+                        RowPair<PixelRow<4>, Planes<PixelRow<1, 2>, PixelRow<1, 2>>, true>),
+#endif
 };
 inline constexpr RowForm<ARGBToUV444MatrixRowFn> kARGBToUV444MatrixRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBToUV444MatrixRow),
@@ -100,6 +108,10 @@ inline constexpr RowForm<ARGBToUV444MatrixRowFn> kARGBToUV444MatrixRowForms[] = 
     TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Vnni, kFeatureAvx512Vbmi, 32, ARGBToUV444MatrixRow,
                              AVX512VNNI,
                              Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>, PixelRow<1>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBToUV444MatrixRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>, PixelRow<1>>>),
 #endif
 };
 

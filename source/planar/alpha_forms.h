@@ -35,7 +35,8 @@ inline constexpr RowForm<AlphaRowFn> kARGBAttenuateRowForms[] = {
 #endif
 };
 
-// The x86 forms round up by one for some (colour, alpha) pairs.
+// The x86 forms round up by one for some (colour, alpha) pairs; the NEON form gives the
+// reference's bytes.
 inline constexpr RowForm<AlphaRowFn> kARGBUnattenuateRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBUnattenuateRow),
 #if TARVEX_HAS_X86
@@ -44,12 +45,19 @@ inline constexpr RowForm<AlphaRowFn> kARGBUnattenuateRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, ARGBUnattenuateRow, AVX2,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBUnattenuateRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>>),
+#endif
 };
 
 inline constexpr RowForm<ARGBBlendRowFn> kARGBBlendRowForms[] = {
     TARVEX_REFERENCE_FORM(ARGBBlendRow),
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSsse3, 0, ARGBBlendRow, SSSE3),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM(kFeatureNeon, 0, ARGBBlendRow, NEON),
 #endif
 };
 
@@ -60,6 +68,11 @@ inline constexpr RowForm<BlendPlaneRowFn> kBlendPlaneRowForms[] = {
                         Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>,
                                   Planes<PixelRow<1>>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, BlendPlaneRow, AVX2,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>,
+                                  Planes<PixelRow<1>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, BlendPlaneRow, NEON,
                         Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>,
                                   Planes<PixelRow<1>>>),
 #endif
@@ -79,6 +92,10 @@ inline constexpr RowForm<AlphaRowFn> kARGBCopyAlphaRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ARGBCopyAlphaRow, AVX2,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>, true>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBCopyAlphaRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<4>>, true>),
+#endif
 };
 
 inline constexpr RowForm<AlphaRowFn> kARGBExtractAlphaRowForms[] = {
@@ -89,6 +106,10 @@ inline constexpr RowForm<AlphaRowFn> kARGBExtractAlphaRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, ARGBExtractAlphaRow, AVX2,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, ARGBExtractAlphaRow, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<1>>>),
+#endif
 };
 
 inline constexpr RowForm<AlphaRowFn> kARGBCopyYToAlphaRowForms[] = {
@@ -97,6 +118,10 @@ inline constexpr RowForm<AlphaRowFn> kARGBCopyYToAlphaRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureSse2, 8, ARGBCopyYToAlphaRow, SSE2,
                         Temporary<Planes<PixelRow<1>>, Planes<PixelRow<4>>, true>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, ARGBCopyYToAlphaRow, AVX2,
+                        Temporary<Planes<PixelRow<1>>, Planes<PixelRow<4>>, true>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, ARGBCopyYToAlphaRow, NEON,
                         Temporary<Planes<PixelRow<1>>, Planes<PixelRow<4>>, true>),
 #endif
 };

@@ -48,6 +48,10 @@ inline constexpr RowForm<SplitUVRowFn> kSplitUVRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, SplitUVRow, AVX2,
                         Temporary<Planes<PixelRow<2>>, Planes<PixelRow<1>, PixelRow<1>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, SplitUVRow, NEON,
+                        Temporary<Planes<PixelRow<2>>, Planes<PixelRow<1>, PixelRow<1>>>),
+#endif
 };
 
 inline constexpr RowForm<MergeUVRowFn> kMergeUVRowForms[] = {
@@ -58,6 +62,10 @@ inline constexpr RowForm<MergeUVRowFn> kMergeUVRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, MergeUVRow, AVX2,
                         Temporary<Planes<PixelRow<1>, PixelRow<1>>, Planes<PixelRow<2>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, MergeUVRow, NEON,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1>>, Planes<PixelRow<2>>>),
+#endif
 };
 
 inline constexpr RowForm<SplitUVRow16Fn> kSplitUVRow16Forms[] = {
@@ -66,12 +74,20 @@ inline constexpr RowForm<SplitUVRow16Fn> kSplitUVRow16Forms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, SplitUVRow_16, AVX2,
                         Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>, PixelRow<2>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, SplitUVRow_16, NEON,
+                        Temporary<Planes<PixelRow<4>>, Planes<PixelRow<2>, PixelRow<2>>>),
+#endif
 };
 
 inline constexpr RowForm<MergeUVRow16Fn> kMergeUVRow16Forms[] = {
     TARVEX_REFERENCE_FORM(MergeUVRow_16),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, MergeUVRow_16, AVX2,
+                        Temporary<Planes<PixelRow<2>, PixelRow<2>>, Planes<PixelRow<4>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, MergeUVRow_16, NEON,
                         Temporary<Planes<PixelRow<2>, PixelRow<2>>, Planes<PixelRow<4>>>),
 #endif
 };
@@ -84,6 +100,10 @@ inline constexpr RowForm<SwapUVRowFn> kSwapUVRowForms[] = {
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 32, SwapUVRow, AVX2,
                         Temporary<Planes<PixelRow<2>>, Planes<PixelRow<2>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, SwapUVRow, NEON,
+                        Temporary<Planes<PixelRow<2>>, Planes<PixelRow<2>>>),
+#endif
 };
 
 // No wrappers: other widths take the reference.
@@ -92,6 +112,9 @@ inline constexpr RowForm<HalfMergeUVRowFn> kHalfMergeUVRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSsse3, 16, HalfMergeUVRow, SSSE3),
     TARVEX_FULL_FORM(kFeatureAvx2, 32, HalfMergeUVRow, AVX2),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM(kFeatureNeon, 16, HalfMergeUVRow, NEON),
 #endif
 };
 
@@ -102,12 +125,22 @@ inline constexpr RowForm<SplitRGBRowFn> kSplitRGBRowForms[] = {
                         Temporary<Planes<PixelRow<3>>,
                                   Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, SplitRGBRow, NEON,
+                        Temporary<Planes<PixelRow<3>>,
+                                  Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>>),
+#endif
 };
 
 inline constexpr RowForm<MergeRGBRowFn> kMergeRGBRowForms[] = {
     TARVEX_REFERENCE_FORM(MergeRGBRow),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, MergeRGBRow, SSSE3,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>,
+                                  Planes<PixelRow<3>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, MergeRGBRow, NEON,
                         Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>,
                                   Planes<PixelRow<3>>>),
 #endif
@@ -126,6 +159,11 @@ inline constexpr RowForm<SplitARGBRowFn> kSplitARGBRowForms[] = {
                         Temporary<Planes<PixelRow<4>>,
                                   Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>, PixelRow<1>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, SplitARGBRow, NEON,
+                        Temporary<Planes<PixelRow<4>>,
+                                  Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>, PixelRow<1>>>),
+#endif
 };
 
 inline constexpr RowForm<SplitRGBRowFn> kSplitXRGBRowForms[] = {
@@ -141,6 +179,11 @@ inline constexpr RowForm<SplitRGBRowFn> kSplitXRGBRowForms[] = {
                         Temporary<Planes<PixelRow<4>>,
                                   Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, SplitXRGBRow, NEON,
+                        Temporary<Planes<PixelRow<4>>,
+                                  Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>>),
+#endif
 };
 
 inline constexpr RowForm<MergeARGBRowFn> kMergeARGBRowForms[] = {
@@ -150,6 +193,11 @@ inline constexpr RowForm<MergeARGBRowFn> kMergeARGBRowForms[] = {
                         Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>, PixelRow<1>>,
                                   Planes<PixelRow<4>>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, MergeARGBRow, AVX2,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>, PixelRow<1>>,
+                                  Planes<PixelRow<4>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, MergeARGBRow, NEON,
                         Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>, PixelRow<1>>,
                                   Planes<PixelRow<4>>>),
 #endif
@@ -165,12 +213,22 @@ inline constexpr RowForm<MergeRGBRowFn> kMergeXRGBRowForms[] = {
                         Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>,
                                   Planes<PixelRow<4>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 32, MergeXRGBRow, NEON,
+                        Temporary<Planes<PixelRow<1>, PixelRow<1>, PixelRow<1>>,
+                                  Planes<PixelRow<4>>>),
+#endif
 };
 
 inline constexpr RowForm<MergeXR30RowFn> kMergeXR30RowForms[] = {
     TARVEX_REFERENCE_FORM(MergeXR30Row),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, MergeXR30Row, AVX2,
+                        Temporary<Planes<PixelRow<2>, PixelRow<2>, PixelRow<2>>,
+                                  Planes<PixelRow<4>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, MergeXR30Row, NEON,
                         Temporary<Planes<PixelRow<2>, PixelRow<2>, PixelRow<2>>,
                                   Planes<PixelRow<4>>>),
 #endif
@@ -183,12 +241,22 @@ inline constexpr RowForm<MergeAR64RowFn> kMergeAR64RowForms[] = {
                         Temporary<Planes<PixelRow<2>, PixelRow<2>, PixelRow<2>, PixelRow<2>>,
                                   Planes<PixelRow<8>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, MergeAR64Row, NEON,
+                        Temporary<Planes<PixelRow<2>, PixelRow<2>, PixelRow<2>, PixelRow<2>>,
+                                  Planes<PixelRow<8>>>),
+#endif
 };
 
 inline constexpr RowForm<MergeXR64RowFn> kMergeXR64RowForms[] = {
     TARVEX_REFERENCE_FORM(MergeXR64Row),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, MergeXR64Row, AVX2,
+                        Temporary<Planes<PixelRow<2>, PixelRow<2>, PixelRow<2>>,
+                                  Planes<PixelRow<8>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, MergeXR64Row, NEON,
                         Temporary<Planes<PixelRow<2>, PixelRow<2>, PixelRow<2>>,
                                   Planes<PixelRow<8>>>),
 #endif
@@ -201,12 +269,22 @@ inline constexpr RowForm<MergeARGB16To8RowFn> kMergeARGB16To8RowForms[] = {
                         Temporary<Planes<PixelRow<2>, PixelRow<2>, PixelRow<2>, PixelRow<2>>,
                                   Planes<PixelRow<4>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, MergeARGB16To8Row, NEON,
+                        Temporary<Planes<PixelRow<2>, PixelRow<2>, PixelRow<2>, PixelRow<2>>,
+                                  Planes<PixelRow<4>>>),
+#endif
 };
 
 inline constexpr RowForm<MergeXRGB16To8RowFn> kMergeXRGB16To8RowForms[] = {
     TARVEX_REFERENCE_FORM(MergeXRGB16To8Row),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, MergeXRGB16To8Row, AVX2,
+                        Temporary<Planes<PixelRow<2>, PixelRow<2>, PixelRow<2>>,
+                                  Planes<PixelRow<4>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, MergeXRGB16To8Row, NEON,
                         Temporary<Planes<PixelRow<2>, PixelRow<2>, PixelRow<2>>,
                                   Planes<PixelRow<4>>>),
 #endif
@@ -217,12 +295,20 @@ inline constexpr RowForm<DetileRowFn> kDetileRowForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSse2, 16, DetileRow, SSE2, Tiled<Planes<PixelRow<1>>>),
 #endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, DetileRow, NEON,
+                        Tiled<Planes<PixelRow<1>>>),
+#endif
 };
 
 inline constexpr RowForm<DetileSplitUVRowFn> kDetileSplitUVRowForms[] = {
     TARVEX_REFERENCE_FORM(DetileSplitUVRow),
 #if TARVEX_HAS_X86
     TARVEX_WRAPPED_FORM(kFeatureSsse3, 16, DetileSplitUVRow, SSSE3,
+                        Tiled<Planes<PixelRow<1, 2>, PixelRow<1, 2>>>),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_WRAPPED_FORM(kFeatureNeon, 16, DetileSplitUVRow, NEON,
                         Tiled<Planes<PixelRow<1, 2>, PixelRow<1, 2>>>),
 #endif
 };

@@ -40,7 +40,8 @@ std::vector<DriverCase> Cases() {
       Unary("ARGBCopyAlpha", StepsOf(kARGBCopyAlphaRowForms), ARGBCopyAlpha, 4, 4),
       Unary("ARGBExtractAlpha", StepsOf(kARGBExtractAlphaRowForms), ARGBExtractAlpha, 4, 1),
       Unary("ARGBCopyYToAlpha", StepsOf(kARGBCopyYToAlphaRowForms), ARGBCopyYToAlpha, 1, 4),
-      {"ARGBBlend", {4},  // the SSSE3 kernel blends four pixels at a time, then single ones
+      // The SSSE3 kernel blends four pixels at a time and the NEON one 16, then single ones.
+      {"ARGBBlend", {4, 16},
        [](SweepFrame& f, int w, int h) {
          int s0, s1, ds;
          const uint8_t* fg = f.Input(w, RowCount(h), &s0, 4);

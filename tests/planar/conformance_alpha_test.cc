@@ -1,8 +1,11 @@
-// Conformance of the ARGB alpha x86 kernels and wrappers against the reference kernels. The
-// unattenuate kernels are held to their own rounding: an independent model of it byte for byte,
-// and the reference within one, never below.
+// Conformance of the ARGB alpha vector kernels and wrappers against the reference kernels. The
+// x86 unattenuate kernels are held to their own rounding: an independent model of it byte for
+// byte, and the reference within one, never below; the NEON ones to the reference's bytes.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
+#include <algorithm>
 #include <vector>
 
 #include "core/cpu_probe.h"
@@ -54,16 +57,21 @@ std::vector<KernelCase> UnaryCases(const RowForm<AlphaRowFn> (&forms)[N], int in
                                [](AlphaRowFn k, const Rows& r, int w) { k(r.in[0], r.out[0], w); });
 }
 
-// Unattenuation: exact against the model of its own rounding, and within one of the reference.
+// Unattenuation: the x86 forms exact against the model of their own rounding, and within one
+// of the reference; the NEON forms exact against the reference.
 std::vector<KernelCase> UnattenuateCases() {
-  std::vector<KernelCase> model = UnaryCases(kARGBUnattenuateRowForms, 4, 4);
-  for (KernelCase& c : model) {
+  std::vector<KernelCase> model, reference;
+  for (KernelCase c : UnaryCases(kARGBUnattenuateRowForms, 4, 4)) {
+    if (c.flag == kFeatureNeon) {
+      reference.push_back(c);
+      continue;
+    }
+    KernelCase near = c;
     c.reference = [](const Rows& r, int w) { UnattenuateX86Model(r.in[0], r.out[0], w); };
-  }
-  std::vector<KernelCase> reference = UnaryCases(kARGBUnattenuateRowForms, 4, 4);
-  for (KernelCase& c : reference) {
-    c.name += "_vs_reference";
-    c.tolerance = 1;
+    model.push_back(c);
+    near.name += "_vs_reference";
+    near.tolerance = 1;
+    reference.push_back(near);
   }
   return Join({model, reference});
 }
@@ -134,6 +142,30 @@ TEST(AttenuateEveryPair, EveryFormMatchesTheReference) {
     if (form.flag == 0 || !FormEnabled(form)) continue;
     form.full(src.data(), got.data(), width);
     EXPECT_EQ(got, want) << form.name;
+  }
+}
+
+// Every (colour, alpha) pair in one row, colour in all three channels: the forms that give the
+// reference's bytes (NEON) give them for every pair, full kernels and wrappers.
+TEST(UnattenuateExact, EveryPairMatchesTheReference) {
+  const int width = 256 * 256;
+  std::vector<uint8_t> src(4 * width), out(4 * width), ref(4 * width);
+  for (int i = 0; i < width; ++i) {
+    src[4 * i] = src[4 * i + 1] = src[4 * i + 2] = static_cast<uint8_t>(i / 256);
+    src[4 * i + 3] = static_cast<uint8_t>(i % 256);
+  }
+  ARGBUnattenuateRow_C(src.data(), ref.data(), width);
+  const int flags = tarvex::detail::ProbeCpuFeatures();
+  for (const auto& form : kARGBUnattenuateRowForms) {
+    if (form.flag != kFeatureNeon || !(flags & form.flag)) continue;
+    for (AlphaRowFn k : {form.full, form.any}) {
+      std::fill(out.begin(), out.end(), 0);
+      k(src.data(), out.data(), k == form.any ? width - 1 : width);
+      for (int i = 0; i < (k == form.any ? width - 1 : width); ++i) {
+        ASSERT_EQ(0, memcmp(&out[4 * i], &ref[4 * i], 4))
+            << form.name << " v " << i / 256 << " a " << i % 256;
+      }
+    }
   }
 }
 

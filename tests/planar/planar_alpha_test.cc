@@ -334,6 +334,12 @@ TEST_P(AlphaDrivers, GetARGBBlendFollowsTheFlags) {
     return;
   }
 #endif
+#if TARVEX_HAS_NEON
+  if (flags_ & kFeatureNeon) {
+    EXPECT_EQ(row, ARGBBlendRow_NEON);
+    return;
+  }
+#endif
   EXPECT_EQ(row, ARGBBlendRow_C);
 }
 

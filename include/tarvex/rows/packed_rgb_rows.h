@@ -152,6 +152,17 @@ TARVEX_API void ARGBToARGB1555Row_NEON(const uint8_t* src, uint8_t* dst, int wid
 TARVEX_API void ARGBToARGB1555Row_Any_NEON(const uint8_t* src, uint8_t* dst, int width);
 TARVEX_API void ARGBToARGB4444Row_NEON(const uint8_t* src, uint8_t* dst, int width);
 TARVEX_API void ARGBToARGB4444Row_Any_NEON(const uint8_t* src, uint8_t* dst, int width);
+TARVEX_API void ARGBToAR30Row_NEON(const uint8_t* src_argb, uint8_t* dst_ar30, int width);
+TARVEX_API void ABGRToAR30Row_NEON(const uint8_t* src_abgr, uint8_t* dst_ar30, int width);
+TARVEX_API void AR30ToARGBRow_NEON(const uint8_t* src_ar30, uint8_t* dst_argb, int width);
+TARVEX_API void AR30ToABGRRow_NEON(const uint8_t* src_ar30, uint8_t* dst_abgr, int width);
+TARVEX_API void AR30ToAB30Row_NEON(const uint8_t* src_ar30, uint8_t* dst_ab30, int width);
+TARVEX_API void AR64ToARGBRow_NEON(const uint16_t* src_ar64, uint8_t* dst_argb, int width);
+TARVEX_API void AB64ToARGBRow_NEON(const uint16_t* src_ab64, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBToAR64Row_NEON(const uint8_t* src_argb, uint16_t* dst_ar64, int width);
+TARVEX_API void ARGBToAB64Row_NEON(const uint8_t* src_argb, uint16_t* dst_ab64, int width);
+TARVEX_API void ARGBToRGB565DitherRow_NEON(const uint8_t* src_argb, uint8_t* dst_rgb565,
+                                           uint32_t dither4, int width);
 #endif
 
 TARVEX_END_DECLS

@@ -116,6 +116,14 @@ TARVEX_API void ARGBCopyYToAlphaRow_Any_AVX2(const uint8_t* src_y, uint8_t* dst_
 #if TARVEX_HAS_NEON
 TARVEX_API void ARGBAttenuateRow_NEON(const uint8_t* src_argb, uint8_t* dst_argb, int width);
 TARVEX_API void ARGBAttenuateRow_Any_NEON(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBUnattenuateRow_NEON(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBBlendRow_NEON(const uint8_t* src_argb, const uint8_t* src_argb1,
+                                  uint8_t* dst_argb, int width);
+TARVEX_API void BlendPlaneRow_NEON(const uint8_t* src0, const uint8_t* src1, const uint8_t* alpha,
+                                   uint8_t* dst, int width);
+TARVEX_API void ARGBCopyAlphaRow_NEON(const uint8_t* src_argb, uint8_t* dst_argb, int width);
+TARVEX_API void ARGBExtractAlphaRow_NEON(const uint8_t* src_argb, uint8_t* dst_a, int width);
+TARVEX_API void ARGBCopyYToAlphaRow_NEON(const uint8_t* src_y, uint8_t* dst_argb, int width);
 #endif
 
 TARVEX_END_DECLS

@@ -235,6 +235,16 @@ TARVEX_API void ARGBToUV444Row_NEON(const uint8_t* src_argb, uint8_t* dst_u, uin
                                     int width);
 TARVEX_API void ARGBToUV444Row_Any_NEON(const uint8_t* src_argb, uint8_t* dst_u, uint8_t* dst_v,
                                         int width);
+TARVEX_API void YUY2ToYRow_NEON(const uint8_t* src_yuy2, uint8_t* dst_y, int width);
+TARVEX_API void UYVYToYRow_NEON(const uint8_t* src_uyvy, uint8_t* dst_y, int width);
+TARVEX_API void YUY2ToUVRow_NEON(const uint8_t* src_yuy2, int src_stride_yuy2, uint8_t* dst_u,
+                                 uint8_t* dst_v, int width);
+TARVEX_API void UYVYToUVRow_NEON(const uint8_t* src_uyvy, int src_stride_uyvy, uint8_t* dst_u,
+                                 uint8_t* dst_v, int width);
+TARVEX_API void YUY2ToUV422Row_NEON(const uint8_t* src_yuy2, uint8_t* dst_u, uint8_t* dst_v,
+                                    int width);
+TARVEX_API void UYVYToUV422Row_NEON(const uint8_t* src_uyvy, uint8_t* dst_u, uint8_t* dst_v,
+                                    int width);
 #endif
 
 TARVEX_END_DECLS

@@ -197,6 +197,48 @@ TARVEX_API void DetileSplitUVRow_Any_SSSE3(const uint8_t* src_uv, ptrdiff_t src_
                                            uint8_t* dst_u, uint8_t* dst_v, int width);
 #endif
 
+#if TARVEX_HAS_NEON
+TARVEX_API void SplitUVRow_NEON(const uint8_t* src_uv, uint8_t* dst_u, uint8_t* dst_v, int width);
+TARVEX_API void MergeUVRow_NEON(const uint8_t* src_u, const uint8_t* src_v, uint8_t* dst_uv,
+                                int width);
+TARVEX_API void SplitUVRow_16_NEON(const uint16_t* src_uv, uint16_t* dst_u, uint16_t* dst_v,
+                                   int depth, int width);
+TARVEX_API void MergeUVRow_16_NEON(const uint16_t* src_u, const uint16_t* src_v, uint16_t* dst_uv,
+                                   int depth, int width);
+TARVEX_API void SwapUVRow_NEON(const uint8_t* src_uv, uint8_t* dst_vu, int width);
+TARVEX_API void HalfMergeUVRow_NEON(const uint8_t* src_u, int src_stride_u, const uint8_t* src_v,
+                                    int src_stride_v, uint8_t* dst_uv, int width);
+TARVEX_API void SplitRGBRow_NEON(const uint8_t* src_rgb, uint8_t* dst_r, uint8_t* dst_g,
+                                 uint8_t* dst_b, int width);
+TARVEX_API void MergeRGBRow_NEON(const uint8_t* src_r, const uint8_t* src_g, const uint8_t* src_b,
+                                 uint8_t* dst_rgb, int width);
+TARVEX_API void SplitARGBRow_NEON(const uint8_t* src_argb, uint8_t* dst_r, uint8_t* dst_g,
+                                  uint8_t* dst_b, uint8_t* dst_a, int width);
+TARVEX_API void SplitXRGBRow_NEON(const uint8_t* src_argb, uint8_t* dst_r, uint8_t* dst_g,
+                                  uint8_t* dst_b, int width);
+TARVEX_API void MergeARGBRow_NEON(const uint8_t* src_r, const uint8_t* src_g, const uint8_t* src_b,
+                                  const uint8_t* src_a, uint8_t* dst_argb, int width);
+TARVEX_API void MergeXRGBRow_NEON(const uint8_t* src_r, const uint8_t* src_g, const uint8_t* src_b,
+                                  uint8_t* dst_argb, int width);
+TARVEX_API void MergeXR30Row_NEON(const uint16_t* src_r, const uint16_t* src_g,
+                                  const uint16_t* src_b, uint8_t* dst_ar30, int depth, int width);
+TARVEX_API void MergeAR64Row_NEON(const uint16_t* src_r, const uint16_t* src_g,
+                                  const uint16_t* src_b, const uint16_t* src_a, uint16_t* dst_ar64,
+                                  int depth, int width);
+TARVEX_API void MergeXR64Row_NEON(const uint16_t* src_r, const uint16_t* src_g,
+                                  const uint16_t* src_b, uint16_t* dst_ar64, int depth, int width);
+TARVEX_API void MergeARGB16To8Row_NEON(const uint16_t* src_r, const uint16_t* src_g,
+                                       const uint16_t* src_b, const uint16_t* src_a,
+                                       uint8_t* dst_argb, int depth, int width);
+TARVEX_API void MergeXRGB16To8Row_NEON(const uint16_t* src_r, const uint16_t* src_g,
+                                       const uint16_t* src_b, uint8_t* dst_argb, int depth,
+                                       int width);
+TARVEX_API void DetileRow_NEON(const uint8_t* src, ptrdiff_t src_tile_stride, uint8_t* dst,
+                               int width);
+TARVEX_API void DetileSplitUVRow_NEON(const uint8_t* src_uv, ptrdiff_t src_tile_stride,
+                                      uint8_t* dst_u, uint8_t* dst_v, int width);
+#endif
+
 TARVEX_END_DECLS
 
 #endif /* TARVEX_ROWS_SPLIT_MERGE_ROWS_H_ */

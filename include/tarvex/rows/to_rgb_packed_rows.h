@@ -3,8 +3,8 @@
  * Planar rows take (Y, U, V, destination, matrix, width) and semi-planar rows (Y, chroma,
  * destination, matrix, width); 4:2:2 chroma serves pixel pairs, the last pixel of an odd width
  * using the sample after the last pair. Alpha rows take (Y, U, V, A, ARGB, matrix, width); the
- * 10-bit forms read 16-bit samples and store min(A >> 2, 255). x86 forms and wrappers give the
- * reference's bytes. */
+ * 10-bit forms read 16-bit samples and store min(A >> 2, 255). x86 and NEON forms and wrappers
+ * give the reference's bytes. */
 #ifndef TARVEX_ROWS_TO_RGB_PACKED_ROWS_H_
 #define TARVEX_ROWS_TO_RGB_PACKED_ROWS_H_
 
@@ -127,6 +127,23 @@ TARVEX_I422_PACK_ROW(I422ToUYVYRow_SSE2)
 TARVEX_I422_PACK_ROW(I422ToUYVYRow_Any_SSE2)
 TARVEX_I422_PACK_ROW(I422ToUYVYRow_AVX2)
 TARVEX_I422_PACK_ROW(I422ToUYVYRow_Any_AVX2)
+#endif
+
+#if TARVEX_HAS_NEON
+TARVEX_PLANAR_PACKED_ROW(I422ToRGBARow_NEON)
+TARVEX_PLANAR_PACKED_ROW(I422ToRGB24Row_NEON)
+TARVEX_PLANAR_PACKED_ROW(I422ToRGB565Row_NEON)
+TARVEX_PLANAR_PACKED_ROW(I422ToARGB1555Row_NEON)
+TARVEX_PLANAR_PACKED_ROW(I422ToARGB4444Row_NEON)
+TARVEX_PLANAR_PACKED_ROW(I422ToAR30Row_NEON)
+TARVEX_PLANAR_PAIR_PACKED_ROW(I420ToRGB24RowPair_NEON)
+TARVEX_PLANAR_PAIR_PACKED_ROW(I420ToRGB565RowPair_NEON)
+TARVEX_BIPLANAR_PACKED_ROW(NV12ToRGB24Row_NEON)
+TARVEX_BIPLANAR_PACKED_ROW(NV21ToRGB24Row_NEON)
+TARVEX_BIPLANAR_PACKED_ROW(NV12ToRGB565Row_NEON)
+TARVEX_NV21_YUV24_ROW(NV21ToYUV24Row_NEON)
+TARVEX_I422_PACK_ROW(I422ToYUY2Row_NEON)
+TARVEX_I422_PACK_ROW(I422ToUYVYRow_NEON)
 #endif
 
 #undef TARVEX_PLANAR_PACKED_ROW

@@ -54,7 +54,7 @@ TARVEX_API void ARGBToUVRow_Any_NEON(const uint8_t* src, int src_stride, uint8_t
  * order given a record reordered to match (ARGB order: the kRgbToYuv records; R, G, B, A:
  * the kBgrToYuv twins). Luma: one Y a pixel; chroma: two rows averaged in 2x2 blocks (a
  * stride of 0 pairs a row with itself: the 4:2:2 chroma), or every pixel's own (UV444). The
- * x86 forms give the reference's bytes for the records the Matrix entry points accept (see
+ * vector forms give the reference's bytes for the records the Matrix entry points accept (see
  * tarvex/to_yuv.h); these kernels do not check the record. */
 TARVEX_API void ARGBToYMatrixRow_C(const uint8_t* src_argb, uint8_t* dst_y,
                                    const RgbToYuvConstants* rgbconstants, int width);
@@ -82,6 +82,15 @@ TARVEX_MATRIX_ROWS(Any_AVX512BW)
 TARVEX_MATRIX_ROWS(AVX512VNNI)
 TARVEX_MATRIX_ROWS(Any_AVX512VNNI)
 #undef TARVEX_MATRIX_ROWS
+#endif
+#if TARVEX_HAS_NEON
+TARVEX_API void ARGBToYMatrixRow_NEON(const uint8_t* src_argb, uint8_t* dst_y,
+                                      const RgbToYuvConstants* rgbconstants, int width);
+TARVEX_API void ARGBToUVMatrixRow_NEON(const uint8_t* src_argb, int src_stride_argb,
+                                       uint8_t* dst_u, uint8_t* dst_v,
+                                       const RgbToYuvConstants* rgbconstants, int width);
+TARVEX_API void ARGBToUV444MatrixRow_NEON(const uint8_t* src_argb, uint8_t* dst_u, uint8_t* dst_v,
+                                          const RgbToYuvConstants* rgbconstants, int width);
 #endif
 
 TARVEX_END_DECLS
