@@ -261,6 +261,15 @@ std::vector<Operation>& Operations() {
         kScaleFilterPoint);
     add("I420Scale_bilinear", "I420Scale bilinear", Kind::kI420Scale, 960, 540, 1920, 1080,
         kScaleFilterBilinear);
+    // Large reductions: the source (50 MB at 8K) is larger than the last-level cache.
+    add("I420Scale_bilinear", "I420Scale bilinear", Kind::kI420Scale, 7680, 4320, 1920, 1080,
+        kScaleFilterBilinear);
+    add("I420Scale_linear", "I420Scale linear", Kind::kI420Scale, 7680, 4320, 1920, 1080,
+        tarvex::kScaleFilterLinear);
+    add("I420Scale_box", "I420Scale box", Kind::kI420Scale, 7680, 4320, 1920, 1080,
+        kScaleFilterBox);
+    add("I420Scale_box", "I420Scale box", Kind::kI420Scale, 5760, 3240, 1920, 1080,
+        kScaleFilterBox);
     add("ARGBScale_bilinear", "ARGBScale bilinear", Kind::kARGBScale, 1920, 1080, 1280, 720,
         kScaleFilterBilinear);
     add("ARGBScale_point", "ARGBScale point", Kind::kARGBScale, 1920, 1080, 1280, 720,
@@ -294,11 +303,12 @@ enum class Impl {
   kSwscale,
   kOpenCV,
   kMemcpyOut,
-  kMemcpyInOut
+  kMemcpyInOut,
+  kRowsRead
 };
 const Impl kImpls[] = {Impl::kTarvexReference, Impl::kTarvexSsse3, Impl::kTarvexAvx2,
                        Impl::kSwscale,         Impl::kOpenCV,      Impl::kMemcpyOut,
-                       Impl::kMemcpyInOut};
+                       Impl::kMemcpyInOut,     Impl::kRowsRead};
 
 const char* ImplKey(Impl impl) {
   switch (impl) {
@@ -309,6 +319,7 @@ const char* ImplKey(Impl impl) {
     case Impl::kOpenCV: return "opencv";
     case Impl::kMemcpyOut: return "memcpy_out";
     case Impl::kMemcpyInOut: return "memcpy_in_out";
+    case Impl::kRowsRead: return "rows_read";
   }
   return "";
 }
@@ -322,6 +333,7 @@ const char* ImplTitle(Impl impl) {
     case Impl::kOpenCV: return "OpenCV";
     case Impl::kMemcpyOut: return "memcpy out";
     case Impl::kMemcpyInOut: return "memcpy in+out";
+    case Impl::kRowsRead: return "rows read";
   }
   return "";
 }
@@ -561,9 +573,61 @@ Runner MemcpyRunner(Operation& op, bool with_input) {
   };
 }
 
+// The memory floor of a plane scale: reads, and only reads, the source rows the filter needs
+// (box every row; bilinear the two rows around each output row's centre; point and linear the
+// one nearest it), summing 64-bit words so the loop runs at the memory's read bandwidth.
+Runner RowsReadRunner(Operation& op) {
+  auto rows = std::make_shared<std::vector<std::pair<const uint8_t*, size_t>>>();
+  for (int p = 0; p < op.src.planes; ++p) {
+    const int shift = p == 0 ? 0 : 1;
+    const int sh = (op.src.height + shift) >> shift, dh = (op.dst.height + shift) >> shift;
+    const size_t row_bytes = static_cast<size_t>(op.src.stride[p]);
+    std::vector<char> needed(static_cast<size_t>(sh), 0);
+    for (int j = 0; j < dh; ++j) {
+      const double y = (j + 0.5) * sh / dh - 0.5;
+      const int y0 = std::max(0, std::min(sh - 1, static_cast<int>(y)));
+      if (op.mode == tarvex::kScaleFilterBox) {
+        const int end = std::min(sh, static_cast<int>((j + 1.0) * sh / dh));
+        for (int r = static_cast<int>(1.0 * j * sh / dh); r < end; ++r) needed[r] = 1;
+      } else {
+        needed[y0] = 1;
+        if (op.mode == tarvex::kScaleFilterBilinear) needed[std::min(sh - 1, y0 + 1)] = 1;
+      }
+    }
+    for (int r = 0; r < sh; ++r) {
+      if (needed[r]) rows->emplace_back(op.src.plane[p] + r * row_bytes, row_bytes / 8);
+    }
+  }
+  // Each next row is asked for while one is summed: rows that skip others are streams the
+  // hardware prefetchers do not follow from one to the next.
+  return [rows] {
+    uint64_t sum = 0;
+    for (size_t k = 0; k < rows->size(); ++k) {
+      if (k + 1 < rows->size()) {
+        const uint8_t* next = (*rows)[k + 1].first;
+        for (size_t b = 0; b < 8 * (*rows)[k + 1].second; b += 64) __builtin_prefetch(next + b);
+      }
+      const uint64_t* words = reinterpret_cast<const uint64_t*>((*rows)[k].first);
+      const size_t n = (*rows)[k].second;
+      uint64_t a = 0, b = 0, c = 0, d = 0;  // independent sums: the loads, not the adds, bound it
+      size_t i = 0;
+      for (; i + 4 <= n; i += 4) {
+        a += words[i];
+        b += words[i + 1];
+        c += words[i + 2];
+        d += words[i + 3];
+      }
+      for (; i < n; ++i) a += words[i];
+      sum += a + b + c + d;
+    }
+    benchmark::DoNotOptimize(sum);
+  };
+}
+
 // Whether the implementation has a call for this job at all.
 bool Offers(Kind kind, Impl impl) {
   switch (impl) {
+    case Impl::kRowsRead: return kind == Kind::kI420Scale;
     case Impl::kSwscale: return kind != Kind::kCopyPlane && kind != Kind::kAttenuate;
     case Impl::kOpenCV: return kind != Kind::kCopyPlane;
     default: return true;
@@ -618,6 +682,7 @@ Runner MakeRunner(Operation& op, Impl impl, std::string* why) {
 #endif
     case Impl::kMemcpyOut: return MemcpyRunner(op, false);
     case Impl::kMemcpyInOut: return MemcpyRunner(op, true);
+    case Impl::kRowsRead: return RowsReadRunner(op);
   }
   return nullptr;
 }
@@ -852,9 +917,10 @@ std::vector<std::string> WorkNotes() {
 void PrintTable(const TableReporter& reporter, const std::vector<std::string>& agreement) {
   std::printf("| Operation | Size |");
   for (Impl impl : kImpls) std::printf(" %s |", ImplTitle(impl));
-  std::printf(" fastest peer ÷ best tarvex | best tarvex ÷ memcpy out |\n|---|---|");
+  std::printf(" fastest peer ÷ best tarvex | best tarvex ÷ memcpy out | best tarvex ÷ rows read "
+              "|\n|---|---|");
   for (size_t i = 0; i < sizeof kImpls / sizeof kImpls[0]; ++i) std::printf("---:|");
-  std::printf("---:|---:|\n");
+  std::printf("---:|---:|---:|\n");
   for (const Operation& op : Operations()) {
     std::map<Impl, double> t;
     for (Impl impl : kImpls) t[impl] = reporter.Median(BenchName(op, impl));
@@ -872,12 +938,15 @@ void PrintTable(const TableReporter& reporter, const std::vector<std::string>& a
     for (Impl impl : kImpls) std::printf(" %s |", Microseconds(t[impl]).c_str());
     std::printf(" %s |", best > 0 && peer > 0 ? Ratio(peer / best).c_str() : "—");
     const double copy = t[Impl::kMemcpyOut];
-    std::printf(" %s |\n", best > 0 && copy > 0 ? Ratio(best / copy).c_str() : "—");
+    std::printf(" %s |", best > 0 && copy > 0 ? Ratio(best / copy).c_str() : "—");
+    const double read = t[Impl::kRowsRead];
+    std::printf(" %s |\n", best > 0 && read > 0 ? Ratio(best / read).c_str() : "—");
   }
   std::printf(
       "\nMedian wall time per call in µs, single thread; \"fastest peer ÷ best tarvex\" above 1 "
       "means tarvex is faster; \"best tarvex ÷ memcpy out\" is tarvex's time over a memcpy of "
-      "its output bytes.\n\n");
+      "its output bytes; \"rows read\" only reads the source rows the filter needs (every row for "
+      "box, two around each output row for bilinear, one for point and linear).\n\n");
   const std::time_t now = std::time(nullptr);
   char date[32];
   std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));

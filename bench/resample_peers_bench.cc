@@ -11,6 +11,10 @@
 // Speed: 1920x1080 to 1280x720 and 3840x2160 to 1920x1080 for a plane, I420 and ARGB, each
 // filter, one thread, fastest of the repetitions; tarvex's ratio to the fastest peer.
 //
+// 10-bit planes (ResamplePlane_16 at depth 10 beside libswscale's GRAY10 and zimg's 16-bit
+// words at depth 10): the same quality measures on the pictures at 10 bits, and the same
+// speed cases for a plane.
+//
 //   resample_peers_bench --benchmark_repetitions=5 > table.md
 #include <benchmark/benchmark.h>
 
@@ -64,6 +68,8 @@ struct Filter {
 const Filter kFilters[] = {
     {"catmull-rom", tarvex::kResampleCatmullRom, {0, 0.5, 0}, 0, 0.5, 0, true},
     {"mitchell", tarvex::kResampleMitchell, {}, 1.0 / 3, 1.0 / 3, 0, false},
+    // Bicubic with its B and C given: the cubic B-spline.
+    {"bicubic 1, 0", tarvex::kResampleBicubic, {1, 0, 0}, 1, 0, 0, false},
     {"lanczos2", tarvex::kResampleLanczos, {0, 0, 2}, 0, 0, 2, false},
     {"lanczos3", tarvex::kResampleLanczos, {0, 0, 3}, 0, 0, 3, true},
     {"lanczos4", tarvex::kResampleLanczos, {0, 0, 4}, 0, 0, 4, false},
@@ -73,7 +79,8 @@ const Filter kFilters[] = {
 };
 
 bool IsCubic(const Filter& f) {
-  return f.filter == tarvex::kResampleCatmullRom || f.filter == tarvex::kResampleMitchell;
+  return f.filter == tarvex::kResampleCatmullRom || f.filter == tarvex::kResampleMitchell ||
+         f.filter == tarvex::kResampleBicubic;
 }
 
 // ---- The double-precision model -----------------------------------------------------------
@@ -138,7 +145,8 @@ std::vector<std::vector<Tap>> Axis(const Filter& f, int src, int dst) {
   return axis;
 }
 
-std::vector<double> Model(const Filter& f, const std::vector<uint8_t>& src, int sw, int sh, int dw,
+template <typename Sample>
+std::vector<double> Model(const Filter& f, const std::vector<Sample>& src, int sw, int sh, int dw,
                           int dh) {
   const auto ax = Axis(f, sw, dw), ay = Axis(f, sh, dh);
   std::vector<double> rows(static_cast<size_t>(sh) * dw), out(static_cast<size_t>(dh) * dw);
@@ -445,6 +453,171 @@ void QualityTable() {
   std::fflush(stdout);
 }
 
+// ---- 10-bit planes -----------------------------------------------------------------------
+
+constexpr int kDepth = 10;
+constexpr int kMax10 = (1 << kDepth) - 1;
+
+// A plane of 10-bit samples in 16-bit words, 64-byte aligned rows (stride in bytes).
+Image MakeImage10(int w, int h, uint32_t seed) {
+  Image im;
+  im.w = w, im.h = h, im.planes = 1;
+  im.width[0] = w, im.height[0] = h;
+  im.stride[0] = (w * 2 + 63) / 64 * 64;
+  im.data[0] = tarvex_bench::AllocateFilled(static_cast<size_t>(im.stride[0]) * h, seed);
+  for (int y = 0; y < h; ++y) {
+    uint16_t* row = reinterpret_cast<uint16_t*>(im.p(0) + static_cast<size_t>(y) * im.stride[0]);
+    for (int x = 0; x < w; ++x) row[x] &= kMax10;
+  }
+  return im;
+}
+
+uint16_t* Row10(const Image& im, int y) {
+  return reinterpret_cast<uint16_t*>(im.p(0) + static_cast<size_t>(y) * im.stride[0]);
+}
+
+Run TarvexRun10(const Filter& f, const Image& s, Image& d) {
+  const ResampleParams* p = &f.params;
+  return [=, &s, &d] {
+    tarvex::ResamplePlane_16(reinterpret_cast<const uint16_t*>(s.p(0)), s.stride[0] / 2, s.w, s.h,
+                             reinterpret_cast<uint16_t*>(d.p(0)), d.stride[0] / 2, d.w, d.h, kDepth,
+                             f.filter, p);
+  };
+}
+
+#if TARVEX_BENCH_SWSCALE
+Run SwsRun10(const Filter& f, const Image& s, Image& d, bool accurate = false) {
+  int flags;
+  double param[2];
+  if (!SwsFilter(f, &flags, param)) return nullptr;
+  if (accurate) flags |= SWS_ACCURATE_RND;
+  SwsContext* ctx = sws_getContext(s.w, s.h, AV_PIX_FMT_GRAY10LE, d.w, d.h, AV_PIX_FMT_GRAY10LE,
+                                   flags, nullptr, nullptr, param);
+  if (!ctx) return nullptr;
+  return [ctx, &s, &d] {
+    const uint8_t* src[4] = {s.p(0), nullptr, nullptr, nullptr};
+    uint8_t* dst[4] = {d.p(0), nullptr, nullptr, nullptr};
+    sws_scale(ctx, src, s.stride, 0, s.h, dst, d.stride);
+  };
+}
+#endif
+
+#if TARVEX_BENCH_ZIMG
+Run ZimgRun10(const Filter& f, const Image& s, Image& d) {
+  if (f.filter == tarvex::kResampleArea) return nullptr;
+  zimg_image_format sf, df;
+  zimg_image_format_default(&sf, ZIMG_API_VERSION);
+  zimg_image_format_default(&df, ZIMG_API_VERSION);
+  sf.width = s.w, sf.height = s.h, df.width = d.w, df.height = d.h;
+  for (zimg_image_format* fmt : {&sf, &df}) {
+    fmt->pixel_type = ZIMG_PIXEL_WORD;
+    fmt->depth = kDepth;
+    fmt->pixel_range = ZIMG_RANGE_FULL;
+  }
+  zimg_graph_builder_params params;
+  zimg_graph_builder_params_default(&params, ZIMG_API_VERSION);
+  zimg_resample_filter_e kind;
+  double a = NAN, b = NAN;
+  if (IsCubic(f)) {
+    kind = ZIMG_RESIZE_BICUBIC, a = f.b, b = f.c;
+  } else if (f.filter == tarvex::kResampleLanczos) {
+    kind = ZIMG_RESIZE_LANCZOS, a = f.lobes;
+  } else if (f.filter == tarvex::kResampleSpline16) {
+    kind = ZIMG_RESIZE_SPLINE16;
+  } else {
+    kind = ZIMG_RESIZE_SPLINE36;
+  }
+  params.resample_filter = kind;
+  params.filter_param_a = a;
+  params.filter_param_b = b;
+  zimg_filter_graph* graph = zimg_filter_graph_build(&sf, &df, &params);
+  if (!graph) return nullptr;
+  size_t tmp_size = 0;
+  zimg_filter_graph_get_tmp_size(graph, &tmp_size);
+  auto tmp = std::make_shared<Buffer>(tarvex_bench::AllocateAligned(tmp_size));
+  return [graph, tmp, &s, &d] {
+    zimg_image_buffer_const src{};
+    zimg_image_buffer dst{};
+    src.version = dst.version = ZIMG_API_VERSION;
+    src.plane[0].data = s.p(0), src.plane[0].stride = s.stride[0], src.plane[0].mask = ZIMG_BUFFER_MAX;
+    dst.plane[0].data = d.p(0), dst.plane[0].stride = d.stride[0], dst.plane[0].mask = ZIMG_BUFFER_MAX;
+    zimg_filter_graph_process(graph, &src, &dst, tmp->get(), nullptr, nullptr, nullptr, nullptr);
+  };
+}
+#endif
+
+// The 8-bit pictures at 10 bits: each sample times 4 plus a random 0 .. 3, the fine detail a
+// 10-bit camera adds.
+std::vector<uint16_t> TenBit(const std::vector<uint8_t>& picture) {
+  std::vector<uint16_t> p(picture.size());
+  uint32_t seed = 777;
+  for (size_t i = 0; i < p.size(); ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    p[i] = static_cast<uint16_t>(picture[i] * 4 + (seed >> 30));
+  }
+  return p;
+}
+
+Quality Measure10(const std::vector<uint16_t>& got, const std::vector<double>& model) {
+  Quality q{0, 0};
+  double se = 0;
+  for (size_t i = 0; i < got.size(); ++i) {
+    const double rounded = std::min<double>(kMax10, std::max(0.0, std::floor(model[i] + 0.5)));
+    q.worst = std::max(q.worst, static_cast<int>(std::fabs(got[i] - rounded)));
+    const double clamped = std::min<double>(kMax10, std::max(0.0, model[i]));
+    se += (got[i] - clamped) * (got[i] - clamped);
+  }
+  const double mse = se / got.size();
+  q.psnr = mse == 0 ? 99.0 : 10 * std::log10(double(kMax10) * kMax10 / mse);
+  return q;
+}
+
+void QualityTable10() {
+  const int sw = 1920, sh = 1080, dw = 1280, dh = 720;
+  struct Picture {
+    const char* name;
+    std::vector<uint16_t> data;
+  };
+  std::vector<Picture> pictures;
+  for (const char* source : {"testsrc2", "smptehdbars"}) {
+    auto p = FfmpegPicture(source, sw, sh);
+    if (!p.empty()) pictures.push_back({source, TenBit(p)});
+  }
+  pictures.push_back({"photo-like", TenBit(PhotoLike(sw, sh))});
+  std::printf("\n### Quality, 10-bit plane, %dx%d to %dx%d: largest difference from the double "
+              "result rounded / PSNR (dB, peak 1023) against it\n\n",
+              sw, sh, dw, dh);
+  std::printf("| picture | filter | tarvex | libswscale | libswscale accurate | zimg |\n");
+  std::printf("|---|---|---|---|---|---|\n");
+  for (const Picture& pic : pictures) {
+    Image s = MakeImage10(sw, sh, 1);
+    for (int y = 0; y < sh; ++y) std::memcpy(Row10(s, y), &pic.data[static_cast<size_t>(y) * sw], 2 * sw);
+    for (const Filter& f : kFilters) {
+      const std::vector<double> model = Model(f, pic.data, sw, sh, dw, dh);
+      auto measure = [&](Run run, Image& d) -> std::unique_ptr<Quality> {
+        if (!run) return nullptr;
+        run();
+        std::vector<uint16_t> got(static_cast<size_t>(dw) * dh);
+        for (int y = 0; y < dh; ++y) std::memcpy(&got[static_cast<size_t>(y) * dw], Row10(d, y), 2 * dw);
+        return std::make_unique<Quality>(Measure10(got, model));
+      };
+      Image d = MakeImage10(dw, dh, 2);
+      const auto mine = measure(TarvexRun10(f, s, d), d);
+      std::unique_ptr<Quality> sws, sws_accurate, zimg;
+#if TARVEX_BENCH_SWSCALE
+      sws = measure(SwsRun10(f, s, d), d);
+      sws_accurate = measure(SwsRun10(f, s, d, true), d);
+#endif
+#if TARVEX_BENCH_ZIMG
+      zimg = measure(ZimgRun10(f, s, d), d);
+#endif
+      std::printf("| %s | %s | %s | %s | %s | %s |\n", pic.name, f.name, Cell(mine.get()).c_str(),
+                  Cell(sws.get()).c_str(), Cell(sws_accurate.get()).c_str(), Cell(zimg.get()).c_str());
+    }
+  }
+  std::fflush(stdout);
+}
+
 // ---- Speed --------------------------------------------------------------------------------
 
 struct Geometry {
@@ -506,6 +679,39 @@ void RegisterSpeed() {
   }
 }
 
+// The 10-bit plane cases, in the same table (OpenCV has no column there: its resize of 16-bit
+// planes is not at a depth).
+void RegisterSpeed10() {
+  for (const Geometry& g : kGeometries) {
+    for (const Filter& f : kFilters) {
+      if (!f.timed) continue;
+      auto c = std::make_unique<SpeedCase>();
+      char name[128];
+      std::snprintf(name, sizeof(name), "%dx%d_to_%dx%d/plane10/%s", g.sw, g.sh, g.dw, g.dh, f.name);
+      c->name = name;
+      c->src = MakeImage10(g.sw, g.sh, 1);
+      c->dst = MakeImage10(g.dw, g.dh, 2);
+      c->run[0] = TarvexRun10(f, c->src, c->dst);
+#if TARVEX_BENCH_SWSCALE
+      c->run[1] = SwsRun10(f, c->src, c->dst);
+#endif
+#if TARVEX_BENCH_ZIMG
+      c->run[2] = ZimgRun10(f, c->src, c->dst);
+#endif
+      SpeedCase* raw = c.get();
+      for (int i = 0; i < 3; ++i) {
+        if (!raw->run[i]) continue;
+        const std::string key = raw->name + "/" + kImpls[i];
+        tarvex_bench::RegisterTimed(key, [raw, i, key](benchmark::State& state) {
+          const double seconds = tarvex_bench::TimeIterations(state, raw->run[i]);
+          tarvex_bench::Record(state, {key, "", ""}, seconds, 0);
+        });
+      }
+      SpeedCases().push_back(std::move(c));
+    }
+  }
+}
+
 void SpeedTable() {
   const auto& t = tarvex_bench::Timings();
   std::printf("\n### Speed, one thread: milliseconds (fastest run); tarvex against the fastest "
@@ -543,7 +749,9 @@ int main(int argc, char** argv) {
   std::printf("(OpenCV not found: skipped)\n");
 #endif
   QualityTable();
+  QualityTable10();
   RegisterSpeed();
+  RegisterSpeed10();
   benchmark::ConsoleReporter report;  // Google Benchmark's report to stderr, the tables to stdout
   report.SetOutputStream(&std::cerr);
   report.SetErrorStream(&std::cerr);

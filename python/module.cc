@@ -29,12 +29,45 @@ struct Settings {
   tarvex::FrameColour colour;
 };
 
+// A number argument, or TypeError naming it.
+template <typename T>
+T NumberArgument(py::handle value, const char* name, const char* kind) {
+  try {
+    return py::cast<T>(value);
+  } catch (py::cast_error&) {
+    RaiseTypeError(std::string(name) + " must be " + kind);
+  }
+}
+
+// The filter by name and its parameters: b and c belong to "bicubic" (catmull-rom and mitchell
+// are fixed pairs), lobes to "lanczos" (the other Lanczos names fix theirs). A parameter given
+// to a filter that does not take it is refused rather than ignored; values out of range are
+// the library's to refuse.
+void SetFilter(const std::string& name, py::handle b, py::handle c, py::handle lobes,
+               tarvex::FrameOptions* options) {
+  const NamedFilter named = FilterFromName(name);
+  options->filter = named.mode;
+  const bool bicubic = named.mode == static_cast<tarvex::FilterMode>(tarvex::kFrameFilterBicubic);
+  const bool lanczos = named.mode == static_cast<tarvex::FilterMode>(tarvex::kFrameFilterLanczos);
+  if ((!b.is_none() || !c.is_none()) && !bicubic) {
+    throw py::value_error("b and c apply to filter 'bicubic' only, not '" + name + "'");
+  }
+  if (!lobes.is_none() && (!lanczos || named.lobes != 0)) {
+    throw py::value_error("lobes apply to filter 'lanczos' only, not '" + name + "'");
+  }
+  if (!b.is_none()) options->resample.b = NumberArgument<double>(b, "b", "a number");
+  if (!c.is_none()) options->resample.c = NumberArgument<double>(c, "c", "a number");
+  if (named.lobes != 0) options->resample.lobes = named.lobes;
+  if (!lobes.is_none()) options->resample.lobes = NumberArgument<int>(lobes, "lobes", "an int");
+}
+
 Settings MakeSettings(const std::string& filter, const std::string& matrix,
                       const std::string& range, const std::string& chroma, int rotate, bool mirror,
-                      const std::string& alpha, int threads) {
+                      const std::string& alpha, int threads, py::handle b, py::handle c,
+                      py::handle lobes) {
   Settings settings{};
   tarvex::FrameOptionsInit(&settings.options);
-  settings.options.filter = FilterFromName(filter);
+  SetFilter(filter, b, c, lobes, &settings.options);
   settings.options.chroma = ChromaFromName(chroma);
   settings.options.rotation = rotate;
   settings.options.mirror = mirror ? 1 : 0;
@@ -151,9 +184,10 @@ tarvex::Frame DescriptionFromTuple(py::handle desc, const tarvex::FrameColour& c
 py::object Convert(py::object src, const std::string& src_layout, const std::string& dst_layout,
                    py::object size, const std::string& filter, const std::string& matrix,
                    const std::string& range, const std::string& chroma, int rotate, bool mirror,
-                   int threads, py::object out, const std::string& alpha) {
+                   int threads, py::object out, const std::string& alpha, py::object b,
+                   py::object c, py::object lobes) {
   const Settings settings =
-      MakeSettings(filter, matrix, range, chroma, rotate, mirror, alpha, threads);
+      MakeSettings(filter, matrix, range, chroma, rotate, mirror, alpha, threads, b, c, lobes);
   const tarvex::FrameLayout from = LayoutFromName(src_layout);
   const tarvex::FrameLayout to = LayoutFromName(dst_layout);
   const FrameArrays source = FrameFromArrays(src, from, "src", false);
@@ -204,11 +238,13 @@ Shapes, for a width x height frame (chroma sizes round up):
 Byte orders are as in memory: ARGB is B, G, R, A bytes (OpenCV's BGRA), RAW is R, G, B (OpenCV's
 RGB), RGB24 is B, G, R (OpenCV's BGR).
 
-Names: filters "point", "linear", "bilinear", "box"; matrices "bt601", "bt709", "bt2020"; ranges
-"limited", "full"; chroma upsampling "repeat", "linear", "bilinear"; alpha "keep", "attenuate",
-"unattenuate". Refusals raise tarvex.Error (a ValueError) with the library's text, wrong types
-and dtypes TypeError; nothing is written to a destination then. The GIL is released while a
-frame converts, so Python threads convert frames in parallel.)doc";
+Names: filters "point", "linear", "bilinear", "box", and the resampler's "bicubic", "catmull-rom",
+"mitchell", "lanczos", "lanczos2", "lanczos3", "lanczos4", "spline16", "spline36", "area";
+matrices "bt601", "bt709", "bt2020"; ranges "limited", "full"; chroma upsampling "repeat",
+"linear", "bilinear"; alpha "keep", "attenuate", "unattenuate". Refusals raise tarvex.Error (a
+ValueError) with the library's text, wrong types and dtypes TypeError; nothing is written to a
+destination then. The GIL is released while a frame converts, so Python threads convert frames
+in parallel.)doc";
 
 const char kConvertDoc[] = R"doc(Converts (and scales, turns, mirrors) one frame and returns the result: a new array or tuple of
 planes, or `out` filled in place. The arguments after `size` are keywords only.
@@ -218,7 +254,9 @@ src_layout  its layout by name ("I420", "NV12", "ARGB", "RAW", "P010", ...)
 dst_layout  the result's layout
 size        (width, height) of the result, after any turn; default: out's size, else the
             source's (with width and height swapped for rotate 90 and 270)
-filter      the scaling filter
+filter      the scaling filter by name ("bilinear", "lanczos3", "spline36", "area" ...)
+b, c        "bicubic"'s B and C (default 0 and 0.5: Catmull-Rom; 1/3, 1/3 is "mitchell")
+lobes       "lanczos"'s lobes, 2, 3 (the default) or 4 ("lanczos2" .. "lanczos4" fix them)
 matrix, range  the colour of the YUV side (both sides when both are YUV)
 chroma      chroma upsampling where YUV becomes RGB
 rotate      clockwise quarter turn in degrees: 0, 90, 180, 270
@@ -230,7 +268,7 @@ alpha       "attenuate" premultiplies colour by alpha, "unattenuate" undoes it
 For frame after frame, make a tarvex.Plan once and call it: a plan keeps its scratch and its
 threads.)doc";
 
-const char kPlanDoc[] = R"doc(Plan(src, dst, *, filter="bilinear", matrix="bt601", range="limited", chroma="repeat", rotate=0, mirror=False, threads=1, alpha="keep")
+const char kPlanDoc[] = R"doc(Plan(src, dst, *, filter="bilinear", matrix="bt601", range="limited", chroma="repeat", rotate=0, mirror=False, threads=1, alpha="keep", b=None, c=None, lobes=None)
 
 A conversion made once and run on frame after frame. `src` and `dst` are (layout, width,
 height) tuples; the options are those of tarvex.convert. Raises tarvex.Error naming the reason
@@ -254,15 +292,16 @@ PYBIND11_MODULE(tarvex, module) {
              py::arg("filter") = "bilinear", py::arg("matrix") = "bt601",
              py::arg("range") = "limited", py::arg("chroma") = "repeat", py::arg("rotate") = 0,
              py::arg("mirror") = false, py::arg("threads") = 1, py::arg("out") = py::none(),
-             py::arg("alpha") = "keep");
+             py::arg("alpha") = "keep", py::arg("b") = py::none(), py::arg("c") = py::none(),
+             py::arg("lobes") = py::none());
 
   py::class_<Plan>(module, "Plan", kPlanDoc)
       .def(py::init([](py::handle src, py::handle dst, const std::string& filter,
                        const std::string& matrix, const std::string& range,
                        const std::string& chroma, int rotate, bool mirror, int threads,
-                       const std::string& alpha) {
-             const Settings settings =
-                 MakeSettings(filter, matrix, range, chroma, rotate, mirror, alpha, threads);
+                       const std::string& alpha, py::object b, py::object c, py::object lobes) {
+             const Settings settings = MakeSettings(filter, matrix, range, chroma, rotate,
+                                                    mirror, alpha, threads, b, c, lobes);
              return std::make_unique<Plan>(DescriptionFromTuple(src, settings.colour, "src"),
                                            DescriptionFromTuple(dst, settings.colour, "dst"),
                                            settings.options);
@@ -270,7 +309,8 @@ PYBIND11_MODULE(tarvex, module) {
            py::arg("src"), py::arg("dst"), py::kw_only(), py::arg("filter") = "bilinear",
            py::arg("matrix") = "bt601", py::arg("range") = "limited",
            py::arg("chroma") = "repeat", py::arg("rotate") = 0, py::arg("mirror") = false,
-           py::arg("threads") = 1, py::arg("alpha") = "keep")
+           py::arg("threads") = 1, py::arg("alpha") = "keep", py::arg("b") = py::none(),
+           py::arg("c") = py::none(), py::arg("lobes") = py::none())
       .def("__call__", &Plan::Run, "Converts one frame; returns out, or new arrays.",
            py::arg("src"), py::arg("out") = py::none())
       .def("describe", &Plan::Describe,

@@ -35,12 +35,25 @@ FrameLayout LayoutFromName(const std::string& name) {
   return layout;
 }
 
-FilterMode FilterFromName(const std::string& name) {
-  static const std::pair<const char*, FilterMode> kTable[] = {
-      {"point", tarvex::kScaleFilterPoint},
-      {"linear", tarvex::kScaleFilterLinear},
-      {"bilinear", tarvex::kScaleFilterBilinear},
-      {"box", tarvex::kScaleFilterBox}};
+NamedFilter FilterFromName(const std::string& name) {
+  auto resample = [](tarvex::FrameFilter filter, int lobes) {
+    return NamedFilter{static_cast<FilterMode>(filter), lobes};
+  };
+  static const std::pair<const char*, NamedFilter> kTable[] = {
+      {"point", {tarvex::kScaleFilterPoint, 0}},
+      {"linear", {tarvex::kScaleFilterLinear, 0}},
+      {"bilinear", {tarvex::kScaleFilterBilinear, 0}},
+      {"box", {tarvex::kScaleFilterBox, 0}},
+      {"bicubic", resample(tarvex::kFrameFilterBicubic, 0)},
+      {"catmull-rom", resample(tarvex::kFrameFilterCatmullRom, 0)},
+      {"mitchell", resample(tarvex::kFrameFilterMitchell, 0)},
+      {"lanczos", resample(tarvex::kFrameFilterLanczos, 0)},
+      {"lanczos2", resample(tarvex::kFrameFilterLanczos, 2)},
+      {"lanczos3", resample(tarvex::kFrameFilterLanczos, 3)},
+      {"lanczos4", resample(tarvex::kFrameFilterLanczos, 4)},
+      {"spline16", resample(tarvex::kFrameFilterSpline16, 0)},
+      {"spline36", resample(tarvex::kFrameFilterSpline36, 0)},
+      {"area", resample(tarvex::kFrameFilterArea, 0)}};
   return Lookup("filter", name, kTable);
 }
 

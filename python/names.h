@@ -17,9 +17,16 @@ using tarvex::FrameMatrix;
 using tarvex::FrameRange;
 using tarvex::FilterMode;
 
+// A scaling filter by name: the frame layer's filter value (a FilterMode or a FrameFilter)
+// and, for "lanczos2" .. "lanczos4", the lobes the name fixes (0: the name fixes none).
+struct NamedFilter {
+  FilterMode mode;
+  int lobes;
+};
+
 // Each of these throws ValueError naming the accepted values when `name` is not one of them.
 FrameLayout LayoutFromName(const std::string& name);
-FilterMode FilterFromName(const std::string& name);
+NamedFilter FilterFromName(const std::string& name);
 FrameMatrix MatrixFromName(const std::string& name);
 FrameRange RangeFromName(const std::string& name);
 FrameChroma ChromaFromName(const std::string& name);

@@ -66,11 +66,12 @@ class Library:
                                      ctypes.byref(options))
 
     def call(self, name, *args):
-        """Calls entry point `name`; numpy arrays pass as pointers, ints as ints."""
+        """Calls entry point `name`; numpy arrays pass as pointers, ints as ints, ctypes
+        pointers and None (NULL) as they are."""
         function = getattr(self.dll, name)
         function.restype = ctypes.c_int
-        values = [ctypes.c_void_p(a.ctypes.data) if isinstance(a, np.ndarray) else ctypes.c_int(a)
-                  for a in args]
+        values = [ctypes.c_void_p(a.ctypes.data) if isinstance(a, np.ndarray)
+                  else ctypes.c_int(a) if isinstance(a, int) else a for a in args]
         return function(*values)
 
 

@@ -114,6 +114,25 @@ def untouched(frame):
     ("too many threads",
      lambda src, out: tarvex.convert(src, "ARGB", "I420", out=out, threads=65), tarvex.Error,
      FRAME_ERROR_OPTION),
+    ("lobes out of range",
+     lambda src, out: tarvex.convert(src, "ARGB", "I420", out=out, filter="lanczos", lobes=5),
+     tarvex.Error, FRAME_ERROR_OPTION),
+    ("B and C out of range",
+     lambda src, out: tarvex.convert(src, "ARGB", "I420", out=out, filter="bicubic", b=2.5),
+     tarvex.Error, FRAME_ERROR_OPTION),
+    ("B not a number",
+     lambda src, out: tarvex.convert(src, "ARGB", "I420", out=out, filter="bicubic", b=float("nan")),
+     tarvex.Error, FRAME_ERROR_OPTION),
+    ("a parameter the filter does not take",
+     lambda src, out: tarvex.convert(src, "ARGB", "I420", out=out, filter="lanczos", c=0.5),
+     ValueError, None),
+    ("lobes beside a name that fixes them",
+     lambda src, out: tarvex.Plan(("ARGB", 16, 8), ("I420", 16, 8), filter="lanczos2",
+                                  lobes=3)(src, out=out),
+     ValueError, None),
+    ("lobes of the wrong type",
+     lambda src, out: tarvex.convert(src, "ARGB", "I420", out=out, filter="lanczos", lobes=2.5),
+     TypeError, None),
     ("out in the source's memory",
      lambda src, out: tarvex.convert(src, "ARGB", "ARGB", out=src), tarvex.Error,
      FRAME_ERROR_MISMATCH),
@@ -164,8 +183,12 @@ def test_refusals_name_the_reason():
     with pytest.raises(tarvex.Error) as raised:
         tarvex.convert((unaligned.reshape(y.shape), uv), "P010", "ARGB")
     assert raised.value.code == FRAME_ERROR_STRIDE
-    with pytest.raises(ValueError, match="one of point, linear, bilinear, box"):
+    with pytest.raises(ValueError, match="unknown filter 'cubic' .one of point, linear, bilinear, "
+                                         "box, bicubic, catmull-rom, mitchell, lanczos, lanczos2, "
+                                         "lanczos3, lanczos4, spline16, spline36, area.$"):
         tarvex.convert(argb, "ARGB", "I420", filter="cubic")
+    with pytest.raises(ValueError, match="'bicubic' only, not 'mitchell'"):
+        tarvex.convert(argb, "ARGB", "I420", filter="mitchell", b=0.0)
     with pytest.raises(TypeError, match="uint16"):
         tarvex.convert(random_frame("I420", 16, 8), "I010", "ARGB")
     with pytest.raises(TypeError, match="uint16"):  # samples in the other byte order

@@ -1,6 +1,8 @@
 """Every layout pair the library converts, through the module, against the C library's bytes:
 the frame layer's own ConvertFrame called on the same arrays, and the entry points themselves
 for the exact pairs."""
+import ctypes
+
 import numpy as np
 import pytest
 
@@ -94,3 +96,55 @@ def test_scaling_matches_the_scalers(lib, filter, mode):
     assert lib.call("I420Scale", i420[0], 70, i420[1], 35, i420[2], 35, 70, 40, y, 31, u, 16,
                     v, 16, 31, 23, mode) == 0
     assert_frames_equal(tarvex.convert(i420, "I420", "I420", (31, 23), filter=filter), (y, u, v))
+
+
+class ResampleParams(ctypes.Structure):
+    _fields_ = [("b", ctypes.c_double), ("c", ctypes.c_double), ("lobes", ctypes.c_int)]
+
+
+# The module's filter names and parameters, and the ResampleFilter and ResampleParams they mean
+# (None: the filter's defaults).
+RESAMPLE_NAMES = [
+    ("bicubic", {}, 0, None),
+    ("bicubic", {"b": 1.0, "c": 0.0}, 0, (1.0, 0.0, 3)),
+    ("bicubic", {"c": 0.75}, 0, (0.0, 0.75, 3)),
+    ("catmull-rom", {}, 1, None),
+    ("mitchell", {}, 2, None),
+    ("lanczos", {}, 3, None),
+    ("lanczos", {"lobes": 4}, 3, (0.0, 0.5, 4)),
+    ("lanczos2", {}, 3, (0.0, 0.5, 2)),
+    ("lanczos3", {}, 3, (0.0, 0.5, 3)),
+    ("lanczos4", {}, 3, (0.0, 0.5, 4)),
+    ("spline16", {}, 4, None),
+    ("spline36", {}, 5, None),
+    ("area", {}, 6, None),
+]
+
+
+@pytest.mark.parametrize("name, keywords, value, params", RESAMPLE_NAMES,
+                         ids=[f"{n}-{'-'.join(f'{k}{v}' for k, v in kw.items())}"
+                              for n, kw, _, _ in RESAMPLE_NAMES])
+def test_resampling_filters_by_name_match_the_resamplers(lib, name, keywords, value, params):
+    p = ctypes.pointer(ResampleParams(*params)) if params else None
+    argb = random_frame("ARGB", 70, 40, seed=6)
+    scaled = np.zeros((23, 31, 4), np.uint8)
+    assert lib.call("ARGBResample", argb, 70 * 4, 70, 40, scaled, 31 * 4, 31, 23, value, p) == 0
+    assert_frames_equal(tarvex.convert(argb, "ARGB", "ARGB", (31, 23), filter=name, **keywords),
+                        scaled)
+
+    i420 = random_frame("I420", 70, 40, seed=7)
+    y, u, v = tarvex.allocate("I420", 31, 23)
+    assert lib.call("I420Resample", i420[0], 70, i420[1], 35, i420[2], 35, 70, 40, y, 31, u, 16,
+                    v, 16, 31, 23, value, p) == 0
+    plan = tarvex.Plan(("I420", 70, 40), ("I420", 31, 23), filter=name, **keywords)
+    assert_frames_equal(plan(i420), (y, u, v))
+
+    # 10-bit planes go through the 16-bit resampler at their depth, plane by plane.
+    i010 = random_frame("I010", 70, 40, seed=8)
+    want = tarvex.allocate("I010", 31, 23)
+    for src, dst in zip(i010, want):
+        (sh, sw), (dh, dw) = src.shape, dst.shape
+        assert lib.call("ResamplePlane_16", src, src.strides[0] // 2, sw, sh, dst,
+                        dst.strides[0] // 2, dw, dh, 10, value, p) == 0
+    assert_frames_equal(tarvex.convert(i010, "I010", "I010", (31, 23), filter=name, **keywords),
+                        want)

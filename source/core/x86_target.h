@@ -22,6 +22,7 @@
 // library is compiled for the baseline and still holds every kernel.
 #define TARVEX_TARGET_SSE2 __attribute__((target("sse2")))
 #define TARVEX_TARGET_SSSE3 __attribute__((target("ssse3")))
+#define TARVEX_TARGET_SSE41 __attribute__((target("sse4.1")))
 #define TARVEX_TARGET_AVX __attribute__((target("avx")))
 #define TARVEX_TARGET_AVX2 __attribute__((target("avx2")))
 // The AVX-512 forms use 512-bit byte and word operations (BW) and their 128/256-bit masked

@@ -88,17 +88,71 @@ void HalfTurn(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, 
   HalfTurnOf(src, src_stride, dst, dst_stride, width, height, scratch, detail::kMirrorRowForms, 1);
 }
 
-// Destination row x = source column x, for 4-byte pixels: strips of eight rows, then the rest.
+// A transpose strip writes each of its columns to its own destination row. Across a whole wide
+// plane, one strip touches a page per destination row and the first strips' destination lines
+// are evicted before the next strips fill them in: the cost per pixel grew fourfold from 1080p
+// to 8K. Tiles of 256 source rows by 256 source columns keep a tile's source and destination
+// lines in the second-level cache and their pages in the TLB, and give each destination row
+// runs of 256 pixels. The order of the writes changes, their bytes do not.
+constexpr int kTransposeTileRows = 256;  // whole strips of eight rows
+constexpr int kTransposeTileColumns = 256;
+
+// Calls strip(row, column, columns) for every strip of eight source rows of the first
+// rows - rows % 8, in tiles `tile_columns` wide: row and column are where the piece starts in
+// the source.
+template <typename Strip>
+void ForEachTransposeTile(int width, int rows, int tile_columns, Strip strip) {
+  const int strip_rows = rows - rows % 8;
+  for (int r0 = 0; r0 < strip_rows; r0 += kTransposeTileRows) {
+    const int r1 = strip_rows - r0 < kTransposeTileRows ? strip_rows : r0 + kTransposeTileRows;
+    for (int c0 = 0; c0 < width; c0 += tile_columns) {
+      const int columns = width - c0 < tile_columns ? width - c0 : tile_columns;
+      for (int r = r0; r < r1; r += 8) strip(r, c0, columns);
+    }
+  }
+}
+
+// The strip kernels of a table for the tiles of a plane `width` wide: one for whole tiles,
+// one for the last, narrower tile of a row.
+struct TileStrips {
+  template <size_t N>
+  TileStrips(const detail::RowForm<detail::TransposeWx8Fn> (&forms)[N], int width,
+             int tile_columns)
+      : tile(tile_columns),
+        whole(ChooseRowKernel(forms, width < tile_columns ? width : tile_columns)),
+        last(ChooseRowKernel(forms, width % tile_columns == 0 ? tile_columns
+                                                              : width % tile_columns)) {}
+  detail::TransposeWx8Fn For(int columns) const { return columns == tile ? whole : last; }
+  int tile;
+  detail::TransposeWx8Fn whole, last;
+};
+
+// Destination row x = source column x, for pixels of `pixel_bytes` bytes, with the strips of
+// `forms` and `rest` for the last height % 8 rows.
+template <size_t N>
+void TransposeTiled(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
+                    int height, int pixel_bytes,
+                    const detail::RowForm<detail::TransposeWx8Fn> (&forms)[N],
+                    void (*rest)(const uint8_t*, int, uint8_t*, int, int, int)) {
+  const int tile_columns = kTransposeTileColumns;
+  const TileStrips strips(forms, width, tile_columns);
+  const ptrdiff_t ss = src_stride, ds = dst_stride, pb = pixel_bytes;
+  ForEachTransposeTile(width, height, tile_columns, [&](int row, int column, int columns) {
+    strips.For(columns)(src + row * ss + column * pb, src_stride, dst + column * ds + row * pb,
+                        dst_stride, columns);
+  });
+  const int rows = height % 8;
+  if (rows > 0) {
+    const int done = height - rows;
+    rest(src + done * ss, src_stride, dst + done * pb, dst_stride, width, rows);
+  }
+}
+
+// Destination row x = source column x, for 4-byte pixels.
 void TransposeARGBPlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride,
                         int width, int height) {
-  auto strip = ChooseRowKernel(detail::kTransposeARGBWx8Forms, width);
-  int rows = height;
-  for (; rows >= 8; rows -= 8) {
-    strip(src, src_stride, dst, dst_stride, width);
-    src += 8 * static_cast<ptrdiff_t>(src_stride);
-    dst += 8 * 4;
-  }
-  if (rows > 0) TransposeARGBWxH_C(src, src_stride, dst, dst_stride, width, rows);
+  TransposeTiled(src, src_stride, dst, dst_stride, width, height, 4,
+                 detail::kTransposeARGBWx8Forms, TransposeARGBWxH_C);
 }
 
 // One plane by a quarter-turn mode (0, 90, 270) or a half turn with the given scratch row.
@@ -176,14 +230,8 @@ void MirrorUVPlane(const uint8_t* src_uv, int src_stride_uv, uint8_t* dst_uv, in
 
 void TransposePlane(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
                     int height) {
-  auto strip = ChooseRowKernel(detail::kTransposeWx8Forms, width);
-  int rows = height;
-  for (; rows >= 8; rows -= 8) {
-    strip(src, src_stride, dst, dst_stride, width);
-    src += 8 * static_cast<ptrdiff_t>(src_stride);
-    dst += 8;
-  }
-  if (rows > 0) TransposeWxH_C(src, src_stride, dst, dst_stride, width, rows);
+  TransposeTiled(src, src_stride, dst, dst_stride, width, height, 1, detail::kTransposeWx8Forms,
+                 TransposeWxH_C);
 }
 
 void RotatePlane90(const uint8_t* src, int src_stride, uint8_t* dst, int dst_stride, int width,
@@ -209,15 +257,21 @@ void RotatePlane180(const uint8_t* src, int src_stride, uint8_t* dst, int dst_st
 
 void SplitTransposeUV(const uint8_t* src, int src_stride, uint8_t* dst_a, int dst_stride_a,
                       uint8_t* dst_b, int dst_stride_b, int width, int height) {
-  int rows = height;
-  for (; rows >= 8; rows -= 8) {
-    TransposeUVWx8_C(src, src_stride, dst_a, dst_stride_a, dst_b, dst_stride_b, width);
-    src += 8 * static_cast<ptrdiff_t>(src_stride);
-    dst_a += 8;
-    dst_b += 8;
-  }
+  const ptrdiff_t ss = src_stride, dsa = dst_stride_a, dsb = dst_stride_b;
+  const int tile = kTransposeTileColumns;
+  const auto whole = ChooseRowKernel(detail::kTransposeUVWx8Forms, width < tile ? width : tile);
+  const auto last =
+      ChooseRowKernel(detail::kTransposeUVWx8Forms, width % tile == 0 ? tile : width % tile);
+  ForEachTransposeTile(width, height, tile, [&](int row, int column, int columns) {
+    (columns == tile ? whole : last)(src + row * ss + 2 * column, src_stride,
+                                     dst_a + column * dsa + row, dst_stride_a,
+                                     dst_b + column * dsb + row, dst_stride_b, columns);
+  });
+  const int rows = height % 8;
   if (rows > 0) {
-    TransposeUVWxH_C(src, src_stride, dst_a, dst_stride_a, dst_b, dst_stride_b, width, rows);
+    const int done = height - rows;
+    TransposeUVWxH_C(src + done * ss, src_stride, dst_a + done, dst_stride_a, dst_b + done,
+                     dst_stride_b, width, rows);
   }
 }
 

@@ -14,6 +14,7 @@ namespace detail {
 using MirrorRowFn = void (*)(const uint8_t*, uint8_t*, int);
 using MirrorSplitUVRowFn = void (*)(const uint8_t*, uint8_t*, uint8_t*, int);
 using TransposeWx8Fn = void (*)(const uint8_t*, int, uint8_t*, int, int);
+using TransposeUVWx8Fn = void (*)(const uint8_t*, int, uint8_t*, int, uint8_t*, int, int);
 
 inline constexpr RowForm<MirrorRowFn> kMirrorRowForms[] = {
     TARVEX_REFERENCE_FORM(MirrorRow),
@@ -70,6 +71,15 @@ inline constexpr RowForm<TransposeWx8Fn> kTransposeARGBWx8Forms[] = {
                         WithReference<TransposeARGBWx8_C, AdvanceTransposePixels<4>>),
     TARVEX_WRAPPED_FORM(kFeatureAvx2, 8, TransposeARGBWx8, AVX2,
                         WithReference<TransposeARGBWx8_C, AdvanceTransposePixels<4>>),
+#endif
+};
+
+// Eight rows of interleaved pairs a strip, split into two destinations. Whole steps only:
+// other widths take the reference (the quarter turns pass whole tiles of 256 pairs).
+inline constexpr RowForm<TransposeUVWx8Fn> kTransposeUVWx8Forms[] = {
+    TARVEX_REFERENCE_FORM(TransposeUVWx8),
+#if TARVEX_HAS_X86
+    TARVEX_FULL_FORM(kFeatureSsse3, 8, TransposeUVWx8, SSSE3),
 #endif
 };
 

@@ -88,12 +88,28 @@ inline constexpr RowForm<ResampleARGBRowDown2Fn> kResampleARGBRowDown2BoxForms[]
 #endif
 };
 
-// 16-bit samples take the reference passes.
+// 16-bit samples: exact 64-bit sums of 32-bit products (pmuldq, smlal).
 inline constexpr RowForm<ResampleRowH16Fn> kResampleRowH16Forms[] = {
     TARVEX_REFERENCE_FORM(ResampleRowH_16),
+#if TARVEX_HAS_X86
+    TARVEX_FULL_FORM(kFeatureSse41, 0, ResampleRowH_16, SSE41),
+    TARVEX_FULL_FORM(kFeatureAvx2, 0, ResampleRowH_16, AVX2),
+    TARVEX_FULL_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 0, ResampleRowH_16, AVX512BW),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM(kFeatureNeon, 0, ResampleRowH_16, NEON),
+#endif
 };
 inline constexpr RowForm<ResampleRowV16Fn> kResampleRowV16Forms[] = {
     TARVEX_REFERENCE_FORM(ResampleRowV_16),
+#if TARVEX_HAS_X86
+    TARVEX_FULL_FORM(kFeatureSse41, 0, ResampleRowV_16, SSE41),
+    TARVEX_FULL_FORM(kFeatureAvx2, 0, ResampleRowV_16, AVX2),
+    TARVEX_FULL_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 0, ResampleRowV_16, AVX512BW),
+#endif
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM(kFeatureNeon, 0, ResampleRowV_16, NEON),
+#endif
 };
 
 }  // namespace detail

@@ -9,6 +9,7 @@
 
 #include "core/aligned_buffer.h"
 #include "core/image.h"
+#include "core/prefetch_rows.h"
 #include "core/row_dispatch.h"
 #include "scale/scale_plane_forms.h"
 #include "scale/scale_plane_range.h"
@@ -22,6 +23,7 @@ namespace tarvex {
 namespace {
 
 using detail::ChooseRowKernel;
+using detail::PrefetchRow;
 
 template <typename T>
 using InterpolateFn = void (*)(T*, const T*, ptrdiff_t, int, int);
@@ -71,15 +73,26 @@ void BilinearDownRows(int src_width, int src_height, int dst_width, int row_begi
   const int64_t y_limit = static_cast<int64_t>(src_height - 1) * detail::kFixedOne;
   int64_t y = std::min<int64_t>(s.y + static_cast<int64_t>(row_begin) * s.dy, y_limit);
   dst_ptr += static_cast<ptrdiff_t>(row_begin) * dst_stride;
+  const bool blended = filtering != kScaleFilterLinear;
+  const ptrdiff_t row_bytes = static_cast<ptrdiff_t>(w) * static_cast<ptrdiff_t>(sizeof(T));
   for (int j = row_begin; j < row_end; ++j) {
+    const int64_t next_y = std::min<int64_t>(y + s.dy, y_limit);
+    // The next output row's source rows are fetched while this one is worked on: a reduction
+    // by more than two skips rows, which no hardware prefetcher follows.
+    if (j + 1 < row_end) {
+      PrefetchRow(Row(src_ptr, next_y >> 16, src_stride), row_bytes);
+      if (blended && (next_y >> 16) + 1 < src_height) {
+        PrefetchRow(Row(src_ptr, (next_y >> 16) + 1, src_stride), row_bytes);
+      }
+    }
     const T* src = Row(src_ptr, y >> 16, src_stride);
-    if (filtering != kScaleFilterLinear) {
+    if (blended) {
       interpolate(row, src, src_stride, w, static_cast<int>((y >> 8) & 255));
       src = row;
     }
     cols(dst_ptr, src, dst_width, s.x, s.dx);
     dst_ptr += dst_stride;
-    y = std::min<int64_t>(y + s.dy, y_limit);
+    y = next_y;
   }
 }
 

@@ -85,6 +85,17 @@ void Down38Rows(int dst_width, int dst_height, int src_stride, int dst_stride, c
 // truncated reciprocal of the box area in 32 bits; the drivers keep boxes within the size for
 // which that product is exact.
 
+// Boxes of kBoxWidth columns: a width known to the compiler unrolls the sum and lets it
+// vectorise the row (the large integer reductions, 2:1 to 4:1, spend most of their time here).
+template <int kBoxWidth, typename Sum, typename T>
+void BoxColsOfWidth(int dst_width, uint32_t scale, const Sum* sums, T* dst_ptr) {
+  for (int i = 0; i < dst_width; ++i) {
+    uint32_t sum = 0;
+    for (int k = 0; k < kBoxWidth; ++k) sum += sums[kBoxWidth * i + k];
+    dst_ptr[i] = static_cast<T>((sum * scale) >> 16);
+  }
+}
+
 // Whole dx (1.0 included): boxes of a fixed width.
 template <typename Sum, typename T>
 void BoxColsFixed(int dst_width, int boxheight, int x, int dx, const Sum* src_ptr, T* dst_ptr) {
@@ -92,6 +103,13 @@ void BoxColsFixed(int dst_width, int boxheight, int x, int dx, const Sum* src_pt
   const uint32_t scale =
       static_cast<uint32_t>(kFixedOne) / static_cast<uint32_t>(boxwidth * boxheight);
   const Sum* sums = src_ptr + (x >> 16);
+  switch (boxwidth) {
+    case 1: return BoxColsOfWidth<1>(dst_width, scale, sums, dst_ptr);
+    case 2: return BoxColsOfWidth<2>(dst_width, scale, sums, dst_ptr);
+    case 3: return BoxColsOfWidth<3>(dst_width, scale, sums, dst_ptr);
+    case 4: return BoxColsOfWidth<4>(dst_width, scale, sums, dst_ptr);
+    default: break;
+  }
   for (int i = 0; i < dst_width; ++i, sums += boxwidth) {
     uint32_t sum = 0;
     for (int k = 0; k < boxwidth; ++k) sum += sums[k];

@@ -63,6 +63,17 @@ std::vector<KernelCase> TransposeARGBCases() {
                                    });
 }
 
+// Eight rows of interleaved pairs; each destination's rows (8 bytes) packed 8 bytes apart.
+std::vector<KernelCase> TransposeUVCases() {
+  RowSpec strip{PerPixel(2)};
+  strip.rows = 8;
+  return FormCases<TransposeUVWx8Fn>(
+      kTransposeUVWx8Forms, Shape({strip}, {RowSpec{PerPixel(8)}, RowSpec{PerPixel(8)}}),
+      [](TransposeUVWx8Fn k, const Rows& r, int w) {
+        k(r.in[0], static_cast<int>(r.in_stride[0]), r.out[0], 8, r.out[1], 8, w);
+      });
+}
+
 class RotateConformance : public ::testing::TestWithParam<KernelCase> {};
 
 TEST_P(RotateConformance, MatchesReference) { RunConformance(GetParam()); }
@@ -73,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kernels, RotateConformance,
     ::testing::ValuesIn(Join({Mirror(kMirrorRowForms, 1), Mirror(kMirrorUVRowForms, 2),
                               Mirror(kARGBMirrorRowForms, 4), Mirror(kRGB24MirrorRowForms, 3),
-                              SplitMirrorCases(), TransposeCases(), TransposeARGBCases()})),
+                              SplitMirrorCases(), TransposeCases(), TransposeARGBCases(),
+                              TransposeUVCases()})),
     [](const ::testing::TestParamInfo<KernelCase>& info) { return info.param.name; });
 
 

@@ -131,6 +131,15 @@ std::vector<DriverCase> Cases() {
          uint8_t* v = f.Output(w, RowCount(h), &dv);
          ASSERT_EQ(SplitRotateUV(src, ss, u, du, v, dv, w, h, 180), 0);
        }},
+      {"SplitRotateUV90", StepsOf(kTransposeUVWx8Forms),
+       [](SweepFrame& f, int w, int h) {
+         int ss, du, dv;
+         const int rows = RowCount(h);
+         const uint8_t* src = f.Input(2 * static_cast<int64_t>(w), rows, &ss);
+         uint8_t* u = f.Output(rows, w, &du);
+         uint8_t* v = f.Output(rows, w, &dv);
+         ASSERT_EQ(SplitRotateUV(src, ss, u, du, v, dv, w, h, 90), 0);
+       }},
       I420RotateCase("I420Rotate90", 90),
       I420RotateCase("I420Rotate180", 180),
       NV12RotateCase("NV12ToI420Rotate90", 90),

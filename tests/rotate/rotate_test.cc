@@ -7,7 +7,9 @@
 #include <random>
 #include <vector>
 
+#include "harness/flag_masks.h"
 #include "harness/image.h"
+#include "tarvex/cpu_features.h"
 #include "tarvex/planar.h"
 #include "tarvex/rotate.h"
 
@@ -113,6 +115,64 @@ TEST(TransposePlane, StripsAndTheRemainingRows) {
   P8 got(11, 21, 14);
   TransposePlane(src.row(0), src.stride, got.row(0), got.stride, 21, 11);
   EXPECT_EQ(got, got.Expected([&](int x, int r) { return src.at(r, x); }));
+}
+
+// Quarter turns of planes larger than the transposes' tiles (256 x 256 source pixels): widths
+// and heights that leave a narrower last tile, a last strip of fewer than eight rows, or
+// neither, for 1-, 2- (split into two planes) and 4-byte pixels under every flag mask.
+TEST(QuarterTurns, PlanesOfManyTilesTurnEveryPixel) {
+  struct Size {
+    int width, height;
+  };
+  const Size sizes[] = {{530, 517}, {512, 264}, {9, 600}};
+  std::mt19937 rng(11);
+  for (int mask : kFlagMasks) {
+    MaskCpuFlags(mask);
+    for (const Size& size : sizes) {
+      const int w = size.width, h = size.height;
+      for (int mode : {90, 270}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " mode " +
+                     std::to_string(mode) + " mask " + std::to_string(mask));
+        // Destination pixel (c, r) is source pixel (x, y) of the turn.
+        auto source_of = [&](int c, int r, int* x, int* y) {
+          *x = mode == 90 ? r : w - 1 - r;
+          *y = mode == 90 ? h - 1 - c : c;
+        };
+        for (int bytes : {1, 2, 4}) {
+          const P8 src = RandomPlane(bytes * w, h, rng, 5);
+          // A split turn writes U to `got` and V to `second`.
+          const int out_bytes = bytes == 2 ? h : bytes * h;
+          P8 got(out_bytes, w, out_bytes + 3);
+          P8 second(h, w, h + 1);
+          if (bytes == 1) {
+            ASSERT_EQ(RotatePlane(src.row(0), src.stride, got.row(0), got.stride, w, h, mode), 0);
+          } else if (bytes == 2) {
+            ASSERT_EQ(SplitRotateUV(src.row(0), src.stride, got.row(0), got.stride,
+                                    second.row(0), second.stride, w, h, mode),
+                      0);
+          } else {
+            ASSERT_EQ(ARGBRotate(src.row(0), src.stride, got.row(0), got.stride, w, h, mode), 0);
+          }
+          for (int r = 0; r < w; ++r) {
+            for (int c = 0; c < h; ++c) {
+              int x, y;
+              source_of(c, r, &x, &y);
+              if (bytes == 2) {
+                ASSERT_EQ(got.at(c, r), src.at(2 * x, y)) << c << "," << r;
+                ASSERT_EQ(second.at(c, r), src.at(2 * x + 1, y)) << c << "," << r;
+              } else {
+                for (int b = 0; b < bytes; ++b) {
+                  ASSERT_EQ(got.at(bytes * c + b, r), src.at(bytes * x + b, y))
+                      << bytes << " bytes, " << c << "," << r;
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  MaskCpuFlags(-1);
 }
 
 // Mirrors applied twice give the source back, and once they reverse each row's pixels.

@@ -1,8 +1,9 @@
-// Conformance of the resamplers' x86 passes against the reference passes, from the tables of
-// forms: the horizontal forms on windows scattered over a source row (the first at its start,
-// the last against its end, so the guard pages catch a read past a window), with several tap
-// counts, the vertical forms over several row counts, and the ARGB 2:1 area rows. Weights are random within the
-// passes' range (magnitudes of a window summing to at most twice the unit), extremes included.
+// Conformance of the resamplers' x86 and NEON passes against the reference passes, from the
+// tables of forms: the horizontal forms on windows scattered over a source row (the first at
+// its start, the last against its end, so the guard pages catch a read past a window), with
+// several tap counts, the vertical forms over several row counts (the 16-bit ones clamping to
+// several depths), and the ARGB 2:1 area rows. Weights are random within the passes' range
+// (magnitudes of a window summing to at most twice the unit), extremes included.
 #include <gtest/gtest.h>
 #include <stdint.h>
 
@@ -115,6 +116,68 @@ std::vector<KernelCase> VerticalCases(int taps) {
   });
 }
 
+// 32-bit weights of `count` windows of `taps` for the 16-bit passes, as Weights makes them.
+std::vector<int32_t> Weights16(std::mt19937& rng, int count, int taps) {
+  std::vector<int32_t> w(static_cast<size_t>(count) * taps);
+  const int limit = 2 * kResampleUnit16;
+  const bool extreme = rng() % 4 == 0;
+  const int sign = rng() % 2 ? 1 : -1;
+  for (int i = 0; i < count; ++i) {
+    int left = limit;
+    for (int t = 0; t < taps; ++t) {
+      int v;
+      if (extreme) {
+        v = sign * (t + 1 == taps ? left : limit / taps);
+      } else {
+        const int reach = limit / taps;
+        v = static_cast<int>(rng() % (2 * static_cast<uint32_t>(reach) + 1)) - reach;
+      }
+      left -= v < 0 ? -v : v;
+      w[static_cast<size_t>(i) * taps + t] = v;
+    }
+  }
+  return w;
+}
+
+// 16-bit horizontal cases: any samples, `taps` a window, 32-bit outputs.
+std::vector<KernelCase> Horizontal16Cases(int taps) {
+  KernelCase shape = Shape({RowsOf([](int w) { return size_t(SourcePixels(w)) * 2; }, 1, 2)},
+                           {RowsOf(PerPixel(4), 1, 2)}, "_Taps" + std::to_string(taps));
+  for (int w = 1; w <= 19; ++w) shape.widths.push_back(w);
+  for (int w : {64, 101, 641}) shape.widths.push_back(w);
+  return FormCases<ResampleRowH16Fn>(
+      kResampleRowH16Forms, shape, [taps](ResampleRowH16Fn k, const Rows& r, int width) {
+        std::mt19937 rng(r.param ^ static_cast<uint32_t>(width * 31 + taps));
+        const int last = SourcePixels(width) - taps;
+        std::vector<int32_t> starts(width);
+        for (int i = 0; i < width; ++i) starts[i] = static_cast<int32_t>(rng() % (last + 1));
+        starts[0] = 0;
+        starts[width - 1] = last;
+        const std::vector<int32_t> w = Weights16(rng, width, taps);
+        k(As16(r.in[0]), starts.data(), w.data(), taps, reinterpret_cast<int32_t*>(r.out[0]),
+          width);
+      });
+}
+
+// 16-bit vertical cases over `taps` rows of any 32-bit values, clamped to a depth of 1, 10, 12
+// or 16 bits.
+std::vector<KernelCase> Vertical16Cases(int taps) {
+  std::vector<RowSpec> rows;
+  for (int t = 0; t < taps; ++t) rows.push_back(RowsOf(PerPixel(4), 1, 2));
+  KernelCase shape = Shape(rows, {RowsOf(PerPixel(2), 1, 2)}, "_Taps" + std::to_string(taps));
+  for (int w = 1; w <= 40; ++w) shape.widths.push_back(w);
+  for (int w : {64, 100, 641, 1920}) shape.widths.push_back(w);
+  return FormCases<ResampleRowV16Fn>(
+      kResampleRowV16Forms, shape, [taps](ResampleRowV16Fn k, const Rows& r, int width) {
+        std::mt19937 rng(r.param ^ static_cast<uint32_t>(taps));
+        std::vector<const int32_t*> in(taps);
+        for (int t = 0; t < taps; ++t) in[t] = reinterpret_cast<const int32_t*>(r.in[t]);
+        const std::vector<int32_t> w = Weights16(rng, 1, taps);
+        static const int kDepths[] = {1, 10, 12, 16};
+        k(in.data(), w.data(), taps, As16(r.out[0]), width, (1 << kDepths[r.param % 4]) - 1);
+      });
+}
+
 std::vector<KernelCase> Cases() {
   std::vector<KernelCase> cases;
   for (int taps : {4, 8, 12, 16, 20}) {  // 20: wider than the AVX-512 form takes
@@ -126,6 +189,8 @@ std::vector<KernelCase> Cases() {
                    HorizontalCases(kResampleUVRowHForms, 2, taps)});
   }
   for (int taps : {1, 2, 3, 4, 7}) cases = Join({cases, VerticalCases(taps)});
+  for (int taps : {4, 8, 12, 16, 20, 36}) cases = Join({cases, Horizontal16Cases(taps)});
+  for (int taps : {1, 2, 3, 4, 7, 13}) cases = Join({cases, Vertical16Cases(taps)});
   // ARGB area at 2:1: two source pixels of two rows per destination pixel.
   cases = Join({cases, SignatureCases(kResampleARGBRowDown2BoxForms,
                                       Shape({RowsOf(PerPixel(8), 2)}, {RowsOf(PerPixel(4))}))});

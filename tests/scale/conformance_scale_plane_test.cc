@@ -25,16 +25,23 @@ std::vector<KernelCase> BlendCases() {
                            });
 }
 
-// The source row of a column case holds 2 * width + 2 samples. Every walk stays within
+// The source row of a column case holds 5 * width + 2 samples. Every walk stays within
 // [0, last sample]: it ends exactly on the last sample, starts there mirrored, or lies inside
-// with arbitrary fractions; steps are below two samples (a quarter of the calls below one).
+// with arbitrary fractions. Steps: a quarter of the calls below one sample, a quarter below two
+// (the narrow windows), the others below five (the wide windows up to a 4:1 reduction, exactly
+// 4 included, and the walks past them).
+constexpr int kColsMaxStep = 5;
 constexpr int kColsSourceSlack = 2;
-size_t ColsSourceBytes(int width) { return 2 * static_cast<size_t>(width) + kColsSourceSlack; }
+size_t ColsSourceBytes(int width) {
+  return kColsMaxStep * static_cast<size_t>(width) + kColsSourceSlack;
+}
 
 void ColumnWalk(uint32_t param, int width, int* x, int* dx) {
   const int64_t last = (static_cast<int64_t>(ColsSourceBytes(width)) - 1) * 65536;
   const int kind = param & 3;
-  const int64_t step = 1 + (param >> 2) % (kind == 3 ? 65536 : 2 * 65536 - 1);
+  const int64_t steps = kind == 3 ? 65536 : (param & 16) ? 2 * 65536 - 1 : kColsMaxStep * 65536 - 1;
+  int64_t step = 1 + (param >> 2) % steps;
+  if ((param & 0x300) == 0x300 && kind != 3) step = 4 * 65536;  // the exact 4:1 reduction
   const int64_t span = static_cast<int64_t>(width - 1) * step;
   const int64_t room = last - span;
   int64_t start;

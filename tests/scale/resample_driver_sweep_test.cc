@@ -81,6 +81,22 @@ DriverCase Plane16Case(const Ratio& r) {
   });
 }
 
+// Full 16-bit samples at depth 16: the sharper filters overshoot 65535 and clamp there.
+DriverCase Plane16FullRangeCase(const Ratio& r) {
+  return Case("ResamplePlane_16_Depth16", r, [r](SweepFrame& f, int w, int h) {
+    const Sizes s = SizesOf(r, w, h);
+    int ss;
+    const uint16_t* src = f.Input<uint16_t>(s.sw, s.sh, &ss);
+    for (int k = 0; k < kFilters; ++k) {
+      int ds;
+      uint16_t* dst = f.Output<uint16_t>(w, s.rows, &ds);
+      ASSERT_EQ(ResamplePlane_16(src, ss, s.sw, s.signed_sh(), dst, ds, w, s.rows, 16,
+                                 ResampleFilter(k), nullptr),
+                0);
+    }
+  });
+}
+
 using ThreePlanes = int (*)(const uint8_t*, int, const uint8_t*, int, const uint8_t*, int, int,
                             int, uint8_t*, int, uint8_t*, int, uint8_t*, int, int, int,
                             ResampleFilter, const ResampleParams*);
@@ -129,6 +145,7 @@ std::vector<DriverCase> Cases() {
     cases.push_back(PackedCase("ResamplePlane", r, 1));
     cases.push_back(PackedCase("ARGBResample", r, 4));
     cases.push_back(Plane16Case(r));
+    cases.push_back(Plane16FullRangeCase(r));
     cases.push_back(ThreePlaneCase("I420Resample", r, I420Resample, true));
     cases.push_back(ThreePlaneCase("I444Resample", r, I444Resample, false));
     cases.push_back(NV12Case(r));

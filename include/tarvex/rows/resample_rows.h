@@ -16,7 +16,10 @@
  *
  * The x86 forms give the reference's bytes for any width, provided the weights' magnitudes of
  * one pixel sum to at most 32768 (the resamplers guarantee it); the plane forms need `taps` to
- * be a multiple of 4, the UV and ARGB forms a multiple of 2. */
+ * be a multiple of 4, the UV and ARGB forms a multiple of 2.
+ * The 16-bit x86 and NEON forms give the reference's results for any width and any samples and
+ * rows, provided the weights' magnitudes of one output sum to at most 2^23 (twice the unit, as
+ * the resamplers guarantee); their horizontal forms need `taps` to be a multiple of 4. */
 #ifndef TARVEX_ROWS_RESAMPLE_ROWS_H_
 #define TARVEX_ROWS_RESAMPLE_ROWS_H_
 
@@ -83,6 +86,29 @@ TARVEX_API void ResampleARGBRowDown2Box_Any_SSE2(const uint8_t* src_argb, ptrdif
                                                  uint8_t* dst_argb, int dst_width);
 TARVEX_API void ResampleARGBRowDown2Box_Any_AVX2(const uint8_t* src_argb, ptrdiff_t src_stride,
                                                  uint8_t* dst_argb, int dst_width);
+TARVEX_API void ResampleRowH_16_SSE41(const uint16_t* src, const int32_t* starts,
+                                      const int32_t* weights, int taps, int32_t* dst,
+                                      int dst_width);
+TARVEX_API void ResampleRowH_16_AVX2(const uint16_t* src, const int32_t* starts,
+                                     const int32_t* weights, int taps, int32_t* dst,
+                                     int dst_width);
+TARVEX_API void ResampleRowH_16_AVX512BW(const uint16_t* src, const int32_t* starts,
+                                         const int32_t* weights, int taps, int32_t* dst,
+                                         int dst_width);
+TARVEX_API void ResampleRowV_16_SSE41(const int32_t* const* rows, const int32_t* weights,
+                                      int taps, uint16_t* dst, int width, int max_value);
+TARVEX_API void ResampleRowV_16_AVX2(const int32_t* const* rows, const int32_t* weights,
+                                     int taps, uint16_t* dst, int width, int max_value);
+TARVEX_API void ResampleRowV_16_AVX512BW(const int32_t* const* rows, const int32_t* weights,
+                                         int taps, uint16_t* dst, int width, int max_value);
+#endif
+
+#if TARVEX_HAS_NEON
+TARVEX_API void ResampleRowH_16_NEON(const uint16_t* src, const int32_t* starts,
+                                     const int32_t* weights, int taps, int32_t* dst,
+                                     int dst_width);
+TARVEX_API void ResampleRowV_16_NEON(const int32_t* const* rows, const int32_t* weights,
+                                     int taps, uint16_t* dst, int width, int max_value);
 #endif
 
 #if TARVEX_HAS_NEON

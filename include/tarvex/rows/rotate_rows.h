@@ -58,6 +58,10 @@ TARVEX_API void RGB24MirrorRow_Any_SSSE3(const uint8_t* src_rgb24, uint8_t* dst_
 /* 8 x 8 byte blocks; the wrapper transposes the last width mod 8 columns with TransposeWx8_C. */
 TARVEX_API void TransposeWx8_SSSE3(const uint8_t* src, int src_stride, uint8_t* dst,
                                    int dst_stride, int width);
+/* Eight pairs a step from eight rows of interleaved UV: U to dst_a, V to dst_b. */
+TARVEX_API void TransposeUVWx8_SSSE3(const uint8_t* src, int src_stride, uint8_t* dst_a,
+                                     int dst_stride_a, uint8_t* dst_b, int dst_stride_b,
+                                     int width);
 TARVEX_API void TransposeWx8_Any_SSSE3(const uint8_t* src, int src_stride, uint8_t* dst,
                                        int dst_stride, int width);
 /* 4 x 4 (SSE2) and 8 x 8 (AVX2) blocks of 4-byte pixels; the wrappers transpose the last columns

@@ -1,4 +1,5 @@
-// x86 kernels: row mirrors and the 8 x 8 byte transpose. All equal the reference.
+// x86 kernels: row mirrors, the 8 x 8 byte transpose and its split-UV twin. All equal the
+// reference.
 #include "core/x86_target.h"
 #include "tarvex/row_kernels.h"
 
@@ -150,6 +151,40 @@ TARVEX_TARGET_SSSE3 void TransposeWx8_SSSE3(const uint8_t* src, int src_stride, 
       _mm_storel_epi64(reinterpret_cast<__m128i*>(out + (2 * c) * ds), cols[c]);
       _mm_storel_epi64(reinterpret_cast<__m128i*>(out + (2 * c + 1) * ds),
                        _mm_srli_si128(cols[c], 8));
+    }
+  }
+}
+
+// As TransposeWx8_SSSE3 on interleaved pairs: each row's eight pairs are split into U (low
+// half) and V (high half) by one shuffle, so the low unpacks transpose U and the high ones V.
+TARVEX_TARGET_SSSE3 void TransposeUVWx8_SSSE3(const uint8_t* src, int src_stride, uint8_t* dst_a,
+                                             int dst_stride_a, uint8_t* dst_b,
+                                             int dst_stride_b, int width) {
+  const ptrdiff_t ss = src_stride, da = dst_stride_a, db = dst_stride_b;
+  const __m128i split = _mm_setr_epi8(0, 2, 4, 6, 8, 10, 12, 14, 1, 3, 5, 7, 9, 11, 13, 15);
+  for (ptrdiff_t x = 0; x < width; x += 8) {
+    __m128i r[8];
+    for (int j = 0; j < 8; ++j) {
+      r[j] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + j * ss + 2 * x)),
+                              split);
+    }
+    for (int plane = 0; plane < 2; ++plane) {
+      __m128i t[4];
+      for (int k = 0; k < 4; ++k) {
+        t[k] = plane == 0 ? _mm_unpacklo_epi8(r[2 * k], r[2 * k + 1])
+                          : _mm_unpackhi_epi8(r[2 * k], r[2 * k + 1]);
+      }
+      const __m128i u0 = _mm_unpacklo_epi16(t[0], t[1]), u1 = _mm_unpackhi_epi16(t[0], t[1]);
+      const __m128i u2 = _mm_unpacklo_epi16(t[2], t[3]), u3 = _mm_unpackhi_epi16(t[2], t[3]);
+      const __m128i cols[4] = {_mm_unpacklo_epi32(u0, u2), _mm_unpackhi_epi32(u0, u2),
+                               _mm_unpacklo_epi32(u1, u3), _mm_unpackhi_epi32(u1, u3)};
+      const ptrdiff_t ds = plane == 0 ? da : db;
+      uint8_t* out = (plane == 0 ? dst_a : dst_b) + x * ds;
+      for (int c = 0; c < 4; ++c) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + (2 * c) * ds), cols[c]);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + (2 * c + 1) * ds),
+                         _mm_srli_si128(cols[c], 8));
+      }
     }
   }
 }

@@ -113,6 +113,35 @@ TARVEX_TARGET_SSSE3 inline __m128i FilterWindow8(const uint8_t* src, int base, _
   return _mm_packus_epi16(out, out);
 }
 
+// As FilterWindow8 for steps up to four samples: the eight pairs span at most 30 samples, so
+// they come from a 32-byte window, its two halves picked by two shuffles (control bytes 16 and
+// up select from the upper half).
+TARVEX_TARGET_SSSE3 inline __m128i FilterWideWindow8(const uint8_t* src, int base,
+                                                    __m128i pos_lo, __m128i pos_hi) {
+  const __m128i index =
+      _mm_packs_epi32(_mm_srli_epi32(pos_lo, 16), _mm_srli_epi32(pos_hi, 16));
+  const __m128i fraction = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(pos_lo, 9),
+                                                         _mm_set1_epi32(127)),
+                                           _mm_and_si128(_mm_srli_epi32(pos_hi, 9),
+                                                         _mm_set1_epi32(127)));
+  const __m128i rel = _mm_sub_epi16(index, _mm_set1_epi16(static_cast<short>(base)));
+  const __m128i right = _mm_add_epi16(_mm_add_epi16(rel, _mm_set1_epi16(1)),
+                                      _mm_cmpeq_epi16(fraction, _mm_setzero_si128()));
+  const __m128i control = _mm_or_si128(rel, _mm_slli_epi16(right, 8));
+  const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base));
+  const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base + 16));
+  const __m128i picked =
+      _mm_or_si128(_mm_shuffle_epi8(lo, _mm_adds_epu8(control, _mm_set1_epi8(0x70))),
+                   _mm_shuffle_epi8(hi, _mm_sub_epi8(control, _mm_set1_epi8(16))));
+  const __m128i samples = _mm_xor_si128(picked, _mm_set1_epi8(static_cast<char>(0x80)));
+  const __m128i weights =
+      _mm_add_epi16(_mm_sub_epi16(_mm_slli_epi16(fraction, 8), fraction), _mm_set1_epi16(128));
+  const __m128i sum =
+      _mm_add_epi16(_mm_maddubs_epi16(weights, samples), _mm_set1_epi16(16448));
+  const __m128i out = _mm_srli_epi16(sum, 7);
+  return _mm_packus_epi16(out, out);
+}
+
 // The same for sixteen columns, eight per 128-bit lane, each lane from its own window (at the
 // first column of its eight). pos_a holds columns 0-3 and 8-11, pos_b 4-7 and 12-15, so the
 // per-lane pack leaves them in order.
@@ -135,6 +164,42 @@ TARVEX_TARGET_AVX2 inline __m128i FilterWindow16(const uint8_t* src, int base0, 
                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base8)));
   const __m256i samples = _mm256_xor_si256(_mm256_shuffle_epi8(window, control),
                                            _mm256_set1_epi8(static_cast<char>(0x80)));
+  const __m256i weights = _mm256_add_epi16(
+      _mm256_sub_epi16(_mm256_slli_epi16(fraction, 8), fraction), _mm256_set1_epi16(128));
+  const __m256i sum =
+      _mm256_add_epi16(_mm256_maddubs_epi16(weights, samples), _mm256_set1_epi16(16448));
+  const __m256i out = _mm256_srli_epi16(sum, 7);
+  const __m256i packed = _mm256_packus_epi16(out, out);
+  return _mm_unpacklo_epi64(_mm256_castsi256_si128(packed), _mm256_extracti128_si256(packed, 1));
+}
+
+// As FilterWindow16 for steps up to four samples: a lane's eight pairs then span at most 30
+// samples, so each lane picks them from a 32-byte window, its two halves by two shuffles
+// (control bytes 16 and up select from the upper half).
+TARVEX_TARGET_AVX2 inline __m128i FilterWideWindow16(const uint8_t* src, int base0, int base8,
+                                                    __m256i pos_a, __m256i pos_b) {
+  const __m256i index =
+      _mm256_packus_epi32(_mm256_srli_epi32(pos_a, 16), _mm256_srli_epi32(pos_b, 16));
+  const __m256i f127 = _mm256_set1_epi32(127);
+  const __m256i fraction =
+      _mm256_packus_epi32(_mm256_and_si256(_mm256_srli_epi32(pos_a, 9), f127),
+                          _mm256_and_si256(_mm256_srli_epi32(pos_b, 9), f127));
+  const __m256i base = _mm256_setr_m128i(_mm_set1_epi16(static_cast<short>(base0)),
+                                         _mm_set1_epi16(static_cast<short>(base8)));
+  const __m256i rel = _mm256_sub_epi16(index, base);
+  const __m256i right = _mm256_add_epi16(_mm256_add_epi16(rel, _mm256_set1_epi16(1)),
+                                         _mm256_cmpeq_epi16(fraction, _mm256_setzero_si256()));
+  const __m256i control = _mm256_or_si256(rel, _mm256_slli_epi16(right, 8));
+  const __m256i lo =
+      _mm256_setr_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base0)),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base8)));
+  const __m256i hi =
+      _mm256_setr_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base0 + 16)),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base8 + 16)));
+  const __m256i picked = _mm256_or_si256(
+      _mm256_shuffle_epi8(lo, _mm256_adds_epu8(control, _mm256_set1_epi8(0x70))),
+      _mm256_shuffle_epi8(hi, _mm256_sub_epi8(control, _mm256_set1_epi8(16))));
+  const __m256i samples = _mm256_xor_si256(picked, _mm256_set1_epi8(static_cast<char>(0x80)));
   const __m256i weights = _mm256_add_epi16(
       _mm256_sub_epi16(_mm256_slli_epi16(fraction, 8), fraction), _mm256_set1_epi16(128));
   const __m256i sum =
@@ -204,6 +269,8 @@ TARVEX_TARGET_AVX2 inline __m256i PointWindow32(const uint8_t* src, int base0, i
 // Steps for which 8 filtered columns fit a 16-byte window (2.0) and 16 point-sampled columns a
 // 32-byte one (15 steps span at most 31 samples).
 constexpr int kMaxFilterWindowStep = 2 * 65536;
+// Steps for which a lane's 8 filtered columns fit a 32-byte window (a 4:1 reduction and less).
+constexpr int kMaxFilterWideWindowStep = 4 * 65536;
 constexpr int kMaxPointWindowStep = 31 * 65536 / 15;
 
 }  // namespace
@@ -266,27 +333,30 @@ TARVEX_TARGET_AVX2 void InterpolateRow_AVX2(uint8_t* dst_ptr, const uint8_t* src
 }
 
 
-// Rightward walks of steps up to two take eight columns a step from one 16-byte window while
-// the window lies within the walk's samples; the rest, and every other walk, load column by
+// Rightward walks of steps up to two take eight columns a step from one 16-byte window, steps
+// up to four from one 32-byte window, while the window lies within the walk's samples; the rest, and every other walk, load column by
 // column. Source indices are 16-bit there, so the source row is at most 32767 samples wide.
 TARVEX_TARGET_SSSE3 void ScaleFilterCols_SSSE3(uint8_t* dst_ptr, const uint8_t* src_ptr,
                                                int dst_width, int x, int dx) {
   int64_t first = 0, last = 0;
   ptrdiff_t i = 0;
-  if (WindowedWalk(dst_width, x, dx, kMaxFilterWindowStep, true, &first, &last)) {
+  if (WindowedWalk(dst_width, x, dx, kMaxFilterWideWindowStep, true, &first, &last)) {
     const uint32_t ux = static_cast<uint32_t>(x), udx = static_cast<uint32_t>(dx);
     __m128i pos_lo = Positions4(ux, udx, 0);
     __m128i pos_hi = Positions4(ux, udx, 4);
     const __m128i step8 = _mm_set1_epi32(static_cast<int>(8 * udx));
+    const bool wide = dx > kMaxFilterWindowStep;
+    const int window_end = wide ? 31 : 15;
     for (; i < dst_width; i += 8) {
       int base = static_cast<int>((ux + static_cast<uint32_t>(i) * udx) >> 16);
       // Near the end the window ends on the last sample instead: it still holds every pair
       // from this column on.
-      if (base + 15 > last) {
-        if (last - 15 < first) break;
-        base = static_cast<int>(last) - 15;
+      if (base + window_end > last) {
+        if (last - window_end < first) break;
+        base = static_cast<int>(last) - window_end;
       }
-      const __m128i out = FilterWindow8(src_ptr, base, pos_lo, pos_hi);
+      const __m128i out = wide ? FilterWideWindow8(src_ptr, base, pos_lo, pos_hi)
+                               : FilterWindow8(src_ptr, base, pos_lo, pos_hi);
       if (i + 8 <= dst_width) {
         _mm_storel_epi64(reinterpret_cast<__m128i*>(dst_ptr + i), out);
       } else {
@@ -311,18 +381,21 @@ TARVEX_TARGET_AVX2 void ScaleFilterCols_AVX2(uint8_t* dst_ptr, const uint8_t* sr
                                              int dst_width, int x, int dx) {
   int64_t first = 0, last = 0;
   ptrdiff_t i = 0;
-  if (WindowedWalk(dst_width, x, dx, kMaxFilterWindowStep, true, &first, &last)) {
+  if (WindowedWalk(dst_width, x, dx, kMaxFilterWideWindowStep, true, &first, &last)) {
     const uint32_t ux = static_cast<uint32_t>(x), udx = static_cast<uint32_t>(dx);
     __m256i pos_a = _mm256_setr_m128i(Positions4(ux, udx, 0), Positions4(ux, udx, 8));
     __m256i pos_b = _mm256_setr_m128i(Positions4(ux, udx, 4), Positions4(ux, udx, 12));
     const __m256i step16 = _mm256_set1_epi32(static_cast<int>(16 * udx));
+    const bool wide = dx > kMaxFilterWindowStep;
+    const int64_t window_end = wide ? 31 : 15;
     for (; i + 16 <= dst_width; i += 16) {
       const uint32_t p = ux + static_cast<uint32_t>(i) * udx;
       const int base0 = static_cast<int>(p >> 16);
       const int base8 = static_cast<int>((p + 8 * udx) >> 16);
-      if (base8 + 15 > last) break;
+      if (base8 + window_end > last) break;
       _mm_storeu_si128(reinterpret_cast<__m128i*>(dst_ptr + i),
-                       FilterWindow16(src_ptr, base0, base8, pos_a, pos_b));
+                       wide ? FilterWideWindow16(src_ptr, base0, base8, pos_a, pos_b)
+                            : FilterWindow16(src_ptr, base0, base8, pos_a, pos_b));
       pos_a = _mm256_add_epi32(pos_a, step16);
       pos_b = _mm256_add_epi32(pos_b, step16);
     }
