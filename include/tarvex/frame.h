@@ -202,9 +202,9 @@ typedef enum FrameFilter TARVEX_FRAME_ENUM_BASE {
  * A FrameFilter scales with the resampler in that form: I420Resample for I420 (chroma sited as
  * it states), I444Resample for I444, ARGBResample for ARGB, and ResamplePlane (ResamplePlane_16
  * at the layout's bit depth for the 16-bit forms) plane by plane for I400, I422 and the 16-bit
- * forms, whose chroma planes are then resampled as planes of their own, centre on centre. The
- * resampler scales a whole image at once: with threads, such a scale runs on one thread (one
- * a plane where it goes plane by plane), as FramePlanDescribe says. */
+ * forms, whose chroma planes are then resampled as planes of their own, centre on centre. With
+ * threads, such a scale runs in bands of destination rows as the other steps do, each band
+ * computed from the whole image's geometry: the bytes are those of one whole call. */
 typedef struct FrameOptions {
   int version;            /* TARVEX_FRAME_OPTIONS_VERSION */
   FilterMode filter;      /* scaling filter: a FilterMode or a FrameFilter; default

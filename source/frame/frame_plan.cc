@@ -20,6 +20,7 @@
 #include "frame/frame_steps.h"
 #include "frame/frame_workers.h"
 #include "scale/resample_forms.h"
+#include "scale/resample_range.h"
 #include "scale/resample_weights.h"
 #include "scale/scale_plane_range.h"
 #include "tarvex.h"
@@ -108,10 +109,6 @@ int CheckDescription(const Frame& f, bool destination) {
 
 bool SameColour(FrameColour a, FrameColour b) { return a.matrix == b.matrix && a.range == b.range; }
 
-// Layouts the resampler scales plane by plane (the others with one multi-plane entry point).
-bool ResampleByPlanes(FrameLayout w) {
-  return w != kFrameARGB && w != kFrameI420 && w != kFrameI444;
-}
 const char* ResampleEntry(FrameLayout w) {
   switch (w) {
     case kFrameARGB: return "ARGBResample";
@@ -170,13 +167,8 @@ std::string Describe(const std::vector<Stage>& stages, const FrameOptions& o) {
     const bool resized = s.to_width != s.from_width || s.to_height != s.from_height;
     char size[32] = "";
     if (resized) snprintf(size, sizeof(size), " %dx%d", s.to_width, s.to_height);
-    // The resampler has no row-range form: with threads its scale takes one thread (a plane).
-    const char* alone = "";
-    if (s.kind == StageKind::kScale && IsResampling(o.filter) && o.threads > 1) {
-      alone = ResampleByPlanes(s.from) ? ", one thread a plane" : ", one thread";
-    }
-    snprintf(line, sizeof(line), "%s %dx%d -> %s%s (%s%s)\n", FrameLayoutName(s.from),
-             s.from_width, s.from_height, FrameLayoutName(s.to), size, entry, alone);
+    snprintf(line, sizeof(line), "%s %dx%d -> %s%s (%s)\n", FrameLayoutName(s.from),
+             s.from_width, s.from_height, FrameLayoutName(s.to), size, entry);
     text += line;
   }
   return text;
@@ -306,9 +298,9 @@ int WholeRatio(const Stage& s) {
   return 0;
 }
 
-// Destination plane p resampled whole (task p of a plane-by-plane layout), or the whole image
-// with the layout's multi-plane entry point.
-int Resample(const StageRun& r, int p) {
+// Destination rows [y0, y1) of a resampling scale (y0 even), from the whole image's geometry:
+// the layout's multi-plane resampler, or each plane's rows of that band.
+int ResampleRows(const StageRun& r, int y0, int y1) {
   const Stage& s = *r.stage;
   const FrameOptions& o = r.plan->options;
   const ResampleFilter filter = ResamplerFilter(o.filter);
@@ -316,24 +308,35 @@ int Resample(const StageRun& r, int p) {
   const FrameView& out = r.out.view;
   switch (s.from) {
     case kFrameARGB:
-      return ARGBResample(in.plane[0], in.stride[0], r.in.width, r.in.height, out.plane[0],
-                          out.stride[0], r.out.width, r.out.height, filter, &o.resample);
+      return ARGBResampleRowRange(in.plane[0], in.stride[0], r.in.width, r.in.height,
+                                  out.plane[0], out.stride[0], r.out.width, r.out.height, filter,
+                                  &o.resample, y0, y1);
     case kFrameI420:
     case kFrameI444:
-      return (s.from == kFrameI420 ? I420Resample : I444Resample)(
-          in.plane[0], in.stride[0], in.plane[1], in.stride[1], in.plane[2], in.stride[2],
-          r.in.width, r.in.height, out.plane[0], out.stride[0], out.plane[1], out.stride[1],
-          out.plane[2], out.stride[2], r.out.width, r.out.height, filter, &o.resample);
+      return YuvResampleRowRange(s.from == kFrameI420, in.plane[0], in.stride[0], in.plane[1],
+                                 in.stride[1], in.plane[2], in.stride[2], r.in.width,
+                                 r.in.height, out.plane[0], out.stride[0], out.plane[1],
+                                 out.stride[1], out.plane[2], out.stride[2], r.out.width,
+                                 r.out.height, filter, &o.resample, y0, y1);
     default: break;
   }
-  const PlaneSizes z = SizesOf(s, p);
-  if (FormOf(s.from).sample_bytes == 1) {
-    return ResamplePlane(in.plane[p], in.stride[p], z.sw, z.sh, out.plane[p], out.stride[p], z.dw,
-                         z.dh, filter, &o.resample);
+  for (int p = 0; p < FormOf(s.from).planes; ++p) {
+    const PlaneSizes z = SizesOf(s, p);
+    const int sy = FormOf(s.from).plane[p].sy;
+    const int d0 = y0 >> sy, d1 = static_cast<int>(PlaneRows(s.from, p, y1));
+    const int status =
+        FormOf(s.from).sample_bytes == 1
+            ? ResamplePlaneRowRange(in.plane[p], in.stride[p], z.sw, z.sh, out.plane[p],
+                                    out.stride[p], z.dw, z.dh, filter, &o.resample, d0, d1)
+            : ResamplePlaneRowRange_16(reinterpret_cast<const uint16_t*>(in.plane[p]),
+                                       in.stride[p] / 2, z.sw, z.sh,
+                                       reinterpret_cast<uint16_t*>(out.plane[p]),
+                                       out.stride[p] / 2, z.dw, z.dh,
+                                       s.from == kFrameI012 ? 12 : 10, filter, &o.resample, d0,
+                                       d1);
+    if (status != 0) return status;
   }
-  return ResamplePlane_16(reinterpret_cast<const uint16_t*>(in.plane[p]), in.stride[p] / 2, z.sw,
-                          z.sh, reinterpret_cast<uint16_t*>(out.plane[p]), out.stride[p] / 2,
-                          z.dw, z.dh, s.from == kFrameI012 ? 12 : 10, filter, &o.resample);
+  return 0;
 }
 
 // Whether every plane's windows of a resampling scale fit the resampler's widest window.
@@ -359,7 +362,8 @@ void RunBand(void* context, int task) {
   const FrameOptions& o = r.plan->options;
   int status = 0;
   if (s.kind == StageKind::kScale && IsResampling(o.filter)) {
-    status = Resample(r, task);
+    const int y0 = BandStart(r, task), y1 = BandEnd(r, task, r.out.height);
+    if (y0 < y1) status = ResampleRows(r, y0, y1);
   } else if (s.kind == StageKind::kScale) {
     if (s.from == kFrameARGB) {
       const int y0 = BandStart(r, task), y1 = BandEnd(r, task, r.out.height);
@@ -452,15 +456,15 @@ void RunBand(void* context, int task) {
 // Tasks of a stage: one a plane for the plane-by-plane stages, one a band of rows for the
 // others, or one for a step that must see the whole frame.
 int TasksOf(const FramePlan& plan, const Stage& s, StageRun* r) {
-  if (s.kind == StageKind::kScale && IsResampling(plan.options.filter)) {
-    return ResampleByPlanes(s.from) ? FormOf(s.from).planes : 1;
-  }
-  if (s.kind == StageKind::kScale && s.from != kFrameARGB) {
+  // Planar scales with the plane scaler go in bands where their strategy allows it; the
+  // resampler always does.
+  const bool plane_scaler = s.kind == StageKind::kScale && s.from != kFrameARGB &&
+                            !IsResampling(plan.options.filter);
+  if (plane_scaler) {
     r->ratio = WholeRatio(s);
     r->row_range = r->ratio == 0 && ScalesByRows(s, plan.options.filter);
   }
-  const bool planes = (s.kind == StageKind::kScale && s.from != kFrameARGB && r->ratio == 0 &&
-                       !r->row_range) ||
+  const bool planes = (plane_scaler && r->ratio == 0 && !r->row_range) ||
                       s.kind == StageKind::kRotate;
   if (planes) return FormOf(s.from).planes;
   const bool whole = s.kind == StageKind::kConvert &&

@@ -4,6 +4,8 @@
 // never share a slot, and windows only move down, so each source row is filtered once); each
 // destination row is then one vertical pass over its window's slots. Area at exactly 2:1 takes
 // 2 x 2 box rows (the plane scalers' for planes, exact ARGB ones), which give the same bytes.
+// Every destination row depends on the source and the geometry alone, so a range of rows (a band
+// of the frame layer's) is computed as the whole call computes it.
 #include <stddef.h>
 #include <stdint.h>
 #include <string.h>
@@ -12,6 +14,7 @@
 #include "core/image.h"
 #include "core/last_error.h"
 #include "scale/resample_forms.h"
+#include "scale/resample_range.h"
 #include "scale/resample_weights.h"
 #include "scale/scale_plane_forms.h"
 #include "tarvex/resample.h"
@@ -30,6 +33,15 @@ bool SizesAccepted(int src_width, int src_height, int dst_width, int dst_height)
          src_height <= kMaxSize && dst_width > 0 && dst_width <= kMaxSize && dst_height > 0 &&
          dst_height <= kMaxSize;
 }
+
+// Destination rows [begin, end) of an image; a whole call takes all of them.
+struct RowRange {
+  int begin, end;
+  bool Inside(int height) const { return 0 <= begin && begin <= end && end <= height; }
+  // The rows of a plane subsampled 2:1 vertically (begin even, so no row is shared).
+  RowRange Halved() const { return RowRange{begin / 2, (end + 1) / 2}; }
+};
+RowRange AllRows(int height) { return RowRange{0, height}; }
 
 // Offsets of the pieces of one scratch block, each on a 64-byte boundary, reserved before the
 // block is allocated.
@@ -154,16 +166,18 @@ bool BuildPlane(const ResampleKernel& kernel, uint8_t* block, PlaneGeometry& g) 
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
+// Destination rows [rows.begin, rows.end) of one plane.
 template <typename Sample>
 void RunPlane(const PlaneGeometry& g, const Passes<Sample>& passes, uint8_t* block,
-              const Sample* src, ptrdiff_t src_stride, Sample* dst, ptrdiff_t dst_stride) {
+              const Sample* src, ptrdiff_t src_stride, Sample* dst, ptrdiff_t dst_stride,
+              RowRange rows) {
   using Inter = typename Passes<Sample>::Inter;
   using Weight = typename Passes<Sample>::Weight;
   const Weight* hweights = static_cast<const Weight*>(g.h.weights);
   const Weight* vweights = static_cast<const Weight*>(g.v.weights);
   const int channels = g.channels;
   const int src_width = g.h.axis.src_count, src_height = g.v.axis.src_count;
-  const int dst_width = g.h.axis.dst_count, dst_height = g.v.axis.dst_count;
+  const int dst_width = g.h.axis.dst_count;
   const int lo = g.h.lo, hi = g.h.hi;
   // Windows inside the row are read in place; others from a copy with the edges repeated.
   const bool in_place = lo >= 0 && hi <= src_width;
@@ -178,7 +192,7 @@ void RunPlane(const PlaneGeometry& g, const Passes<Sample>& passes, uint8_t* blo
     ring_keys[s] = -1;
   }
   const int inner_lo = lo > 0 ? lo : 0, inner_hi = hi < src_width ? hi : src_width;
-  for (int j = 0; j < dst_height; ++j) {
+  for (int j = rows.begin; j < rows.end; ++j) {
     for (int t = 0; t < vtaps; ++t) {
       const int r = Clamp(g.v.starts[j] + t, 0, src_height - 1);
       const int slot = r % vtaps;
@@ -221,6 +235,7 @@ struct PlaneJob {
   Sample* dst;
   ptrdiff_t dst_stride;
   int geometry;  // 0 or 1
+  RowRange rows;
 };
 
 template <typename Sample>
@@ -242,7 +257,8 @@ int Resample(const ResampleKernel& kernel, const Passes<Sample>& passes, int cha
   }
   for (int k = 0; k < job_count; ++k) {
     const PlaneJob<Sample>& job = jobs[k];
-    RunPlane(g[job.geometry], passes, block, job.src, job.src_stride, job.dst, job.dst_stride);
+    RunPlane(g[job.geometry], passes, block, job.src, job.src_stride, job.dst, job.dst_stride,
+             job.rows);
   }
   return 0;
 }
@@ -257,9 +273,9 @@ bool IsHalvingArea(const ResampleKernel& kernel, int src_width, int src_height, 
 }
 
 void HalvePlane(const uint8_t* src, ptrdiff_t src_stride, uint8_t* dst, ptrdiff_t dst_stride,
-                int dst_width, int dst_height) {
+                int dst_width, RowRange rows) {
   const auto row = detail::ChooseRowKernel(detail::kScaleRowDown2BoxForms, dst_width);
-  for (int j = 0; j < dst_height; ++j) {
+  for (int j = rows.begin; j < rows.end; ++j) {
     row(src + 2 * j * src_stride, src_stride, dst + j * dst_stride, dst_width);
   }
 }
@@ -279,9 +295,10 @@ Passes<uint8_t> EightBitPasses(int channels) {
 // One plane of `channels` interleaved 8-bit samples a pixel.
 int ResamplePacked(const uint8_t* src, int src_stride, int src_width, int src_height,
                    uint8_t* dst, int dst_stride, int dst_width, int dst_height,
-                   ResampleFilter filter, const ResampleParams* params, int channels) {
+                   ResampleFilter filter, const ResampleParams* params, int channels,
+                   RowRange rows) {
   if (!src || !dst) return detail::Refuse(kTarvexErrorNullPointer);
-  if (!SizesAccepted(src_width, src_height, dst_width, dst_height)) {
+  if (!SizesAccepted(src_width, src_height, dst_width, dst_height) || !rows.Inside(dst_height)) {
     return detail::Refuse(kTarvexErrorSize);
   }
   ResampleKernel kernel;
@@ -294,10 +311,10 @@ int ResamplePacked(const uint8_t* src, int src_stride, int src_width, int src_he
   }
   if (IsHalvingArea(kernel, src_width, src_height, dst_width, dst_height)) {
     if (channels == 1) {
-      HalvePlane(src, src_stride, dst, dst_stride, dst_width, dst_height);
+      HalvePlane(src, src_stride, dst, dst_stride, dst_width, rows);
     } else {
       const auto row = detail::ChooseRowKernel(detail::kResampleARGBRowDown2BoxForms, dst_width);
-      for (int j = 0; j < dst_height; ++j) {
+      for (int j = rows.begin; j < rows.end; ++j) {
         row(src + 2 * j * static_cast<ptrdiff_t>(src_stride), src_stride,
             dst + j * static_cast<ptrdiff_t>(dst_stride), dst_width);
       }
@@ -306,7 +323,7 @@ int ResamplePacked(const uint8_t* src, int src_stride, int src_width, int src_he
   }
   const ResampleAxis axes[2][2] = {
       {Centred(src_width, dst_width), Centred(src_height, dst_height)}, {}};
-  const PlaneJob<uint8_t> job{src, src_stride, dst, dst_stride, 0};
+  const PlaneJob<uint8_t> job{src, src_stride, dst, dst_stride, 0, rows};
   return Resample(kernel, EightBitPasses(channels), channels, axes, 1, &job, 1);
 }
 
@@ -329,29 +346,33 @@ int ResampleYuv(bool subsampled, const uint8_t* src_y, int src_stride_y, const u
                 int src_stride_u, const uint8_t* src_v, int src_stride_v, int src_width,
                 int src_height, uint8_t* dst_y, int dst_stride_y, uint8_t* dst_u,
                 int dst_stride_u, uint8_t* dst_v, int dst_stride_v, int dst_width,
-                int dst_height, ResampleFilter filter, const ResampleParams* params) {
+                int dst_height, ResampleFilter filter, const ResampleParams* params,
+                RowRange rows) {
   if (!src_y || !src_u || !src_v || !dst_y || !dst_u || !dst_v) {
     return detail::Refuse(kTarvexErrorNullPointer);
   }
-  if (!SizesAccepted(src_width, src_height, dst_width, dst_height)) {
+  if (!SizesAccepted(src_width, src_height, dst_width, dst_height) || !rows.Inside(dst_height) ||
+      (subsampled && rows.begin % 2 != 0)) {
     return detail::Refuse(kTarvexErrorSize);
   }
   ResampleKernel kernel;
   if (!detail::MakeResampleKernel(filter, params, &kernel)) {
     return detail::Refuse(kTarvexErrorMode);
   }
-  const int rows = detail::AbsHeight(src_height);
-  const int chroma_rows = subsampled ? detail::ChromaHalf(rows) : rows;
-  if (!detail::FlipPlanes(src_height, detail::Plane(src_y, src_stride_y, rows),
-                          detail::Plane(src_u, src_stride_u, chroma_rows),
-                          detail::Plane(src_v, src_stride_v, chroma_rows))) {
+  const int src_rows = detail::AbsHeight(src_height);
+  const int src_chroma_rows = subsampled ? detail::ChromaHalf(src_rows) : src_rows;
+  if (!detail::FlipPlanes(src_height, detail::Plane(src_y, src_stride_y, src_rows),
+                          detail::Plane(src_u, src_stride_u, src_chroma_rows),
+                          detail::Plane(src_v, src_stride_v, src_chroma_rows))) {
     return detail::Refuse(kTarvexErrorStride);
   }
   ResampleAxis axes[2][2] = {{Centred(src_width, dst_width), Centred(src_height, dst_height)}};
   ChromaAxes(subsampled, src_width, src_height, dst_width, dst_height, axes[1]);
-  const PlaneJob<uint8_t> jobs[3] = {{src_y, src_stride_y, dst_y, dst_stride_y, 0},
-                                     {src_u, src_stride_u, dst_u, dst_stride_u, 1},
-                                     {src_v, src_stride_v, dst_v, dst_stride_v, 1}};
+  const RowRange chroma_rows_out = subsampled ? rows.Halved() : rows;
+  const PlaneJob<uint8_t> jobs[3] = {
+      {src_y, src_stride_y, dst_y, dst_stride_y, 0, rows},
+      {src_u, src_stride_u, dst_u, dst_stride_u, 1, chroma_rows_out},
+      {src_v, src_stride_v, dst_v, dst_stride_v, 1, chroma_rows_out}};
   if (!IsHalvingArea(kernel, src_width, src_height, dst_width, dst_height)) {
     return Resample(kernel, EightBitPasses(1), 1, axes, 2, jobs, 3);
   }
@@ -359,40 +380,23 @@ int ResampleYuv(bool subsampled, const uint8_t* src_y, int src_stride_y, const u
   // resampled first, since only it can still refuse.
   if (subsampled) {
     const ResampleAxis chroma[2][2] = {{axes[1][0], axes[1][1]}, {}};
-    const PlaneJob<uint8_t> chroma_jobs[2] = {{src_u, src_stride_u, dst_u, dst_stride_u, 0},
-                                              {src_v, src_stride_v, dst_v, dst_stride_v, 0}};
+    const PlaneJob<uint8_t> chroma_jobs[2] = {
+        {src_u, src_stride_u, dst_u, dst_stride_u, 0, chroma_rows_out},
+        {src_v, src_stride_v, dst_v, dst_stride_v, 0, chroma_rows_out}};
     if (Resample(kernel, EightBitPasses(1), 1, chroma, 1, chroma_jobs, 2) != 0) return -1;
   } else {
-    HalvePlane(src_u, src_stride_u, dst_u, dst_stride_u, dst_width, dst_height);
-    HalvePlane(src_v, src_stride_v, dst_v, dst_stride_v, dst_width, dst_height);
+    HalvePlane(src_u, src_stride_u, dst_u, dst_stride_u, dst_width, rows);
+    HalvePlane(src_v, src_stride_v, dst_v, dst_stride_v, dst_width, rows);
   }
-  HalvePlane(src_y, src_stride_y, dst_y, dst_stride_y, dst_width, dst_height);
+  HalvePlane(src_y, src_stride_y, dst_y, dst_stride_y, dst_width, rows);
   return 0;
 }
 
-}  // namespace
-
-extern "C" {
-
-int ResamplePlane(const uint8_t* src, int src_stride, int src_width, int src_height,
-                  uint8_t* dst, int dst_stride, int dst_width, int dst_height,
-                  ResampleFilter filter, const ResampleParams* params) {
-  return ResamplePacked(src, src_stride, src_width, src_height, dst, dst_stride, dst_width,
-                        dst_height, filter, params, 1);
-}
-
-int ARGBResample(const uint8_t* src_argb, int src_stride_argb, int src_width, int src_height,
-                 uint8_t* dst_argb, int dst_stride_argb, int dst_width, int dst_height,
-                 ResampleFilter filter, const ResampleParams* params) {
-  return ResamplePacked(src_argb, src_stride_argb, src_width, src_height, dst_argb,
-                        dst_stride_argb, dst_width, dst_height, filter, params, 4);
-}
-
-int ResamplePlane_16(const uint16_t* src, int src_stride, int src_width, int src_height,
-                     uint16_t* dst, int dst_stride, int dst_width, int dst_height, int depth,
-                     ResampleFilter filter, const ResampleParams* params) {
+int ResampleSixteen(const uint16_t* src, int src_stride, int src_width, int src_height,
+                    uint16_t* dst, int dst_stride, int dst_width, int dst_height, int depth,
+                    ResampleFilter filter, const ResampleParams* params, RowRange rows) {
   if (!src || !dst) return detail::Refuse(kTarvexErrorNullPointer);
-  if (!SizesAccepted(src_width, src_height, dst_width, dst_height)) {
+  if (!SizesAccepted(src_width, src_height, dst_width, dst_height) || !rows.Inside(dst_height)) {
     return detail::Refuse(kTarvexErrorSize);
   }
   ResampleKernel kernel;
@@ -409,8 +413,34 @@ int ResamplePlane_16(const uint16_t* src, int src_stride, int src_width, int src
   passes.h = detail::ChooseRowKernel(detail::kResampleRowH16Forms, 0);
   passes.v = detail::ChooseRowKernel(detail::kResampleRowV16Forms, 0);
   passes.max_value = (1 << depth) - 1;
-  const PlaneJob<uint16_t> job{src, src_stride, dst, dst_stride, 0};
+  const PlaneJob<uint16_t> job{src, src_stride, dst, dst_stride, 0, rows};
   return Resample(kernel, passes, 1, axes, 1, &job, 1);
+}
+
+}  // namespace
+
+extern "C" {
+
+int ResamplePlane(const uint8_t* src, int src_stride, int src_width, int src_height,
+                  uint8_t* dst, int dst_stride, int dst_width, int dst_height,
+                  ResampleFilter filter, const ResampleParams* params) {
+  return ResamplePacked(src, src_stride, src_width, src_height, dst, dst_stride, dst_width,
+                        dst_height, filter, params, 1, AllRows(dst_height));
+}
+
+int ResamplePlane_16(const uint16_t* src, int src_stride, int src_width, int src_height,
+                     uint16_t* dst, int dst_stride, int dst_width, int dst_height, int depth,
+                     ResampleFilter filter, const ResampleParams* params) {
+  return ResampleSixteen(src, src_stride, src_width, src_height, dst, dst_stride, dst_width,
+                         dst_height, depth, filter, params, AllRows(dst_height));
+}
+
+int ARGBResample(const uint8_t* src_argb, int src_stride_argb, int src_width, int src_height,
+                 uint8_t* dst_argb, int dst_stride_argb, int dst_width, int dst_height,
+                 ResampleFilter filter, const ResampleParams* params) {
+  return ResamplePacked(src_argb, src_stride_argb, src_width, src_height, dst_argb,
+                        dst_stride_argb, dst_width, dst_height, filter, params, 4,
+                        AllRows(dst_height));
 }
 
 int I420Resample(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
@@ -420,7 +450,7 @@ int I420Resample(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, i
                  ResampleFilter filter, const ResampleParams* params) {
   return ResampleYuv(true, src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v,
                      src_width, src_height, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v,
-                     dst_stride_v, dst_width, dst_height, filter, params);
+                     dst_stride_v, dst_width, dst_height, filter, params, AllRows(dst_height));
 }
 
 int I444Resample(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, int src_stride_u,
@@ -430,7 +460,7 @@ int I444Resample(const uint8_t* src_y, int src_stride_y, const uint8_t* src_u, i
                  ResampleFilter filter, const ResampleParams* params) {
   return ResampleYuv(false, src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v,
                      src_width, src_height, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v,
-                     dst_stride_v, dst_width, dst_height, filter, params);
+                     dst_stride_v, dst_width, dst_height, filter, params, AllRows(dst_height));
 }
 
 int NV12Resample(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
@@ -468,13 +498,56 @@ int NV12Resample(const uint8_t* src_y, int src_stride_y, const uint8_t* src_uv,
     return detail::Refuse(kTarvexErrorMode);
   }
   if (halve) {
-    HalvePlane(src_y, src_stride_y, dst_y, dst_stride_y, dst_width, dst_height);
+    HalvePlane(src_y, src_stride_y, dst_y, dst_stride_y, dst_width, AllRows(dst_height));
   } else {
-    RunPlane(luma, EightBitPasses(1), block, src_y, src_stride_y, dst_y, dst_stride_y);
+    RunPlane(luma, EightBitPasses(1), block, src_y, src_stride_y, dst_y, dst_stride_y,
+             AllRows(dst_height));
   }
-  RunPlane(chroma, EightBitPasses(2), block, src_uv, src_stride_uv, dst_uv, dst_stride_uv);
+  RunPlane(chroma, EightBitPasses(2), block, src_uv, src_stride_uv, dst_uv, dst_stride_uv,
+           AllRows(detail::ChromaHalf(dst_height)));
   return 0;
 }
 
 }  // extern "C"
+
+namespace detail {
+
+int ResamplePlaneRowRange(const uint8_t* src, int src_stride, int src_width, int src_height,
+                          uint8_t* dst, int dst_stride, int dst_width, int dst_height,
+                          ResampleFilter filter, const ResampleParams* params, int row_begin,
+                          int row_end) {
+  return ResamplePacked(src, src_stride, src_width, src_height, dst, dst_stride, dst_width,
+                        dst_height, filter, params, 1, RowRange{row_begin, row_end});
+}
+
+int ARGBResampleRowRange(const uint8_t* src_argb, int src_stride_argb, int src_width,
+                         int src_height, uint8_t* dst_argb, int dst_stride_argb, int dst_width,
+                         int dst_height, ResampleFilter filter, const ResampleParams* params,
+                         int row_begin, int row_end) {
+  return ResamplePacked(src_argb, src_stride_argb, src_width, src_height, dst_argb,
+                        dst_stride_argb, dst_width, dst_height, filter, params, 4,
+                        RowRange{row_begin, row_end});
+}
+
+int ResamplePlaneRowRange_16(const uint16_t* src, int src_stride, int src_width, int src_height,
+                             uint16_t* dst, int dst_stride, int dst_width, int dst_height,
+                             int depth, ResampleFilter filter, const ResampleParams* params,
+                             int row_begin, int row_end) {
+  return ResampleSixteen(src, src_stride, src_width, src_height, dst, dst_stride, dst_width,
+                         dst_height, depth, filter, params, RowRange{row_begin, row_end});
+}
+
+int YuvResampleRowRange(bool subsampled, const uint8_t* src_y, int src_stride_y,
+                        const uint8_t* src_u, int src_stride_u, const uint8_t* src_v,
+                        int src_stride_v, int src_width, int src_height, uint8_t* dst_y,
+                        int dst_stride_y, uint8_t* dst_u, int dst_stride_u, uint8_t* dst_v,
+                        int dst_stride_v, int dst_width, int dst_height, ResampleFilter filter,
+                        const ResampleParams* params, int row_begin, int row_end) {
+  return ResampleYuv(subsampled, src_y, src_stride_y, src_u, src_stride_u, src_v, src_stride_v,
+                     src_width, src_height, dst_y, dst_stride_y, dst_u, dst_stride_u, dst_v,
+                     dst_stride_v, dst_width, dst_height, filter, params,
+                     RowRange{row_begin, row_end});
+}
+
+}  // namespace detail
 }  // namespace tarvex

@@ -1,7 +1,7 @@
 // Internal: the kernel forms of the resamplers' passes, one table per operation (see
-// core/row_dispatch.h). The x86 forms of the passes take any width (step 0): their last pixels
-// go through the same arithmetic one at a time, inside the kernel, since a window cannot be
-// moved into a temporary row the way a tail wrapper moves a plain row.
+// core/row_dispatch.h). The x86 and NEON forms of the passes take any width (step 0): their
+// last pixels go through the same arithmetic one at a time, inside the kernel, since a window
+// cannot be moved into a temporary row the way a tail wrapper moves a plain row.
 #ifndef TARVEX_SOURCE_SCALE_RESAMPLE_FORMS_H_
 #define TARVEX_SOURCE_SCALE_RESAMPLE_FORMS_H_
 
@@ -30,21 +30,32 @@ constexpr int kResamplePackedTapMultiple = 2;
 
 inline constexpr RowForm<ResampleRowHFn> kResampleRowHForms[] = {
     TARVEX_REFERENCE_FORM(ResampleRowH),
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM(kFeatureNeon, 0, ResampleRowH, NEON),
+#endif
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSsse3, 0, ResampleRowH, SSSE3),
     TARVEX_FULL_FORM(kFeatureAvx2, 0, ResampleRowH, AVX2),
+    TARVEX_FULL_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 0, ResampleRowH, AVX512BW),
 #endif
 };
 
 inline constexpr RowForm<ResampleRowHFn> kResampleUVRowHForms[] = {
     TARVEX_REFERENCE_FORM(ResampleUVRowH),
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM(kFeatureNeon, 0, ResampleUVRowH, NEON),
+#endif
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSsse3, 0, ResampleUVRowH, SSSE3),
+    TARVEX_FULL_FORM(kFeatureAvx2, 0, ResampleUVRowH, AVX2),
 #endif
 };
 
 inline constexpr RowForm<ResampleRowHFn> kResampleARGBRowHForms[] = {
     TARVEX_REFERENCE_FORM(ResampleARGBRowH),
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM(kFeatureNeon, 0, ResampleARGBRowH, NEON),
+#endif
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSsse3, 0, ResampleARGBRowH, SSSE3),
     TARVEX_FULL_FORM(kFeatureAvx2, 0, ResampleARGBRowH, AVX2),
@@ -53,9 +64,13 @@ inline constexpr RowForm<ResampleRowHFn> kResampleARGBRowHForms[] = {
 
 inline constexpr RowForm<ResampleRowVFn> kResampleRowVForms[] = {
     TARVEX_REFERENCE_FORM(ResampleRowV),
+#if TARVEX_HAS_NEON
+    TARVEX_FULL_FORM(kFeatureNeon, 0, ResampleRowV, NEON),
+#endif
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSse2, 0, ResampleRowV, SSE2),
     TARVEX_FULL_FORM(kFeatureAvx2, 0, ResampleRowV, AVX2),
+    TARVEX_FULL_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 0, ResampleRowV, AVX512BW),
 #endif
 };
 

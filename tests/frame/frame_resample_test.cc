@@ -1,5 +1,6 @@
 // Plans that scale with the resampling filters give the bytes of the resampler's entry points
-// in the chain's scaling layout, on any number of threads and from bottom-up sources; the
+// in the chain's scaling layout, on any number of threads (bands of rows, each from the whole
+// image's geometry) and from bottom-up sources; the
 // filters' parameters reach them; options of the first version are still taken.
 #include <stdint.h>
 #include <string.h>
@@ -111,11 +112,13 @@ TEST(FrameResample, PlansEqualTheResamplersEntryPoints) {
   uint32_t seed = 7;
   for (const ResampleCase& c : kCases) {
     for (const FrameFilter filter : kFilters) {
-      // Top-down on one thread, bottom-up on one, top-down on four.
-      for (const int variant : {0, 1, 2}) {
+      // Top-down on one thread, bottom-up on one, then top-down in bands on 2, 3, 5 and 8
+      // threads (bands of unequal sizes, the last one short).
+      for (const int variant : {0, 1, 2, 3, 5, 8}) {
         SCOPED_TRACE(std::string(FrameLayoutName(c.src)) + " to " + FrameLayoutName(c.dst) +
                      " filter " + std::to_string(filter) + " variant " +
                      std::to_string(variant));
+        const int threads = variant < 2 ? 1 : variant;
         TestFrame src(c.src, c.sw, variant == 1 ? -c.sh : c.sh, FrameMemory::kPadded, ++seed);
         KeepTenBits(src);
         TestFrame got(c.dst, c.dw, c.dh, FrameMemory::kPadded, ++seed);
@@ -123,11 +126,10 @@ TEST(FrameResample, PlansEqualTheResamplersEntryPoints) {
         FrameOptions o;
         FrameOptionsInit(&o);
         o.filter = static_cast<FilterMode>(filter);
-        o.threads = variant == 2 ? 4 : 1;
+        o.threads = threads;
         std::string chain;
         ASSERT_EQ(RunPlan(src, got, o, &chain), 0);
         EXPECT_NE(chain.find(std::string("(") + c.entry), std::string::npos) << chain;
-        EXPECT_EQ(chain.find("one thread") != std::string::npos, variant == 2) << chain;
         c.expect(src, want, static_cast<ResampleFilter>(filter - kFrameFilterResample),
                  &o.resample);
         ASSERT_EQ(got.Memory(), want.Memory());

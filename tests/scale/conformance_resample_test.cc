@@ -53,23 +53,49 @@ std::vector<int16_t> Weights(std::mt19937& rng, int count, int taps) {
   return w;
 }
 
-// Horizontal cases with `taps` a window; `channels` bytes a pixel.
+// Horizontal cases with `taps` a window; `channels` bytes a pixel. Windows scattered at random,
+// or (near) moving right by 0 to 4 pixels a window as a resampler's do, the last against the
+// row's end.
 template <size_t N>
 std::vector<KernelCase> HorizontalCases(const RowForm<ResampleRowHFn> (&forms)[N], int channels,
-                                        int taps) {
+                                        int taps, bool near = false) {
   KernelCase shape = Shape({RowsOf([channels](int w) { return size_t(SourcePixels(w)) * channels; })},
-                           {RowsOf(PerPixel(2 * channels), 1, 2)}, "_Taps" + std::to_string(taps));
+                           {RowsOf(PerPixel(2 * channels), 1, 2)},
+                           "_Taps" + std::to_string(taps) + (near ? "_Near" : ""));
   for (int w = 1; w <= 35; ++w) shape.widths.push_back(w);
   for (int w : {64, 101, 641}) shape.widths.push_back(w);
-  return FormCases<ResampleRowHFn>(forms, shape, [taps](ResampleRowHFn k, const Rows& r, int width) {
-    std::mt19937 rng(r.param ^ static_cast<uint32_t>(width * 31 + taps));
-    const int last = SourcePixels(width) - taps;
-    std::vector<int32_t> starts(width);
-    for (int i = 0; i < width; ++i) starts[i] = static_cast<int32_t>(rng() % (last + 1));
-    starts[0] = 0;
-    starts[width - 1] = last;
-    const std::vector<int16_t> w = Weights(rng, width, taps);
-    k(r.in[0], starts.data(), w.data(), taps, reinterpret_cast<int16_t*>(r.out[0]), width);
+  return FormCases<ResampleRowHFn>(forms, shape, [channels, taps, near](ResampleRowHFn k,
+                                                                        const Rows& r,
+                                                                        int width) {
+    // The windows of the last seed and width are kept, so that the per-form timing (which
+    // calls this again and again) times the kernels rather than the making of windows.
+    struct Windows {
+      uint32_t param = 0;
+      int width = 0, channels = 0, taps = 0;
+      bool near = false;
+      std::vector<int32_t> starts;
+      std::vector<int16_t> weights;
+    };
+    thread_local Windows kept;
+    if (kept.starts.empty() || kept.param != r.param || kept.width != width ||
+        kept.channels != channels || kept.taps != taps || kept.near != near) {
+      std::mt19937 rng(r.param ^ static_cast<uint32_t>(width * 31 + taps));
+      const int last = SourcePixels(width) - taps;
+      std::vector<int32_t> starts(width);
+      for (int i = 0; i < width; ++i) starts[i] = static_cast<int32_t>(rng() % (last + 1));
+      starts[0] = 0;
+      starts[width - 1] = last;
+      if (near) {
+        for (int i = width - 2; i >= 0; --i) {
+          const int at = starts[i + 1] - static_cast<int>(rng() % 5);
+          starts[i] = at > 0 ? at : 0;
+        }
+      }
+      kept = Windows{r.param, width, channels, taps, near, std::move(starts),
+                     Weights(rng, width, taps)};
+    }
+    k(r.in[0], kept.starts.data(), kept.weights.data(), taps,
+      reinterpret_cast<int16_t*>(r.out[0]), width);
   });
 }
 
@@ -154,7 +180,10 @@ std::vector<KernelCase> Vertical16Cases(int taps) {
 
 std::vector<KernelCase> Cases() {
   std::vector<KernelCase> cases;
-  for (int taps : {4, 8, 12, 20}) cases = Join({cases, HorizontalCases(kResampleRowHForms, 1, taps)});
+  for (int taps : {4, 8, 12, 16, 20}) {  // 20: wider than the AVX-512 form takes
+    cases = Join({cases, HorizontalCases(kResampleRowHForms, 1, taps),
+                  HorizontalCases(kResampleRowHForms, 1, taps, true)});
+  }
   for (int taps : {2, 4, 6, 14}) {
     cases = Join({cases, HorizontalCases(kResampleARGBRowHForms, 4, taps),
                    HorizontalCases(kResampleUVRowHForms, 2, taps)});

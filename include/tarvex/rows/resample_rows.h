@@ -53,6 +53,9 @@ TARVEX_API void ResampleRowH_AVX2(const uint8_t* src, const int32_t* starts,
 TARVEX_API void ResampleUVRowH_SSSE3(const uint8_t* src_uv, const int32_t* starts,
                                      const int16_t* weights, int taps, int16_t* dst,
                                      int dst_width);
+TARVEX_API void ResampleUVRowH_AVX2(const uint8_t* src_uv, const int32_t* starts,
+                                    const int16_t* weights, int taps, int16_t* dst,
+                                    int dst_width);
 TARVEX_API void ResampleARGBRowH_SSSE3(const uint8_t* src_argb, const int32_t* starts,
                                        const int16_t* weights, int taps, int16_t* dst,
                                        int dst_width);
@@ -63,6 +66,14 @@ TARVEX_API void ResampleRowV_SSE2(const int16_t* const* rows, const int16_t* wei
                                   uint8_t* dst, int width);
 TARVEX_API void ResampleRowV_AVX2(const int16_t* const* rows, const int16_t* weights, int taps,
                                   uint8_t* dst, int width);
+/* AVX-512 BW/VL: the plane's windows of 4, 8, 12 and 16 taps 16 pixels at a time (other tap
+ * counts as the AVX2 form), reading for each 16 the pixels from the first window's start to the furthest
+ * window's end (the row between them); the vertical pass 32 samples at a time. */
+TARVEX_API void ResampleRowH_AVX512BW(const uint8_t* src, const int32_t* starts,
+                                      const int16_t* weights, int taps, int16_t* dst,
+                                      int dst_width);
+TARVEX_API void ResampleRowV_AVX512BW(const int16_t* const* rows, const int16_t* weights,
+                                      int taps, uint8_t* dst, int width);
 /* Area at exactly 2:1 for ARGB: per channel (a + b + c + d + 2) >> 2 over pixels 2i and 2i + 1
  * of the row and the row src_stride bytes below, as ScaleARGBRowDown2Box_C computes it (the
  * resamplers' two passes give the same). Full forms take whole steps of 4 (SSE2) and 8 (AVX2)
@@ -98,6 +109,19 @@ TARVEX_API void ResampleRowH_16_NEON(const uint16_t* src, const int32_t* starts,
                                      int dst_width);
 TARVEX_API void ResampleRowV_16_NEON(const int32_t* const* rows, const int32_t* weights,
                                      int taps, uint16_t* dst, int width, int max_value);
+#endif
+
+#if TARVEX_HAS_NEON
+TARVEX_API void ResampleRowH_NEON(const uint8_t* src, const int32_t* starts,
+                                  const int16_t* weights, int taps, int16_t* dst, int dst_width);
+TARVEX_API void ResampleUVRowH_NEON(const uint8_t* src_uv, const int32_t* starts,
+                                    const int16_t* weights, int taps, int16_t* dst,
+                                    int dst_width);
+TARVEX_API void ResampleARGBRowH_NEON(const uint8_t* src_argb, const int32_t* starts,
+                                      const int16_t* weights, int taps, int16_t* dst,
+                                      int dst_width);
+TARVEX_API void ResampleRowV_NEON(const int16_t* const* rows, const int16_t* weights, int taps,
+                                  uint8_t* dst, int width);
 #endif
 
 TARVEX_END_DECLS

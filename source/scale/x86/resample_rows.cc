@@ -136,6 +136,36 @@ TARVEX_TARGET_SSSE3 inline __m128i UVWindow(const uint8_t* p, const int16_t* w, 
   return _mm_add_epi32(acc, _mm_shuffle_epi32(acc, _MM_SHUFFLE(1, 0, 3, 2)));
 }
 
+// U, V sums of two windows, one a 128-bit lane, each in its lane's low two 32-bit lanes.
+TARVEX_TARGET_AVX2 inline __m256i UVWindowPair(const uint8_t* pa, const int16_t* wa,
+                                               const uint8_t* pb, const int16_t* wb, int taps) {
+  const __m256i spread = _mm256_setr_epi8(0, -1, 2, -1, 1, -1, 3, -1, 4, -1, 6, -1, 5, -1, 7, -1,
+                                          0, -1, 2, -1, 1, -1, 3, -1, 4, -1, 6, -1, 5, -1, 7, -1);
+  __m256i acc = _mm256_setzero_si256();
+  int t = 0;
+  for (; t + 4 <= taps; t += 4) {
+    const __m256i px = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pa + 2 * t))),
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pb + 2 * t)), 1);
+    const __m256i wv = _mm256_shuffle_epi32(
+        _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(wa + t))),
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(wb + t)), 1),
+        _MM_SHUFFLE(1, 1, 0, 0));
+    acc = _mm256_add_epi32(acc, _mm256_madd_epi16(_mm256_shuffle_epi8(px, spread), wv));
+  }
+  if (t < taps) {
+    const __m256i px = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_cvtsi32_si128(Load32(pa + 2 * t))),
+        _mm_cvtsi32_si128(Load32(pb + 2 * t)), 1);
+    const __m256i wv = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_unpacklo_epi64(WeightPair(wa + t), _mm_setzero_si128())),
+        _mm_unpacklo_epi64(WeightPair(wb + t), _mm_setzero_si128()), 1);
+    acc = _mm256_add_epi32(acc, _mm256_madd_epi16(_mm256_shuffle_epi8(px, spread), wv));
+  }
+  return _mm256_add_epi32(acc, _mm256_shuffle_epi32(acc, _MM_SHUFFLE(1, 0, 3, 2)));
+}
+
 // ---- Vertical -------------------------------------------------------------------------------
 
 TARVEX_TARGET_SSE2 inline uint8_t VerticalSample(const int16_t* const* rows, const int16_t* w,
@@ -340,6 +370,33 @@ TARVEX_TARGET_SSSE3 void ResampleUVRowH_SSSE3(const uint8_t* src_uv, const int32
                                       weights + static_cast<ptrdiff_t>(i) * taps, taps));
     const int32_t uv = _mm_cvtsi128_si32(_mm_packs_epi32(a, a));
     memcpy(dst + 2 * i, &uv, sizeof(uv));
+  }
+}
+
+TARVEX_TARGET_AVX2 void ResampleUVRowH_AVX2(const uint8_t* src_uv, const int32_t* starts,
+                                            const int16_t* weights, int taps, int16_t* dst,
+                                            int dst_width) {
+  const __m256i round = _mm256_set1_epi32(128);
+  int i = 0;
+  for (; i + 4 <= dst_width; i += 4) {
+    const int16_t* w = weights + static_cast<ptrdiff_t>(i) * taps;
+    const uint8_t* p = src_uv;
+    // Pixels i, i + 2 and i + 1, i + 3, one a lane; interleaved, each lane holds two pixels'
+    // U and V in order.
+    const __m256i a = UVWindowPair(p + 2 * static_cast<ptrdiff_t>(starts[i]), w,
+                                   p + 2 * static_cast<ptrdiff_t>(starts[i + 2]), w + 2 * taps,
+                                   taps);
+    const __m256i b = UVWindowPair(p + 2 * static_cast<ptrdiff_t>(starts[i + 1]), w + taps,
+                                   p + 2 * static_cast<ptrdiff_t>(starts[i + 3]), w + 3 * taps,
+                                   taps);
+    const __m256i sums = _mm256_srai_epi32(_mm256_add_epi32(_mm256_unpacklo_epi64(a, b), round), 8);
+    const __m256i words = _mm256_permute4x64_epi64(_mm256_packs_epi32(sums, sums),
+                                                   _MM_SHUFFLE(3, 1, 2, 0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 2 * i), _mm256_castsi256_si128(words));
+  }
+  if (i < dst_width) {
+    ResampleUVRowH_SSSE3(src_uv, starts + i, weights + static_cast<ptrdiff_t>(i) * taps, taps,
+                         dst + 2 * i, dst_width - i);
   }
 }
 
