@@ -36,6 +36,19 @@ TARVEX_TARGET_AVX2 inline __m256i Blend32(__m256i s, __m256i t, __m256i weights)
   return _mm256_packus_epi16(a, b);  // per lane, undoing the per-lane unpack
 }
 
+// The reference's blend a + (((b - a) * f + 64) >> 7) of eight picked pairs (a, b): weights
+// (128 - f, f) as byte pairs (the word 128 + 255 * f) against samples biased by 128; adding
+// 16448 (128 * 128 + 64) restores the bias and rounds.
+TARVEX_TARGET_SSSE3 inline __m128i BlendPairs8(__m128i picked, __m128i fraction) {
+  const __m128i samples = _mm_xor_si128(picked, _mm_set1_epi8(static_cast<char>(0x80)));
+  const __m128i weights =
+      _mm_add_epi16(_mm_sub_epi16(_mm_slli_epi16(fraction, 8), fraction), _mm_set1_epi16(128));
+  const __m128i sum =
+      _mm_add_epi16(_mm_maddubs_epi16(weights, samples), _mm_set1_epi16(16448));
+  const __m128i out = _mm_srli_epi16(sum, 7);
+  return _mm_packus_epi16(out, out);
+}
+
 // Up to eight filtered columns from the 32-bit positions of `pos_lo` (columns 0-3) and
 // `pos_hi` (4-7). Indices are the positions' upper 16 bits, fractions their bits 9-15.
 TARVEX_TARGET_SSSE3 inline __m128i FilterCols8(const uint8_t* src, __m128i pos_lo, __m128i pos_hi,
@@ -62,16 +75,7 @@ TARVEX_TARGET_SSSE3 inline __m128i FilterCols8(const uint8_t* src, __m128i pos_l
     pairs[2 * i] = src[left_at[i]];
     pairs[2 * i + 1] = src[right_at[i]];
   }
-  // Weights (128 - f, f) as byte pairs: the word 128 + 255 * f.
-  const __m128i weights =
-      _mm_add_epi16(_mm_sub_epi16(_mm_slli_epi16(fraction, 8), fraction), _mm_set1_epi16(128));
-  const __m128i samples = _mm_xor_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(pairs)),
-                                        _mm_set1_epi8(static_cast<char>(0x80)));
-  // + 16448 (128 * 128 + 64) restores the bias and rounds.
-  const __m128i sum =
-      _mm_add_epi16(_mm_maddubs_epi16(weights, samples), _mm_set1_epi16(16448));
-  const __m128i out = _mm_srli_epi16(sum, 7);
-  return _mm_packus_epi16(out, out);
+  return BlendPairs8(_mm_load_si128(reinterpret_cast<const __m128i*>(pairs)), fraction);
 }
 
 // Walks that the windowed kernels take: rightward, no wrap, and positions that fit a signed
@@ -88,10 +92,13 @@ inline bool WindowedWalk(int dst_width, int x, int dx, int max_dx, bool filtered
   return true;
 }
 
-// Eight filtered columns from one 16-byte window at src[base]: with a step of at most two
-// samples, the eight pairs lie within it. pos_lo and pos_hi hold columns 0-3 and 4-7.
-TARVEX_TARGET_SSSE3 inline __m128i FilterWindow8(const uint8_t* src, int base, __m128i pos_lo,
-                                                __m128i pos_hi) {
+// The shuffle control and fractions of eight filtered columns whose pairs lie in a window at
+// src[base]: control bytes are each pair's left and right sample within the window (a zero
+// fraction takes the left one twice). pos_lo and pos_hi hold columns 0-3 and 4-7.
+struct WindowPairs8 {
+  __m128i control, fraction;
+};
+TARVEX_TARGET_SSSE3 inline WindowPairs8 PairsInWindow8(int base, __m128i pos_lo, __m128i pos_hi) {
   const __m128i index =
       _mm_packs_epi32(_mm_srli_epi32(pos_lo, 16), _mm_srli_epi32(pos_hi, 16));
   const __m128i fraction = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(pos_lo, 9),
@@ -101,16 +108,16 @@ TARVEX_TARGET_SSSE3 inline __m128i FilterWindow8(const uint8_t* src, int base, _
   const __m128i rel = _mm_sub_epi16(index, _mm_set1_epi16(static_cast<short>(base)));
   const __m128i right = _mm_add_epi16(_mm_add_epi16(rel, _mm_set1_epi16(1)),
                                       _mm_cmpeq_epi16(fraction, _mm_setzero_si128()));
-  const __m128i control = _mm_or_si128(rel, _mm_slli_epi16(right, 8));
+  return {_mm_or_si128(rel, _mm_slli_epi16(right, 8)), fraction};
+}
+
+// Eight filtered columns from one 16-byte window at src[base]: with a step of at most two
+// samples, the eight pairs lie within it.
+TARVEX_TARGET_SSSE3 inline __m128i FilterWindow8(const uint8_t* src, int base, __m128i pos_lo,
+                                                __m128i pos_hi) {
+  const WindowPairs8 p = PairsInWindow8(base, pos_lo, pos_hi);
   const __m128i window = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base));
-  const __m128i samples =
-      _mm_xor_si128(_mm_shuffle_epi8(window, control), _mm_set1_epi8(static_cast<char>(0x80)));
-  const __m128i weights =
-      _mm_add_epi16(_mm_sub_epi16(_mm_slli_epi16(fraction, 8), fraction), _mm_set1_epi16(128));
-  const __m128i sum =
-      _mm_add_epi16(_mm_maddubs_epi16(weights, samples), _mm_set1_epi16(16448));
-  const __m128i out = _mm_srli_epi16(sum, 7);
-  return _mm_packus_epi16(out, out);
+  return BlendPairs8(_mm_shuffle_epi8(window, p.control), p.fraction);
 }
 
 // As FilterWindow8 for steps up to four samples: the eight pairs span at most 30 samples, so
@@ -118,35 +125,23 @@ TARVEX_TARGET_SSSE3 inline __m128i FilterWindow8(const uint8_t* src, int base, _
 // up select from the upper half).
 TARVEX_TARGET_SSSE3 inline __m128i FilterWideWindow8(const uint8_t* src, int base,
                                                     __m128i pos_lo, __m128i pos_hi) {
-  const __m128i index =
-      _mm_packs_epi32(_mm_srli_epi32(pos_lo, 16), _mm_srli_epi32(pos_hi, 16));
-  const __m128i fraction = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(pos_lo, 9),
-                                                         _mm_set1_epi32(127)),
-                                           _mm_and_si128(_mm_srli_epi32(pos_hi, 9),
-                                                         _mm_set1_epi32(127)));
-  const __m128i rel = _mm_sub_epi16(index, _mm_set1_epi16(static_cast<short>(base)));
-  const __m128i right = _mm_add_epi16(_mm_add_epi16(rel, _mm_set1_epi16(1)),
-                                      _mm_cmpeq_epi16(fraction, _mm_setzero_si128()));
-  const __m128i control = _mm_or_si128(rel, _mm_slli_epi16(right, 8));
+  const WindowPairs8 p = PairsInWindow8(base, pos_lo, pos_hi);
   const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base));
   const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base + 16));
   const __m128i picked =
-      _mm_or_si128(_mm_shuffle_epi8(lo, _mm_adds_epu8(control, _mm_set1_epi8(0x70))),
-                   _mm_shuffle_epi8(hi, _mm_sub_epi8(control, _mm_set1_epi8(16))));
-  const __m128i samples = _mm_xor_si128(picked, _mm_set1_epi8(static_cast<char>(0x80)));
-  const __m128i weights =
-      _mm_add_epi16(_mm_sub_epi16(_mm_slli_epi16(fraction, 8), fraction), _mm_set1_epi16(128));
-  const __m128i sum =
-      _mm_add_epi16(_mm_maddubs_epi16(weights, samples), _mm_set1_epi16(16448));
-  const __m128i out = _mm_srli_epi16(sum, 7);
-  return _mm_packus_epi16(out, out);
+      _mm_or_si128(_mm_shuffle_epi8(lo, _mm_adds_epu8(p.control, _mm_set1_epi8(0x70))),
+                   _mm_shuffle_epi8(hi, _mm_sub_epi8(p.control, _mm_set1_epi8(16))));
+  return BlendPairs8(picked, p.fraction);
 }
 
-// The same for sixteen columns, eight per 128-bit lane, each lane from its own window (at the
-// first column of its eight). pos_a holds columns 0-3 and 8-11, pos_b 4-7 and 12-15, so the
+// PairsInWindow8 for sixteen columns, eight per 128-bit lane, each lane from its own window (at
+// the first column of its eight). pos_a holds columns 0-3 and 8-11, pos_b 4-7 and 12-15, so the
 // per-lane pack leaves them in order.
-TARVEX_TARGET_AVX2 inline __m128i FilterWindow16(const uint8_t* src, int base0, int base8,
-                                                __m256i pos_a, __m256i pos_b) {
+struct WindowPairs16 {
+  __m256i control, fraction;
+};
+TARVEX_TARGET_AVX2 inline WindowPairs16 PairsInWindows16(int base0, int base8, __m256i pos_a,
+                                                        __m256i pos_b) {
   const __m256i index =
       _mm256_packus_epi32(_mm256_srli_epi32(pos_a, 16), _mm256_srli_epi32(pos_b, 16));
   const __m256i f127 = _mm256_set1_epi32(127);
@@ -158,47 +153,11 @@ TARVEX_TARGET_AVX2 inline __m128i FilterWindow16(const uint8_t* src, int base0, 
   const __m256i rel = _mm256_sub_epi16(index, base);
   const __m256i right = _mm256_add_epi16(_mm256_add_epi16(rel, _mm256_set1_epi16(1)),
                                          _mm256_cmpeq_epi16(fraction, _mm256_setzero_si256()));
-  const __m256i control = _mm256_or_si256(rel, _mm256_slli_epi16(right, 8));
-  const __m256i window =
-      _mm256_setr_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base0)),
-                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base8)));
-  const __m256i samples = _mm256_xor_si256(_mm256_shuffle_epi8(window, control),
-                                           _mm256_set1_epi8(static_cast<char>(0x80)));
-  const __m256i weights = _mm256_add_epi16(
-      _mm256_sub_epi16(_mm256_slli_epi16(fraction, 8), fraction), _mm256_set1_epi16(128));
-  const __m256i sum =
-      _mm256_add_epi16(_mm256_maddubs_epi16(weights, samples), _mm256_set1_epi16(16448));
-  const __m256i out = _mm256_srli_epi16(sum, 7);
-  const __m256i packed = _mm256_packus_epi16(out, out);
-  return _mm_unpacklo_epi64(_mm256_castsi256_si128(packed), _mm256_extracti128_si256(packed, 1));
+  return {_mm256_or_si256(rel, _mm256_slli_epi16(right, 8)), fraction};
 }
 
-// As FilterWindow16 for steps up to four samples: a lane's eight pairs then span at most 30
-// samples, so each lane picks them from a 32-byte window, its two halves by two shuffles
-// (control bytes 16 and up select from the upper half).
-TARVEX_TARGET_AVX2 inline __m128i FilterWideWindow16(const uint8_t* src, int base0, int base8,
-                                                    __m256i pos_a, __m256i pos_b) {
-  const __m256i index =
-      _mm256_packus_epi32(_mm256_srli_epi32(pos_a, 16), _mm256_srli_epi32(pos_b, 16));
-  const __m256i f127 = _mm256_set1_epi32(127);
-  const __m256i fraction =
-      _mm256_packus_epi32(_mm256_and_si256(_mm256_srli_epi32(pos_a, 9), f127),
-                          _mm256_and_si256(_mm256_srli_epi32(pos_b, 9), f127));
-  const __m256i base = _mm256_setr_m128i(_mm_set1_epi16(static_cast<short>(base0)),
-                                         _mm_set1_epi16(static_cast<short>(base8)));
-  const __m256i rel = _mm256_sub_epi16(index, base);
-  const __m256i right = _mm256_add_epi16(_mm256_add_epi16(rel, _mm256_set1_epi16(1)),
-                                         _mm256_cmpeq_epi16(fraction, _mm256_setzero_si256()));
-  const __m256i control = _mm256_or_si256(rel, _mm256_slli_epi16(right, 8));
-  const __m256i lo =
-      _mm256_setr_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base0)),
-                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base8)));
-  const __m256i hi =
-      _mm256_setr_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base0 + 16)),
-                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base8 + 16)));
-  const __m256i picked = _mm256_or_si256(
-      _mm256_shuffle_epi8(lo, _mm256_adds_epu8(control, _mm256_set1_epi8(0x70))),
-      _mm256_shuffle_epi8(hi, _mm256_sub_epi8(control, _mm256_set1_epi8(16))));
+// BlendPairs8 for both lanes, the sixteen results in column order.
+TARVEX_TARGET_AVX2 inline __m128i BlendPairs16(__m256i picked, __m256i fraction) {
   const __m256i samples = _mm256_xor_si256(picked, _mm256_set1_epi8(static_cast<char>(0x80)));
   const __m256i weights = _mm256_add_epi16(
       _mm256_sub_epi16(_mm256_slli_epi16(fraction, 8), fraction), _mm256_set1_epi16(128));
@@ -207,6 +166,32 @@ TARVEX_TARGET_AVX2 inline __m128i FilterWideWindow16(const uint8_t* src, int bas
   const __m256i out = _mm256_srli_epi16(sum, 7);
   const __m256i packed = _mm256_packus_epi16(out, out);
   return _mm_unpacklo_epi64(_mm256_castsi256_si128(packed), _mm256_extracti128_si256(packed, 1));
+}
+
+// FilterWindow8 for sixteen columns, each 128-bit lane from its own 16-byte window.
+TARVEX_TARGET_AVX2 inline __m128i FilterWindow16(const uint8_t* src, int base0, int base8,
+                                                __m256i pos_a, __m256i pos_b) {
+  const WindowPairs16 p = PairsInWindows16(base0, base8, pos_a, pos_b);
+  const __m256i window =
+      _mm256_setr_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base0)),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base8)));
+  return BlendPairs16(_mm256_shuffle_epi8(window, p.control), p.fraction);
+}
+
+// FilterWideWindow8 for sixteen columns, each lane from its own 32-byte window.
+TARVEX_TARGET_AVX2 inline __m128i FilterWideWindow16(const uint8_t* src, int base0, int base8,
+                                                    __m256i pos_a, __m256i pos_b) {
+  const WindowPairs16 p = PairsInWindows16(base0, base8, pos_a, pos_b);
+  const __m256i lo =
+      _mm256_setr_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base0)),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base8)));
+  const __m256i hi =
+      _mm256_setr_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base0 + 16)),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + base8 + 16)));
+  const __m256i picked = _mm256_or_si256(
+      _mm256_shuffle_epi8(lo, _mm256_adds_epu8(p.control, _mm256_set1_epi8(0x70))),
+      _mm256_shuffle_epi8(hi, _mm256_sub_epi8(p.control, _mm256_set1_epi8(16))));
+  return BlendPairs16(picked, p.fraction);
 }
 
 // Any walk, eight columns a step with per-column loads; the last step stores what is left.
