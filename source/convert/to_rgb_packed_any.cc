@@ -1,8 +1,6 @@
 // YUV to the other packed RGB layouts and the 4:2:2 packers: the exported `_Any_` names, each
 // forwarding to the wrapper its table row builds.
 #include "convert/to_rgb_packed_forms.h"
-#include "core/row_tails.h"
-#include "core/row_tails_plane.h"
 #include "core/wrapped_forms.h"
 #include "tarvex/rows/to_rgb_packed_rows.h"
 
@@ -13,84 +11,113 @@ using namespace detail;  // NOLINT: the tables
 namespace {
 
 using M = const YuvMatrixConstants*;
-using Y = Plane<1>;
-using HalfChroma = Plane<1, 2>;     // one sample per two pixels
-using HalfSamples16 = Plane<2, 2>;  // one 16-bit sample per two pixels
 
 }  // namespace
 
 extern "C" {
 
-// Filtered chroma: the whole row around the inner kernels; the reference form is the same
-// wrapper around the inner reference.
-#define TARVEX_FILTERED_CHROMA_ANY(op, isa, full, table, overlap)                              \
-  void op##_Any_##isa(const uint8_t* y, const uint8_t* u, const uint8_t* uf, const uint8_t* v, \
-                      const uint8_t* vf, uint8_t* dst, M m, int w) {                           \
-    FilteredChromaTail<full, op##_C, TARVEX_STEP_OF(table, full), 4, overlap>::Run(            \
-        y, u, uf, v, vf, dst, m, w);                                                           \
-  }
-TARVEX_FILTERED_CHROMA_ANY(FilteredChromaToARGBRow, C, FilteredChromaToARGBRow_C,
-                           kFilteredChromaToARGBRowForms, false)
+// Filtered chroma: the whole row around the inner kernels; the reference form's wrapper is the
+// same shape around the inner reference.
+void FilteredChromaToARGBRow_Any_C(const uint8_t* y, const uint8_t* u, const uint8_t* uf,
+                                   const uint8_t* v, const uint8_t* vf, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kFilteredChromaToARGBRowForms, FilteredChromaToARGBRow_Any_C)(
+      y, u, uf, v, vf, dst, m, w);
+}
+void FilteredChromaToARGBRowPair_Any_C(const uint8_t* y, ptrdiff_t ys, const uint8_t* ua,
+                                       const uint8_t* ub, const uint8_t* va, const uint8_t* vb,
+                                       uint8_t* dst, ptrdiff_t ds, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kFilteredChromaToARGBRowPairForms, FilteredChromaToARGBRowPair_Any_C)(
+      y, ys, ua, ub, va, vb, dst, ds, m, w);
+}
 #if TARVEX_HAS_X86
-TARVEX_FILTERED_CHROMA_ANY(FilteredChromaToARGBRow, SSSE3, FilteredChromaToARGBRow_SSSE3,
-                           kFilteredChromaToARGBRowForms, true)
-TARVEX_FILTERED_CHROMA_ANY(FilteredChromaToARGBRow, AVX2, FilteredChromaToARGBRow_AVX2,
-                           kFilteredChromaToARGBRowForms, true)
-TARVEX_FILTERED_CHROMA_ANY(FilteredChromaToARGBRow, AVX512BW, FilteredChromaToARGBRow_AVX512BW,
-                           kFilteredChromaToARGBRowForms, true)
-#endif
-#undef TARVEX_FILTERED_CHROMA_ANY
-#define TARVEX_FILTERED_CHROMA_PAIR_ANY(op, isa, full, table, overlap)                         \
-  void op##_Any_##isa(const uint8_t* y, ptrdiff_t ys, const uint8_t* ua, const uint8_t* ub,    \
-                      const uint8_t* va, const uint8_t* vb, uint8_t* dst, ptrdiff_t ds, M m,   \
-                      int w) {                                                                 \
-    FilteredChromaPairTail<full, op##_C, TARVEX_STEP_OF(table, full), 4, overlap>::Run(        \
-        y, ys, ua, ub, va, vb, dst, ds, m, w);                                                 \
-  }
-TARVEX_FILTERED_CHROMA_PAIR_ANY(FilteredChromaToARGBRowPair, C, FilteredChromaToARGBRowPair_C,
-                                kFilteredChromaToARGBRowPairForms, false)
-#if TARVEX_HAS_X86
-TARVEX_FILTERED_CHROMA_PAIR_ANY(FilteredChromaToARGBRowPair, SSSE3,
-                                FilteredChromaToARGBRowPair_SSSE3,
-                                kFilteredChromaToARGBRowPairForms, true)
-TARVEX_FILTERED_CHROMA_PAIR_ANY(FilteredChromaToARGBRowPair, AVX2,
-                                FilteredChromaToARGBRowPair_AVX2,
-                                kFilteredChromaToARGBRowPairForms, true)
-TARVEX_FILTERED_CHROMA_PAIR_ANY(FilteredChromaToARGBRowPair, AVX512BW,
-                                FilteredChromaToARGBRowPair_AVX512BW,
-                                kFilteredChromaToARGBRowPairForms, true)
-#endif
-#undef TARVEX_FILTERED_CHROMA_PAIR_ANY
+void FilteredChromaToARGBRow_Any_SSSE3(const uint8_t* y, const uint8_t* u, const uint8_t* uf,
+                                       const uint8_t* v, const uint8_t* vf, uint8_t* dst, M m,
+                                       int w) {
+  TARVEX_TABLE_WRAPPER(kFilteredChromaToARGBRowForms, FilteredChromaToARGBRow_Any_SSSE3)(
+      y, u, uf, v, vf, dst, m, w);
+}
+void FilteredChromaToARGBRow_Any_AVX2(const uint8_t* y, const uint8_t* u, const uint8_t* uf,
+                                      const uint8_t* v, const uint8_t* vf, uint8_t* dst, M m,
+                                      int w) {
+  TARVEX_TABLE_WRAPPER(kFilteredChromaToARGBRowForms, FilteredChromaToARGBRow_Any_AVX2)(
+      y, u, uf, v, vf, dst, m, w);
+}
+void FilteredChromaToARGBRow_Any_AVX512BW(const uint8_t* y, const uint8_t* u, const uint8_t* uf,
+                                          const uint8_t* v, const uint8_t* vf, uint8_t* dst, M m,
+                                          int w) {
+  TARVEX_TABLE_WRAPPER(kFilteredChromaToARGBRowForms, FilteredChromaToARGBRow_Any_AVX512BW)(
+      y, u, uf, v, vf, dst, m, w);
+}
+void FilteredChromaToARGBRowPair_Any_SSSE3(const uint8_t* y, ptrdiff_t ys, const uint8_t* ua,
+                                           const uint8_t* ub, const uint8_t* va, const uint8_t* vb,
+                                           uint8_t* dst, ptrdiff_t ds, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kFilteredChromaToARGBRowPairForms, FilteredChromaToARGBRowPair_Any_SSSE3)(
+      y, ys, ua, ub, va, vb, dst, ds, m, w);
+}
+void FilteredChromaToARGBRowPair_Any_AVX2(const uint8_t* y, ptrdiff_t ys, const uint8_t* ua,
+                                          const uint8_t* ub, const uint8_t* va, const uint8_t* vb,
+                                          uint8_t* dst, ptrdiff_t ds, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kFilteredChromaToARGBRowPairForms, FilteredChromaToARGBRowPair_Any_AVX2)(
+      y, ys, ua, ub, va, vb, dst, ds, m, w);
+}
+void FilteredChromaToARGBRowPair_Any_AVX512BW(const uint8_t* y, ptrdiff_t ys, const uint8_t* ua,
+                                              const uint8_t* ub, const uint8_t* va,
+                                              const uint8_t* vb, uint8_t* dst, ptrdiff_t ds, M m,
+                                              int w) {
+  TARVEX_TABLE_WRAPPER(kFilteredChromaToARGBRowPairForms, FilteredChromaToARGBRowPair_Any_AVX512BW)(
+      y, ys, ua, ub, va, vb, dst, ds, m, w);
+}
 
-#if TARVEX_HAS_X86
-
-// The alpha plane advances as the luma does.
-#define TARVEX_ALPHA_ANY(op, isa, table, chroma)                                              \
-  void op##_Any_##isa(const uint8_t* y, const uint8_t* u, const uint8_t* v, const uint8_t* a, \
-                      uint8_t* dst, M m, int w) {                                             \
-    TemporaryTail<op##_##isa, TARVEX_STEP_OF(table, op##_##isa),                              \
-                  Planes<Y, chroma, chroma, Y>, Planes<Plane<4>>>::Run(y, u, v, a, dst, m, w); \
-  }
-TARVEX_ALPHA_ANY(I422AlphaToARGBRow, SSSE3, kI422AlphaToARGBRowForms, HalfChroma)
-TARVEX_ALPHA_ANY(I422AlphaToARGBRow, AVX2, kI422AlphaToARGBRowForms, HalfChroma)
-TARVEX_ALPHA_ANY(I422AlphaToARGBRow, AVX512BW, kI422AlphaToARGBRowForms, HalfChroma)
-TARVEX_ALPHA_ANY(I444AlphaToARGBRow, SSSE3, kI444AlphaToARGBRowForms, Y)
-TARVEX_ALPHA_ANY(I444AlphaToARGBRow, AVX2, kI444AlphaToARGBRowForms, Y)
-TARVEX_ALPHA_ANY(I444AlphaToARGBRow, AVX512BW, kI444AlphaToARGBRowForms, Y)
-#undef TARVEX_ALPHA_ANY
-#define TARVEX_ALPHA16_ANY(op, isa, table, chroma)                                              \
-  void op##_Any_##isa(const uint16_t* y, const uint16_t* u, const uint16_t* v,                  \
-                      const uint16_t* a, uint8_t* dst, M m, int w) {                            \
-    TemporaryTail<op##_##isa, TARVEX_STEP_OF(table, op##_##isa),                                \
-                  Planes<Plane<2>, chroma, chroma, Plane<2>>, Planes<Plane<4>>>::Run(y, u, v, a, \
-                                                                                     dst, m, w); \
-  }
-TARVEX_ALPHA16_ANY(I210AlphaToARGBRow, SSSE3, kI210AlphaToARGBRowForms, HalfSamples16)
-TARVEX_ALPHA16_ANY(I210AlphaToARGBRow, AVX2, kI210AlphaToARGBRowForms, HalfSamples16)
-TARVEX_ALPHA16_ANY(I410AlphaToARGBRow, SSSE3, kI410AlphaToARGBRowForms, Plane<2>)
-TARVEX_ALPHA16_ANY(I410AlphaToARGBRow, AVX2, kI410AlphaToARGBRowForms, Plane<2>)
-#undef TARVEX_ALPHA16_ANY
-
+void I422AlphaToARGBRow_Any_SSSE3(const uint8_t* y, const uint8_t* u, const uint8_t* v,
+                                  const uint8_t* a, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI422AlphaToARGBRowForms, I422AlphaToARGBRow_Any_SSSE3)(
+      y, u, v, a, dst, m, w);
+}
+void I422AlphaToARGBRow_Any_AVX2(const uint8_t* y, const uint8_t* u, const uint8_t* v,
+                                 const uint8_t* a, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI422AlphaToARGBRowForms, I422AlphaToARGBRow_Any_AVX2)(
+      y, u, v, a, dst, m, w);
+}
+void I422AlphaToARGBRow_Any_AVX512BW(const uint8_t* y, const uint8_t* u, const uint8_t* v,
+                                     const uint8_t* a, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI422AlphaToARGBRowForms, I422AlphaToARGBRow_Any_AVX512BW)(
+      y, u, v, a, dst, m, w);
+}
+void I444AlphaToARGBRow_Any_SSSE3(const uint8_t* y, const uint8_t* u, const uint8_t* v,
+                                  const uint8_t* a, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI444AlphaToARGBRowForms, I444AlphaToARGBRow_Any_SSSE3)(
+      y, u, v, a, dst, m, w);
+}
+void I444AlphaToARGBRow_Any_AVX2(const uint8_t* y, const uint8_t* u, const uint8_t* v,
+                                 const uint8_t* a, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI444AlphaToARGBRowForms, I444AlphaToARGBRow_Any_AVX2)(
+      y, u, v, a, dst, m, w);
+}
+void I444AlphaToARGBRow_Any_AVX512BW(const uint8_t* y, const uint8_t* u, const uint8_t* v,
+                                     const uint8_t* a, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI444AlphaToARGBRowForms, I444AlphaToARGBRow_Any_AVX512BW)(
+      y, u, v, a, dst, m, w);
+}
+void I210AlphaToARGBRow_Any_SSSE3(const uint16_t* y, const uint16_t* u, const uint16_t* v,
+                                  const uint16_t* a, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI210AlphaToARGBRowForms, I210AlphaToARGBRow_Any_SSSE3)(
+      y, u, v, a, dst, m, w);
+}
+void I210AlphaToARGBRow_Any_AVX2(const uint16_t* y, const uint16_t* u, const uint16_t* v,
+                                 const uint16_t* a, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI210AlphaToARGBRowForms, I210AlphaToARGBRow_Any_AVX2)(
+      y, u, v, a, dst, m, w);
+}
+void I410AlphaToARGBRow_Any_SSSE3(const uint16_t* y, const uint16_t* u, const uint16_t* v,
+                                  const uint16_t* a, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI410AlphaToARGBRowForms, I410AlphaToARGBRow_Any_SSSE3)(
+      y, u, v, a, dst, m, w);
+}
+void I410AlphaToARGBRow_Any_AVX2(const uint16_t* y, const uint16_t* u, const uint16_t* v,
+                                 const uint16_t* a, uint8_t* dst, M m, int w) {
+  TARVEX_TABLE_WRAPPER(kI410AlphaToARGBRowForms, I410AlphaToARGBRow_Any_AVX2)(
+      y, u, v, a, dst, m, w);
+}
 
 void I422ToRGBARow_Any_SSSE3(const uint8_t* y, const uint8_t* u, const uint8_t* v, uint8_t* dst,
                              M m, int w) {

@@ -27,53 +27,66 @@ using Alpha16ToARGBRowFn = void (*)(const uint16_t*, const uint16_t*, const uint
 using Yuv422ToPacked422 =
     Temporary<Planes<PixelRow<1>, PixelRow<1, 2>, PixelRow<1, 2>>, Planes<PixelRow<4, 2>>>;
 
-// The planar rows with an alpha plane: each pixel's alpha where the plain rows put 255.
+// The planar rows with an alpha plane: each pixel's alpha where the plain rows put 255. The
+// alpha row advances as the luma row does (Luma bytes a pixel).
+template <typename Chroma, int Luma = 1>
+using YuvAlphaToARGB = Temporary<Planes<PixelRow<Luma>, Chroma, Chroma, PixelRow<Luma>>,
+                                 Planes<PixelRow<4>>>;
+using Yuv422AlphaToARGB = YuvAlphaToARGB<PixelRow<1, 2>>;
+using Yuv444AlphaToARGB = YuvAlphaToARGB<PixelRow<1>>;
+using Yuv210AlphaToARGB = YuvAlphaToARGB<PixelRow<2, 2>, 2>;  // 16-bit samples
+using Yuv410AlphaToARGB = YuvAlphaToARGB<PixelRow<2>, 2>;
+
 inline constexpr RowForm<AlphaToARGBRowFn> kI422AlphaToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(I422AlphaToARGBRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, I422AlphaToARGBRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, I422AlphaToARGBRow, AVX2),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I422AlphaToARGBRow, AVX512BW),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, I422AlphaToARGBRow, SSSE3, Yuv422AlphaToARGB),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I422AlphaToARGBRow, AVX2, Yuv422AlphaToARGB),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I422AlphaToARGBRow, AVX512BW,
+                             Yuv422AlphaToARGB),
 #endif
 };
 // 10-bit samples (their luma and chroma below 1024, as the 10-bit rows take them).
 inline constexpr RowForm<Alpha16ToARGBRowFn> kI210AlphaToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(I210AlphaToARGBRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, I210AlphaToARGBRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, I210AlphaToARGBRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, I210AlphaToARGBRow, SSSE3, Yuv210AlphaToARGB),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I210AlphaToARGBRow, AVX2, Yuv210AlphaToARGB),
 #endif
 };
 inline constexpr RowForm<Alpha16ToARGBRowFn> kI410AlphaToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(I410AlphaToARGBRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, I410AlphaToARGBRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, I410AlphaToARGBRow, AVX2),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, I410AlphaToARGBRow, SSSE3, Yuv410AlphaToARGB),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I410AlphaToARGBRow, AVX2, Yuv410AlphaToARGB),
 #endif
 };
 inline constexpr RowForm<AlphaToARGBRowFn> kI444AlphaToARGBRowForms[] = {
     TARVEX_REFERENCE_FORM(I444AlphaToARGBRow),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, I444AlphaToARGBRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, I444AlphaToARGBRow, AVX2),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I444AlphaToARGBRow, AVX512BW),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, I444AlphaToARGBRow, SSSE3, Yuv444AlphaToARGB),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, I444AlphaToARGBRow, AVX2, Yuv444AlphaToARGB),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, I444AlphaToARGBRow, AVX512BW,
+                             Yuv444AlphaToARGB),
 #endif
 };
 
 // Filtered chroma (see to_rgb_packed_rows.h): the inner kernels, each with its whole-row
 // wrapper; the reference carries the reference whole-row form as its wrapper. Drivers choose
-// among the wrappers only, as whole-row forms (WholeRowForms of scale/scale_up2_forms.h).
+// among the wrappers only, as whole-row forms (WholeRowForms of scale/scale_up2_forms.h). The
+// vector forms finish a row with one more whole step ending at its last interior pixel.
 using FilteredChromaToARGBRowFn = void (*)(const uint8_t*, const uint8_t*, const uint8_t*,
                                            const uint8_t*, const uint8_t*, uint8_t*,
                                            const YuvMatrixConstants*, int);
+using FilteredChromaRow = FilteredChromaEdges<FilteredChromaToARGBRow_C, 4, kLastStepOverlaps>;
 inline constexpr RowForm<FilteredChromaToARGBRowFn> kFilteredChromaToARGBRowForms[] = {
-    MakeRowForm(0, 1, FilteredChromaToARGBRow_C, FilteredChromaToARGBRow_Any_C,
-                "FilteredChromaToARGBRow_C", "FilteredChromaToARGBRow_Any_C"),
+    TARVEX_REFERENCE_WRAPPED_FORM(FilteredChromaToARGBRow,
+                                  FilteredChromaEdges<FilteredChromaToARGBRow_C, 4>),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, FilteredChromaToARGBRow, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, FilteredChromaToARGBRow, AVX2),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, FilteredChromaToARGBRow,
-                         AVX512BW),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, FilteredChromaToARGBRow, SSSE3, FilteredChromaRow),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, FilteredChromaToARGBRow, AVX2, FilteredChromaRow),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, FilteredChromaToARGBRow,
+                             AVX512BW, FilteredChromaRow),
 #endif
 };
 
@@ -82,14 +95,18 @@ using FilteredChromaToARGBRowPairFn = void (*)(const uint8_t*, ptrdiff_t, const 
                                                const uint8_t*, const uint8_t*, const uint8_t*,
                                                uint8_t*, ptrdiff_t, const YuvMatrixConstants*,
                                                int);
+using FilteredChromaRowPair =
+    FilteredChromaPairEdges<FilteredChromaToARGBRowPair_C, 4, kLastStepOverlaps>;
 inline constexpr RowForm<FilteredChromaToARGBRowPairFn> kFilteredChromaToARGBRowPairForms[] = {
-    MakeRowForm(0, 1, FilteredChromaToARGBRowPair_C, FilteredChromaToARGBRowPair_Any_C,
-                "FilteredChromaToARGBRowPair_C", "FilteredChromaToARGBRowPair_Any_C"),
+    TARVEX_REFERENCE_WRAPPED_FORM(FilteredChromaToARGBRowPair,
+                                  FilteredChromaPairEdges<FilteredChromaToARGBRowPair_C, 4>),
 #if TARVEX_HAS_X86
-    TARVEX_ROW_FORM(kFeatureSsse3, 8, FilteredChromaToARGBRowPair, SSSE3),
-    TARVEX_ROW_FORM(kFeatureAvx2, 16, FilteredChromaToARGBRowPair, AVX2),
-    TARVEX_ROW_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, FilteredChromaToARGBRowPair,
-                         AVX512BW),
+    TARVEX_WRAPPED_FORM(kFeatureSsse3, 8, FilteredChromaToARGBRowPair, SSSE3,
+                        FilteredChromaRowPair),
+    TARVEX_WRAPPED_FORM(kFeatureAvx2, 16, FilteredChromaToARGBRowPair, AVX2,
+                        FilteredChromaRowPair),
+    TARVEX_WRAPPED_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 32, FilteredChromaToARGBRowPair,
+                             AVX512BW, FilteredChromaRowPair),
 #endif
 };
 

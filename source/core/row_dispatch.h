@@ -14,8 +14,8 @@
 // The driver calls ChooseRowKernel(kFooRowForms, width); each row builds its wrapper from its
 // kernel, step and tail shape (core/wrapped_forms.h); the conformance harness and the driver sweep
 // build their cases from the same table. A form added to the table is then chosen, wrapped and
-// tested. TARVEX_ROW_FORM names a hand-written FooRow_Any_SSSE3 instead, for a wrapper no shape
-// expresses (it may take its step with TARVEX_STEP_OF(kFooRowForms, FooRow_SSSE3)).
+// tested. Every wrapper comes from a shape: a row has no hand-written FooRow_Any_SSSE3 (a wrapper
+// no shape expresses gets a shape in core/wrapped_forms.h).
 //
 // The rule: the reference (the first entry); then, in table order (SSE2, SSSE3, AVX, AVX2,
 // ERMS; NEON), each form whose flags are enabled and whose limit the request stays within: the
@@ -71,22 +71,13 @@ constexpr RowForm<Fn> MakeRowForm(int flag, int step, Fn full, typename Identity
 
 #define TARVEX_REFERENCE_FORM(op) \
   ::tarvex::detail::MakeRowForm(0, 1, op##_C, nullptr, #op "_C", nullptr)
-#define TARVEX_ROW_FORM(flag, step, op, isa)                                         \
-  ::tarvex::detail::MakeRowForm(flag, step, op##_##isa, op##_Any_##isa, #op "_" #isa, \
-                                #op "_Any_" #isa)
 // A form taken only for whole steps (or any width with step 0): no wrapper.
 #define TARVEX_FULL_FORM(flag, step, op, isa) \
   ::tarvex::detail::MakeRowForm(flag, step, op##_##isa, nullptr, #op "_" #isa, nullptr)
 // A form that needs a second flag as well (for example an AVX2 form that relies on SSE2 state).
-#define TARVEX_ROW_FORM_ALSO(flag, also, step, op, isa)                              \
-  ::tarvex::detail::MakeRowForm(flag, step, op##_##isa, op##_Any_##isa, #op "_" #isa, \
-                                #op "_Any_" #isa, also)
 #define TARVEX_FULL_FORM_ALSO(flag, also, step, op, isa) \
   ::tarvex::detail::MakeRowForm(flag, step, op##_##isa, nullptr, #op "_" #isa, nullptr, also)
 // Forms that serve requests up to `limit` only (see Reach).
-#define TARVEX_ROW_FORM_LIMIT(flag, step, op, isa, limit)                            \
-  ::tarvex::detail::MakeRowForm(flag, step, op##_##isa, op##_Any_##isa, #op "_" #isa, \
-                                #op "_Any_" #isa, 0, limit)
 #define TARVEX_FULL_FORM_LIMIT(flag, step, op, isa, limit) \
   ::tarvex::detail::MakeRowForm(flag, step, op##_##isa, nullptr, #op "_" #isa, nullptr, 0, limit)
 #define TARVEX_FULL_FORM_ALSO_LIMIT(flag, also, step, op, isa, limit)                        \

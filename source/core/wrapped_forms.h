@@ -18,6 +18,10 @@
 //   BilinearEdges<Reference, Channels[, Overlap]>  kernel(src, src_stride, dst, dst_stride,
 //                                              dst_width); the kernel writes interior pixels,
 //                                              the reference the rest, the wrapper both edges
+//   FilteredChromaEdges<Reference, DstBytes[, Overlap]>      kernel(y, u, u_far, v, v_far, dst,
+//   FilteredChromaPairEdges<Reference, DstBytes[, Overlap]>  matrix, width) and its 4:2:0 pair:
+//                                              the same split of interior pixels, the reference
+//                                              (the inner kernel over one sample) both edges
 // where Ins and Outs are Planes<...> of PixelRow<B> (B bytes a pixel) or PixelRow<B, 2> (B bytes
 // per two pixels); a lone input and output row may be written without Planes<>. An exported
 // wrapper name forwards to its table's wrapper:
@@ -96,6 +100,18 @@ struct BilinearEdges {
   using Tail = BilinearUpTail<Kernel, Reference, Step, Channels, Overlap>;
 };
 
+// The filtered-chroma rows' whole rows around an inner kernel, split as the 2x enlargers'.
+template <auto Reference, int DstBytes, bool Overlap = false>
+struct FilteredChromaEdges {
+  template <auto Kernel, int Step>
+  using Tail = FilteredChromaTail<Kernel, Reference, Step, DstBytes, Overlap>;
+};
+template <auto Reference, int DstBytes, bool Overlap = false>
+struct FilteredChromaPairEdges {
+  template <auto Kernel, int Step>
+  using Tail = FilteredChromaPairTail<Kernel, Reference, Step, DstBytes, Overlap>;
+};
+
 // The wrapper as a function of the table's signature. Kept out of line, so that an exported
 // name forwarding to it jumps to the one copy the drivers call rather than carrying another.
 template <typename Fn, typename Tail>
@@ -146,6 +162,11 @@ constexpr Fn TableWrapperFor(const RowForm<Fn> (&forms)[N]) {
   ::tarvex::detail::MakeRowForm(flag, step, op##_##isa,                                  \
                                 TARVEX_WRAPPER_OF(step, op, isa, __VA_ARGS__), #op "_" #isa, \
                                 #op "_Any_" #isa, 0, limit)
+// A reference form whose wrapper is a whole-row shape around the reference itself (inner
+// kernels that leave the edges to their wrapper): `op_C` and its wrapper `op_Any_C`.
+#define TARVEX_REFERENCE_WRAPPED_FORM(op, ...)                                  \
+  ::tarvex::detail::MakeRowForm(0, 1, op##_C, TARVEX_WRAPPER_OF(1, op, C, __VA_ARGS__), \
+                                #op "_C", #op "_Any_C")
 // The table's wrapper behind an exported wrapper name, called in its body.
 #define TARVEX_TABLE_WRAPPER(forms, exported)                                                  \
   ::tarvex::detail::TableWrapperFor<decltype(&exported),                                       \

@@ -28,10 +28,8 @@ using Up2BilinearRow = void (*)(const T*, ptrdiff_t, T*, ptrdiff_t, int);
 
 // The inner reference kernel `ref_C` and the reference whole-row form `ref_Any_C`, built from
 // the edges shape (LinearEdges, BilinearEdges) around the reference itself.
-#define TARVEX_UP2_REFERENCE_FORM(ref, edges, channels)                                    \
-  ::tarvex::detail::MakeRowForm(0, 1, ref##_C,                                             \
-                                TARVEX_WRAPPER_OF(2, ref, C, edges<ref##_C, channels>),    \
-                                #ref "_C", #ref "_Any_C")
+#define TARVEX_UP2_REFERENCE_FORM(ref, edges, channels) \
+  TARVEX_REFERENCE_WRAPPED_FORM(ref, edges<ref##_C, channels>)
 
 // A table of forms that take the whole row at any width.
 template <typename Fn, size_t N>
