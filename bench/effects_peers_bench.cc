@@ -218,6 +218,16 @@ void Register(const std::vector<Case>& cases) {
       const double s = tarvex_bench::TimeIterations(state, [&] { c.tarvex(f); });
       tarvex_bench::Record(state, {Key(c, "tarvex"), "", Key(c, "memcpy")}, s, c.traffic);
     });
+#if TARVEX_HAS_X86
+    // The same call with the AVX-512 forms masked off: the AVX2 column beside them.
+    tarvex_bench::RegisterTimed(Key(c, "tarvex_avx2"), [c](benchmark::State& state) {
+      Frames& f = TheFrames();
+      MaskCpuFlags(tarvex_bench::kMaskNoAvx512);
+      const double s = tarvex_bench::TimeIterations(state, [&] { c.tarvex(f); });
+      MaskCpuFlags(tarvex_bench::kMaskAll);
+      tarvex_bench::Record(state, {Key(c, "tarvex_avx2"), "", Key(c, "memcpy")}, s, c.traffic);
+    });
+#endif
     if (c.opencv) {
       tarvex_bench::RegisterTimed(Key(c, "opencv"), [c](benchmark::State& state) {
         Frames& f = TheFrames();
@@ -236,13 +246,19 @@ void PrintTable(const std::vector<Case>& cases) {
     return it == t.end() ? -1.0 : it->second * 1e6;
   };
   std::printf("\n## Pixel effects and filters, %dx%d, one thread\n\n", kWidth, kHeight);
-  std::printf("| Operation | tarvex µs | OpenCV µs | OpenCV / tarvex | memcpy µs | memcpy / tarvex |\n");
-  std::printf("|---|---:|---:|---:|---:|---:|\n");
+  std::printf("| Operation | tarvex µs | tarvex AVX2 µs | OpenCV µs | OpenCV / tarvex | memcpy µs | memcpy / tarvex |\n");
+  std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
   for (const Case& c : cases) {
     const double mine = us(Key(c, "tarvex")), peer = us(Key(c, "opencv")),
                  copy = us(Key(c, "memcpy"));
     if (mine < 0) continue;
+    const double avx2 = us(Key(c, "tarvex_avx2"));
     std::printf("| %s | %.0f | ", c.title.c_str(), mine);
+    if (avx2 > 0) {
+      std::printf("%.0f | ", avx2);
+    } else {
+      std::printf("– | ");
+    }
     if (peer > 0) {
       std::printf("%.0f | %.2fx | ", peer, peer / mine);
     } else {
