@@ -74,8 +74,8 @@ TARVEX_API void ResampleRowH_AVX512BW(const uint8_t* src, const int32_t* starts,
                                       int dst_width);
 TARVEX_API void ResampleRowV_AVX512BW(const int16_t* const* rows, const int16_t* weights,
                                       int taps, uint8_t* dst, int width);
-/* AVX-512 BW/VL, UV and ARGB: four windows a register (other tap counts than even ones up to
- * 16 as the AVX2 form), reading exactly the windows' pixels. */
+/* AVX-512 BW/VL, UV and ARGB: four windows a register, reading exactly the windows' pixels;
+ * windows of more than 16 taps (and UV windows of 2) as the AVX2 form. */
 TARVEX_API void ResampleUVRowH_AVX512BW(const uint8_t* src_uv, const int32_t* starts,
                                         const int16_t* weights, int taps, int16_t* dst,
                                         int dst_width);

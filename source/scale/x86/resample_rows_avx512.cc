@@ -2,7 +2,8 @@
 // arithmetic is the reference's: 32-bit products and sums (vpmaddwd), the same rounding
 // shifts, saturating packs where the reference saturates or clamps; every form gives the
 // reference's bytes. Source pixels and row ends are read and written with masked loads and
-// stores of exactly the bytes the windows and rows hold, so nothing past them is touched.
+// stores of exactly the bytes the windows and rows hold (the UV and ARGB passes load each
+// window's pixels whole, in 16 and 8 bytes), so nothing past them is touched.
 #include <stddef.h>
 #include <stdint.h>
 
