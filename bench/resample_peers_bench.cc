@@ -15,6 +15,9 @@
 // words at depth 10): the same quality measures on the pictures at 10 bits, and the same
 // speed cases for a plane.
 //
+// tarvex's forms: ARGB and NV12 whole calls with every form beside every form but the AVX-512
+// ones, the same cases, in the same run.
+//
 //   resample_peers_bench --benchmark_repetitions=5 > table.md
 #include <benchmark/benchmark.h>
 
@@ -733,6 +736,96 @@ void SpeedTable() {
   }
 }
 
+// ---- tarvex's AVX-512 forms against its AVX2 ones ---------------------------------------------
+
+// ARGB and NV12 whole calls with every form and with every form but the AVX-512 ones, timed
+// side by side in the same run.
+const int kNoAvx512 = ~(tarvex::kFeatureAvx512Bw | tarvex::kFeatureAvx512Vl |
+                        tarvex::kFeatureAvx512Vnni | tarvex::kFeatureAvx512Vbmi |
+                        tarvex::kFeatureAvx512Vbmi2 | tarvex::kFeatureAvx512Bitalg |
+                        tarvex::kFeatureAvx512Vpopcntdq);
+
+Image MakeNV12(int w, int h, uint32_t seed) {
+  Image im;
+  im.w = w;
+  im.h = h;
+  im.planes = 2;
+  const int row[2] = {w, 2 * ((w + 1) / 2)};
+  for (int i = 0; i < 2; ++i) {
+    im.width[i] = i == 0 ? w : (w + 1) / 2;
+    im.height[i] = i == 0 ? h : (h + 1) / 2;
+    im.stride[i] = (row[i] + 63) / 64 * 64;
+    im.data[i] = tarvex_bench::AllocateFilled(static_cast<size_t>(im.stride[i]) * im.height[i], seed + i);
+  }
+  return im;
+}
+
+struct FormsCase {
+  std::string name;
+  Image src, dst;
+  Run run;
+};
+std::vector<std::unique_ptr<FormsCase>>& FormsCases() {
+  static std::vector<std::unique_ptr<FormsCase>> cases;
+  return cases;
+}
+const char* kMasks[] = {"AVX-512", "AVX2"};
+
+void RegisterForms() {
+  for (const Geometry& g : kGeometries) {
+    for (bool nv12 : {false, true}) {
+      for (const Filter& f : kFilters) {
+        if (!f.timed) continue;
+        auto c = std::make_unique<FormsCase>();
+        char name[128];
+        std::snprintf(name, sizeof(name), "%dx%d_to_%dx%d/%s/%s", g.sw, g.sh, g.dw, g.dh,
+                      nv12 ? "NV12" : "ARGB", f.name);
+        c->name = name;
+        if (nv12) {
+          c->src = MakeNV12(g.sw, g.sh, 1);
+          c->dst = MakeNV12(g.dw, g.dh, 2);
+          const ResampleParams* p = &f.params;
+          const Image& s = c->src;
+          Image& d = c->dst;
+          const tarvex::ResampleFilter filter = f.filter;
+          c->run = [p, &s, &d, filter] {
+            tarvex::NV12Resample(s.p(0), s.stride[0], s.p(1), s.stride[1], s.w, s.h, d.p(0),
+                                 d.stride[0], d.p(1), d.stride[1], d.w, d.h, filter, p);
+          };
+        } else {
+          c->src = MakeImage(Layout::kARGB, g.sw, g.sh, 1);
+          c->dst = MakeImage(Layout::kARGB, g.dw, g.dh, 2);
+          c->run = TarvexRun(Layout::kARGB, f, c->src, c->dst);
+        }
+        FormsCase* raw = c.get();
+        for (int m = 0; m < 2; ++m) {
+          const std::string key = raw->name + "/" + kMasks[m];
+          tarvex_bench::RegisterTimed(key, [raw, m, key](benchmark::State& state) {
+            tarvex::MaskCpuFlags(m == 0 ? -1 : kNoAvx512);
+            const double seconds = tarvex_bench::TimeIterations(state, raw->run);
+            tarvex::MaskCpuFlags(-1);
+            tarvex_bench::Record(state, {key, "", ""}, seconds, 0);
+          });
+        }
+        FormsCases().push_back(std::move(c));
+      }
+    }
+  }
+}
+
+void FormsTable() {
+  const auto& t = tarvex_bench::Timings();
+  std::printf("\n### tarvex's forms, one thread: milliseconds (fastest run), every form against "
+              "every form but AVX-512\n\n");
+  std::printf("| case | AVX-512 | AVX2 | AVX-512 speed-up |\n|---|---|---|---|\n");
+  for (const auto& c : FormsCases()) {
+    const auto a = t.find(c->name + "/" + kMasks[0]), b = t.find(c->name + "/" + kMasks[1]);
+    if (a == t.end() || b == t.end()) continue;
+    std::printf("| %s | %.2f | %.2f | %.2fx |\n", c->name.c_str(), a->second * 1e3,
+                b->second * 1e3, b->second / a->second);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -752,10 +845,12 @@ int main(int argc, char** argv) {
   QualityTable10();
   RegisterSpeed();
   RegisterSpeed10();
+  RegisterForms();
   benchmark::ConsoleReporter report;  // Google Benchmark's report to stderr, the tables to stdout
   report.SetOutputStream(&std::cerr);
   report.SetErrorStream(&std::cerr);
   benchmark::RunSpecifiedBenchmarks(&report);
   SpeedTable();
+  FormsTable();
   return 0;
 }

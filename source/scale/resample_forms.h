@@ -48,6 +48,7 @@ inline constexpr RowForm<ResampleRowHFn> kResampleUVRowHForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSsse3, 0, ResampleUVRowH, SSSE3),
     TARVEX_FULL_FORM(kFeatureAvx2, 0, ResampleUVRowH, AVX2),
+    TARVEX_FULL_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 0, ResampleUVRowH, AVX512BW),
 #endif
 };
 
@@ -59,6 +60,7 @@ inline constexpr RowForm<ResampleRowHFn> kResampleARGBRowHForms[] = {
 #if TARVEX_HAS_X86
     TARVEX_FULL_FORM(kFeatureSsse3, 0, ResampleARGBRowH, SSSE3),
     TARVEX_FULL_FORM(kFeatureAvx2, 0, ResampleARGBRowH, AVX2),
+    TARVEX_FULL_FORM_ALSO(kFeatureAvx512Bw, kFeatureAvx512Vl, 0, ResampleARGBRowH, AVX512BW),
 #endif
 };
 

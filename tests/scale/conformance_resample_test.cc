@@ -184,7 +184,7 @@ std::vector<KernelCase> Cases() {
     cases = Join({cases, HorizontalCases(kResampleRowHForms, 1, taps),
                   HorizontalCases(kResampleRowHForms, 1, taps, true)});
   }
-  for (int taps : {2, 4, 6, 14}) {
+  for (int taps : {2, 4, 6, 8, 10, 14, 16, 18}) {  // 18: wider than the AVX-512 forms take
     cases = Join({cases, HorizontalCases(kResampleARGBRowHForms, 4, taps),
                    HorizontalCases(kResampleUVRowHForms, 2, taps)});
   }

@@ -74,6 +74,14 @@ TARVEX_API void ResampleRowH_AVX512BW(const uint8_t* src, const int32_t* starts,
                                       int dst_width);
 TARVEX_API void ResampleRowV_AVX512BW(const int16_t* const* rows, const int16_t* weights,
                                       int taps, uint8_t* dst, int width);
+/* AVX-512 BW/VL, UV and ARGB: four windows a register, reading exactly the windows' pixels;
+ * windows of more than 16 taps (and UV windows of 2) as the AVX2 form. */
+TARVEX_API void ResampleUVRowH_AVX512BW(const uint8_t* src_uv, const int32_t* starts,
+                                        const int16_t* weights, int taps, int16_t* dst,
+                                        int dst_width);
+TARVEX_API void ResampleARGBRowH_AVX512BW(const uint8_t* src_argb, const int32_t* starts,
+                                          const int16_t* weights, int taps, int16_t* dst,
+                                          int dst_width);
 /* Area at exactly 2:1 for ARGB: per channel (a + b + c + d + 2) >> 2 over pixels 2i and 2i + 1
  * of the row and the row src_stride bytes below, as ScaleARGBRowDown2Box_C computes it (the
  * resamplers' two passes give the same). Full forms take whole steps of 4 (SSE2) and 8 (AVX2)

@@ -2,7 +2,8 @@
 // arithmetic is the reference's: 32-bit products and sums (vpmaddwd), the same rounding
 // shifts, saturating packs where the reference saturates or clamps; every form gives the
 // reference's bytes. Source pixels and row ends are read and written with masked loads and
-// stores of exactly the bytes the windows and rows hold, so nothing past them is touched.
+// stores of exactly the bytes the windows and rows hold (the UV and ARGB passes load each
+// window's pixels whole, in 16 and 8 bytes), so nothing past them is touched.
 #include <stddef.h>
 #include <stdint.h>
 
@@ -171,6 +172,131 @@ TARVEX_TARGET_AVX512BW void NearRow(const uint8_t* src, const int32_t* starts,
   }
 }
 
+// ---- Interleaved channels -----------------------------------------------------------------
+// Four windows a register, one a 128-bit lane, each lane's pixels loaded whole (16 or 8 bytes
+// of the window, never past it) and spread by a byte shuffle into channel pairs of neighbouring
+// taps for vpmaddwd; the four windows' weights, 2 * taps pairs when taps is at most 16, are
+// loaded once and permuted to each lane.
+
+// The 2 * taps weight pairs of four neighbouring windows (taps even, at most 16), exactly
+// those, in pairs 0-15 (lo) and 16-31 (hi).
+TARVEX_TARGET_AVX512BW inline void FourWindowsWeights(const int16_t* w, int taps, __m512i* lo,
+                                                      __m512i* hi) {
+  const int pairs = 2 * taps;
+  if (pairs >= 16) {
+    *lo = _mm512_loadu_si512(reinterpret_cast<const void*>(w));
+    *hi = pairs > 16 ? _mm512_maskz_loadu_epi32(
+                           static_cast<__mmask16>((1u << (pairs - 16)) - 1), w + 32)
+                     : _mm512_setzero_si512();
+  } else {
+    *lo = _mm512_maskz_loadu_epi32(static_cast<__mmask16>((1u << pairs) - 1), w);
+    *hi = _mm512_setzero_si512();
+  }
+}
+
+// The first pair of window k (k * taps / 2) in every 32-bit lane of 128-bit lane k, plus
+// `within` (the pair offsets of a lane's 32-bit lanes).
+TARVEX_TARGET_AVX512BW inline __m512i FirstPairs(int taps, __m128i within) {
+  const __m512i lane = _mm512_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
+  return _mm512_add_epi32(_mm512_mullo_epi32(lane, _mm512_set1_epi32(taps / 2)),
+                          _mm512_broadcast_i32x4(within));
+}
+
+// Bytes of the four windows from tap t on, one a lane: 16 (Wide) or 8 bytes.
+template <bool Wide>
+TARVEX_TARGET_AVX512BW inline __m512i FourLanes(const uint8_t* const (&p)[4], ptrdiff_t at) {
+  const auto load = [at](const uint8_t* q) {
+    return Wide ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + at))
+                : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(q + at));
+  };
+  __m512i v = _mm512_castsi128_si512(load(p[0]));
+  v = _mm512_inserti32x4(v, load(p[1]), 1);
+  v = _mm512_inserti32x4(v, load(p[2]), 2);
+  return _mm512_inserti32x4(v, load(p[3]), 3);
+}
+
+// B, G, R, A sums of four windows (taps even, at most 16), window k in lane k.
+TARVEX_TARGET_AVX512BW inline __m512i ARGBFourWindows(const uint8_t* src, const int32_t* starts,
+                                                      const int16_t* w, int taps,
+                                                      __m512i first) {
+  // Pixels 0, 1 (low) and 2, 3 (high) of a lane's four to b0 b1 g0 g1 r0 r1 a0 a1.
+  const __m512i low = _mm512_broadcast_i32x4(
+      _mm_setr_epi8(0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1));
+  const __m512i high = _mm512_broadcast_i32x4(
+      _mm_setr_epi8(8, -1, 12, -1, 9, -1, 13, -1, 10, -1, 14, -1, 11, -1, 15, -1));
+  __m512i wlo, whi;
+  FourWindowsWeights(w, taps, &wlo, &whi);
+  const uint8_t* const p[4] = {src + 4 * static_cast<ptrdiff_t>(starts[0]),
+                               src + 4 * static_cast<ptrdiff_t>(starts[1]),
+                               src + 4 * static_cast<ptrdiff_t>(starts[2]),
+                               src + 4 * static_cast<ptrdiff_t>(starts[3])};
+  __m512i acc = _mm512_setzero_si512();
+  int t = 0;
+  for (; t + 4 <= taps; t += 4) {
+    const __m512i px = FourLanes<true>(p, 4 * t);
+    const __m512i at = _mm512_add_epi32(first, _mm512_set1_epi32(t / 2));
+    acc = _mm512_add_epi32(acc, _mm512_madd_epi16(_mm512_shuffle_epi8(px, low),
+                                                  _mm512_permutex2var_epi32(wlo, at, whi)));
+    acc = _mm512_add_epi32(
+        acc, _mm512_madd_epi16(_mm512_shuffle_epi8(px, high),
+                               _mm512_permutex2var_epi32(
+                                   wlo, _mm512_add_epi32(at, _mm512_set1_epi32(1)), whi)));
+  }
+  if (t < taps) {
+    const __m512i px = FourLanes<false>(p, 4 * t);
+    const __m512i at = _mm512_add_epi32(first, _mm512_set1_epi32(t / 2));
+    acc = _mm512_add_epi32(acc, _mm512_madd_epi16(_mm512_shuffle_epi8(px, low),
+                                                  _mm512_permutex2var_epi32(wlo, at, whi)));
+  }
+  return acc;
+}
+
+// U, V partial sums of four windows (taps even, at most 16), window k in lane k as
+// (U, V, U, V), the two U and the two V to be added.
+TARVEX_TARGET_AVX512BW inline __m512i UVFourWindows(const uint8_t* src_uv, const int32_t* starts,
+                                                    const int16_t* w, int taps, __m512i first) {
+  // Pixels 0-3 (low) and 4-7 (high) of a lane's eight to u0 u1 v0 v1 u2 u3 v2 v3, which take
+  // pairs (0, 0, 1, 1) and (2, 2, 3, 3) from the lane's `first`.
+  const __m512i low = _mm512_broadcast_i32x4(
+      _mm_setr_epi8(0, -1, 2, -1, 1, -1, 3, -1, 4, -1, 6, -1, 5, -1, 7, -1));
+  const __m512i high = _mm512_broadcast_i32x4(
+      _mm_setr_epi8(8, -1, 10, -1, 9, -1, 11, -1, 12, -1, 14, -1, 13, -1, 15, -1));
+  __m512i wlo, whi;
+  FourWindowsWeights(w, taps, &wlo, &whi);
+  const uint8_t* const p[4] = {src_uv + 2 * static_cast<ptrdiff_t>(starts[0]),
+                               src_uv + 2 * static_cast<ptrdiff_t>(starts[1]),
+                               src_uv + 2 * static_cast<ptrdiff_t>(starts[2]),
+                               src_uv + 2 * static_cast<ptrdiff_t>(starts[3])};
+  __m512i acc = _mm512_setzero_si512();
+  int t = 0;
+  for (; t + 8 <= taps; t += 8) {
+    const __m512i px = FourLanes<true>(p, 2 * t);
+    const __m512i at = _mm512_add_epi32(first, _mm512_set1_epi32(t / 2));
+    acc = _mm512_add_epi32(acc, _mm512_madd_epi16(_mm512_shuffle_epi8(px, low),
+                                                  _mm512_permutex2var_epi32(wlo, at, whi)));
+    acc = _mm512_add_epi32(
+        acc, _mm512_madd_epi16(_mm512_shuffle_epi8(px, high),
+                               _mm512_permutex2var_epi32(
+                                   wlo, _mm512_add_epi32(at, _mm512_set1_epi32(2)), whi)));
+  }
+  if (t + 4 <= taps) {
+    const __m512i px = FourLanes<false>(p, 2 * t);
+    const __m512i at = _mm512_add_epi32(first, _mm512_set1_epi32(t / 2));
+    acc = _mm512_add_epi32(acc, _mm512_madd_epi16(_mm512_shuffle_epi8(px, low),
+                                                  _mm512_permutex2var_epi32(wlo, at, whi)));
+    t += 4;
+  }
+  if (t < taps) {
+    // Two taps left (t at least 4): the four pixels ending with them, the first two weighted 0.
+    const __m512i px = FourLanes<false>(p, 2 * (t - 2));
+    const __m512i at = _mm512_add_epi32(first, _mm512_set1_epi32(t / 2 - 1));
+    acc = _mm512_add_epi32(
+        acc, _mm512_madd_epi16(_mm512_shuffle_epi8(px, low),
+                               _mm512_maskz_permutex2var_epi32(0xCCCC, wlo, at, whi)));
+  }
+  return acc;
+}
+
 // 32 samples of the vertical sum from x, rounded, shifted and clamped; `mask` selects the
 // samples that exist (masked-off ones are neither read nor used).
 TARVEX_TARGET_AVX512BW inline __m256i Vertical32(const int16_t* const* rows, const int16_t* w,
@@ -221,6 +347,53 @@ TARVEX_TARGET_AVX512BW void ResampleRowH_AVX512BW(const uint8_t* src, const int3
     NearRow<16>(src, starts, weights, dst, dst_width);
   } else {
     ResampleRowH_AVX2(src, starts, weights, taps, dst, dst_width);
+  }
+}
+
+TARVEX_TARGET_AVX512BW void ResampleARGBRowH_AVX512BW(const uint8_t* src_argb,
+                                                      const int32_t* starts,
+                                                      const int16_t* weights, int taps,
+                                                      int16_t* dst, int dst_width) {
+  if (taps > 16 || taps % 2 != 0) {
+    ResampleARGBRowH_AVX2(src_argb, starts, weights, taps, dst, dst_width);
+    return;
+  }
+  const __m512i first = FirstPairs(taps, _mm_setzero_si128());
+  int i = 0;
+  for (; i + 4 <= dst_width; i += 4) {
+    StoreHorizontal16(dst + 4 * i,
+                      ARGBFourWindows(src_argb, starts + i,
+                                      weights + static_cast<ptrdiff_t>(i) * taps, taps, first));
+  }
+  if (i < dst_width) {
+    ResampleARGBRowH_AVX2(src_argb, starts + i, weights + static_cast<ptrdiff_t>(i) * taps,
+                          taps, dst + 4 * i, dst_width - i);
+  }
+}
+
+TARVEX_TARGET_AVX512BW void ResampleUVRowH_AVX512BW(const uint8_t* src_uv, const int32_t* starts,
+                                                    const int16_t* weights, int taps,
+                                                    int16_t* dst, int dst_width) {
+  // Two taps are no faster than the AVX2 form takes them.
+  if (taps < 4 || taps > 16 || taps % 2 != 0) {
+    ResampleUVRowH_AVX2(src_uv, starts, weights, taps, dst, dst_width);
+    return;
+  }
+  const __m512i first = FirstPairs(taps, _mm_setr_epi32(0, 0, 1, 1));
+  // Windows k and k + 4 share lane k once the halves are added; this puts them in order.
+  const __m512i order = _mm512_setr_epi32(0, 1, 4, 5, 8, 9, 12, 13, 2, 3, 6, 7, 10, 11, 14, 15);
+  int i = 0;
+  for (; i + 8 <= dst_width; i += 8) {
+    const int16_t* w = weights + static_cast<ptrdiff_t>(i) * taps;
+    const __m512i a = UVFourWindows(src_uv, starts + i, w, taps, first);
+    const __m512i b = UVFourWindows(src_uv, starts + i + 4, w + 4 * taps, taps, first);
+    const __m512i sums =
+        _mm512_add_epi32(_mm512_unpacklo_epi64(a, b), _mm512_unpackhi_epi64(a, b));
+    StoreHorizontal16(dst + 2 * i, _mm512_permutexvar_epi32(order, sums));
+  }
+  if (i < dst_width) {
+    ResampleUVRowH_AVX2(src_uv, starts + i, weights + static_cast<ptrdiff_t>(i) * taps, taps,
+                        dst + 2 * i, dst_width - i);
   }
 }
 
